@@ -1,0 +1,17 @@
+# The libraries, all from Debian's packages (see packages.txt).
+
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(GTest REQUIRED)
+
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(SPDLOG REQUIRED IMPORTED_TARGET spdlog)
+
+add_library(pemmle_sqlite INTERFACE)
+target_link_libraries(pemmle_sqlite INTERFACE SQLiteCpp sqlite3)

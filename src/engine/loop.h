@@ -1,0 +1,25 @@
+// One frame of the game, and the moments at which the device interrupts it.
+#pragma once
+
+#include "engine/core/action.h"
+#include "engine/core/time.h"
+
+namespace pemmle::Loop {
+
+/// Runs one frame, `seconds` after the last. It draws nothing.
+void Step(float seconds = Time::kFrameTime);
+
+/// Runs `work` on the main thread at the start of the next frame. Any thread may post.
+void Post(Action<> work);
+
+/// Losing the focus is going to the background: components hear of focus and pause, and frames stand still.
+void SetFocus(bool focused);
+bool HasFocus();
+
+/// Asks the host to end the program after this frame.
+void RequestQuit();
+bool QuitRequested();
+/// Ends the game: quit hooks, then everything is destroyed and the preferences are written.
+void Shutdown();
+
+}  // namespace pemmle::Loop
