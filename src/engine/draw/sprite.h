@@ -1,0 +1,62 @@
+// Pictures. A drawing (SVG) is rasterised at the size at which it is shown; a photograph is scaled to it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/assets.h"
+#include "engine/core/math.h"
+
+namespace pemmle {
+
+struct Bitmap;
+
+class Sprite {
+public:
+    using Rasteriser = std::function<Bitmap(int width, int height)>;
+
+    static constexpr std::array kExtensions{".svg", ".png", ".jpg", ".jpeg"};
+    static Asset<Sprite> Load(const AssetFile& file);
+    /// "emoji:💡" is that picture of the emoji font, in a square.
+    static Asset<Sprite> Generate(std::string_view address);
+
+    /// Decodes a PNG or JPEG from anywhere. Null when the bytes are neither, are damaged or are too large a picture.
+    static Asset<Sprite> FromBytes(std::string_view bytes, std::string name = {});
+    /// Four bytes a pixel (red, green, blue, alpha), top row first.
+    static Asset<Sprite> FromPixels(int width, int height, std::span<const std::uint8_t> rgba);
+
+    Sprite(std::string name, Vec2 size, Rasteriser rasteriser);
+
+    const std::string& Name() const { return name; }
+    /// The natural size, in canvas units.
+    Vec2 Size() const { return size; }
+
+    /// For the renderer. No two sprites ever have the same id.
+    std::uint64_t Id() const { return id; }
+    Bitmap Rasterise(int width, int height) const;
+
+private:
+    std::string name;
+    Vec2 size;
+    Rasteriser rasteriser;
+    std::uint64_t id;
+};
+
+/// Sprites by name. The catalogue is flat, so an atlas is only a prefix: the sprite "coin" of the atlas "Shop" is the
+/// picture "Shop_coin" when there is one, and otherwise "coin".
+class SpriteAtlas {
+public:
+    explicit SpriteAtlas(std::string_view address);
+
+    /// Null when there is no such picture.
+    Asset<Sprite> GetSprite(std::string_view name) const;
+
+private:
+    std::string prefix;
+};
+
+}  // namespace pemmle
