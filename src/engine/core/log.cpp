@@ -1,0 +1,127 @@
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+
+#include <array>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/core/log_output.h"
+#include "engine/core/strings.h"
+
+namespace pemmle {
+namespace {
+
+constexpr std::size_t kMaxFileSize = 1u << 20;
+constexpr std::size_t kOlderFiles = 1;
+constexpr std::size_t kMaxLineLength = 16u << 10;
+/// Other threads go on logging while frames stand still in the background.
+constexpr std::size_t kMaxPending = 1000;
+constexpr std::array kLevelNames{"info", "warning", "error", "exception"};
+
+const std::thread::id mainThread = std::this_thread::get_id();
+
+struct Output {
+    std::mutex mutex;
+    std::unique_ptr<spdlog::logger> file;
+    bool verbose = false;
+    std::vector<LogEntry> pending;
+
+    // Main thread only.
+    Signal<const LogEntry&> written;
+    bool notifying = false;
+};
+
+/// Never destroyed, so that destructors may log while the program ends.
+Output& TheOutput() {
+    static auto* output = new Output;
+    return *output;
+}
+
+void Notify(const LogEntry& entry) {
+    Output& output = TheOutput();
+    if (std::exchange(output.notifying, true)) return;
+    output.written(entry);
+    output.notifying = false;
+}
+
+void Record(const LogEntry& entry, bool forPlayer) {
+    Output& output = TheOutput();
+    const bool onMainThread = std::this_thread::get_id() == mainThread;
+    const std::string line = fmt::format("[{}] {}", kLevelNames.at(static_cast<std::size_t>(entry.level)),
+                                         std::string_view(entry.message).substr(0, kMaxLineLength));
+    {
+        std::scoped_lock lock(output.mutex);
+        if (output.file) output.file->info(line);
+        if (forPlayer) {
+            std::fprintf(stderr, "%s\n", entry.message.c_str());
+        } else if (output.verbose || entry.level == LogLevel::Exception) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+        }
+        if (!onMainThread && output.pending.size() < kMaxPending) output.pending.push_back(entry);
+    }
+    if (onMainThread) Notify(entry);
+}
+
+void ReplaceFile(std::unique_ptr<spdlog::logger> file) {
+    std::scoped_lock lock(TheOutput().mutex);
+    TheOutput().file = std::move(file);
+}
+
+}  // namespace
+
+std::string ExceptionText(const std::exception& error) {
+    return fmt::format("{}: {}", TypeName(typeid(error)), error.what());
+}
+
+void Log::Write(LogLevel level, std::string message) {
+    Record({level, std::move(message)}, false);
+}
+
+void Log::Exception(const std::exception& error) {
+    Write(LogLevel::Exception, ExceptionText(error));
+}
+
+void Log::TellPlayer(std::string message) {
+    Record({LogLevel::Error, std::move(message)}, true);
+}
+
+Signal<const LogEntry&>& Log::Written() {
+    return TheOutput().written;
+}
+
+void Log::SetVerbose(bool verbose) {
+    std::scoped_lock lock(TheOutput().mutex);
+    TheOutput().verbose = verbose;
+}
+
+void Log::OpenFile(const std::filesystem::path& file) {
+    try {
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), kMaxFileSize, kOlderFiles);
+        auto logger = std::make_unique<spdlog::logger>("pemmle", std::move(sink));
+        logger->set_pattern("%Y-%m-%d %H:%M:%S.%e %v");
+        logger->flush_on(spdlog::level::info);
+        // A full disk is reported once, by the preference store, rather than for every line.
+        logger->set_error_handler([](const std::string&) {});
+        ReplaceFile(std::move(logger));
+    } catch (const spdlog::spdlog_ex& error) {
+        TellPlayer(fmt::format("The game runs without a log file. {}", error.what()));
+    }
+}
+
+void Log::CloseFile() {
+    ReplaceFile(nullptr);
+}
+
+void Log::DeliverPending() {
+    std::vector<LogEntry> entries;
+    {
+        std::scoped_lock lock(TheOutput().mutex);
+        entries.swap(TheOutput().pending);
+    }
+    for (const LogEntry& entry : entries) Notify(entry);
+}
+
+}  // namespace pemmle
