@@ -1,0 +1,82 @@
+// The levels and word lists in the assets folder are sound, and are what the generator makes.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "levelgen/generator.h"
+#include "levelgen/validator.h"
+#include "levelgen/words.h"
+
+namespace pemmle::levelgen {
+namespace {
+
+using testing::IsEmpty;
+
+const std::filesystem::path kAssets = "assets";
+
+std::set<std::string> ShippedBonusWords() {
+    std::set<std::string> words;
+    for (int length = kMinWordLength; length <= kMaxWordLength; ++length) {
+        const std::vector<std::string> list =
+            nlohmann::json::parse(ReadFile(kAssets / fmt::format("words/{}.txt", length)));
+        for (const std::string& word : list) {
+            EXPECT_TRUE(std::ssize(word) == length && word == Lower(word)) << word;
+            words.insert(Upper(word));
+        }
+    }
+    return words;
+}
+
+TEST(ShippedLevels, AllPassTheValidator) {
+    const LevelSet levels = ReadLevelSet(kAssets);
+    EXPECT_THAT(ValidateLevelSet(levels), IsEmpty());
+}
+
+TEST(ShippedLevels, GrowFromThreeLettersToEight) {
+    const auto levels = ReadLevelSet(kAssets).classic;
+    const auto firstWith = [&](int letters) {
+        const auto level =
+            std::ranges::find(levels, letters, [](const Level& each) { return std::ssize(each.letters); });
+        return level == levels.end() ? 0 : level->number;
+    };
+    EXPECT_EQ(firstWith(3), 1);
+    EXPECT_NEAR(firstWith(4), 5, 1);
+    EXPECT_NEAR(firstWith(5), 20, 3);
+    EXPECT_NEAR(firstWith(6), 80, 10);
+    EXPECT_NEAR(firstWith(7), 320, 20);
+    EXPECT_GT(firstWith(8), 700);
+}
+
+TEST(ShippedLevels, BonusWordsAreGenerousAndPolite) {
+    const auto words = ShippedBonusWords();
+    for (const auto* word : {"OWL", "CATS", "COLOR", "COLOUR", "GREY", "AXE", "CAFE", "SPICES", "QUINCE"}) {
+        EXPECT_TRUE(words.contains(word)) << word;
+    }
+    for (const auto* word : {"SHIT", "SHITS", "PARIS", "CSC"}) {
+        EXPECT_FALSE(words.contains(word)) << word;
+    }
+}
+
+TEST(ShippedLevels, BoardsLeaveOutStruckWordsAndTheirForms) {
+    const LevelSet levels = ReadLevelSet(kAssets);
+    std::set<std::string> answers;
+    for (const auto* list : {&levels.classic, &levels.daily, &levels.guide}) {
+        for (const Level& level : *list) {
+            for (const Answer& answer : level.answers) {
+                answers.insert(answer.word);
+            }
+        }
+    }
+    EXPECT_TRUE(std::ranges::includes(ShippedBonusWords(), answers));
+    for (const auto* word : {"DIE", "DIED", "DEAD", "RAPE", "HATED", "THEE", "CATS", "RATES"}) {
+        EXPECT_FALSE(answers.contains(word)) << word;
+    }
+}
+
+TEST(ShippedLevelsSlow, RegeneratingGivesTheSameBytes) {
+    EXPECT_THAT(ChangedFiles(Generate(Sources{}), kAssets), IsEmpty());
+}
+
+}  // namespace
+}  // namespace pemmle::levelgen
