@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <ranges>
 #include <tuple>
 
 namespace pemmle::levelgen {
@@ -79,8 +78,12 @@ public:
     /// Whether some word is crossed in every cell, so that the others would solve it.
     bool GivesAWordAway() const {
         return std::ranges::any_of(answers, [&](const Answer& answer) {
-            return std::ranges::all_of(std::views::iota(0, answer.Length()),
-                                       [&](int i) { return IsFlanked(answer, i); });
+            for (int i = 0; i < answer.Length(); ++i) {
+                if (!IsFlanked(answer, i)) {
+                    return false;
+                }
+            }
+            return true;
         });
     }
 
