@@ -115,6 +115,8 @@ protected:
     // Handlers.
     virtual void Offer(std::string_view /*name*/, std::function<void(std::string_view)> /*call*/) {}
 
+    Mode mode;
+
 private:
     template <class T>
     static constexpr bool kIsStruct = requires(T& value, Fields& fields) {
@@ -189,8 +191,6 @@ private:
         for (T& value : values) Remap(value);
     }
     void Remap(pemmle::Handler& value) { Remap(value.target); }
-
-    Mode mode;
 };
 
 /// Whether a component offers a handler of that name.

@@ -35,7 +35,7 @@ public:
 
     /// The routine ends when the object is deactivated or this component destroyed, but not when it is only disabled.
     /// On an inactive object nothing starts.
-    RoutineHandle StartRoutine(Routine routine) { return Routines::Start(*this, std::move(routine)); }
+    RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines() { Routines::StopAll(*this); }
 
 protected:

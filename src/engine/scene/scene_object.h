@@ -57,7 +57,7 @@ public:
     /// Runs the create, enable and disable hooks of the whole subtree before it returns.
     void SetActive(bool value);
     /// True from `Destroy` on, while handles still test as alive.
-    bool IsBeingDestroyed() const { return doomed; }
+    bool IsBeingDestroyed() const { return doomed || (parent && parent->IsBeingDestroyed()); }
 
     // ---- Tree. Sibling order is draw and hit order: later is on top.
 

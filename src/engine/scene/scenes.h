@@ -19,13 +19,14 @@ struct SceneLoad {
     bool allowActivation = true;
     float progress = 0;
     bool isDone = false;
-    bool failed = false;  ///< the scene is missing or bad; that is logged and the old one stays
+    bool failed = false;  ///< the old scene stays; a missing or bad one is logged
     Signal<> completed;
 };
 
 namespace Scenes {
 
-/// Reads the scene on the next frame and, once allowed, swaps it in on a later one. Loads finish in order.
+/// Reads the scene on the next frame and, once allowed, swaps it in on a later one. A load that is still held back
+/// when another is asked for fails.
 std::shared_ptr<SceneLoad> Load(std::string address, bool allowActivation = true);
 /// Empty before the first scene.
 const std::string& ActiveName();
@@ -46,6 +47,7 @@ int ObjectCount();
 template <class T>
 Ref<T> FindOfType(Include include = Include::Active) {
     for (const auto& root : Roots()) {
+        if (include == Include::Active && !root->ActiveInScene()) continue;
         if (Ref<T> found = root->GetInChildren<T>(include)) return found;
     }
     return nullptr;
@@ -55,6 +57,7 @@ template <class T>
 std::vector<Ref<T>> FindAllOfType(Include include = Include::Active) {
     std::vector<Ref<T>> found;
     for (const auto& root : Roots()) {
+        if (include == Include::Active && !root->ActiveInScene()) continue;
         for (const auto& each : root->GetAllInChildren<T>(include)) found.push_back(each);
     }
     return found;

@@ -1,0 +1,84 @@
+#include "engine/loop.h"
+
+#include <mutex>
+#include <vector>
+
+#include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
+
+namespace pemmle::Loop {
+namespace {
+
+std::mutex postedLock;
+std::vector<Action<>> posted;
+
+float fixedTimeOwed = 0;
+bool hasFocus = true;
+bool quitRequested = false;
+
+std::vector<Action<>> TakePosted() {
+    std::scoped_lock lock(postedLock);
+    return std::exchange(posted, {});
+}
+
+/// What was asked for in earlier frames and is now ready.
+void DeliverResults() {
+    for (const Action<>& work : TakePosted()) Guarded(work);
+    Scenes::Update();
+}
+
+void RunFixedSteps(Stage& stage) {
+    for (fixedTimeOwed += Time::Delta(); fixedTimeOwed >= Time::kFixedStep; fixedTimeOwed -= Time::kFixedStep) {
+        stage.FixedUpdate();
+    }
+}
+
+void EndFrame(Stage& stage) {
+    Routines::EndFrame();
+    stage.BuryDoomed();
+    stage.FreeBuried();
+}
+
+}  // namespace
+
+void Step(float seconds) {
+    if (!hasFocus) {
+        Time::Jump(std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<float>(seconds)));
+        return;
+    }
+    Stage& stage = Stage::Get();
+    Time::BeginFrame(seconds);
+    DeliverResults();
+    stage.Start();
+    RunFixedSteps(stage);
+    stage.Update();
+    Routines::Update();
+    stage.LateUpdate();
+    EndFrame(stage);
+}
+
+void Post(Action<> work) {
+    std::scoped_lock lock(postedLock);
+    posted.push_back(std::move(work));
+}
+
+void SetFocus(bool focused) {
+    if (std::exchange(hasFocus, focused) == focused) return;
+    Stage::Get().NotifyFocus(focused);
+}
+
+bool HasFocus() { return hasFocus; }
+
+void RequestQuit() { quitRequested = true; }
+
+bool QuitRequested() { return quitRequested; }
+
+void Shutdown() {
+    Stage& stage = Stage::Get();
+    stage.NotifyQuit();
+    stage.Clear(/*spareKept=*/false);
+    TakePosted();
+    EndFrame(stage);
+}
+
+}  // namespace pemmle::Loop

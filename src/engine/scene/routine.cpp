@@ -1,0 +1,134 @@
+#include "engine/scene/routine.h"
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
+
+namespace pemmle {
+
+struct RunningRoutine {
+    std::optional<Routine> routine;
+    const Component* owner = nullptr;
+    std::int64_t waitingSinceFrame = 0;
+    bool executing = false;
+    bool ended = false;
+
+    void Resume() {
+        executing = true;
+        if (routine->Promise().Resume()) {
+            ended = true;
+            if (auto error = routine->Promise().error) Guarded([&] { std::rethrow_exception(error); });
+        }
+        executing = false;
+        waitingSinceFrame = Time::Frame();
+        if (ended) routine.reset();
+    }
+
+    void Stop() {
+        if (std::exchange(ended, true) || executing) return;
+        routine.reset();
+    }
+
+    const Wait& Waiting() const { return routine->Promise().Waiting(); }
+};
+
+namespace {
+
+/// Frame times are sums of floats; without this a wait of exactly three frames could take four.
+constexpr double kTimeTolerance = 1e-4;
+
+std::vector<std::shared_ptr<RunningRoutine>> routines;
+
+Wait UntilClock(double (*clock)(), float seconds) {
+    return {[clock, due = clock() + seconds - kTimeTolerance] { return clock() >= due; }};
+}
+
+}  // namespace
+
+Wait NextFrame() { return {}; }
+Wait EndOfFrame() { return {.endOfFrame = true}; }
+Wait Seconds(float seconds) { return UntilClock(Time::Now, seconds); }
+Wait RealSeconds(float seconds) { return UntilClock(Time::Unscaled, seconds); }
+
+using Promise = Routine::promise_type;
+
+Promise::WaitAwaiter Promise::await_transform(Wait next) {
+    wait = std::move(next);
+    return {};
+}
+
+Promise::ChildAwaiter Promise::await_transform(Routine&& next) {
+    child = std::make_unique<Routine>(std::move(next));
+    return {this};
+}
+
+bool Promise::ChildAwaiter::await_ready() const { return parent->child->Promise().Resume(); }
+
+void Promise::ChildAwaiter::await_resume() const {
+    std::exception_ptr error = std::exchange(parent->child, nullptr)->Promise().error;
+    if (error) std::rethrow_exception(error);
+}
+
+bool Promise::Resume() {
+    if (child && !child->Promise().Resume()) return false;
+    auto handle = Handle::from_promise(*this);
+    handle.resume();
+    return handle.done();
+}
+
+const Wait& Promise::Waiting() const { return child ? child->Promise().Waiting() : wait; }
+
+bool RoutineHandle::IsRunning() const {
+    auto running = routine.lock();
+    return running && !running->ended;
+}
+
+void RoutineHandle::Stop() const {
+    if (auto running = routine.lock()) running->Stop();
+}
+
+Wait RoutineHandle::AsWait() const {
+    return {[handle = *this] { return !handle.IsRunning(); }};
+}
+
+RoutineHandle Routines::Start(Component& owner, Routine routine) {
+    auto running = std::make_shared<RunningRoutine>();
+    running->routine.emplace(std::move(routine));
+    running->owner = &owner;
+    routines.push_back(running);
+    running->Resume();
+    return RoutineHandle(running);
+}
+
+void Routines::StopAll(const Component& owner) {
+    // By index: what a stopped routine's locals do as they are destroyed may start another.
+    for (std::size_t i = 0; i < routines.size(); ++i) {
+        if (routines[i]->owner == &owner) routines[i]->Stop();
+    }
+}
+
+void Routines::Update() {
+    for (const auto& running : std::vector(routines)) {
+        if (running->ended || running->waitingSinceFrame == Time::Frame() || running->Waiting().endOfFrame) continue;
+        const auto& isOver = running->Waiting().isOver;
+        try {
+            if (!isOver || isOver()) running->Resume();
+        } catch (const std::exception& error) {
+            Log::Exception(error);
+            running->Stop();
+        }
+    }
+}
+
+void Routines::EndFrame() {
+    auto due = routines;
+    std::erase_if(due, [](const auto& running) { return running->ended || !running->Waiting().endOfFrame; });
+    for (const auto& running : due) {
+        if (!running->ended) running->Resume();
+    }
+    std::erase_if(routines, [](const auto& running) { return running->ended; });
+}
+
+}  // namespace pemmle
