@@ -67,11 +67,17 @@ void SetFocus(bool focused) {
     Stage::Get().NotifyFocus(focused);
 }
 
-bool HasFocus() { return hasFocus; }
+bool HasFocus() {
+    return hasFocus;
+}
 
-void RequestQuit() { quitRequested = true; }
+void RequestQuit() {
+    quitRequested = true;
+}
 
-bool QuitRequested() { return quitRequested; }
+bool QuitRequested() {
+    return quitRequested;
+}
 
 void Shutdown() {
     Stage& stage = Stage::Get();

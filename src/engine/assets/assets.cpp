@@ -92,9 +92,13 @@ void Mount(const std::filesystem::path& root) {
     }
 }
 
-const std::filesystem::path& Root() { return catalogue.root; }
+const std::filesystem::path& Root() {
+    return catalogue.root;
+}
 
-bool detail::Exists(std::string_view address, const Kind& kind) { return Resolve(address, kind).has_value(); }
+bool detail::Exists(std::string_view address, const Kind& kind) {
+    return Resolve(address, kind).has_value();
+}
 
 Asset<void> detail::Load(std::string_view address, const Kind& kind) {
     std::optional<Source> source = Resolve(address, kind);
@@ -130,7 +134,9 @@ std::vector<AssetFile> detail::List(const Kind& kind) {
     return found;
 }
 
-void detail::Later(Action<> work) { Loop::Post(std::move(work)); }
+void detail::Later(Action<> work) {
+    Loop::Post(std::move(work));
+}
 
 }  // namespace Assets
 }  // namespace pemmle

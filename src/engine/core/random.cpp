@@ -10,9 +10,13 @@ std::mt19937_64 generator{std::random_device{}()};
 
 }  // namespace
 
-void Seed(std::uint64_t seed) { generator.seed(seed); }
+void Seed(std::uint64_t seed) {
+    generator.seed(seed);
+}
 
-std::uint64_t Bits() { return generator(); }
+std::uint64_t Bits() {
+    return generator();
+}
 
 int Range(int low, int high) {
     if (high <= low) return low;
@@ -20,7 +24,9 @@ int Range(int low, int high) {
     return static_cast<int>(low + static_cast<std::int64_t>(Bits() % span));
 }
 
-float Range(float low, float high) { return low + (high - low) * Value(); }
+float Range(float low, float high) {
+    return low + (high - low) * Value();
+}
 
 float Value() {
     constexpr int kFloatBits = 24;

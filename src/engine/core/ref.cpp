@@ -4,6 +4,8 @@
 
 namespace pemmle {
 
-void ThrowEmptyRef(const std::type_info& handleType) { throw std::logic_error("an empty " + TypeName(handleType) + " was used"); }
+void ThrowEmptyRef(const std::type_info& handleType) {
+    throw std::logic_error("an empty " + TypeName(handleType) + " was used");
+}
 
 }  // namespace pemmle

@@ -39,25 +39,48 @@ void AdvanceSteppedClock(FractionalSeconds by) {
 
 }  // namespace
 
-double Now() { return scaledNow; }
-float Delta() { return scaledDelta; }
-double Unscaled() { return unscaledNow; }
-float UnscaledDelta() { return unscaledDelta; }
-std::int64_t Frame() { return frame; }
-float Scale() { return scale; }
-void SetScale(float value) { scale = std::max(value, 0.0f); }
-
-double Real() { return (stepped ? stepped->realElapsed : FractionalSeconds(steady_clock::now() - launch)).count(); }
-
-UtcTime UtcNow() {
-    return stepped ? stepped->start + round<milliseconds>(stepped->wallElapsed) : floor<milliseconds>(system_clock::now());
+double Now() {
+    return scaledNow;
+}
+float Delta() {
+    return scaledDelta;
+}
+double Unscaled() {
+    return unscaledNow;
+}
+float UnscaledDelta() {
+    return unscaledDelta;
+}
+std::int64_t Frame() {
+    return frame;
+}
+float Scale() {
+    return scale;
+}
+void SetScale(float value) {
+    scale = std::max(value, 0.0f);
 }
 
-LocalTime LocalNow() { return ToLocal(UtcNow()); }
+double Real() {
+    return (stepped ? stepped->realElapsed : FractionalSeconds(steady_clock::now() - launch)).count();
+}
 
-year_month_day Today() { return year_month_day(floor<days>(LocalNow())); }
+UtcTime UtcNow() {
+    return stepped ? stepped->start + round<milliseconds>(stepped->wallElapsed)
+                   : floor<milliseconds>(system_clock::now());
+}
 
-LocalTime ToLocal(UtcTime time) { return LocalTime(time.time_since_epoch() + ZoneOffset(time)); }
+LocalTime LocalNow() {
+    return ToLocal(UtcNow());
+}
+
+year_month_day Today() {
+    return year_month_day(floor<days>(LocalNow()));
+}
+
+LocalTime ToLocal(UtcTime time) {
+    return LocalTime(time.time_since_epoch() + ZoneOffset(time));
+}
 
 UtcTime ToUtc(LocalTime time) {
     // The offset depends on the instant sought; a first guess gets near enough to look it up.
@@ -65,9 +88,13 @@ UtcTime ToUtc(LocalTime time) {
     return reading - ZoneOffset(reading - ZoneOffset(reading));
 }
 
-void UseSteppedClock(UtcTime start) { stepped = SteppedClock{start}; }
+void UseSteppedClock(UtcTime start) {
+    stepped = SteppedClock{start};
+}
 
-void Jump(milliseconds by) { AdvanceSteppedClock(by); }
+void Jump(milliseconds by) {
+    AdvanceSteppedClock(by);
+}
 
 void BeginFrame(float seconds) {
     ++frame;

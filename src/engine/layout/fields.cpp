@@ -41,14 +41,19 @@ void Handler::operator()(std::string_view value) const {
     if (auto call = HandlerFinder::Find(*target, name)) call(argument ? *argument : value);
 }
 
-bool HasHandler(Component& component, std::string_view name) { return bool(HandlerFinder::Find(component, name)); }
+bool HasHandler(Component& component, std::string_view name) {
+    return bool(HandlerFinder::Find(component, name));
+}
 
 void detail::ParseValue(std::string_view text, bool& value) {
-    if (text != "true" && text != "false") throw std::invalid_argument(fmt::format("\"{}\" is not true or false", text));
+    if (text != "true" && text != "false")
+        throw std::invalid_argument(fmt::format("\"{}\" is not true or false", text));
     value = text == "true";
 }
 
-void detail::ParseValue(std::string_view text, std::string& value) { value = ReplaceAll(text, "\\n", "\n"); }
+void detail::ParseValue(std::string_view text, std::string& value) {
+    value = ReplaceAll(text, "\\n", "\n");
+}
 
 void detail::ParseValue(std::string_view text, Vec2& value) {
     auto [x, y] = ParseFloats<2>(text);
@@ -60,6 +65,8 @@ void detail::ParseValue(std::string_view text, Insets& value) {
     value = {left, top, right, bottom};
 }
 
-void detail::ParseValue(std::string_view text, Color& value) { value = Expect(Color::Parse(text), text); }
+void detail::ParseValue(std::string_view text, Color& value) {
+    value = Expect(Color::Parse(text), text);
+}
 
 }  // namespace pemmle

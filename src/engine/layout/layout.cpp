@@ -145,7 +145,8 @@ private:
 /// Makes all objects and components first, so that a field can refer to any of them.
 class LayoutBuilder {
 public:
-    static std::unique_ptr<SceneObject> Build(std::string_view xml, const std::string& fileName, std::string_view rootTag) {
+    static std::unique_ptr<SceneObject> Build(std::string_view xml, const std::string& fileName,
+                                              std::string_view rootTag) {
         Element root = ExpandLayout(ParseMarkup(xml, fileName));
         if (root.tag != rootTag) root.Fail(fmt::format("the root must be <{}>", rootTag));
         root.attributes.try_emplace("name", fileName.substr(0, fileName.find('.')));
@@ -186,11 +187,13 @@ private:
 };
 
 Asset<Layout> Layout::Load(const AssetFile& file) {
-    return std::make_shared<Layout>(Layout{file.name, LayoutBuilder::Build(file.Read(), file.path.filename(), "object")});
+    return std::make_shared<Layout>(
+        Layout{file.name, LayoutBuilder::Build(file.Read(), file.path.filename(), "object")});
 }
 
 Asset<SceneLayout> SceneLayout::Load(const AssetFile& file) {
-    return std::make_shared<SceneLayout>(SceneLayout{file.name, LayoutBuilder::Build(file.Read(), file.path.filename(), "scene")});
+    return std::make_shared<SceneLayout>(
+        SceneLayout{file.name, LayoutBuilder::Build(file.Read(), file.path.filename(), "scene")});
 }
 
 Asset<Layout> ParseLayout(std::string_view xml, std::string name) {

@@ -51,7 +51,9 @@ private:
     std::ptrdiff_t line = 1;
 };
 
-Element ReadFile(const AssetFile& file) { return ParseMarkup(file.Read(), file.path.filename()); }
+Element ReadFile(const AssetFile& file) {
+    return ParseMarkup(file.Read(), file.path.filename());
+}
 
 struct Piece {
     static constexpr std::array kExtensions{".xml"};
@@ -61,7 +63,9 @@ struct Piece {
 
 struct StyleSheet {
     static constexpr std::array kExtensions{".styles.xml"};
-    static Asset<StyleSheet> Load(const AssetFile& file) { return std::make_shared<StyleSheet>(StyleSheet{ReadFile(file)}); }
+    static Asset<StyleSheet> Load(const AssetFile& file) {
+        return std::make_shared<StyleSheet>(StyleSheet{ReadFile(file)});
+    }
     Element root;
 };
 
@@ -98,7 +102,8 @@ void ApplyStyles(Element& element, int depth = 0) {
 std::optional<std::string> Substitute(std::string_view text, const Parameters& parameters) {
     std::string result;
     for (auto dollar = text.find('$'); dollar != text.npos; dollar = text.find('$')) {
-        auto end = std::find_if_not(text.begin() + dollar + 1, text.end(), [](unsigned char c) { return std::isalnum(c); });
+        auto end =
+            std::find_if_not(text.begin() + dollar + 1, text.end(), [](unsigned char c) { return std::isalnum(c); });
         std::string_view mention(text.begin() + dollar, end);
         auto parameter = parameters.find(mention.substr(1));
         if (parameter != parameters.end() && !parameter->second) return std::nullopt;
@@ -122,7 +127,9 @@ void RemoveSlots(Element& element) {
     for (Element& child : element.children) RemoveSlots(child);
 }
 
-bool IsSlot(const Element& element) { return element.tag == "slot"; }
+bool IsSlot(const Element& element) {
+    return element.tag == "slot";
+}
 
 /// Lays `changes` over `base`: attributes replace, components of one type combine, `<edit>` goes to the object it
 /// names, and other children go before the slot in `base` or after its own.
@@ -141,7 +148,8 @@ void Merge(Element& base, Element changes) {
             Merge(*target, std::move(change));
         } else if (change.tag == "object" || IsSlot(change) || base.tag != "object") {
             added.push_back(std::move(change));
-        } else if (auto same = std::ranges::find(base.children, change.tag, &Element::tag); same != base.children.end()) {
+        } else if (auto same = std::ranges::find(base.children, change.tag, &Element::tag);
+                   same != base.children.end()) {
             Merge(*same, std::move(change));
         } else {
             base.children.push_back(std::move(change));
@@ -230,9 +238,13 @@ std::optional<std::string> Element::Take(std::string_view name) {
     return std::move(attributes.extract(found).mapped());
 }
 
-void Element::Fail(std::string_view problem) const { throw AssetError(fmt::format("{}: {}", origin, problem)); }
+void Element::Fail(std::string_view problem) const {
+    throw AssetError(fmt::format("{}: {}", origin, problem));
+}
 
-Element ParseMarkup(std::string_view xml, const std::string& fileName) { return XmlReader(xml, fileName).Read(); }
+Element ParseMarkup(std::string_view xml, const std::string& fileName) {
+    return XmlReader(xml, fileName).Read();
+}
 
 Element ExpandLayout(Element root) {
     Element nobody;

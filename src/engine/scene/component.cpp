@@ -26,7 +26,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 bool RegisterComponent(std::string_view name, Component::Factory factory) {
-    if (!Factories().emplace(name, factory).second) throw std::logic_error(fmt::format("two components are named {}", name));
+    if (!Factories().emplace(name, factory).second)
+        throw std::logic_error(fmt::format("two components are named {}", name));
     return true;
 }
 

@@ -47,10 +47,18 @@ Wait UntilClock(double (*clock)(), float seconds) {
 
 }  // namespace
 
-Wait NextFrame() { return {}; }
-Wait EndOfFrame() { return {.endOfFrame = true}; }
-Wait Seconds(float seconds) { return UntilClock(Time::Now, seconds); }
-Wait RealSeconds(float seconds) { return UntilClock(Time::Unscaled, seconds); }
+Wait NextFrame() {
+    return {};
+}
+Wait EndOfFrame() {
+    return {.endOfFrame = true};
+}
+Wait Seconds(float seconds) {
+    return UntilClock(Time::Now, seconds);
+}
+Wait RealSeconds(float seconds) {
+    return UntilClock(Time::Unscaled, seconds);
+}
 
 using Promise = Routine::promise_type;
 
@@ -64,7 +72,9 @@ Promise::ChildAwaiter Promise::await_transform(Routine&& next) {
     return {this};
 }
 
-bool Promise::ChildAwaiter::await_ready() const { return parent->child->Promise().Resume(); }
+bool Promise::ChildAwaiter::await_ready() const {
+    return parent->child->Promise().Resume();
+}
 
 void Promise::ChildAwaiter::await_resume() const {
     std::exception_ptr error = std::exchange(parent->child, nullptr)->Promise().error;
@@ -78,7 +88,9 @@ bool Promise::Resume() {
     return handle.done();
 }
 
-const Wait& Promise::Waiting() const { return child ? child->Promise().Waiting() : wait; }
+const Wait& Promise::Waiting() const {
+    return child ? child->Promise().Waiting() : wait;
+}
 
 bool RoutineHandle::IsRunning() const {
     auto running = routine.lock();

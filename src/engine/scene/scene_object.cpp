@@ -22,7 +22,9 @@ SceneObject& SceneObject::Create(std::string name, Ref<SceneObject> parent) {
     return object;
 }
 
-std::string SceneObject::Path() const { return parent ? parent->Path() + '/' + name : name; }
+std::string SceneObject::Path() const {
+    return parent ? parent->Path() + '/' + name : name;
+}
 
 void SceneObject::SetActive(bool value) {
     if (std::exchange(activeSelf, value) != value) Stage::Get().Refresh(*this);
@@ -39,7 +41,8 @@ void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep) {
     stage.Adopt(stage.Detach(*this), newParent.Get());
     if (keep == Keep::World) {
         Vec2 outerScale = parent ? parent->WorldScale() : Vec2{1, 1};
-        if (outerScale.x != 0 && outerScale.y != 0) SetScale({worldScale.x / outerScale.x, worldScale.y / outerScale.y});
+        if (outerScale.x != 0 && outerScale.y != 0)
+            SetScale({worldScale.x / outerScale.x, worldScale.y / outerScale.y});
         SetRotation(worldRotation - (parent ? parent->WorldRotation() : 0));
         SetSize(size);
         SetWorldPosition(world.origin);
@@ -71,7 +74,9 @@ void SceneObject::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
 }
 
-void SceneObject::MoveToFront() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+void SceneObject::MoveToFront() {
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
 
 Ref<SceneObject> SceneObject::Find(std::string_view path) const {
     std::size_t slash = path.find('/');
@@ -114,19 +119,29 @@ std::vector<Component*> SceneObject::ComponentsBelow(Include include) const {
     return found;
 }
 
-void SceneObject::SetWorldPosition(Vec2 value) { SetLocalPosition(parent ? parent->ToLocal(value) : value); }
+void SceneObject::SetWorldPosition(Vec2 value) {
+    SetLocalPosition(parent ? parent->ToLocal(value) : value);
+}
 
 float SceneObject::WorldDepth() const {
     return parent ? parent->WorldDepth() + placement.depth * parent->WorldScale().x : placement.depth;
 }
 
-Vec2 SceneObject::WorldScale() const { return parent ? parent->WorldScale() * Scale() : Scale(); }
+Vec2 SceneObject::WorldScale() const {
+    return parent ? parent->WorldScale() * Scale() : Scale();
+}
 
-float SceneObject::WorldRotation() const { return Rotation() + (parent ? parent->WorldRotation() : 0); }
+float SceneObject::WorldRotation() const {
+    return Rotation() + (parent ? parent->WorldRotation() : 0);
+}
 
-Vec2 SceneObject::OffsetMin() const { return placement.anchoredPosition - placement.sizeDelta * placement.pivot; }
+Vec2 SceneObject::OffsetMin() const {
+    return placement.anchoredPosition - placement.sizeDelta * placement.pivot;
+}
 
-Vec2 SceneObject::OffsetMax() const { return OffsetMin() + placement.sizeDelta; }
+Vec2 SceneObject::OffsetMax() const {
+    return OffsetMin() + placement.sizeDelta;
+}
 
 void SceneObject::SetOffsets(Vec2 min, Vec2 max) {
     placement.sizeDelta = max - min;

@@ -76,7 +76,9 @@ std::shared_ptr<SceneLoad> Load(std::string address, bool allowActivation) {
     return load;
 }
 
-const std::string& ActiveName() { return activeName; }
+const std::string& ActiveName() {
+    return activeName;
+}
 
 Signal<const std::string&>& Loaded() {
     static Signal<const std::string&> signal;
@@ -88,7 +90,9 @@ Signal<const std::string&>& Unloaded() {
     return signal;
 }
 
-void KeepAcrossScenes(SceneObject& root) { Stage::Get().Keep(root); }
+void KeepAcrossScenes(SceneObject& root) {
+    Stage::Get().Keep(root);
+}
 
 std::vector<Ref<SceneObject>> Roots() {
     std::vector<Ref<SceneObject>> roots;
@@ -99,7 +103,8 @@ std::vector<Ref<SceneObject>> Roots() {
 Ref<SceneObject> Find(std::string_view path) {
     std::string_view name = path.substr(path.find_last_of('/') + 1);
     std::string ending = fmt::format("/{}", path);
-    return FirstActive([&](const SceneObject& object) { return object.Name() == name && ('/' + object.Path()).ends_with(ending); });
+    return FirstActive(
+        [&](const SceneObject& object) { return object.Name() == name && ('/' + object.Path()).ends_with(ending); });
 }
 
 Ref<SceneObject> FindWithTag(std::string_view tag) {

@@ -33,7 +33,9 @@ std::unique_ptr<SceneObject> Stage::Detach(SceneObject& object) {
     return taken;
 }
 
-void Stage::Refresh(SceneObject& tree) { Refresh(std::array{&tree}); }
+void Stage::Refresh(SceneObject& tree) {
+    Refresh(std::array{&tree});
+}
 
 void Stage::Refresh(std::span<SceneObject* const> trees) {
     std::vector<Component*> changed;
@@ -135,9 +137,15 @@ void Stage::Start() {
     }
 }
 
-void Stage::FixedUpdate() { RunOnStarted(&Component::FixedUpdate); }
-void Stage::Update() { RunOnStarted(&Component::Update); }
-void Stage::LateUpdate() { RunOnStarted(&Component::LateUpdate); }
+void Stage::FixedUpdate() {
+    RunOnStarted(&Component::FixedUpdate);
+}
+void Stage::Update() {
+    RunOnStarted(&Component::Update);
+}
+void Stage::LateUpdate() {
+    RunOnStarted(&Component::LateUpdate);
+}
 
 void Stage::RunOnStarted(void (Component::*hook)()) {
     Start();

@@ -1,0 +1,54 @@
+// The fixture for tests that run the engine inside the test's own process, on a hand-stepped clock.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/log_output.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/layout/layout.h"
+#include "engine/loop.h"
+#include "engine/scene/scenes.h"
+
+namespace pemmle {
+
+/// Mounts the shipped assets. A logged exception fails the test unless it was taken with `TakeExceptions`.
+class EngineTest : public testing::Test, public Tracked {
+protected:
+    EngineTest() {
+        using namespace std::chrono;
+        Assets::Mount("assets");
+        Random::Seed(1);
+        Time::UseSteppedClock(sys_days(2024y / March / 5) + 12h);
+        Time::SetScale(1);
+        Log::Written().Add({this, [this](const LogEntry& entry) {
+                                if (entry.level == LogLevel::Exception) exceptions.push_back(entry.message);
+                            }});
+    }
+
+    void TearDown() override {
+        Loop::Shutdown();
+        EXPECT_THAT(exceptions, testing::IsEmpty());
+    }
+
+    static void Frames(int count = 1) {
+        for (int i = 0; i < count; ++i) Loop::Step();
+    }
+    static void Pass(float seconds) { Frames(RoundToInt(seconds * Time::kFramesPerSecond)); }
+
+    /// Live objects from a layout's text.
+    static SceneObject& Build(std::string_view xml, Ref<SceneObject> parent = nullptr) {
+        return Instantiate(ParseLayout(xml), parent);
+    }
+
+    std::vector<std::string> TakeExceptions() { return std::exchange(exceptions, {}); }
+
+private:
+    std::vector<std::string> exceptions;
+};
+
+}  // namespace pemmle
