@@ -1,0 +1,63 @@
+// The root of the running game: it starts the modules, drives them every frame and tears them down for a restart.
+#pragma once
+
+#include "engine/core/action.h"
+#include "engine/scene/scene_object.h"
+
+namespace pemmle {
+
+class AdManager;
+class AsyncTaskManager;
+class DownloadManager;
+class KeyEventManager;
+class NetworkManager;
+class ObjectPoolManager;
+class PurchaserManager;
+class ResMgr;
+class SDKManager;
+class SoundManager;
+class SystemManager;
+class TimeHeart;
+class TimersManager;
+class UIManager;
+class UserTrackManager;
+
+namespace AppEngine {
+
+// The modules, in the order they run. Empty before the first start; every start replaces them.
+inline Ref<TimeHeart> STimeHeart;
+inline Ref<DownloadManager> SDownloadManager;
+inline Ref<TimersManager> STimersManager;
+inline Ref<ObjectPoolManager> SObjectPoolManager;
+inline Ref<SoundManager> SSoundManager;
+inline Ref<UIManager> SUIManager;
+inline Ref<PurchaserManager> SPurchaserManager;
+inline Ref<AdManager> SAdManager;
+inline Ref<NetworkManager> SNetworkManager;
+inline Ref<SDKManager> SSDKManager;
+inline Ref<AsyncTaskManager> STaskManager;
+inline Ref<KeyEventManager> SKeyEventManager;
+inline Ref<SystemManager> ssystemManager;
+inline Ref<UserTrackManager> userTrackManager;
+
+inline Ref<ResMgr> SResourceManager;
+
+/// Registers the modules and starts loading the sheets. On a later frame the data models and modules are initialised
+/// and `callback` runs. `rootDisplay` is the boot component's object, which a restart destroys.
+void Init(Ref<SceneObject> rootDisplay, Action<> callback);
+/// Every frame. Does nothing before `Init`.
+void Update();
+/// Restarts a game that began without a network once there is one.
+void ApplicationPause(bool pause);
+/// Closes the windows, shuts the modules, drops the models and destroys the objects kept across scenes.
+void Destroy();
+
+/// From `Init` until `Destroy`.
+bool IsRunning();
+Ref<SceneObject> RootDisplay();
+
+/// Keeps a root object across scene loads, until the next restart.
+void AddDontGameObject(SceneObject& object);
+
+}  // namespace AppEngine
+}  // namespace pemmle

@@ -1,0 +1,33 @@
+#include "framework/runtime/object_pool_manager.h"
+
+#include "framework/engine/app_engine.h"
+
+namespace pemmle {
+
+ObjectPoolManager::ObjectPoolManager() : poolParent(SceneObject::Create("ObjectPoolManager")) {
+    AppEngine::AddDontGameObject(*poolParent);
+}
+
+void ObjectPoolManager::PreloadInstances(const std::string& name, const Asset<Layout>& prefab, int amount) {
+    if (!prefab || !poolParent) return;
+    SceneObject& holder = SceneObject::Create(name + "Parent", poolParent);
+    holder.SetActive(false);  // so that none of the copies' hooks run
+    for (int i = 0; i < amount; ++i) Instantiate(prefab, holder);
+}
+
+Ref<SceneObject> ObjectPoolManager::Spawn(const Asset<Layout>& prefab, Ref<SceneObject> parent) {
+    if (!prefab) return nullptr;
+    return Instantiate(prefab, parent);
+}
+
+Ref<SceneObject> ObjectPoolManager::Spawn(const Asset<Layout>& prefab, Vec2 position, float rotation,
+                                          Ref<SceneObject> parent) {
+    Ref<SceneObject> copy = Spawn(prefab, parent);
+    if (copy) {
+        copy->SetWorldPosition(position);
+        copy->SetRotation(rotation - (parent ? parent->WorldRotation() : 0));
+    }
+    return copy;
+}
+
+}  // namespace pemmle
