@@ -1,0 +1,70 @@
+#include "data/config/base_sheet.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/strings.h"
+
+namespace pemmle {
+
+SheetReader::SheetReader(std::string_view csv, std::string name) : file(std::move(name)), rows(ParseCsv(csv, file)) {
+    if (rows.empty()) throw AssetError(fmt::format("{}, row 1: the header is missing", file));
+}
+
+bool SheetReader::Next() {
+    if (current + 1 == rows.size()) return false;
+    const auto& header = rows.front().cells;
+    const auto& cells = rows[++current].cells;
+    if (cells.size() < header.size()) Fail(header[cells.size()], "the cell is missing");
+    if (cells.size() > header.size()) Fail(header.back(), "more cells follow; put a text with a comma in quotes");
+    return true;
+}
+
+void SheetReader::Read(std::string_view column, std::string& value) const {
+    value = Cell(column);
+}
+
+void SheetReader::Read(std::string_view column, bool& value) const {
+    std::string text = ToLower(Trim(Cell(column)));
+    value = text == "true" || text == "1";
+    if (!value && text != "false" && text != "0" && !text.empty()) {
+        Fail(column, fmt::format("\"{}\" is neither true nor false", Cell(column)));
+    }
+}
+
+void SheetReader::Read(std::string_view column, int& value) const {
+    value = ReadNumber<int>(column, "a whole number");
+}
+
+void SheetReader::Read(std::string_view column, float& value) const {
+    value = ReadNumber<float>(column, "a number");
+}
+
+std::string SheetReader::RowText() const {
+    std::string text;
+    for (std::size_t i = 0; i < rows.front().cells.size(); ++i) {
+        text += fmt::format("{}{}={}", i == 0 ? "" : ",", rows.front().cells[i], rows[current].cells[i]);
+    }
+    return text;
+}
+
+std::string_view SheetReader::Cell(std::string_view column) const {
+    const auto& header = rows.front().cells;
+    auto found = std::ranges::find(header, column);
+    if (found == header.end()) Fail(column, "the column is missing");
+    if (current == 0) return {};
+    return rows[current].cells[found - header.begin()];
+}
+
+template <class Number>
+Number SheetReader::ReadNumber(std::string_view column, std::string_view kind) const {
+    std::string_view text = Trim(Cell(column));
+    if (text.empty()) return 0;
+    auto number = ParseNumber<Number>(text);
+    if (!number) Fail(column, fmt::format("\"{}\" is not {}", text, kind));
+    return *number;
+}
+
+void SheetReader::Fail(std::string_view column, std::string_view problem) const {
+    throw AssetError(fmt::format("{}, row {}, column {}: {}", file, rows[current].line, column, problem));
+}
+
+}  // namespace pemmle
