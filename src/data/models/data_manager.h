@@ -1,0 +1,131 @@
+// The owner of the data models. Each is made on first use, reads its stored values then, and lasts until a restart.
+//
+//     #include "data/models/data_manager.h"
+//     #include "data/models/player_data.h"
+//     DataManager::PlayerData().LoginDays += 1;
+//
+// To add a model, declare its class and give it a slot below. Don't keep a reference to one beyond the frame.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/models/model_slot.h"
+#include "engine/core/action.h"
+
+namespace pemmle {
+
+class ABTestingData;
+class AdvertisementData;
+class BonusData;
+class BusinessData;
+class CacheGift;
+class CurrencyData;
+class DailyChallengeData;
+class DeviceData;
+class FastRaceData;
+class FireBaseData;
+class GameLevel;
+class GuideData;
+class IapData;
+class LevelData;
+class MapData;
+class PlayerData;
+class ProcessData;
+class PropStatisticsData;
+class PurchaseData;
+class RankDataManager;
+class ReportData;
+class ReportWordData;
+class ScoreData;
+class SeasonsData;
+class SkillData;
+class SliverCoinData;
+class SyncData;
+class WeekendRankData;
+class WordData;
+struct RepAdsData;
+struct RepDailySignGiftData;
+struct RepGiftData;
+enum class GroupType;
+
+namespace DataManager {
+
+// The player and their progress.
+inline constexpr ModelSlot<pemmle::PlayerData> PlayerData;
+inline constexpr ModelSlot<pemmle::LevelData> LevelData;
+inline constexpr ModelSlot<pemmle::BusinessData> BusinessData;
+inline constexpr ModelSlot<pemmle::ABTestingData> ABTestingData;
+inline constexpr ModelSlot<pemmle::DeviceData> DeviceData;
+inline constexpr ModelSlot<pemmle::ProcessData, ModelLife::WholeRun> ProcessData;
+
+// The word game.
+inline constexpr ModelSlot<pemmle::MapData> MapData;
+inline constexpr ModelSlot<pemmle::WordData> WordData;
+inline constexpr ModelSlot<pemmle::BonusData> BonusData;
+inline constexpr ModelSlot<pemmle::SkillData> SkillData;
+inline constexpr ModelSlot<pemmle::ScoreData> ScoreData;
+inline constexpr ModelSlot<pemmle::GuideData> GuideData;
+
+// Events.
+inline constexpr ModelSlot<pemmle::DailyChallengeData> DailyChallengeData;
+inline constexpr ModelSlot<pemmle::WeekendRankData> WeekendRankData;
+inline constexpr ModelSlot<pemmle::FastRaceData> FastRaceData;
+inline constexpr ModelSlot<pemmle::SeasonsData> SeasonsData;
+inline constexpr ModelSlot<pemmle::RankDataManager> RankDataMg;
+
+// Coins, the shop and adverts.
+inline constexpr ModelSlot<pemmle::CurrencyData> CurrencyData;
+inline constexpr ModelSlot<pemmle::SliverCoinData, ModelLife::WholeRun> SliverCoinData;
+inline constexpr ModelSlot<pemmle::PurchaseData> ShopData;
+inline constexpr ModelSlot<pemmle::IapData> IapData;
+inline constexpr ModelSlot<pemmle::CacheGift, ModelLife::WholeRun> CacheGiftData;
+inline constexpr ModelSlot<pemmle::AdvertisementData> AdData;
+
+// Online services and reports.
+inline constexpr ModelSlot<pemmle::FireBaseData> FireBaseData;
+inline constexpr ModelSlot<pemmle::SyncData, ModelLife::WholeRun> SyncData;
+inline constexpr ModelSlot<pemmle::ReportData> ReportData;
+inline constexpr ModelSlot<pemmle::ReportWordData> MReportWordData;
+inline constexpr ModelSlot<pemmle::PropStatisticsData> PropStatisticsData;
+
+/// Makes the core models, in a fixed order, and starts user tracking.
+void Init();
+/// For a restart: drops every model but those of the whole run, so that the next use reads the store again.
+void Clear();
+
+/// The advert settings: the sheet's row for the player's tag, until the server's are assigned to it.
+RepAdsData& AdsData();
+/// Whether the server has sent advert settings in this run.
+inline bool HasAdsData = false;
+
+/// The offer that pops up, if any, and all that the server sent. A restart drops them.
+inline std::shared_ptr<RepGiftData> GiftData;
+const std::vector<std::shared_ptr<RepGiftData>>& GiftDatas();
+void SetGiftDatas(std::vector<std::shared_ptr<RepGiftData>> offers);
+
+/// The daily sign-in gift on offer, if any.
+inline std::shared_ptr<RepDailySignGiftData> DailySignGiftData;
+/// The sign-in round and day, as "0|0".
+std::string DailySignCount();
+void SetDailySignCount(std::string count);
+
+/// Makes that subworld the loaded one, then calls `done`: at once when it is already, and also when its file is
+/// missing or bad. When another subworld is asked for meanwhile, only that one is installed.
+void LoadLevel(int world, int subWorld, Action<> done = {});
+/// Null when that subworld is not the loaded one, or has no such level.
+const GameLevel* GetGameLevel(int world, int subWorld, int level);
+/// The dynamic level with that number; null, which is logged, when there is none.
+const GameLevel* GetDDGameLevel(int level);
+
+}  // namespace DataManager
+
+namespace DataHepler {
+
+/// True until the first level has been passed.
+bool IsNewPlayer();
+GroupType GetGroupType();
+
+}  // namespace DataHepler
+}  // namespace pemmle

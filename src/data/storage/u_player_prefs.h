@@ -1,0 +1,76 @@
+// Typed access to the preference store.
+//
+// A key's legacy copy, "CTU" + key, stands in for the key whenever it exists: reads return it and writes go to it.
+// An entry of the wrong kind reads as the default. Writes reach the disk when the frame ends, so nothing asks to save.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "engine/core/time.h"
+
+namespace pemmle::UPlayerPrefs {
+
+std::string GetCTUKey(std::string_view key);
+bool HasKey(std::string_view key);
+/// Deletes the legacy copy too.
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+int GetInt(std::string_view key, int defaultValue = 0);
+void SetInt(std::string_view key, int value);
+std::string GetString(std::string_view key, std::string_view defaultValue = "");
+void SetString(std::string_view key, std::string value);
+/// Only a stored 1 is true.
+bool GetBool(std::string_view key, bool defaultValue = false);
+void SetBool(std::string_view key, bool value);
+
+/// These are stored as text. One that is not a number reads as 0, not as the default.
+float GetFloat(std::string_view key, float defaultValue = 0);
+void SetFloat(std::string_view key, float value);
+std::int64_t GetLong(std::string_view key, std::int64_t defaultValue = 0);
+void SetLong(std::string_view key, std::int64_t value);
+/// Doubles alone have no legacy copy.
+double GetDouble(std::string_view key, double defaultValue = 0);
+void SetDouble(std::string_view key, double value);
+
+/// Stored to the second, as "03/05/2024 12:00:00". An unreadable one reads as the default.
+LocalTime GetDate(std::string_view key, LocalTime defaultValue = {});
+void SetDate(std::string_view key, LocalTime date);
+
+namespace detail {
+void LogUnreadable(std::string_view key, const std::exception& error);
+}
+
+/// The stored JSON as a `T`, by its `from_json`. The default when it is missing, null or unreadable.
+template <class T>
+T GetObject(std::string_view key, T defaultValue = {}) {
+    try {
+        std::string text = GetString(key);
+        auto json = text.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json::parse(text);
+        if (!json.is_null()) return json.get<T>();
+    } catch (const std::exception& error) {
+        detail::LogUnreadable(key, error);
+    }
+    return defaultValue;
+}
+
+template <class T>
+void SetObject(std::string_view key, const T& object) {
+    if (key.empty()) return;
+    nlohmann::ordered_json json = object;
+    SetString(key, json.is_null() ? "" : json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+}
+
+/// Small files in the data folder. A name that would lead out of it is no file, and reading or writing it fails.
+bool HasFile(std::string_view filename);
+/// Throws `FileError` when the file is missing.
+std::string LoadFileByBytes(std::string_view filename);
+/// Writes in the background. A failure is only logged.
+void SaveStringInFileAnsy(std::string bytes, std::string filename);
+void DeleteFile(std::string_view filename);
+
+}  // namespace pemmle::UPlayerPrefs
