@@ -8,7 +8,7 @@ namespace pemmle::landscapes {
 namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
-constexpr double kBleed = 60;  // Shapes overhang the picture so that no rounded corner shows.
+constexpr double kBleed = 60;       // Shapes overhang the picture so that no rounded corner shows.
 constexpr double kHillDepth = 460;  // Nearer ground hides the rest, and every pixel painted costs loading time.
 constexpr Colour kLamplight = 0xFFD77A;
 constexpr Colour kSnow = 0xF4F9FF;
@@ -34,8 +34,14 @@ Shape Below(const Ridge& ridge, double bottom) {
 
 Shape Sparkle(Point at, double size) {
     const double waist = size / 5;
-    return {{{at.x, at.y - size}, {at.x + waist, at.y - waist}, {at.x + size, at.y}, {at.x + waist, at.y + waist},
-             {at.x, at.y + size}, {at.x - waist, at.y + waist}, {at.x - size, at.y}, {at.x - waist, at.y - waist}}};
+    return {{{at.x, at.y - size},
+             {at.x + waist, at.y - waist},
+             {at.x + size, at.y},
+             {at.x + waist, at.y + waist},
+             {at.x, at.y + size},
+             {at.x - waist, at.y + waist},
+             {at.x - size, at.y},
+             {at.x - waist, at.y - waist}}};
 }
 
 }  // namespace
@@ -113,8 +119,8 @@ void Painter::Cloud(Point base, double width) {
 void Painter::Aurora() {
     if (!light.IsEvening()) return;
     const double strength = light.IsNight() ? 0.2 : 0.08;
-    for (const auto& [hem, colour] : {std::pair{Ridge{470, 90, 150, 950}, Colour(0x8E8CFF)},
-                                      {Ridge{640, 80, 820, 1150}, Colour(0x4DF5B8)}}) {
+    for (const auto& [hem, colour] :
+         {std::pair{Ridge{470, 90, 150, 950}, Colour(0x8E8CFF)}, {Ridge{640, 80, 820, 1150}, Colour(0x4DF5B8)}}) {
         // Curtains of several heights on one hem are brightest along it.
         for (const double height : {230, 130, 55}) {
             Shape curtain{{}, kSmooth};
@@ -202,8 +208,13 @@ void Painter::Dune(const Ridge& ridge, Colour sand) {
     for (double x = start; x <= start + ridge.span / 2; x += kBleed) lee.corners.push_back({x, ridge.At(x)});
     const double top = ridge.At(start);
     const Point end = lee.corners.back();
-    lee.corners.insert(lee.corners.end(), {end, {start + 200, top + 250}, {start - 260, top + 300}, {start - 260, top + 300},
-                                           {start + 130, top + 150}, {start + 60, top + 50}, {start, top}});
+    lee.corners.insert(lee.corners.end(), {end,
+                                           {start + 200, top + 250},
+                                           {start - 260, top + 300},
+                                           {start - 260, top + 300},
+                                           {start + 130, top + 150},
+                                           {start + 60, top + 50},
+                                           {start, top}});
     Fill({lee}, Colour(0x8A3F45).Faded(0.22));
 }
 
@@ -215,7 +226,9 @@ void Painter::Furrows(const Ridge& ridge, std::span<const Colour> crops) {
         const double far = kWidth / 2 + row * kFarPitch;
         const double near = kWidth / 2 + row * kNearPitch;
         const Colour crop = crops[static_cast<size_t>(row + kRowsEachSide) % crops.size()];
-        svg.Blend({{{{far - 25, ridge.At(far - 25)}, {far + 25, ridge.At(far + 25)}, {near + 112, kHeight + kBleed},
+        svg.Blend({{{{far - 25, ridge.At(far - 25)},
+                     {far + 25, ridge.At(far + 25)},
+                     {near + 112, kHeight + kBleed},
                      {near - 112, kHeight + kBleed}},
                     14}},
                   {{ridge.y, Lit(crop, 0.12)}, {kHeight, Darkened(Lit(crop), 0.2)}});

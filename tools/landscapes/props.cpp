@@ -49,7 +49,8 @@ std::vector<Shape> Fronds(Point root, double length, double width, std::initiali
 }  // namespace
 
 Prop Pine(Colour needles) {
-    const std::vector<Point> side = {{0, 100}, {13, 68}, {7, 68}, {21, 38}, {12, 38}, {28, 6}, {3, 6}, {3, -6}, {0, -6}};
+    const std::vector<Point> side = {{0, 100}, {13, 68}, {7, 68}, {21, 38}, {12, 38},
+                                     {28, 6},  {3, 6},   {3, -6}, {0, -6}};
     return {{needles, {Mirrored(side)}}, {needles.Mix(0x0B2A3A, 0.14), {{side}}}};
 }
 
@@ -146,25 +147,53 @@ Prop Rock(Colour stone) {
 Prop Mesa(Colour stone, double halfWidth) {
     const double w = halfWidth;
     return {{stone,
-             {{{{-w - 62, -30}, {-w - 8, 40}, {-w - 5, 84}, {-w, 86}, {-w + 2, 100}, {w - 5, 100}, {w - 3, 91}, {w + 3, 89},
-                {w + 7, 40}, {w + 62, -30}},
+             {{{{-w - 62, -30},
+                {-w - 8, 40},
+                {-w - 5, 84},
+                {-w, 86},
+                {-w + 2, 100},
+                {w - 5, 100},
+                {w - 3, 91},
+                {w + 3, 89},
+                {w + 7, 40},
+                {w + 62, -30}},
                2}}},
             {Sunlit(stone), {Box({-w - 5, 70}, {w + 3, 76}), Box({-w - 6, 52}, {w + 5, 55})}},
             {Colour(0x3A1F4F).Faded(0.24),
-             {{{{w * 0.3, 100}, {w - 5, 100}, {w - 3, 91}, {w + 3, 89}, {w + 7, 40}, {w + 62, -30}, {w * 0.7, -30},
+             {{{{w * 0.3, 100},
+                {w - 5, 100},
+                {w - 3, 91},
+                {w + 3, 89},
+                {w + 7, 40},
+                {w + 62, -30},
+                {w * 0.7, -30},
                 {w * 0.45, 40}}}}}};
 }
 
 Prop Crag(Colour stone) {
-    return {{stone, {{{{-38, 0}, {-38, 0}, {-24, 30}, {-22, 78}, {-8, 104}, {12, 98}, {17, 66}, {27, 56}, {28, 22}, {40, 0}, {40, 0}}, kSmooth}}},
+    return {{stone,
+             {{{{-38, 0},
+                {-38, 0},
+                {-24, 30},
+                {-22, 78},
+                {-8, 104},
+                {12, 98},
+                {17, 66},
+                {27, 56},
+                {28, 22},
+                {40, 0},
+                {40, 0}},
+               kSmooth}}},
             {stone.Mix(0x1B2A55, 0.12),
-             {{{{8, 0}, {8, 0}, {12, 34}, {2, 62}, {6, 99}, {14.5, 82}, {17, 66}, {27, 56}, {28, 22}, {40, 0}, {40, 0}}, kSmooth}}}};
+             {{{{8, 0}, {8, 0}, {12, 34}, {2, 62}, {6, 99}, {14.5, 82}, {17, 66}, {27, 56}, {28, 22}, {40, 0}, {40, 0}},
+               kSmooth}}}};
 }
 
 Prop Iceberg() {
-    return {{0xDDF1FB, {{{{-80, 0}, {-62, 44}, {-42, 50}, {-14, 100}, {14, 84}, {30, 48}, {54, 58}, {84, 0}}}}},
-            {0x93C6E6, {{{{-14, 100}, {14, 84}, {30, 48}, {22, 0}, {-16, 0}, {-2, 46}}}, {{{54, 58}, {84, 0}, {48, 0}}}}},
-            {Colour(0xBFE8F5).Faded(0.25), {{{{-80, 0}, {84, 0}, {52, -26}, {20, -22}, {-12, -48}, {-56, -22}}}}}};
+    return {
+        {0xDDF1FB, {{{{-80, 0}, {-62, 44}, {-42, 50}, {-14, 100}, {14, 84}, {30, 48}, {54, 58}, {84, 0}}}}},
+        {0x93C6E6, {{{{-14, 100}, {14, 84}, {30, 48}, {22, 0}, {-16, 0}, {-2, 46}}}, {{{54, 58}, {84, 0}, {48, 0}}}}},
+        {Colour(0xBFE8F5).Faded(0.25), {{{{-80, 0}, {84, 0}, {52, -26}, {20, -22}, {-12, -48}, {-56, -22}}}}}};
 }
 
 Prop Pyramid() {
@@ -180,18 +209,20 @@ Prop House(Colour walls, Colour roof) {
 }
 
 Prop TownHouse(Colour walls) {
-    return {{walls, {Box({-26, -40}, {26, 76})}},
-            {Shaded(walls), {Box({17, -40}, {26, 76})}},
-            {0xB9503C, {Mirrored({{0, 100}, {18, 100}, {31, 74}})}},
-            Windows({Box({-18, 48}, {-9, 63}), Box({0, 48}, {9, 63}), Box({-18, 20}, {-9, 35}), Box({0, 20}, {9, 35})})};
+    return {
+        {walls, {Box({-26, -40}, {26, 76})}},
+        {Shaded(walls), {Box({17, -40}, {26, 76})}},
+        {0xB9503C, {Mirrored({{0, 100}, {18, 100}, {31, 74}})}},
+        Windows({Box({-18, 48}, {-9, 63}), Box({0, 48}, {9, 63}), Box({-18, 20}, {-9, 35}), Box({0, 20}, {9, 35})})};
 }
 
 Prop Lighthouse() {
-    return {{kWhitewash, {Mirrored({{8, 74}, {14, -8}})}},
-            {kPaintRed, {Mirrored({{9, 61}, {10, 47}}), Mirrored({{11, 33}, {12, 19}}), Mirrored({{0, 100}, {10, 88}})}},
-            {Colour(0x1B2A55).Faded(0.16), {{{{3, 74}, {8, 74}, {14, -8}, {5, -8}}}}},
-            {0x9FD3E6, {Box({-6, 76}, {6, 88})}, true},
-            {kSlate, {Box({-11, 73}, {11, 77}, 1), Box({-3, -8}, {3, 9}, 2), Box({-0.5, 76}, {0.5, 88})}}};
+    return {
+        {kWhitewash, {Mirrored({{8, 74}, {14, -8}})}},
+        {kPaintRed, {Mirrored({{9, 61}, {10, 47}}), Mirrored({{11, 33}, {12, 19}}), Mirrored({{0, 100}, {10, 88}})}},
+        {Colour(0x1B2A55).Faded(0.16), {{{{3, 74}, {8, 74}, {14, -8}, {5, -8}}}}},
+        {0x9FD3E6, {Box({-6, 76}, {6, 88})}, true},
+        {kSlate, {Box({-11, 73}, {11, 77}, 1), Box({-3, -8}, {3, 9}, 2), Box({-0.5, 76}, {0.5, 88})}}};
 }
 
 Prop Windmill() {
@@ -223,7 +254,8 @@ Prop Pagoda() {
 
 Prop Castle() {
     constexpr Colour kStone = 0xD5CBC0;
-    Prop castle = {{Shaded(kStone), {Box({-42, -14}, {42, 28})}}, {kStone, {}}, {0x4A5C96, {}}, {kPaintRed, {}}, Windows({})};
+    Prop castle = {
+        {Shaded(kStone), {Box({-42, -14}, {42, 28})}}, {kStone, {}}, {0x4A5C96, {}}, {kPaintRed, {}}, Windows({})};
     for (double x = -34; x < 34; x += 9) castle[0].shapes.push_back(Box({x, 27}, {x + 5, 33}));
     for (const Point top : {Point{-42, 44}, {-9, 72}, {12, 54}, {42, 40}}) {
         castle[1].shapes.push_back(Box({top.x - 8, -14}, {top.x + 8, top.y}));
@@ -249,7 +281,8 @@ Prop Sailboat(Colour sail) {
 
 Prop Balloon(Colour cloth, Colour stripe) {
     const auto envelope = [](double share) {
-        return Mirrored({{14 * share, 100}, {36 * share, 84}, {36 * share, 54}, {9 * share, 22}, {8 * share, 20}}, kSmooth);
+        return Mirrored({{14 * share, 100}, {36 * share, 84}, {36 * share, 54}, {9 * share, 22}, {8 * share, 20}},
+                        kSmooth);
     };
     return {{kBark, {Box({-6, 0}, {6, 10}, 2), Limb({-5, 9}, {-7, 22}, 1, 1), Limb({5, 9}, {7, 22}, 1, 1)}},
             {cloth, {envelope(1)}},
@@ -260,9 +293,14 @@ Prop Balloon(Colour cloth, Colour stripe) {
 
 Prop Giraffe() {
     return {{0x8A5230,
-             {Limb({-15, 44}, {-18, -3}, 6, 2), Limb({-10, 44}, {-9, -3}, 5, 2), Limb({5, 46}, {4, -3}, 5, 2),
-              Limb({9, 46}, {13, -3}, 5, 2), {{{-20, 36}, {-19, 51}, {11, 60}, {14, 38}}, 8},
-              Limb({6, 50}, {23, 93}, 12, 4.5), Limb({20, 94}, {34, 88}, 7, 3.5), Limb({22, 94}, {20, 102}, 2, 1.5),
+             {Limb({-15, 44}, {-18, -3}, 6, 2),
+              Limb({-10, 44}, {-9, -3}, 5, 2),
+              Limb({5, 46}, {4, -3}, 5, 2),
+              Limb({9, 46}, {13, -3}, 5, 2),
+              {{{-20, 36}, {-19, 51}, {11, 60}, {14, 38}}, 8},
+              Limb({6, 50}, {23, 93}, 12, 4.5),
+              Limb({20, 94}, {34, 88}, 7, 3.5),
+              Limb({22, 94}, {20, 102}, 2, 1.5),
               Limb({-18, 48}, {-24, 28}, 1.2, 1.6)}}};
 }
 

@@ -26,9 +26,13 @@ void Woods(Painter& p, const Ridge& ridge, Colour ground, const Prop& tree, int 
 /// A low island or headland that rises from the water line.
 Shape Island(Range xs, double waterLine, double height) {
     const double width = xs.to - xs.from;
-    return {{{xs.from, waterLine}, {xs.from, waterLine}, {xs.from + width * 0.2, waterLine - height * 0.5},
-             {xs.from + width * 0.4, waterLine - height * 1.2}, {xs.from + width * 0.75, waterLine - height * 0.6},
-             {xs.to, waterLine}, {xs.to, waterLine}},
+    return {{{xs.from, waterLine},
+             {xs.from, waterLine},
+             {xs.from + width * 0.2, waterLine - height * 0.5},
+             {xs.from + width * 0.4, waterLine - height * 1.2},
+             {xs.from + width * 0.75, waterLine - height * 0.6},
+             {xs.to, waterLine},
+             {xs.to, waterLine}},
             kSmooth};
 }
 
@@ -230,7 +234,14 @@ void Lake(Painter& p) {
     Woods(p, {1165, 10, 100}, 0x27705F, Pine(0x27705F), 34, 66);
     p.Distance(0);
     p.Water(1190, 0x1795A8);
-    p.Fill({{{{-60, 1190}, {-60, 1340}, {170, 1520}, {480, 1270}, {600, 1400}, {730, 1280}, {1000, 1490}, {1140, 1370},
+    p.Fill({{{{-60, 1190},
+              {-60, 1340},
+              {170, 1520},
+              {480, 1270},
+              {600, 1400},
+              {730, 1280},
+              {1000, 1490},
+              {1140, 1370},
               {1140, 1190}},
              20}},
            Colour(0x1F4878).Faded(0.17));
@@ -391,7 +402,8 @@ void Harbour(Painter& p) {
     for (int terrace = 0; terrace < 3; ++terrace) {
         p.Distance(0.18 - terrace * 0.07);
         for (int plot = 0; plot < 4 + terrace; ++plot, house += 2) {
-            const Point foot = {30.0 + plot * 92 + terrace % 2 * 30, 1050.0 + terrace * 110 + plot * (10 - terrace * 4)};
+            const Point foot = {30.0 + plot * 92 + terrace % 2 * 30,
+                                1050.0 + terrace * 110 + plot * (10 - terrace * 4)};
             p.Place(TownHouse(kWalls[house % std::size(kWalls)]), foot, 140 + house % 3 * 14.0);
         }
     }
@@ -405,16 +417,27 @@ void Harbour(Painter& p) {
 void Volcano(Painter& p) {
     p.Sky(0x7A6FC0);
     p.Distance(0.4);
-    p.Fill({Disc({520, 770}, 44), Disc({555, 705}, 60), Disc({620, 640}, 74), Disc({720, 610}, 62), Disc({800, 600}, 40)},
-           Colour(0xE8DCE6).Faded(0.55));
+    p.Fill(
+        {Disc({520, 770}, 44), Disc({555, 705}, 60), Disc({620, 640}, 74), Disc({720, 610}, 62), Disc({800, 600}, 40)},
+        Colour(0xE8DCE6).Faded(0.55));
     p.Distance(0.68);
     p.Mountains({{{60, 980}, 1.4}, {{1010, 960}, 1.3}}, 1260, 0x6A5C90);
     p.Distance(0.24);
-    p.Fill({{{{-120, 1330}, {-120, 1330}, {290, 1100}, {440, 810}, {440, 810}, {520, 828}, {600, 810}, {600, 810},
-              {760, 1100}, {1200, 1330}, {1200, 1330}},
+    p.Fill({{{{-120, 1330},
+              {-120, 1330},
+              {290, 1100},
+              {440, 810},
+              {440, 810},
+              {520, 828},
+              {600, 810},
+              {600, 810},
+              {760, 1100},
+              {1200, 1330},
+              {1200, 1330}},
              kSmooth}},
            0x66506E);
-    p.Fill({{{{560, 819}, {600, 810}, {600, 810}, {760, 1100}, {1200, 1330}, {700, 1330}, {590, 1080}}, kSmooth}}, 0x503F62);
+    p.Fill({{{{560, 819}, {600, 810}, {600, 810}, {760, 1100}, {1200, 1330}, {700, 1330}, {590, 1080}}, kSmooth}},
+           0x503F62);
     p.Glow({Oval({520, 818}, 78, 14), Leaf({480, 815}, {400, 1080}, 24, -16), Leaf({525, 815}, {535, 970}, 26, 8),
             Leaf({565, 815}, {670, 1130}, 20, 20)},
            0xFF7F45);

@@ -117,8 +117,8 @@ Point Beside(Point from, Point to, double share, double offset) {
 }  // namespace
 
 Shape Limb(Point from, Point to, double fromWidth, double toWidth) {
-    return {{Beside(from, to, 0, fromWidth / 2), Beside(from, to, 1, toWidth / 2),
-             Beside(from, to, 1, -toWidth / 2), Beside(from, to, 0, -fromWidth / 2)}};
+    return {{Beside(from, to, 0, fromWidth / 2), Beside(from, to, 1, toWidth / 2), Beside(from, to, 1, -toWidth / 2),
+             Beside(from, to, 0, -fromWidth / 2)}};
 }
 
 Shape Leaf(Point from, Point to, double width, double bow) {
@@ -135,9 +135,9 @@ void Svg::Fill(const std::vector<Shape>& shapes, Colour colour) {
 void Svg::Blend(const std::vector<Shape>& shapes, const std::vector<Stop>& stops) {
     const double top = stops.front().y;
     const double bottom = stops.back().y;
-    gradients += fmt::format(
-        R"(<linearGradient id="g{}" gradientUnits="userSpaceOnUse" x1="0" y1="{:.0f}" x2="0" y2="{:.0f}">)",
-        ++gradientCount, top, bottom);
+    gradients +=
+        fmt::format(R"(<linearGradient id="g{}" gradientUnits="userSpaceOnUse" x1="0" y1="{:.0f}" x2="0" y2="{:.0f}">)",
+                    ++gradientCount, top, bottom);
     for (const Stop& stop : stops) {
         gradients += fmt::format(R"(<stop offset="{:.3f}" stop-color="#{}"{}/>)", (stop.y - top) / (bottom - top),
                                  stop.colour.Hex(), Opacity("stop-opacity", stop.colour));

@@ -1,0 +1,38 @@
+// Every sound effect of the game, as a few lines of notes.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "synth.h"
+
+namespace pemmle::sounds {
+
+/// An effect is as loud as its loudest stretch of this many seconds.
+constexpr double kEffectWindow = 0.2;
+
+struct Phrase {
+    const Instrument& instrument;
+    std::string_view notes;
+    double beat = 0.07;  ///< In seconds.
+    double level = 1;
+    double start = 0;  ///< In seconds.
+};
+
+/// How much attention an effect asks for.
+struct Presence {
+    double loudness;
+    double reverb;
+    double reverbSeconds;
+};
+
+struct Effect {
+    std::string_view stem;
+    Presence presence;
+    std::vector<Phrase> phrases;
+};
+
+const std::vector<Effect>& Effects();
+Clip Render(const Effect& effect);
+
+}  // namespace pemmle::sounds
