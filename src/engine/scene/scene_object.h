@@ -29,6 +29,13 @@ struct Placement {
     Affine MatrixIn(const Rect& parent) const { return Affine::Of(PositionIn(parent), rotation, scale); }
 };
 
+/// A passing change to how an object and its subtree are drawn, such as a button's answer to a press. It is no part of
+/// the geometry, so it never disturbs a layout or a tween.
+struct Accent {
+    float scale = 1;  ///< around the middle of the rectangle
+    float opacity = 1;
+};
+
 enum class Keep { Local, World };
 enum class Include { Active, Inactive };
 
@@ -169,6 +176,8 @@ public:
     Affine LocalToWorld() const;
     Vec2 ToWorld(Vec2 local) const { return LocalToWorld().Point(local); }
     Vec2 ToLocal(Vec2 world) const { return LocalToWorld().Inverse().Point(world); }
+
+    Accent accent;
 
 private:
     friend class Stage;
