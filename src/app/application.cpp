@@ -1,0 +1,56 @@
+#include "app/application.h"
+
+#include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
+#include "engine/core/log_output.h"
+#include "engine/core/settings.h"
+#include "engine/loop.h"
+#include "engine/net/http.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
+
+namespace pemmle {
+namespace {
+
+constexpr const char* kFirstScene = "Init";
+
+void OpenAssetsAndSettings(const Options& options) {
+    const std::filesystem::path assets = options.assets.empty() ? DefaultAssetFolder() : options.assets;
+    if (!std::filesystem::is_directory(assets)) {
+        throw FileError(fmt::format("The asset folder {} does not exist.", assets.string()));
+    }
+    Settings::Clear();
+    Settings::OverlayFile(assets / "settings.json");
+    if (!options.settings.empty()) Settings::OverlayFile(options.settings);
+    Settings::Launch() = {.debug = options.debug, .serverUrl = options.server};
+    Assets::Mount(assets);
+}
+
+}  // namespace
+
+Application::Application(Options launchOptions) : options(std::move(launchOptions)) {
+    Log::SetVerbose(options.debug);
+    OpenAssetsAndSettings(options);
+
+    Files::SetDataFolder(options.dataDir.empty() ? DefaultDataFolder() : options.dataDir);
+    lock = std::make_unique<FolderLock>(Files::DataFolder());
+    Log::OpenFile(Files::InDataFolder("pemmle.log"));
+    Log::Info("Pemmle {} starts", Settings::Version());
+    Prefs::Open(Files::InDataFolder("prefs.db"));
+
+    Http::SetReachable(!options.offline);
+}
+
+Application::~Application() {
+    Loop::Shutdown();
+    Audio::Close();
+    Prefs::Close();
+    Log::CloseFile();
+}
+
+void Application::EnableSound() { Audio::Open(); }
+
+void Application::Start() { Scenes::Load(kFirstScene); }
+
+}  // namespace pemmle

@@ -1,0 +1,26 @@
+// The game in a window.
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+
+#include "app/application.h"
+#include "engine/core/log_output.h"
+#include "engine/host/window.h"
+
+int main(int argc, char** argv) {
+    using namespace pemmle;
+    try {
+        CLI::App parser("Pemmle: swipe letters to fill the crossword.");
+        Options options;
+        if (auto exitCode = ParseOptions(parser, options, argc, argv)) return *exitCode;
+
+        Application application(options);
+        Window window({.title = "Pemmle", .size = options.size.value_or(Vec2{}), .icon = "app_icon"});
+        application.EnableSound();
+        application.Start();
+        window.Run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        Log::TellPlayer(error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,176 @@
+#include "engine/net/http.h"
+
+#include <list>
+
+#include "engine/core/strings.h"
+#include "engine/core/time.h"
+#include "engine/net/http_transfer.h"
+
+namespace pemmle {
+namespace {
+
+constexpr int kPollMilliseconds = 20;
+
+/// A call between `Send` and its completion.
+struct Pending {
+    std::shared_ptr<HttpCall> call;
+    Action<const HttpCall&> completed;
+    double sentAt = 0;
+    std::unique_ptr<HttpTransfer> transfer;
+    /// Why it failed without libcurl's say. The call only learns of it at a frame's start.
+    std::string failure;
+    bool waitedFor = false;
+
+    bool HasEnded() const { return call->IsFinished() || !failure.empty() || (transfer && transfer->HasEnded()); }
+
+    void Fail(std::string why) {
+        if (HasEnded()) return;
+        failure = std::move(why);
+        transfer.reset();
+    }
+};
+
+struct Client {
+    std::list<Pending> pending;
+    bool reachable = true;
+    Signal<const HttpRequest&> sent;
+};
+
+Client& TheClient() {
+    static auto* client = new Client;
+    return *client;
+}
+
+CURLM* Multi() {
+    static CURLM* const multi = [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        return curl_multi_init();
+    }();
+    return multi;
+}
+
+void EnsureStarted(Pending& pending) {
+    if (pending.transfer || pending.HasEnded()) return;
+    try {
+        pending.transfer = std::make_unique<HttpTransfer>(Multi(), *pending.call);
+    } catch (const std::exception& error) {
+        pending.Fail(error.what());
+    }
+}
+
+void FailAllIfOffline() {
+    if (Http::IsReachable()) return;
+    for (Pending& pending : TheClient().pending) pending.Fail("No network");
+}
+
+void EndWithTransportError(HttpCall& call, std::string error) {
+    call.result = HttpResult::TransportError;
+    call.error = std::move(error);
+}
+
+/// Brings the call up to date with what has happened to it.
+void Report(Pending& pending) {
+    const float timeout = pending.call->request.timeout;
+    if (timeout > 0 && Time::Unscaled() - pending.sentAt >= timeout) pending.Fail("Request timeout");
+    if (!pending.failure.empty()) {
+        EndWithTransportError(*pending.call, pending.failure);
+    } else if (pending.transfer) {
+        pending.transfer->Report();
+    }
+}
+
+}  // namespace
+
+void HttpCall::Abort() {
+    if (!IsFinished()) EndWithTransportError(*this, "Request aborted");
+}
+
+Wait HttpCall::AsWait() const {
+    return {.isOver = [call = shared_from_this()] { return call->IsFinished(); }};
+}
+
+std::shared_ptr<HttpCall> Http::Send(HttpRequest request, Action<const HttpCall&> completed) {
+    request.url = std::string(Trim(request.url));
+    auto call = std::make_shared<HttpCall>();
+    call->request = std::move(request);
+    TheClient().pending.push_back({.call = call, .completed = std::move(completed), .sentAt = Time::Unscaled()});
+    FailAllIfOffline();
+    Sent()(call->request);
+    return call;
+}
+
+HttpRequest Http::FormPost(std::string url, const HttpFields& fields) {
+    std::string body;
+    for (const auto& [name, value] : fields) {
+        body += fmt::format("{}{}={}", body.empty() ? "" : "&", Escape(name), Escape(value));
+    }
+    return {.method = HttpMethod::Post,
+            .url = std::move(url),
+            .body = std::move(body),
+            .contentType = "application/x-www-form-urlencoded"};
+}
+
+std::string Http::Escape(std::string_view text) {
+    if (text.empty()) return {};
+    std::unique_ptr<char, decltype(&curl_free)> escaped(
+        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free);
+    if (!escaped) throw std::length_error("the text is too long to escape");
+    return escaped.get();
+}
+
+const char* Http::MethodName(HttpMethod method) {
+    switch (method) {
+        case HttpMethod::Put: return "PUT";
+        case HttpMethod::Post: return "POST";
+        case HttpMethod::Get: break;
+    }
+    return "GET";
+}
+
+bool Http::IsReachable() { return TheClient().reachable; }
+
+void Http::SetReachable(bool reachable) {
+    TheClient().reachable = reachable;
+    FailAllIfOffline();
+}
+
+Signal<const HttpRequest&>& Http::Sent() { return TheClient().sent; }
+
+void Http::Settle(std::chrono::milliseconds patience) {
+    for (Pending& pending : TheClient().pending) {
+        if (std::exchange(pending.waitedFor, true)) continue;
+        EnsureStarted(pending);
+        const auto giveUpAt = std::chrono::steady_clock::now() + patience;
+        while (!pending.HasEnded() && std::chrono::steady_clock::now() < giveUpAt) {
+            curl_multi_poll(Multi(), nullptr, 0, kPollMilliseconds, nullptr);
+            HttpTransfer::Perform(Multi());
+        }
+    }
+}
+
+void Http::Transfer() {
+    std::list<Pending>& all = TheClient().pending;
+    std::erase_if(all, [](const Pending& pending) { return pending.call->IsFinished(); });
+    if (all.empty()) return;
+    for (Pending& pending : all) EnsureStarted(pending);
+    HttpTransfer::Perform(Multi());
+}
+
+void Http::Update() {
+    Transfer();
+    std::list<Pending>& all = TheClient().pending;
+    // A completion may send and abort. What it sends lies beyond this count, and waits for the next frame.
+    auto next = all.begin();
+    for (std::size_t left = all.size(); left > 0; --left) {
+        Pending& pending = *next++;
+        if (pending.call->IsFinished()) continue;
+        Report(pending);
+        if (pending.call->IsFinished()) Guarded([&] { pending.completed(*pending.call); });
+    }
+}
+
+void Http::AbortAll() {
+    for (Pending& pending : TheClient().pending) pending.call->Abort();
+}
+
+}  // namespace pemmle

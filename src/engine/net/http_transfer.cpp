@@ -1,0 +1,116 @@
+#include "engine/net/http_transfer.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/core/strings.h"
+
+namespace pemmle {
+namespace {
+
+constexpr int kFirstErrorStatus = 400;
+constexpr long kMaxRedirects = 8;
+constexpr long kConnectSeconds = 30;
+
+/// The backend on this machine is never behind the user's proxy.
+std::string HostsWithoutProxy() {
+    const char* users = std::getenv("no_proxy");
+    if (!users) users = std::getenv("NO_PROXY");
+    if (users && std::string_view(users) == "*") return users;
+    return fmt::format("localhost,127.0.0.1,::1,{}", users ? users : "");
+}
+
+}  // namespace
+
+HttpTransfer::HttpTransfer(CURLM* multi, HttpCall& call) : multi(multi), call(call) {
+    if (!easy) throw std::runtime_error("Cannot start a request");
+    SetAddress();
+    SetHeadersAndBody();
+    curl_easy_setopt(easy.get(), CURLOPT_PRIVATE, this);
+    curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &Receive);
+    curl_easy_setopt(easy.get(), CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L);
+    // Otherwise an abort would hold the frame until a slow name lookup is over.
+    curl_easy_setopt(easy.get(), CURLOPT_QUICK_EXIT, 1L);
+    if (curl_multi_add_handle(multi, easy.get()) != CURLM_OK) throw std::runtime_error("Cannot start a request");
+}
+
+HttpTransfer::~HttpTransfer() { curl_multi_remove_handle(multi, easy.get()); }
+
+void HttpTransfer::SetAddress() {
+    const std::string& url = call.request.url;
+    const std::string lowered = ToLower(url);
+    if (!lowered.starts_with("http://") && !lowered.starts_with("https://")) {
+        throw std::invalid_argument("Only http and https addresses can be requested");
+    }
+    curl_easy_setopt(easy.get(), CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy.get(), CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy.get(), CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy.get(), CURLOPT_REDIR_PROTOCOLS_STR, lowered.starts_with("https") ? "https" : "http,https");
+    curl_easy_setopt(easy.get(), CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy.get(), CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy.get(), CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
+}
+
+void HttpTransfer::SetHeadersAndBody() {
+    const HttpRequest& request = call.request;
+    for (const auto& [name, value] : request.headers) AddHeader(name, value);
+    if (request.method != HttpMethod::Get) {
+        auto isContentType = [](const auto& header) { return EqualsIgnoringCase(header.first, "Content-Type"); };
+        if (std::ranges::none_of(request.headers, isContentType)) {
+            AddHeader("Content-Type", request.contentType.empty() ? "application/octet-stream" : request.contentType);
+        }
+        curl_easy_setopt(easy.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(easy.get(), CURLOPT_COPYPOSTFIELDS, request.body.data());
+        if (request.method == HttpMethod::Put) curl_easy_setopt(easy.get(), CURLOPT_CUSTOMREQUEST, "PUT");
+    }
+    curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers.get());
+}
+
+void HttpTransfer::AddHeader(const std::string& name, const std::string& value) {
+    const std::string line = name + ": " + value;
+    if (line.find_first_of("\r\n") != std::string::npos) throw std::invalid_argument("A header holds a line break");
+    headers.reset(curl_slist_append(headers.release(), line.c_str()));
+}
+
+std::size_t HttpTransfer::Receive(char* bytes, std::size_t size, std::size_t count, void* self) {
+    auto& transfer = *static_cast<HttpTransfer*>(self);
+    if (transfer.received.size() + size * count > transfer.call.request.maxReplySize) return 0;
+    transfer.received.append(bytes, size * count);
+    return size * count;
+}
+
+void HttpTransfer::Perform(CURLM* multi) {
+    int ignored = 0;
+    curl_multi_perform(multi, &ignored);
+    while (const CURLMsg* message = curl_multi_info_read(multi, &ignored)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        void* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        static_cast<HttpTransfer*>(transfer)->outcome = message->data.result;
+    }
+}
+
+void HttpTransfer::Report() {
+    curl_off_t length = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    call.bytesReceived = received.size();
+    if (length > 0) call.progress = static_cast<float>(received.size()) / static_cast<float>(length);
+    if (!outcome) return;
+
+    if (*outcome != CURLE_OK) {
+        call.result = HttpResult::TransportError;
+        call.error = *outcome == CURLE_WRITE_ERROR ? "The reply is too long" : curl_easy_strerror(*outcome);
+        return;
+    }
+    long status = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    call.status = static_cast<int>(status);
+    call.body = std::move(received);
+    call.progress = 1;
+    call.result = status < kFirstErrorStatus ? HttpResult::Done : HttpResult::HttpError;
+    if (!call.Succeeded()) call.error = fmt::format("HTTP error {}", status);
+}
+
+}  // namespace pemmle

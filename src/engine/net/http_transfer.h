@@ -1,0 +1,43 @@
+// One request in libcurl's hands. Only the HTTP client uses this.
+#pragma once
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/net/http.h"
+
+namespace pemmle {
+
+class HttpTransfer {
+public:
+    /// Joins `multi`, which does the work from then on. Throws when the request cannot be made.
+    HttpTransfer(CURLM* multi, HttpCall& call);
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+    ~HttpTransfer();
+
+    /// Moves whatever bytes are ready, for every transfer of `multi`.
+    static void Perform(CURLM* multi);
+
+    bool HasEnded() const { return outcome.has_value(); }
+    /// Writes the progress into the call, and the reply once it has ended.
+    void Report();
+
+private:
+    static std::size_t Receive(char* bytes, std::size_t size, std::size_t count, void* self);
+    void SetAddress();
+    void SetHeadersAndBody();
+    void AddHeader(const std::string& name, const std::string& value);
+
+    CURLM* multi;
+    HttpCall& call;
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, &curl_slist_free_all};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), &curl_easy_cleanup};
+    std::string received;
+    std::optional<CURLcode> outcome;
+};
+
+}  // namespace pemmle

@@ -1,0 +1,113 @@
+#include "engine/storage/prefs.h"
+
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "engine/core/log_output.h"
+#include "engine/core/time.h"
+#include "engine/storage/prefs_file.h"
+
+namespace pemmle::Prefs {
+namespace {
+
+constexpr double kRetrySeconds = 3;
+
+struct Store {
+    Entries entries;
+    std::set<std::string> changed;
+    std::unique_ptr<PrefsFile> file;
+    /// Set while writing fails.
+    std::optional<double> retryAt;
+};
+
+/// Never destroyed, so that objects which go while the program ends may still use it.
+Store& TheStore() {
+    static auto* store = new Store;
+    return *store;
+}
+
+template <class T>
+const T* Find(std::string_view key) {
+    auto found = All().find(key);
+    return found == All().end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+void Set(std::string_view key, Value value) {
+    Store& store = TheStore();
+    auto [entry, isNew] = store.entries.try_emplace(std::string(key));
+    if (!isNew && entry->second == value) return;
+    entry->second = std::move(value);
+    store.changed.emplace(key);
+}
+
+}  // namespace
+
+bool HasKey(std::string_view key) { return All().contains(key); }
+
+int GetInt(std::string_view key, int fallback) {
+    const int* value = Find<int>(key);
+    return value ? *value : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    const float* value = Find<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void SetInt(std::string_view key, int value) { Set(key, value); }
+void SetFloat(std::string_view key, float value) { Set(key, value); }
+void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+
+void DeleteKey(std::string_view key) {
+    std::string name(key);
+    if (TheStore().entries.erase(name) > 0) TheStore().changed.insert(std::move(name));
+}
+
+void DeleteAll() {
+    for (const auto& [key, value] : All()) TheStore().changed.insert(key);
+    TheStore().entries.clear();
+}
+
+const Entries& All() { return TheStore().entries; }
+
+void Open(const std::filesystem::path& file) {
+    Close();
+    auto opened = std::make_unique<PrefsFile>(file);
+    TheStore().entries = opened->Read();
+    TheStore().file = std::move(opened);
+}
+
+void Close() {
+    if (!Flush()) Log::TellPlayer("The latest progress could not be saved.");
+    TheStore() = {};
+}
+
+void Commit() {
+    const std::optional<double>& retryAt = TheStore().retryAt;
+    if (!retryAt || Time::Unscaled() >= *retryAt) Flush();
+}
+
+bool Flush() {
+    Store& store = TheStore();
+    if (store.changed.empty()) return true;
+    try {
+        if (store.file) store.file->Write(store.entries, store.changed);
+    } catch (const std::exception& error) {
+        if (!std::exchange(store.retryAt, Time::Unscaled() + kRetrySeconds)) {
+            Log::TellPlayer(fmt::format(
+                "Progress cannot be saved ({}). Is the disk full or read-only? The game keeps trying.", error.what()));
+        }
+        return false;
+    }
+    store.changed.clear();
+    if (std::exchange(store.retryAt, std::nullopt)) Log::TellPlayer("Progress is being saved again.");
+    return true;
+}
+
+}  // namespace pemmle::Prefs

@@ -1,0 +1,37 @@
+// The preferences on disk: one SQLite table. Only the preference store uses this.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/storage/prefs.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace pemmle {
+
+class PrefsFile {
+public:
+    explicit PrefsFile(std::filesystem::path path);
+    ~PrefsFile();
+
+    /// Nothing when the file is missing, or damaged and now set aside. Throws `FileError` otherwise.
+    Prefs::Entries Read();
+    /// Makes the file agree with `entries` about the `changed` keys, all or none. Throws when it cannot.
+    void Write(const Prefs::Entries& entries, const std::set<std::string>& changed);
+
+private:
+    void Connect();
+    void SetAside();
+
+    std::filesystem::path path;
+    std::unique_ptr<SQLite::Database> database;
+    /// The file was set aside, so the next one needs every entry.
+    bool startingOver = false;
+};
+
+}  // namespace pemmle
