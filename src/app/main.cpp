@@ -13,11 +13,12 @@ int main(int argc, char** argv) {
         Options options;
         if (auto exitCode = ParseOptions(parser, options, argc, argv)) return *exitCode;
 
-        Application application(options);
+        std::optional<Application> application(std::in_place, options);
         Window window({.title = "Pemmle", .size = options.size.value_or(Vec2{}), .icon = "app_icon"});
-        application.EnableSound();
-        application.Start();
+        application->EnableSound();
+        application->Start();
         window.Run();
+        application.reset();  // the game ends while its window is still there
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         Log::TellPlayer(error.what());
