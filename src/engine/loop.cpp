@@ -3,11 +3,18 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/audio/audio.h"
+#include "engine/core/log_output.h"
+#include "engine/net/http.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
+#include "engine/storage/prefs.h"
 
 namespace pemmle::Loop {
 namespace {
+
+/// How long quitting waits for each request that is still on its way, such as a last upload.
+constexpr std::chrono::milliseconds kQuitPatience(250);
 
 std::mutex postedLock;
 std::vector<Action<>> posted;
@@ -23,6 +30,8 @@ std::vector<Action<>> TakePosted() {
 
 /// What was asked for in earlier frames and is now ready.
 void DeliverResults() {
+    Log::DeliverPending();
+    Http::Update();
     for (const Action<>& work : TakePosted()) Guarded(work);
     Scenes::Update();
 }
@@ -37,12 +46,14 @@ void EndFrame(Stage& stage) {
     Routines::EndFrame();
     stage.BuryDoomed();
     stage.FreeBuried();
+    Prefs::Commit();
 }
 
 }  // namespace
 
 void Step(float seconds) {
     if (!hasFocus) {
+        Http::Transfer();
         Time::Jump(std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<float>(seconds)));
         return;
     }
@@ -65,6 +76,8 @@ void Post(Action<> work) {
 void SetFocus(bool focused) {
     if (std::exchange(hasFocus, focused) == focused) return;
     Stage::Get().NotifyFocus(focused);
+    Audio::SetSuspended(!focused);
+    Prefs::Flush();
 }
 
 bool HasFocus() {
@@ -85,6 +98,9 @@ void Shutdown() {
     stage.Clear(/*spareKept=*/false);
     TakePosted();
     EndFrame(stage);
+    Prefs::Flush();
+    Http::Settle(kQuitPatience);
+    Http::AbortAll();
 }
 
 }  // namespace pemmle::Loop

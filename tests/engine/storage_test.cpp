@@ -1,0 +1,168 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
+#include "support/engine_test.h"
+#include "support/temp_folder.h"
+
+namespace pemmle {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// While it lives no file can grow. Unlike permissions, this stops root too.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &usual);
+        rlimit none{0, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
+
+private:
+    rlimit usual{};
+};
+
+class PrefsTest : public EngineTest {
+protected:
+    PrefsTest() {
+        Log::Written().Add({this, [this](const LogEntry& entry) { messages.push_back(entry.message); }});
+        Prefs::Open(file);
+    }
+    ~PrefsTest() override { Prefs::Close(); }
+
+    TempFolder folder;
+    std::filesystem::path file = folder / "prefs.db";
+    std::vector<std::string> messages;
+};
+
+TEST_F(PrefsTest, EntriesKeepTheirValuesAndTypesAcrossLaunches) {
+    Prefs::SetInt("gone", 1);
+    Frames();
+    Prefs::DeleteAll();
+    Prefs::SetInt("int", -2147483647);
+    Prefs::SetFloat("whole float", 2);
+    Prefs::SetFloat("float", 0.1f);
+    Prefs::SetString("digits", "007");
+    Prefs::SetString("'; --", "a\0b"s);
+    Prefs::SetString("empty", "");
+    const Prefs::Entries written = Prefs::All();
+
+    Prefs::Open(file);
+    EXPECT_EQ(Prefs::All(), written);
+    EXPECT_FALSE(Prefs::HasKey("gone"));
+    EXPECT_EQ(Prefs::GetInt("digits", 5), 5);
+    EXPECT_EQ(Prefs::GetString("int", "other"), "other");
+}
+
+TEST_F(PrefsTest, AKillKeepsWholeFramesOnly) {
+    Prefs::Close();
+    auto playAndDie = [&] {
+        Prefs::Open(file);
+        Prefs::SetInt("coins", 75);
+        Prefs::SetInt("hints", 1);
+        Frames();
+        Prefs::SetInt("coins", 50);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    Prefs::Open(file);
+    EXPECT_EQ(Prefs::GetInt("coins"), 75);
+    EXPECT_EQ(Prefs::GetInt("hints"), 1);
+}
+
+TEST_F(PrefsTest, WhatIsWrittenOnTheWayToTheBackgroundIsSaved) {
+    Prefs::Close();
+    auto leaveAndDie = [&] {
+        Prefs::Open(file);
+        Prefs::SetInt("coins", 75);
+        Loop::SetFocus(false);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(leaveAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    Prefs::Open(file);
+    EXPECT_EQ(Prefs::GetInt("coins"), 75);
+}
+
+TEST_F(PrefsTest, EachDamagedStoreIsSetAsideUntouched) {
+    Prefs::SetString("long", std::string(20000, 'x'));
+    Prefs::Close();
+    const std::string cutShort = Files::Read(file).substr(0, 9000);
+
+    int count = 0;
+    for (const std::string& damaged : {cutShort, "not a database at all"s}) {
+        Files::Write(file, damaged);
+        Prefs::Open(file);
+        EXPECT_TRUE(Prefs::All().empty());
+        EXPECT_EQ(Files::Read(folder / fmt::format("prefs.db.damaged-{}", ++count)), damaged);
+
+        Prefs::SetInt("coins", count);
+        Prefs::Open(file);
+        EXPECT_EQ(Prefs::GetInt("coins"), count);
+        Prefs::Close();
+    }
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("damaged-1"), HasSubstr("damaged-2")));
+}
+
+TEST_F(PrefsTest, AFullDiskIsReportedOnceAndTriedAgain) {
+    Prefs::SetInt("level", 7);
+    Prefs::Close();
+    {
+        FullDisk full;
+        Prefs::Open(file);
+        Prefs::SetInt("coins", 75);
+        Pass(10);
+    }
+    Pass(4);
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("cannot be saved"), HasSubstr("saved again")));
+    Prefs::Open(file);
+    EXPECT_EQ(Prefs::All(), (Prefs::Entries{{"coins", 75}, {"level", 7}}));
+}
+
+TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse) {
+    TempFolder folder;
+    Files::Write(folder / "new/a.bin", "old\0bytes"s);
+    {
+        FullDisk full;
+        EXPECT_THROW(Files::Write(folder / "new/a.bin", "new"), FileError);
+    }
+    EXPECT_EQ(Files::Read(folder / "new/a.bin"), "old\0bytes"s);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "new"), {}), 1);
+
+    EXPECT_THROW(Files::Read(folder / "new"), FileError);
+    Files::Delete(folder / "new");
+    EXPECT_THROW(Files::Read(folder / "new/a.bin"), FileError);
+}
+
+TEST(Files, PathsFromOutsideStayInTheDataFolder) {
+    TempFolder folder;
+    Files::SetDataFolder(folder.Path());
+    EXPECT_EQ(Files::InDataFolder("/Buffer//a..b.png"), folder / "Buffer/a..b.png");
+    for (const std::string& path : {""s, "/"s, "."s, "../a"s, "a/../../b"s, "..\\a"s, "a\0b"s}) {
+        EXPECT_THROW(Files::InDataFolder(path), FileError) << path;
+    }
+    EXPECT_FALSE(Files::IsSafeName("a/b"));
+}
+
+TEST(Files, AFolderHasOneHolderAtATime) {
+    TempFolder folder;
+    auto lock = [&] { FolderLock held(folder.Path()); };
+    {
+        FolderLock first(folder.Path());
+        EXPECT_THAT(lock, ThrowsMessage<FileError>(HasSubstr("Another copy")));
+    }
+    EXPECT_NO_THROW(lock());
+}
+
+}  // namespace
+}  // namespace pemmle
