@@ -49,8 +49,12 @@ Application::~Application() {
     Log::CloseFile();
 }
 
-void Application::EnableSound() { Audio::Open(); }
+void Application::EnableSound() {
+    Audio::Open();
+}
 
-void Application::Start() { Scenes::Load(kFirstScene); }
+void Application::Start() {
+    Scenes::Load(kFirstScene);
+}
 
 }  // namespace pemmle

@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::string_view kSignature = "PMB1";
 
-std::string ReadPiece(ByteReader& reader) { return std::string(reader.Take(reader.Read<std::uint32_t>())); }
+std::string ReadPiece(ByteReader& reader) {
+    return std::string(reader.Take(reader.Read<std::uint32_t>()));
+}
 
 void AppendPiece(std::string& bytes, std::string_view piece) {
     AppendNumber(bytes, static_cast<std::uint32_t>(piece.size()));

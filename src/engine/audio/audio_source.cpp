@@ -36,7 +36,9 @@ void AudioSource::Play() {
     Audio::Played()(clip->name);
 }
 
-void AudioSource::Stop() { playback.reset(); }
+void AudioSource::Stop() {
+    playback.reset();
+}
 
 void AudioSource::Pause() {
     if (!IsPlaying()) return;
@@ -51,16 +53,22 @@ void AudioSource::Resume() {
     playback->voice.SetPaused(false);
 }
 
-bool AudioSource::IsPlaying() const { return playback && !playback->pausedAt && Time::Unscaled() < playback->endsAt; }
+bool AudioSource::IsPlaying() const {
+    return playback && !playback->pausedAt && Time::Unscaled() < playback->endsAt;
+}
 
-bool AudioSource::IsPaused() const { return playback && playback->pausedAt; }
+bool AudioSource::IsPaused() const {
+    return playback && playback->pausedAt;
+}
 
 void AudioSource::SetVolume(float value) {
     volume = std::clamp(value, 0.0f, 1.0f);
     if (playback) playback->voice.SetVolume(volume);
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 Signal<const std::string&>& Audio::Played() {
     static Signal<const std::string&> played;

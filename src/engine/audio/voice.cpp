@@ -53,7 +53,9 @@ int FreeChannel() {
     return count;
 }
 
-void WarnUnplayable(const AudioClip& clip) { Log::Warning("Cannot play {}: {}", clip.name, Mix_GetError()); }
+void WarnUnplayable(const AudioClip& clip) {
+    Log::Warning("Cannot play {}: {}", clip.name, Mix_GetError());
+}
 
 }  // namespace
 

@@ -15,9 +15,15 @@ namespace {
 
 constexpr std::size_t kMd5Size = 16;
 
-const unsigned char* In(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
-unsigned char* Out(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
-int Size(std::string_view bytes) { return static_cast<int>(bytes.size()); }
+const unsigned char* In(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+unsigned char* Out(std::string& bytes) {
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+int Size(std::string_view bytes) {
+    return static_cast<int>(bytes.size());
+}
 
 const EVP_CIPHER* Implementation(Algorithm algorithm) {
     switch (algorithm) {

@@ -32,15 +32,21 @@ LaunchFacts& Launch() {
     return facts;
 }
 
-std::string Version() { return PEMMLE_VERSION; }
+std::string Version() {
+    return PEMMLE_VERSION;
+}
 
-bool GetBool(std::string_view key, bool fallback) { return Get(key, fallback, &Json::is_boolean, "true or false"); }
+bool GetBool(std::string_view key, bool fallback) {
+    return Get(key, fallback, &Json::is_boolean, "true or false");
+}
 
 int GetInt(std::string_view key, int fallback) {
     return Get(key, fallback, &Json::is_number_integer, "a whole number");
 }
 
-double GetNumber(std::string_view key, double fallback) { return Get(key, fallback, &Json::is_number, "a number"); }
+double GetNumber(std::string_view key, double fallback) {
+    return Get(key, fallback, &Json::is_number, "a number");
+}
 
 std::string GetString(std::string_view key, std::string_view fallback) {
     return Get(key, std::string(fallback), &Json::is_string, "a text");

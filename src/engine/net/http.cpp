@@ -127,14 +127,18 @@ const char* Http::MethodName(HttpMethod method) {
     return "GET";
 }
 
-bool Http::IsReachable() { return TheClient().reachable; }
+bool Http::IsReachable() {
+    return TheClient().reachable;
+}
 
 void Http::SetReachable(bool reachable) {
     TheClient().reachable = reachable;
     FailAllIfOffline();
 }
 
-Signal<const HttpRequest&>& Http::Sent() { return TheClient().sent; }
+Signal<const HttpRequest&>& Http::Sent() {
+    return TheClient().sent;
+}
 
 void Http::Settle(std::chrono::milliseconds patience) {
     for (Pending& pending : TheClient().pending) {

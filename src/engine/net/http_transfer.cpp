@@ -36,7 +36,9 @@ HttpTransfer::HttpTransfer(CURLM* multi, HttpCall& call) : multi(multi), call(ca
     if (curl_multi_add_handle(multi, easy.get()) != CURLM_OK) throw std::runtime_error("Cannot start a request");
 }
 
-HttpTransfer::~HttpTransfer() { curl_multi_remove_handle(multi, easy.get()); }
+HttpTransfer::~HttpTransfer() {
+    curl_multi_remove_handle(multi, easy.get());
+}
 
 void HttpTransfer::SetAddress() {
     const std::string& url = call.request.url;

@@ -26,7 +26,9 @@ fs::path dataFolder;
 
 using OpenFile = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
 
 [[noreturn]] void Fail(std::string_view verb, const fs::path& path, std::error_code error) {
     throw FileError(fmt::format("Cannot {} {}: {}.", verb, path.string(), error.message()));
@@ -124,6 +126,8 @@ FolderLock::FolderLock(const fs::path& folder) : descriptor(open(folder.c_str(),
     }
 }
 
-FolderLock::~FolderLock() { close(descriptor); }
+FolderLock::~FolderLock() {
+    close(descriptor);
+}
 
 }  // namespace pemmle

@@ -43,7 +43,9 @@ void Set(std::string_view key, Value value) {
 
 }  // namespace
 
-bool HasKey(std::string_view key) { return All().contains(key); }
+bool HasKey(std::string_view key) {
+    return All().contains(key);
+}
 
 int GetInt(std::string_view key, int fallback) {
     const int* value = Find<int>(key);
@@ -60,9 +62,15 @@ std::string GetString(std::string_view key, std::string_view fallback) {
     return value ? *value : std::string(fallback);
 }
 
-void SetInt(std::string_view key, int value) { Set(key, value); }
-void SetFloat(std::string_view key, float value) { Set(key, value); }
-void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+void SetString(std::string_view key, std::string value) {
+    Set(key, std::move(value));
+}
 
 void DeleteKey(std::string_view key) {
     std::string name(key);
@@ -74,7 +82,9 @@ void DeleteAll() {
     TheStore().entries.clear();
 }
 
-const Entries& All() { return TheStore().entries; }
+const Entries& All() {
+    return TheStore().entries;
+}
 
 void Open(const std::filesystem::path& file) {
     Close();
