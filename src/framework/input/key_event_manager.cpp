@@ -1,5 +1,6 @@
 #include "framework/input/key_event_manager.h"
 
+#include "engine/input/input.h"
 #include "framework/engine/app_engine.h"
 
 namespace pemmle {
@@ -20,7 +21,7 @@ void KeyEventManager::RemoveBackPressListener(Priority priority, const Listener&
 }
 
 void KeyEventManager::Execute(float) {
-    // TODO(framework): ask the engine for the key.
+    if (Input::BackPressed()) HandleBackPress();
 }
 
 bool KeyEventManager::HandleBackPress() {

@@ -1,0 +1,26 @@
+// Runs callbacks one after another, each a given time after the last.
+#pragma once
+
+#include "engine/motion/tween.h"
+
+namespace pemmle {
+
+/// The timeline plays from its creation and outlives this object; a callback ends with its own owner.
+class SequenceTask {
+public:
+    /// Moves the position on by `interval` and puts `callback` there. At or before the start, it runs at once.
+    void InsertCallback(float interval, Action<> callback) {
+        insertPosition = std::max(insertPosition + interval, 0.0f);
+        if (insertPosition == 0) {
+            callback();
+        } else {
+            sequence.InsertCall(insertPosition, std::move(callback));
+        }
+    }
+
+private:
+    Sequence sequence{nullptr};
+    float insertPosition = 0;
+};
+
+}  // namespace pemmle
