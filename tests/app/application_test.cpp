@@ -1,0 +1,76 @@
+#include "app/application.h"
+
+#include <gmock/gmock.h>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/settings.h"
+#include "engine/net/http.h"
+#include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
+#include "support/temp_folder.h"
+
+namespace pemmle {
+namespace {
+
+using testing::HasSubstr;
+
+std::optional<int> Parse(std::vector<const char*> arguments, Options& options) {
+    arguments.insert(arguments.begin(), "pemmle");
+    CLI::App parser;
+    return ParseOptions(parser, options, static_cast<int>(arguments.size()), arguments.data());
+}
+
+TEST(Options, AreRead) {
+    Options options;
+    EXPECT_FALSE(Parse({"--size", "540x960", "--server", "http://host:80/", "--offline"}, options));
+    EXPECT_EQ(options.size, Vec2(540, 960));
+    EXPECT_EQ(options.server, "http://host:80");
+    EXPECT_TRUE(options.offline);
+    EXPECT_FALSE(options.debug);
+}
+
+TEST(Options, ABadOneIsNamedInOneLine) {
+    const std::vector<std::vector<const char*>> commandLines{
+        {"--what"}, {"--size"}, {"--size", "540"}, {"--size", "0x960"}, {"--size", "ax9"}, {"--server", "ftp://a"}};
+    for (const auto& arguments : commandLines) {
+        Options options;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Parse(arguments, options), 2);
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(message, HasSubstr(arguments.front()));
+        EXPECT_EQ(std::ranges::count(message, '\n'), 1) << message;
+    }
+}
+
+TEST(Application, TakesItsOptionsAndKeepsProgressForTheNextLaunch) {
+    TempFolder folder;
+    Files::Write(folder / "mine.json", R"({"note": "mine"})");
+    {
+        Application first({.dataDir = folder / "data", .settings = folder / "mine.json", .offline = true});
+        EXPECT_EQ(Settings::GetString("note"), "mine");
+        EXPECT_FALSE(Http::IsReachable());
+        Prefs::SetInt("kept", 7);
+    }
+    Application second({.dataDir = folder / "data"});
+    EXPECT_EQ(Prefs::GetInt("kept"), 7);
+}
+
+TEST(Application, SaysWhyItCannotStart) {
+    TempFolder folder;
+    Files::Write(folder / "bad.json", "{");
+    FolderLock otherCopy(folder.Path());
+    const std::vector<std::pair<Options, std::string>> launches{
+        {{.dataDir = folder.Path()}, "Another copy"},
+        {{.dataDir = folder / "data", .assets = folder / "nowhere"}, "nowhere"},
+        {{.dataDir = folder / "data", .settings = folder / "bad.json"}, "bad.json"},
+        {{.dataDir = folder / "bad.json/data"}, "Cannot create"},
+    };
+    for (const auto& launch : launches) {
+        EXPECT_THAT([&] { Application application(launch.first); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(launch.second)));
+    }
+}
+
+}  // namespace
+}  // namespace pemmle
