@@ -8,6 +8,7 @@
 
 #include "data/storage/pref_data.h"
 #include "data/storage/pref_keys.h"
+#include "framework/commands/command_binder.h"
 
 namespace pemmle {
 
@@ -42,6 +43,12 @@ public:
     GroupType GType() const;
     /// "A", "B", or "Old" before the first draw.
     std::string GroupAB() const;
+};
+
+/// Draws the test group at each start until the first level is passed, and reports it once for each install.
+class ABTestingCommand : public ICommand {
+public:
+    void Execute() override;
 };
 
 }  // namespace pemmle

@@ -112,7 +112,7 @@ std::string DailySignCount();
 void SetDailySignCount(std::string count);
 
 /// Makes that subworld the loaded one, then calls `done`: at once when it is already, and also when its file is
-/// missing or bad. When another subworld is asked for meanwhile, only that one is installed.
+/// missing or bad. A request is dropped, `done` and all, when another subworld is asked for before it arrives.
 void LoadLevel(int world, int subWorld, Action<> done = {});
 /// Null when that subworld is not the loaded one, or has no such level.
 const GameLevel* GetGameLevel(int world, int subWorld, int level);

@@ -1,21 +1,30 @@
 #include "data/storage/pref_data.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/crypto.h"
 
 namespace pemmle::detail {
 
-nlohmann::ordered_json ReadPackedPref(std::string_view key) {
+void ReadPackedPref(std::string_view key, const std::function<void(const Json&)>& read) {
     std::string text = UPlayerPrefs::GetString(key);
-    if (text.empty()) return nullptr;
-    auto bytes = Crypto::FromBase64(text);
-    if (!bytes) throw std::invalid_argument("not Base64");
-    return nlohmann::ordered_json::from_cbor(*bytes);
+    if (text.empty()) return;
+    try {
+        auto bytes = Crypto::FromBase64(text);
+        if (!bytes) throw std::invalid_argument("not Base64");
+        if (Json json = Json::from_cbor(*bytes); !json.is_null()) read(json);
+    } catch (const std::exception& error) {
+        UPlayerPrefs::detail::LogUnreadable(key, error);
+    }
 }
 
-void WritePackedPref(std::string_view key, const nlohmann::ordered_json& value) {
+void WritePackedPref(std::string_view key, const std::function<void(Json&)>& write) {
     if (key.empty()) return;
+    Json json;
+    write(json);
+    if (json.is_null()) return UPlayerPrefs::DeleteKey(key);
     std::string bytes;
-    nlohmann::ordered_json::to_cbor(value, bytes);
+    Json::to_cbor(json, bytes);
     UPlayerPrefs::SetString(key, Crypto::ToBase64(bytes));
 }
 

@@ -5,9 +5,9 @@
 //     if (wins() > 3) wins = 0;       // or Value() and SetValue()
 #pragma once
 
-#include <optional>
+#include <concepts>
+#include <functional>
 #include <string>
-#include <type_traits>
 
 #include "data/storage/u_player_prefs.h"
 #include "engine/core/action.h"
@@ -23,22 +23,24 @@ struct PrefAccess {
     static constexpr auto Set = Write;
 };
 
-/// Null when nothing is stored. Throws when the text is not CBOR in Base64.
-nlohmann::ordered_json ReadPackedPref(std::string_view key);
-void WritePackedPref(std::string_view key, const nlohmann::ordered_json& value);
+/// Calls `read` unless nothing is stored. What cannot be decoded or read is logged.
+void ReadPackedPref(std::string_view key, const std::function<void(const Json&)>& read);
+void WritePackedPref(std::string_view key, const std::function<void(Json&)>& write);
 
-/// Anything else goes through its `to_json` and `from_json`.
+/// For whatever json.h can read and write.
 template <class T>
 struct PrefStorage {
     static T Get(std::string_view key, T defaultValue) {
-        try {
-            if (auto json = ReadPackedPref(key); !json.is_null()) return json.get<T>();
-        } catch (const std::exception& error) {
-            UPlayerPrefs::detail::LogUnreadable(key, error);
-        }
+        ReadPackedPref(key, [&](const Json& json) {
+            T value{};
+            ReadJson(json, value);
+            defaultValue = std::move(value);
+        });
         return defaultValue;
     }
-    static void Set(std::string_view key, const T& value) { WritePackedPref(key, value); }
+    static void Set(std::string_view key, const T& value) {
+        WritePackedPref(key, [&](Json& json) { WriteJson(json, value); });
+    }
 };
 
 // clang-format off
@@ -74,6 +76,9 @@ public:
     }
     void operator=(T value) { SetValue(std::move(value)); }
     void operator+=(const T& amount) { SetValue(data + amount); }
+
+    /// Writes the value that is held, which may be the default.
+    void Save() const { detail::PrefStorage<T>::Set(key, data); }
 
     /// Changes a list or record in place and stores it: `names.Edit([&](auto& list) { list.push_back(name); })`.
     template <std::invocable<T&> Change>

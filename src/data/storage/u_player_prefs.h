@@ -6,11 +6,12 @@
 
 #include <cstdint>
 #include <exception>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/time.h"
+#include "framework/utils/json.h"
 
 namespace pemmle::UPlayerPrefs {
 
@@ -45,24 +46,23 @@ namespace detail {
 void LogUnreadable(std::string_view key, const std::exception& error);
 }
 
-/// The stored JSON as a `T`, by its `from_json`. The default when it is missing, null or unreadable.
+/// The stored JSON as a `T` (see json.h). The default when it is missing, null or unreadable.
 template <class T>
 T GetObject(std::string_view key, T defaultValue = {}) {
     try {
         std::string text = GetString(key);
-        auto json = text.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json::parse(text);
-        if (!json.is_null()) return json.get<T>();
-    } catch (const std::exception& error) {
+        if (auto object = text.empty() ? std::nullopt : FromJson<std::optional<T>>(text)) return *object;
+    } catch (const JsonError& error) {
         detail::LogUnreadable(key, error);
     }
     return defaultValue;
 }
 
+/// An empty optional or pointer is stored as the empty text.
 template <class T>
 void SetObject(std::string_view key, const T& object) {
-    if (key.empty()) return;
-    nlohmann::ordered_json json = object;
-    SetString(key, json.is_null() ? "" : json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    std::string text = ToJson(object);
+    if (!key.empty()) SetString(key, text == "null" ? "" : text);
 }
 
 /// Small files in the data folder. A name that would lead out of it is no file, and reading or writing it fails.

@@ -1,0 +1,51 @@
+#include "data/config/ab_testing.h"
+
+#include "analytics/datasdk/custom_bvd_sdk.h"
+#include "data/models/data_manager.h"
+#include "data/models/player_data.h"
+#include "engine/core/random.h"
+#include "online/platform_util.h"
+
+namespace pemmle {
+
+UserGroup ABGroupData::GroupOfId(std::string_view userId) {
+    bool startsLow = !userId.empty() && userId.front() >= '/' && userId.front() <= '8';
+    return startsLow ? UserGroup::UserB : UserGroup::UserA;
+}
+
+UserGroup ABGroupData::UserGroup() {
+    static const auto group = GroupOfId(PlatformUtil::GetIDFA());
+    return group;
+}
+
+void ABTestingData::Initilize() {
+    if (!UPlayerPrefs::HasKey(PrefKeys::AcRandId)) AcRandId = Random::Range(0, kRandRange);
+}
+
+bool ABTestingData::IsHasABTestingKey() const {
+    return UPlayerPrefs::HasKey(PrefKeys::ABTestingRandId);
+}
+
+GroupType ABTestingData::GType() const {
+    if (!IsHasABTestingKey()) return GroupType::Default;
+    return RandId() < kRandRange / 2 ? GroupType::GroupA : GroupType::GroupB;
+}
+
+std::string ABTestingData::GroupAB() const {
+    if (GType() == GroupType::Default) return "Old";
+    return GType() == GroupType::GroupA ? "A" : "B";
+}
+
+void ABTestingCommand::Execute() {
+    ABTestingData& testing = DataManager::ABTestingData();
+    if (DataHepler::IsNewPlayer() || !testing.IsHasABTestingKey() || testing.RandId() >= ABTestingData::kRandRange) {
+        testing.RandId = Random::Range(0, ABTestingData::kRandRange);
+    }
+
+    auto& reported = DataManager::PlayerData().ReportBiAbtab;
+    if (reported()) return;
+    reported = true;
+    CustomBVDSdk::BuisinessABTest({{"group", testing.GroupAB()}});
+}
+
+}  // namespace pemmle

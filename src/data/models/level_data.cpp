@@ -1,0 +1,172 @@
+#include "data/models/level_data.h"
+
+#include "analytics/eventlog/report_data_manager.h"
+#include "data/config/const.h"
+#include "data/models/data_manager.h"
+#include "data/storage/crypto_player_prefs_x.h"
+#include "engine/scene/scenes.h"
+#include "framework/utils/date_time.h"
+#include "game/flow/map_data.h"
+#include "game/tile/flow/tile_game_manager.h"
+#include "game/word/game_level_data.h"
+#include "online/platform_util.h"
+#include "ui/guides/guide_data.h"
+
+namespace pemmle {
+namespace {
+
+constexpr int kHighestDynamicLevel = 5000;
+
+/// The daily levels come round one a day, and the first day of 2019 had this one.
+constexpr int kDailyIndexAtEpoch = 20;
+constexpr DateParts kDailyEpoch{2019, 1, 1};
+constexpr int kDailyCycle = Const::DailyLevelCount + 1;
+
+struct DailyChoice {
+    int index;
+    bool isTutorial;
+};
+
+DailyChoice ChooseDailyLevel(GuideData& guide) {
+    if (guide.NewDailyGuidStep() < Const::DailyGuidStep4) return {0, true};
+    if (guide.dailyGuidLevelIndex() == 0) guide.dailyGuidLevelIndex = 1;
+    if (guide.dailyGuidLevelIndex() < Const::MaxDailyLevels) return {guide.dailyGuidLevelIndex(), true};
+    int days = CalendarDaysBetween(MakeTime(kDailyEpoch), Time::LocalNow());
+    return {std::max((days + kDailyIndexAtEpoch) % kDailyCycle, 0), false};
+}
+
+/// Reports a copy that disagrees with `value`, and from now on writes the copy whenever `value` is set.
+void KeepCopy(PrefData<int>& value, const char* copyKey, void (*report)(const std::string&, const std::string&)) {
+    int copy = UPlayerPrefs::GetInt(copyKey, value());
+    if (copy != value()) report(std::to_string(value()), std::to_string(copy));
+    value.onChange.Add(Unowned([&value, copyKey] { UPlayerPrefs::SetInt(copyKey, value()); }));
+}
+
+}  // namespace
+
+void LevelData::Initilize() {
+    for (auto* value : {&UnlockedWorld, &UnlockedSubWorld, &UnlockedLevel, &CurrentLevel, &NextLockedLevel}) {
+        value->Save();
+    }
+    FirstEnterLevel.Save();
+    unlockedMapLevel = CurrentAbsUnlockLevel() - 1;
+    UserId = PlatformUtil::GetIDFA();
+
+    KeepCopy(UnlockedWorld, PrefKeys::New_Unlocked_World, ReportDataManager::UnlockWordError);
+    KeepCopy(UnlockedSubWorld, PrefKeys::New_Unlocked_Sub_World, ReportDataManager::UnlockSuWordError);
+    KeepCopy(UnlockedLevel, PrefKeys::New_Unlocked_Level, ReportDataManager::UnlockLevelError);
+
+    SetBaseDynamicLevel(BaseDynamicLevel());
+    SetDynamicLevelSynced(DynamicLevelSynced());
+}
+
+int LevelData::GetLevelIndes(int world, int subWorld, int level) {
+    int subWorldsBefore = SubWorldNumber(world, subWorld) - 1;
+    int levelsBefore = subWorldsBefore == 0 ? 0 : Const::NUM_FIRSTLEVEL + (subWorldsBefore - 1) * Const::NUM_LEVEL;
+    return levelsBefore + level + 1;
+}
+
+int LevelData::SubWorldNumber(int world, int subWorld) {
+    return world * Const::NUM_SUBWORLD + subWorld + 1;
+}
+
+int LevelData::LevelsInSubWorld(int world, int subWorld) {
+    return world == 0 && subWorld == 0 ? Const::NUM_FIRSTLEVEL : Const::NUM_LEVEL;
+}
+
+int LevelData::CurrentAbsLevel() const {
+    return GetLevelIndes(CurrentWorld(), CurrentSubWorld(), CurrentLevel());
+}
+
+int LevelData::TotalSubWordIndex() const {
+    return SubWorldNumber(CurrentWorld(), CurrentSubWorld());
+}
+
+bool LevelData::IsSubWorldLastLevel() const {
+    return CurrentLevel() == LevelsInSubWorld(CurrentWorld(), CurrentSubWorld()) - 1;
+}
+
+int LevelData::GetCurrentLevelNum() const {
+    const std::string& scene = Scenes::ActiveName();
+    if (scene == "PlayScene1080P" || scene == "WeekRankGameScene1080P" || scene == "Map" || scene == "Login") {
+        return CurrentAbsLevel();
+    }
+    if (scene == "DailyGameScene1080P") return DailyLevelIndex() + 1;
+    if (scene == "TileGameScene1080P") return TileGameManager::Instance().PlayingLevelIndex();
+    return -1;
+}
+
+int LevelData::CurrentAbsUnlockLevel() const {
+    return GetLevelIndes(UnlockedWorld(), UnlockedSubWorld(), UnlockedLevel());
+}
+
+bool LevelData::IsLastLevel() const {
+    return IsLastLevel(CurrentWorld(), CurrentSubWorld(), CurrentLevel());
+}
+
+bool LevelData::IsLastLevel(int world, int subWorld, int level) const {
+    return world == UnlockedWorld() && subWorld == UnlockedSubWorld() && level == UnlockedLevel();
+}
+
+bool LevelData::HasPassAllLevel() const {
+    return UnlockedWorld() >= DataManager::MapData().WorldCount();
+}
+
+int LevelData::ClassicTotalLevelCount() const {
+    return GetLevelIndes(DataManager::MapData().WorldCount(), 0, 0) - 1;
+}
+
+void LevelData::SetBaseDynamicLevel(int level) {
+    baseDynamicLevel = std::max(level, 1);
+}
+
+void LevelData::SetDynamicLevelSynced(bool synced) {
+    if (!synced) SetBaseDynamicLevel(CurrentAbsUnlockLevel());
+    dynamicLevelSynced = true;
+}
+
+int LevelData::DynamicLevel(int diff) const {
+    return std::clamp(BaseDynamicLevel() + diff, 1, kHighestDynamicLevel);
+}
+
+std::vector<std::string> LevelData::LevelProgress() const {
+    return CryptoPlayerPrefsX::GetStringArray(PrefKeys::Level_Progress);
+}
+
+void LevelData::SetLevelProgress(const std::vector<std::string>& words) {
+    CryptoPlayerPrefsX::SetStringArray(PrefKeys::Level_Progress, words);
+}
+
+std::vector<std::string> LevelData::DailyLevelProgress() const {
+    return CryptoPlayerPrefsX::GetStringArray(PrefKeys::Daily_Level_Progress);
+}
+
+void LevelData::SetDailyLevelProgress(const std::vector<std::string>& words) {
+    CryptoPlayerPrefsX::SetStringArray(PrefKeys::Daily_Level_Progress, words);
+}
+
+void LevelData::ForgetDailyProgress() {
+    UPlayerPrefs::DeleteKey(PrefKeys::Daily_Level_Progress);
+    UPlayerPrefs::DeleteKey(fmt::format("{}Daily", PrefKeys::Extra_prefix));
+}
+
+GameLevelData& LevelData::gameLevelData() {
+    if (!loader) loader = std::make_shared<GameLevelData>();
+    return *loader;
+}
+
+void LevelData::LoadGameLevel(Action<> done) {
+    if (gameMode == GameMode::Daily) return LoadDailyLevel(std::move(done));
+    gameLevelData().LoadClassicGameLevel(CurrentWorld(), CurrentSubWorld(), CurrentLevel());
+    done();
+}
+
+void LevelData::LoadDailyLevel(Action<> done) {
+    auto [index, isTutorial] = ChooseDailyLevel(DataManager::GuideData());
+    // The daily reset runs only at a start, and midnight may have passed since.
+    if (index != DailyLevelIndex()) ForgetDailyProgress();
+    DailyLevelIndex = index;
+    gameLevelData().LoadDailyGameLevel(index, std::move(done), isTutorial);
+}
+
+}  // namespace pemmle

@@ -1,0 +1,127 @@
+#include "data/storage/u_player_prefs.h"
+
+#include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
+#include "framework/logging/logger_helper.h"
+#include "framework/runtime/loom.h"
+#include "framework/utils/date_time.h"
+
+namespace pemmle::UPlayerPrefs {
+namespace {
+
+/// The entry that holds a key's value.
+std::string EntryOf(std::string_view key) {
+    std::string legacy = GetCTUKey(key);
+    return Prefs::HasKey(legacy) ? legacy : std::string(key);
+}
+
+template <class Number>
+Number ReadNumberText(std::string_view entry, Number defaultValue) {
+    return ParseNumber<Number>(Prefs::GetString(entry, fmt::to_string(defaultValue))).value_or(0);
+}
+
+}  // namespace
+
+std::string GetCTUKey(std::string_view key) {
+    return fmt::format("CTU{}", key);
+}
+
+bool HasKey(std::string_view key) {
+    return Prefs::HasKey(EntryOf(key));
+}
+
+void DeleteKey(std::string_view key) {
+    if (std::string legacy = GetCTUKey(key); Prefs::HasKey(legacy)) DeleteKey(legacy);
+    Prefs::DeleteKey(key);
+}
+
+void DeleteAll() {
+    Prefs::DeleteAll();
+}
+
+int GetInt(std::string_view key, int defaultValue) {
+    return Prefs::GetInt(EntryOf(key), defaultValue);
+}
+
+void SetInt(std::string_view key, int value) {
+    Prefs::SetInt(EntryOf(key), value);
+}
+
+std::string GetString(std::string_view key, std::string_view defaultValue) {
+    return Prefs::GetString(EntryOf(key), defaultValue);
+}
+
+void SetString(std::string_view key, std::string value) {
+    Prefs::SetString(EntryOf(key), std::move(value));
+}
+
+bool GetBool(std::string_view key, bool defaultValue) {
+    return GetInt(key, defaultValue ? 1 : 0) == 1;
+}
+
+void SetBool(std::string_view key, bool value) {
+    SetInt(key, value ? 1 : 0);
+}
+
+float GetFloat(std::string_view key, float defaultValue) {
+    return ReadNumberText(EntryOf(key), defaultValue);
+}
+
+void SetFloat(std::string_view key, float value) {
+    SetString(key, fmt::to_string(value));
+}
+
+std::int64_t GetLong(std::string_view key, std::int64_t defaultValue) {
+    return ReadNumberText(EntryOf(key), defaultValue);
+}
+
+void SetLong(std::string_view key, std::int64_t value) {
+    SetString(key, fmt::to_string(value));
+}
+
+double GetDouble(std::string_view key, double defaultValue) {
+    return ReadNumberText(key, defaultValue);
+}
+
+void SetDouble(std::string_view key, double value) {
+    Prefs::SetString(key, fmt::to_string(value));
+}
+
+LocalTime GetDate(std::string_view key, LocalTime defaultValue) {
+    std::string text = GetString(key);
+    auto date = ParseTime(text);
+    if (!date && !text.empty()) detail::LogUnreadable(key, std::invalid_argument("not a date"));
+    return date.value_or(defaultValue);
+}
+
+void SetDate(std::string_view key, LocalTime date) {
+    if (!key.empty()) SetString(key, FormatTime(date));
+}
+
+void detail::LogUnreadable(std::string_view key, const std::exception& error) {
+    LoggerHelper::Log("The stored value of \"{}\" cannot be read: {}", key, error.what());
+}
+
+bool HasFile(std::string_view filename) {
+    try {
+        return Files::Exists(Files::InDataFolder(filename));
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+std::string LoadFileByBytes(std::string_view filename) {
+    return Files::Read(Files::InDataFolder(filename));
+}
+
+void SaveStringInFileAnsy(std::string bytes, std::string filename) {
+    Loom::RunAsync([bytes = std::move(bytes), filename = std::move(filename)] {
+        Files::Write(Files::InDataFolder(filename), bytes);
+    });
+}
+
+void DeleteFile(std::string_view filename) {
+    if (HasFile(filename)) Files::Delete(Files::InDataFolder(filename));
+}
+
+}  // namespace pemmle::UPlayerPrefs
