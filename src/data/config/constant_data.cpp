@@ -3,6 +3,7 @@
 #include "data/config/ab_testing.h"
 #include "data/config/sheets.h"
 #include "data/models/data_manager.h"
+#include "framework/utils/x_utils.h"
 
 namespace pemmle::ConstantData {
 namespace {

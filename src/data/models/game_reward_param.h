@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "game/tile/props/prop_local_data.h"
+#include "framework/utils/x_utils.h"
 
 namespace pemmle {
 
 class SceneObject;
+enum class PropFrom;
 
 struct GameRewardParam {
     GameRewardParam(std::vector<PropLocalData> rewards, PropFrom from, std::string tips = "");

@@ -44,7 +44,7 @@ void PlayerLoginPerDay(PlayerData& player, LocalTime now) {
 
 void ResetPerDayCommand::Execute() {
     PlayerData& player = DataManager::PlayerData();
-    XUtils::SetPlayerOnToday();
+    player.InstallAppTime.Save();
     player.PlayerOpenGameTimes += 1;
 
     LocalTime now = Time::LocalNow();

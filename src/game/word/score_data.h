@@ -1,0 +1,11 @@
+// The player's scores.
+#pragma once
+
+namespace pemmle {
+
+class ScoreData {
+public:
+    void Initilize() {}  // TODO(game/word)
+};
+
+}  // namespace pemmle

@@ -1,0 +1,16 @@
+// The player's social profile.
+#pragma once
+
+#include "data/storage/pref_data.h"
+#include "data/storage/pref_keys.h"
+
+namespace pemmle {
+
+class FireBaseData {
+public:
+    void Initilize() {}  // TODO(online)
+
+    PrefData<int> FacebookPanelShowTimes{PrefKeys::PlayerPopFacebookPanelTimes};
+};
+
+}  // namespace pemmle
