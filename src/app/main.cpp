@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/application.h"
+#include "data/assets/pre_load_manager.h"
 #include "engine/core/log_output.h"
 #include "engine/host/window.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         application->Start();
         window.Run();
         application.reset();  // the game ends while its window is still there
+        if (!PreLoadManager::Failure().empty()) throw AssetError(PreLoadManager::Failure());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         Log::TellPlayer(error.what());

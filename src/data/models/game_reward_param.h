@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "analytics/tracking/prop_from.h"
 #include "engine/core/ref.h"
 #include "framework/utils/x_utils.h"
 
 namespace pemmle {
 
 class SceneObject;
-enum class PropFrom;
 
 struct GameRewardParam {
     GameRewardParam(std::vector<PropLocalData> rewards, PropFrom from, std::string tips = "");

@@ -5,7 +5,7 @@
 #include "data/models/data_manager.h"
 #include "data/storage/crypto_player_prefs_x.h"
 #include "engine/scene/scenes.h"
-#include "framework/utils/date_time.h"
+#include "framework/utils/x_utils.h"
 #include "game/flow/map_data.h"
 #include "game/tile/flow/tile_game_manager.h"
 #include "game/word/game_level_data.h"
@@ -36,9 +36,9 @@ DailyChoice ChooseDailyLevel(GuideData& guide) {
 }
 
 /// Reports a copy that disagrees with `value`, and from now on writes the copy whenever `value` is set.
-void KeepCopy(PrefData<int>& value, const char* copyKey, void (*report)(const std::string&, const std::string&)) {
+void KeepCopy(PrefData<int>& value, const char* copyKey, void (*report)(int, int)) {
     int copy = UPlayerPrefs::GetInt(copyKey, value());
-    if (copy != value()) report(std::to_string(value()), std::to_string(copy));
+    if (copy != value()) report(value(), copy);
     value.onChange.Add(Unowned([&value, copyKey] { UPlayerPrefs::SetInt(copyKey, value()); }));
 }
 
@@ -61,9 +61,7 @@ void LevelData::Initilize() {
 }
 
 int LevelData::GetLevelIndes(int world, int subWorld, int level) {
-    int subWorldsBefore = SubWorldNumber(world, subWorld) - 1;
-    int levelsBefore = subWorldsBefore == 0 ? 0 : Const::NUM_FIRSTLEVEL + (subWorldsBefore - 1) * Const::NUM_LEVEL;
-    return levelsBefore + level + 1;
+    return XUtils::ClassicAbsLevel(world, subWorld, level);
 }
 
 int LevelData::SubWorldNumber(int world, int subWorld) {
