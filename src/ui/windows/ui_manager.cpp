@@ -1,0 +1,231 @@
+#include "ui/windows/ui_manager.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+
+#include "data/assets/res_mgr.h"
+#include "framework/commands/command_channel.h"
+#include "framework/engine/app_engine.h"
+#include "framework/events/global_events.h"
+#include "framework/runtime/timer.h"
+#include "ui/windows/ui_layer_manager.h"
+#include "ui/windows/ui_stack_manager.h"
+
+namespace pemmle {
+namespace {
+
+using Windows = std::vector<Ref<UIWindowBase>>;
+
+struct State {
+    Ref<SceneObject> root;
+    Ref<SceneObject> blockObj;  ///< keeps touches away while a layout loads
+    Windows open;               ///< oldest first
+    Windows hidden;             ///< closed, and kept for reuse
+    std::map<std::string, OpenOptions, std::less<>> openingUI;
+    std::deque<ToastInfo> toastQueue;
+};
+
+State state;
+
+UILayerManager& Layers() { return *UIManager::UIManagerGo().Get<UILayerManager>(); }
+UIStackManager& Stacks() { return *UIManager::UIManagerGo().Get<UIStackManager>(); }
+
+Ref<UIWindowBase> Newest(const Windows& windows, std::string_view name) {
+    auto found = std::find_if(windows.rbegin(), windows.rend(),
+                              [name](const auto& window) { return window && window->uiName == name; });
+    return found == windows.rend() ? nullptr : *found;
+}
+
+void Remove(Windows& windows, const UIWindowBase& window) {
+    std::erase_if(windows, [&](const auto& each) { return !each || each.Get() == &window; });
+}
+
+/// An id that no open window of that name has.
+int FreeId(std::string_view name) {
+    std::vector<int> taken;
+    for (const auto& window : state.open) {
+        if (window && window->uiName == name) taken.push_back(window->UIID());
+    }
+    int id = static_cast<int>(taken.size());
+    while (std::ranges::count(taken, id) > 0) ++id;
+    return id;
+}
+
+UIWindowBase& Create(std::string_view name, const Asset<Layout>& layout) {
+    const auto* model = layout->root->First<UIWindowBase>();
+    if (!model) throw std::invalid_argument(fmt::format("{} has no window component on its root", name));
+
+    auto& window = Instantiate<UIWindowBase>(layout, UIManager::Layer(model->m_UIType));
+    window.Object().SetName(std::string(name));
+    window.Object().Stretch();
+    window.uiName = name;
+    if (!window.anim) window.anim = window.Object().Get<Animator>();
+    Guarded([&] { window.Init(FreeId(name)); });
+    return window;
+}
+
+UIWindowBase& ReuseOrCreate(std::string_view name, const Asset<Layout>& layout) {
+    Ref<UIWindowBase> kept = Newest(state.hidden, name);
+    if (!kept) return Create(name, layout);
+    Remove(state.hidden, *kept);
+    return *kept;
+}
+
+void Block() {
+    if (!state.blockObj) state.blockObj = Create(UIKeys::BlockDialog, Assets::Load<Layout>(UIKeys::BlockDialog)).Object();
+    state.blockObj->SetActive(true);
+}
+
+void UnBlock() {
+    if (state.blockObj) state.blockObj->SetActive(false);
+}
+
+/// Does nothing while a toast is open or on its way, so it is safe to call whenever one may have ended.
+void ShowNextToast() {
+    bool isMessageShowing = state.openingUI.contains(UIKeys::ToastWindow) || UIManager::GetUI(UIKeys::ToastWindow);
+    if (isMessageShowing || state.toastQueue.empty()) return;
+    ToastInfo toast = std::move(state.toastQueue.front());
+    state.toastQueue.pop_front();
+    UIManager::OpenUIAsync(UIKeys::ToastWindow, {.args = {std::move(toast)}});
+}
+
+}  // namespace
+
+void UIManager::Init() { UIManagerGo(); }
+
+void UIManager::Shut() {
+    Destroy(state.root);
+    state = {};
+}
+
+SceneObject& UIManager::UIManagerGo() {
+    if (!state.root) state.root = Instantiate(Assets::Load<Layout>(UIKeys::UIManager));
+    return *state.root;
+}
+
+SceneObject& UIManager::Layer(UIType type) { return Layers().Parent(type); }
+
+// ---- Opening
+
+void UIManager::OpenUIAsync(std::string_view name, OpenOptions options) {
+    std::string address(name);
+    if (float delay = std::exchange(options.delay, 0); delay > 0) {
+        Timer::Schedule(Ref<Component>(Stacks()), delay, Unowned([address, options] { OpenUIAsync(address, options); }));
+        return;
+    }
+    if (!state.openingUI.try_emplace(address, std::move(options)).second) return;
+    Block();
+    AppEngine::SResourceManager->LoadAssetAsync<Layout>(
+        address, /*resident=*/false, Unowned([address](Asset<Layout> layout) { OnLayoutLoaded(address, layout); }));
+}
+
+void UIManager::OnLayoutLoaded(const std::string& name, const Asset<Layout>& layout) {
+    UnBlock();
+    auto request = state.openingUI.find(name);
+    if (!layout) {
+        Log::Error("找不到:{}", name);
+    } else if (request != state.openingUI.end()) {
+        Guarded([&] { OpenUIWindow(name, layout, std::move(request->second)); });
+    }
+    state.openingUI.erase(name);
+    ShowNextToast();
+}
+
+void UIManager::OpenUIWindow(const std::string& name, const Asset<Layout>& layout, OpenOptions options) {
+    if (auto current = GetUI(name); current && !current->HaveDataChange(options.args)) return;
+
+    UIWindowBase& window = ReuseOrCreate(name, layout);
+    window.windowStatus = WindowStatus::Create;
+    window.closed = false;
+    window.objs = std::move(options.args);
+    window.m_CloseCallback = std::move(options.onClosed);
+    EventDispatcher::TriggerEvent(GlobalEvents::OpenUI, name);
+
+    state.open.push_back(window);
+    Stacks().OnUIOpen(window, options.type);
+    Layers().SetLayer(window);
+
+    window.RunHook("OnOpen", &UIWindowBase::OnOpen);
+    // If that opened another window over this one, it is shown when the other closes.
+    if (window.windowStatus == WindowStatus::Create) window.Show();
+    if (window.Object().IsBeingDestroyed()) return;
+
+    window.m_UICallBack = std::move(options.onOpened);
+    window.StartAnim();
+    PlaySFX("panel_show.wav");
+}
+
+void UIManager::ShowMessage(std::string message, float time, ToastPositionEnum positionEnum, float scale) {
+    state.toastQueue.push_back({std::move(message), positionEnum, time, scale});
+    ShowNextToast();
+}
+
+// ---- Looking
+
+Ref<UIWindowBase> UIManager::FindOpen(std::string_view name) { return Newest(state.open, name); }
+
+bool UIManager::IsShowingUI() {
+    return !state.openingUI.empty() || std::ranges::any_of(state.open, [](const auto& window) { return bool(window); });
+}
+
+int UIManager::GetNormalUICount() { return state.root ? Stacks().Count(UIType::Normal) : 0; }
+
+std::vector<Ref<UIWindowBase>> UIManager::VisibleWindows() {
+    Windows visible = state.open;
+    std::erase_if(visible, [](const auto& window) { return !window || !window->Object().ActiveInScene(); });
+    std::ranges::stable_sort(visible, {}, [](const auto& window) {
+        return std::pair(window->m_UIType, window->Object().SiblingIndex());
+    });
+    return visible;
+}
+
+// ---- Closing
+
+void UIManager::CloseUIWindow(UIWindowBase& window, bool isPlayAnim) {
+    if (window.windowStatus != WindowStatus::Opened) return;
+    isPlayAnim ? window.StartExitAnim() : window.ExitSuccess();
+}
+
+void UIManager::CloseUIWindow(std::string_view name, bool isPlayAnim) {
+    Ref<UIWindowBase> window = GetUI(name);
+    state.openingUI.erase(std::string(name));
+    if (!window) return LoggerHelper::Log("CloseUIWindow Error UI ->{}<-  not Exist!", name);
+    CloseUIWindow(*window, isPlayAnim);
+}
+
+void UIManager::CloseAllUI(bool isPlayAnim) {
+    for (const auto& window : Windows(state.open)) {
+        if (!window) continue;
+        if (isPlayAnim && window->windowStatus != WindowStatus::Hide) {
+            CloseUIWindow(*window);
+        } else {
+            CompleteClose(*window, /*uncover=*/true);
+        }
+    }
+}
+
+void UIManager::CompleteClose(UIWindowBase& window, bool uncover) {
+    if (std::exchange(window.closed, true)) return;
+
+    window.RunHook("OnCompleteExitAnim", &UIWindowBase::OnCompleteExitAnim);
+    window.windowStatus = WindowStatus::Closed;
+    Remove(state.open, window);
+    window.Hide();
+    window.RunHook("OnClose", &UIWindowBase::OnClose);
+    if (!state.root) return;  // a hook restarted the game
+
+    Stacks().OnUIClose(window, uncover);
+    if (window.ReUse && !window.Object().IsBeingDestroyed()) state.hidden.push_back(window);
+    ShowNextToast();
+}
+
+void UIManager::DestroyUI(UIWindowBase& window) {
+    if (window.Object().IsBeingDestroyed()) return;
+    Remove(state.hidden, window);
+    Remove(state.open, window);
+    window.RunHook("OnDestroy", &UIWindowBase::DestroyUi);
+    Destroy(window.Object());
+}
+
+}  // namespace pemmle

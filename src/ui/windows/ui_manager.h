@@ -1,0 +1,86 @@
+// The window manager: every feature opens, finds and closes its windows here, by name.
+//
+//     UIManager::OpenUIAsync(UIKeys::MapDialog);
+//     UIManager::OpenUIAsync(UIKeys::GiftDialog, {.type = OpenType::Over, .args = {DialogData{.coin = 25}}});
+//     UIManager::ShowMessage(LanguageManager::Get("NoNetwork"));
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/layout/layout.h"
+#include "framework/engine/module.h"
+#include "ui/dialogs/toast_info.h"
+#include "ui/windows/ui_keys.h"
+#include "ui/windows/ui_window_base.h"
+
+namespace pemmle {
+
+struct OpenOptions {
+    OpenType type = OpenType::Stack;
+    WindowArgs args{};
+    /// When the entrance has ended, and again whenever the window is uncovered.
+    UICallBack onOpened{};
+    UICallBack onClosed{};
+    /// Seconds before the request is made.
+    float delay = 0;
+};
+
+/// The module makes the root that holds all windows, across scenes, and forgets everything at a restart.
+class UIManager : public IModule {
+public:
+    void Init() override;
+    void Shut() override;
+
+    // ---- Opening
+
+    /// A window whose layout is loaded already opens within this call, any other on a later frame.
+    /// A request for a name that is still on its way is dropped.
+    static void OpenUIAsync(std::string_view name, OpenOptions options = {});
+
+    /// Shows a toast for `time` seconds, after those that are waiting.
+    static void ShowMessage(std::string message, float time = ToastInfo::kUsualTime,
+                            ToastPositionEnum positionEnum = ToastPositionEnum::low, float scale = 1);
+
+    // ---- Looking
+
+    /// The newest open window of that name, covered or not.
+    template <class T = UIWindowBase>
+    static Ref<T> GetUI(std::string_view name) {
+        return FindOpen(name).template As<T>();
+    }
+    /// Whether any window is open or on its way. Toasts count.
+    static bool IsShowingUI();
+    /// The dialogs, covered ones too. The letter pan ignores the player while there are any.
+    static int GetNormalUICount();
+    /// The windows that can be seen, topmost last.
+    static std::vector<Ref<UIWindowBase>> VisibleWindows();
+
+    static SceneObject& UIManagerGo();
+    /// The parent of a layer's windows. Flying coins go under `TopBar`.
+    static SceneObject& Layer(UIType type);
+
+    // ---- Closing
+
+    /// Only an opened window closes. Unlike `UIWindowBase::Close`, this makes no sound.
+    static void CloseUIWindow(UIWindowBase& window, bool isPlayAnim = true);
+    /// Also cancels a request for that name that is still on its way.
+    static void CloseUIWindow(std::string_view name, bool isPlayAnim = true);
+    /// Oldest first, covered ones too.
+    static void CloseAllUI(bool isPlayAnim);
+    /// For `OnCompleteExitAnim`.
+    static void DestroyUI(UIWindowBase& window);
+
+private:
+    friend class UIWindowBase;
+    friend class UIStackManager;
+
+    static Ref<UIWindowBase> FindOpen(std::string_view name);
+    static void OnLayoutLoaded(const std::string& name, const Asset<Layout>& layout);
+    static void OpenUIWindow(const std::string& name, const Asset<Layout>& layout, OpenOptions options);
+    /// The end of every close. With `uncover`, the window below comes back.
+    static void CompleteClose(UIWindowBase& window, bool uncover);
+};
+
+}  // namespace pemmle

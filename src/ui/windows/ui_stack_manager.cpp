@@ -1,0 +1,49 @@
+#include "ui/windows/ui_stack_manager.h"
+
+#include "framework/engine/app_engine.h"
+#include "ui/windows/ui_manager.h"
+
+namespace pemmle {
+
+PEMMLE_COMPONENT(UIStackManager);
+
+void UIStackManager::OnCreate() { AppEngine::AddDontGameObject(Object()); }
+
+std::vector<Ref<UIWindowBase>>& UIStackManager::StackOf(UIType type) {
+    auto& stack = stacks[type];
+    std::erase_if(stack, [](const auto& window) { return !window; });
+    return stack;
+}
+
+void UIStackManager::OnUIOpen(UIWindowBase& window, OpenType type) {
+    if (window.m_UIType == UIType::GameUI) return;
+    auto& stack = StackOf(window.m_UIType);
+    if (!stack.empty()) {
+        UIWindowBase& top = *stack.back();
+        if (type == OpenType::Replace) UIManager::CompleteClose(top, /*uncover=*/false);
+        if (type == OpenType::Stack) Cover(top);
+    }
+    stack.push_back(window);
+}
+
+void UIStackManager::Cover(UIWindowBase& window) {
+    if (window.windowStatus == WindowStatus::Closing) {
+        // Hidden, it would never reach the end of its exit.
+        UIManager::CompleteClose(window, /*uncover=*/false);
+    } else if (!window.closed && window.windowStatus != WindowStatus::Hide) {
+        window.Hide();
+    }
+}
+
+void UIStackManager::OnUIClose(UIWindowBase& window, bool recoveryLast) {
+    auto& stack = StackOf(window.m_UIType);
+    std::erase(stack, Ref(window));
+    if (!recoveryLast || stack.empty()) return;
+
+    UIWindowBase& top = *stack.back();
+    if (top.closed || top.windowStatus != WindowStatus::Hide) return;
+    top.Show();
+    top.StartAnim();
+}
+
+}  // namespace pemmle
