@@ -80,13 +80,17 @@ void QuitDialog::Describe(Fields& fields) {
     fields.Handler("OnQuit", this, &QuitDialog::Quit);
 }
 
-void QuitDialog::Quit() { Loop::RequestQuit(); }
+void QuitDialog::Quit() {
+    Loop::RequestQuit();
+}
 
 void QuitGameDialog::Describe(Fields& fields) {
     YesNoDialog::Describe(fields);
     fields.Handler("Quit", this, &QuitGameDialog::Quit);
 }
 
-void QuitGameDialog::Quit() { Loop::RequestQuit(); }
+void QuitGameDialog::Quit() {
+    Loop::RequestQuit();
+}
 
 }  // namespace pemmle

@@ -12,9 +12,13 @@ void InputLockManager::OnCreate() {
     mLockPanel = Instantiate(Assets::Load<Layout>("InputLockPanel.prefab"), Object());
 }
 
-void InputLockManager::Lock() { Count(1, "Lock"); }
+void InputLockManager::Lock() {
+    Count(1, "Lock");
+}
 
-void InputLockManager::UnLock() { Count(-1, "Unlock"); }
+void InputLockManager::UnLock() {
+    Count(-1, "Unlock");
+}
 
 void InputLockManager::Count(int change, std::string_view what) {
     mLockTimes += change;
@@ -22,7 +26,9 @@ void InputLockManager::Count(int change, std::string_view what) {
     if (mLockPanel) mLockPanel->SetActive(IsLocked());
 }
 
-InputLock::InputLock() : manager(InputLockManager::Instance()) { manager->Lock(); }
+InputLock::InputLock() : manager(InputLockManager::Instance()) {
+    manager->Lock();
+}
 
 InputLock::~InputLock() {
     if (InputLockManager* held = manager.Get()) held->UnLock();

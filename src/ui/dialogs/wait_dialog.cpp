@@ -15,6 +15,8 @@ void WaitDialog::StartWait(std::string text) {
     LoadText->Object().SetActive(true);
 }
 
-void WaitDialog::EndWait() { Destroy(Object()); }
+void WaitDialog::EndWait() {
+    Destroy(Object());
+}
 
 }  // namespace pemmle

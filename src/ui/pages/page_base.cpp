@@ -8,7 +8,9 @@ namespace pemmle {
 
 PEMMLE_COMPONENT(PageBase);
 
-void PageBase::Describe(Fields& fields) { fields.Handler("Close", this, &PageBase::Close); }
+void PageBase::Describe(Fields& fields) {
+    fields.Handler("Close", this, &PageBase::Close);
+}
 
 void PageBase::Init(const UISystemConfig_Data& row) {
     pageConfig = &row;
@@ -19,7 +21,9 @@ void PageBase::Init(const UISystemConfig_Data& row) {
     mPageMask->raycastTarget = true;
 }
 
-void PageBase::Close() { PageManager::Instance().ClosePage(*this); }
+void PageBase::Close() {
+    PageManager::Instance().ClosePage(*this);
+}
 
 Routine PageBase::OpenPage(std::any param, bool playAnimation, bool isBack) {
     Ref<PageBase> self = this;
@@ -67,7 +71,9 @@ void PageBase::OnBeginShow(bool playAnimation) {
     SetMask(true, playAnimation);
 }
 
-void PageBase::OnBeginHide(bool playAnimation) { SetMask(false, playAnimation); }
+void PageBase::OnBeginHide(bool playAnimation) {
+    SetMask(false, playAnimation);
+}
 
 void PageBase::SetMask(bool show, bool playAnimation) {
     if (!mPageMask) return;
@@ -81,8 +87,12 @@ void PageBase::SetMask(bool show, bool playAnimation) {
     }
 }
 
-void PageBase::OnCoveredByOtherPage() { Log::Info("{} is covered by other page!", Name()); }
+void PageBase::OnCoveredByOtherPage() {
+    Log::Info("{} is covered by other page!", Name());
+}
 
-void PageBase::OnCoverPageRemove(const std::string&) { Log::Info("{} cover is removed!", Name()); }
+void PageBase::OnCoverPageRemove(const std::string&) {
+    Log::Info("{} cover is removed!", Name());
+}
 
 }  // namespace pemmle

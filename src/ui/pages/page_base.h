@@ -4,7 +4,7 @@
 #include <any>
 #include <string>
 
-#include "data/config/tile_rows.h"
+#include "data/config/game_rows.h"
 #include "engine/draw/graphic.h"
 #include "engine/layout/fields.h"
 #include "engine/motion/tween.h"
@@ -42,7 +42,7 @@ public:
     std::any pageParam;
 
 protected:
-    /// Once, when the page is made, before it is first active.
+    /// Once, when the page is made. It is not active yet, so it cannot start routines.
     virtual void OnAwake() {}
     /// `isBack`: it returns from the history.
     virtual void OnBeginOpen(bool /*isBack*/) {}

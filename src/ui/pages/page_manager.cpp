@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <ranges>
 
+#include "data/assets/res_mgr.h"
 #include "data/config/sheets.h"
 #include "engine/layout/layout.h"
 #include "framework/events/event_key.h"
-#include "framework/utils/x_utils.h"
 
 namespace pemmle {
 namespace {
@@ -32,7 +32,9 @@ void PlaceUnder(SceneObject& page, SceneObject& parent) {
 
 PEMMLE_COMPONENT(PageManager);
 
-Ref<PageManager> PageManager::Existing() { return instance ? instance : Scenes::FindOfType<PageManager>(); }
+Ref<PageManager> PageManager::Existing() {
+    return instance ? instance : Scenes::FindOfType<PageManager>();
+}
 
 PageManager& PageManager::Instance() {
     Ref<PageManager> existing = Existing();
@@ -44,7 +46,9 @@ void PageManager::Describe(Fields& fields) {
     fields("hiddenPageRoot", hiddenPageRoot);
 }
 
-void PageManager::OnCreate() { instance = this; }
+void PageManager::OnCreate() {
+    instance = this;
+}
 
 void PageManager::Init() {
     if (std::exchange(mInitialized, true)) Log::Error("PageManager.Init: Already initialized!");
@@ -78,7 +82,9 @@ Ref<PageBase> PageManager::GetCurrentFullPage() const {
     return found == mActivePages.end() ? nullptr : *found;
 }
 
-std::string PageManager::GetCurrentUIName() const { return Top() ? Top()->Name() : ""; }
+std::string PageManager::GetCurrentUIName() const {
+    return Top() ? Top()->Name() : "";
+}
 
 Ref<PageBase> PageManager::GetPage(std::string_view pageName) {
     if (Ref<PageBase> open = GetActivePage(pageName)) return open;
@@ -89,8 +95,13 @@ Ref<PageBase> PageManager::GetPage(std::string_view pageName) {
 Ref<PageBase> PageManager::CreatePage(std::string_view pageName) {
     const UISystemConfig_Data* row = GetPageConfig(pageName);
     if (!row) return nullptr;
-    Ref<PageBase> page = XUtils::CreatePrefab<PageBase>(row->UIName, hiddenPageRoot);
-    if (!page) return nullptr;
+    Ref<SceneObject> object = ResMgr::Instantiate(row->UIName, hiddenPageRoot);
+    Ref<PageBase> page = object ? object->Get<PageBase>() : nullptr;
+    if (!page) {
+        Log::Error("{} is missing or has no page component on its root", row->UIName);
+        Destroy(object);
+        return nullptr;
+    }
     page->Init(*row);
     page->OnAwake();
     if (row->NeedCache) mCachedPages[row->Name] = page;

@@ -45,9 +45,13 @@ Routine AnimationUI::Hide(bool playAnimation) {
     if (self && !mShow) OnHided();
 }
 
-Routine AnimationUI::PlayEnterAnimation() { return PlayClip(kEnterClip); }
+Routine AnimationUI::PlayEnterAnimation() {
+    return PlayClip(kEnterClip);
+}
 
-Routine AnimationUI::PlayLeaveAnimation() { return PlayClip(kLeaveClip); }
+Routine AnimationUI::PlayLeaveAnimation() {
+    return PlayClip(kLeaveClip);
+}
 
 Routine AnimationUI::PlayClip(const char* clip) {
     Ref<Animator> animator = PanelAnimator();

@@ -6,7 +6,6 @@
 
 #include "data/assets/res_mgr.h"
 #include "framework/commands/command_channel.h"
-#include "framework/engine/app_engine.h"
 #include "framework/events/global_events.h"
 #include "framework/runtime/timer.h"
 #include "ui/windows/ui_layer_manager.h"
@@ -28,8 +27,12 @@ struct State {
 
 State state;
 
-UILayerManager& Layers() { return *UIManager::UIManagerGo().Get<UILayerManager>(); }
-UIStackManager& Stacks() { return *UIManager::UIManagerGo().Get<UIStackManager>(); }
+UILayerManager& Layers() {
+    return *UIManager::UIManagerGo().Get<UILayerManager>();
+}
+UIStackManager& Stacks() {
+    return *UIManager::UIManagerGo().Get<UIStackManager>();
+}
 
 Ref<UIWindowBase> Newest(const Windows& windows, std::string_view name) {
     auto found = std::find_if(windows.rbegin(), windows.rend(),
@@ -73,7 +76,8 @@ UIWindowBase& ReuseOrCreate(std::string_view name, const Asset<Layout>& layout) 
 }
 
 void Block() {
-    if (!state.blockObj) state.blockObj = Create(UIKeys::BlockDialog, Assets::Load<Layout>(UIKeys::BlockDialog)).Object();
+    if (!state.blockObj)
+        state.blockObj = Create(UIKeys::BlockDialog, Assets::Load<Layout>(UIKeys::BlockDialog)).Object();
     state.blockObj->SetActive(true);
 }
 
@@ -92,7 +96,9 @@ void ShowNextToast() {
 
 }  // namespace
 
-void UIManager::Init() { UIManagerGo(); }
+void UIManager::Init() {
+    UIManagerGo();
+}
 
 void UIManager::Shut() {
     Destroy(state.root);
@@ -104,20 +110,22 @@ SceneObject& UIManager::UIManagerGo() {
     return *state.root;
 }
 
-SceneObject& UIManager::Layer(UIType type) { return Layers().Parent(type); }
+SceneObject& UIManager::Layer(UIType type) {
+    return Layers().Parent(type);
+}
 
 // ---- Opening
 
 void UIManager::OpenUIAsync(std::string_view name, OpenOptions options) {
     std::string address(name);
     if (float delay = std::exchange(options.delay, 0); delay > 0) {
-        Timer::Schedule(Ref<Component>(Stacks()), delay, Unowned([address, options] { OpenUIAsync(address, options); }));
+        Timer::Schedule(Ref<Component>(Stacks()), delay,
+                        Unowned([address, options] { OpenUIAsync(address, options); }));
         return;
     }
     if (!state.openingUI.try_emplace(address, std::move(options)).second) return;
     Block();
-    AppEngine::SResourceManager->LoadAssetAsync<Layout>(
-        address, /*resident=*/false, Unowned([address](Asset<Layout> layout) { OnLayoutLoaded(address, layout); }));
+    ResMgr::LoadAsync<Layout>(address, Unowned([address](Asset<Layout> layout) { OnLayoutLoaded(address, layout); }));
 }
 
 void UIManager::OnLayoutLoaded(const std::string& name, const Asset<Layout>& layout) {
@@ -163,20 +171,23 @@ void UIManager::ShowMessage(std::string message, float time, ToastPositionEnum p
 
 // ---- Looking
 
-Ref<UIWindowBase> UIManager::FindOpen(std::string_view name) { return Newest(state.open, name); }
+Ref<UIWindowBase> UIManager::FindOpen(std::string_view name) {
+    return Newest(state.open, name);
+}
 
 bool UIManager::IsShowingUI() {
     return !state.openingUI.empty() || std::ranges::any_of(state.open, [](const auto& window) { return bool(window); });
 }
 
-int UIManager::GetNormalUICount() { return state.root ? Stacks().Count(UIType::Normal) : 0; }
+int UIManager::GetNormalUICount() {
+    return state.root ? Stacks().Count(UIType::Normal) : 0;
+}
 
 std::vector<Ref<UIWindowBase>> UIManager::VisibleWindows() {
     Windows visible = state.open;
     std::erase_if(visible, [](const auto& window) { return !window || !window->Object().ActiveInScene(); });
-    std::ranges::stable_sort(visible, {}, [](const auto& window) {
-        return std::pair(window->m_UIType, window->Object().SiblingIndex());
-    });
+    std::ranges::stable_sort(
+        visible, {}, [](const auto& window) { return std::pair(window->m_UIType, window->Object().SiblingIndex()); });
     return visible;
 }
 

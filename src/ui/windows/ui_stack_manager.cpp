@@ -7,7 +7,9 @@ namespace pemmle {
 
 PEMMLE_COMPONENT(UIStackManager);
 
-void UIStackManager::OnCreate() { AppEngine::AddDontGameObject(Object()); }
+void UIStackManager::OnCreate() {
+    AppEngine::AddDontGameObject(Object());
+}
 
 std::vector<Ref<UIWindowBase>>& UIStackManager::StackOf(UIType type) {
     auto& stack = stacks[type];

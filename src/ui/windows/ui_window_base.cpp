@@ -104,7 +104,9 @@ Routine UIWindowBase::ExitAnim() {
     ExitSuccess();
 }
 
-void UIWindowBase::ExitSuccess() { UIManager::CompleteClose(*this, /*uncover=*/true); }
+void UIWindowBase::ExitSuccess() {
+    UIManager::CompleteClose(*this, /*uncover=*/true);
+}
 
 void UIWindowBase::OnCompleteExitAnim() {
     if (!ReUse) UIManager::DestroyUI(*this);
