@@ -9,11 +9,12 @@ function(pemmle_add_folders root)
     endforeach()
 endfunction()
 
-# The heavy headers are compiled once for the game and once for its tests.
+# The heavy headers are compiled once for the game and once for its tests. The JSON library is not among
+# them: GCC would instantiate its templates again for every source file, which doubles the build.
 set(PEMMLE_HEAVY_HEADERS
     <algorithm> <any> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
     <optional> <ranges> <set> <span> <string> <unordered_map> <unordered_set> <variant> <vector>
-    <fmt/format.h> <nlohmann/json.hpp>)
+    <fmt/format.h>)
 
 function(pemmle_precompile name)
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}.cpp CONTENT "")
