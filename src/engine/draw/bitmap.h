@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -12,12 +11,34 @@ namespace pemmle {
 /// 0xAARRGGBB, with the colour already multiplied by the alpha.
 using Pixel = std::uint32_t;
 
+/// Multiplies every channel by `amount` / 256.
+constexpr Pixel Scaled(Pixel pixel, std::uint32_t amount) {
+    return ((pixel & 0x00FF00FF) * amount >> 8 & 0x00FF00FF) | ((pixel >> 8 & 0x00FF00FF) * amount & 0xFF00FF00);
+}
+
+/// From `a` at 0 to `b` at 256.
+constexpr Pixel Mixed(Pixel a, Pixel b, std::uint32_t amount) {
+    std::uint32_t rest = 256 - amount;
+    return (((a & 0x00FF00FF) * rest + (b & 0x00FF00FF) * amount) >> 8 & 0x00FF00FF) |
+           (((a >> 8 & 0x00FF00FF) * rest + (b >> 8 & 0x00FF00FF) * amount) & 0xFF00FF00);
+}
+
+inline Pixel ToPixel(const Color& color) {
+    float alpha = Clamp01(color.a) * 255;
+    auto channel = [alpha](float value) { return static_cast<Pixel>(Clamp01(value) * alpha + 0.5f); };
+    return channel(1) << 24 | channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);
+}
+
 /// Pixels counted from the top left corner; `right` and `bottom` are just outside.
 struct PixelRect {
     int left = 0;
     int top = 0;
     int right = 0;
     int bottom = 0;
+
+    /// Every pixel that a rectangle touches, and those whose middles it holds.
+    static PixelRect Around(const Rect& rect);
+    static PixelRect Nearest(const Rect& rect);
 
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
@@ -39,6 +60,9 @@ struct Bitmap {
     const Pixel* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
     PixelRect Bounds() const { return {0, 0, width, height}; }
 
+    Bitmap Cropped(const PixelRect& part) const;
+    /// Replaces the pixels under `other`, which must lie inside this bitmap.
+    void Paste(const Bitmap& other, int left, int top);
     /// Filtered, so that it is smooth at any size.
     Bitmap Resized(int newWidth, int newHeight) const;
 

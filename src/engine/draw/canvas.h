@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/screen.h"
@@ -12,7 +13,7 @@ namespace pemmle {
 
 /// A root canvas (one with no canvas above it) makes its object cover the window, in units of `referenceSize`.
 /// Any canvas gives its subtree a place in the draw order. Objects under no canvas sort as "Default", 0.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     void Describe(Fields& fields) override;
 
@@ -44,7 +45,7 @@ protected:
 };
 
 /// Fades a subtree, or takes it out of the pointer's reach.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     void Describe(Fields& fields) override;
 
@@ -55,7 +56,7 @@ public:
 
 /// Hides whatever the object and its subtree draw outside its upright rectangle, from the eye and from the pointer.
 /// A nested canvas that sorts by itself escapes the masks above it.
-class ClipMask : public Component {
+class ClipMask final : public Component {
 public:
     void Describe(Fields& fields) override;
 

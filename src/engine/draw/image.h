@@ -18,8 +18,10 @@ public:
     bool grey = false;
 
 protected:
-    /// A painter that shows the filled part of `rect`.
-    Painter Filled(const Painter& painter, const Rect& rect) const;
+    /// What a bar covers of `rect`; all of it for the other kinds of fill.
+    Rect BarIn(Rect rect) const;
+    /// A painter that is grey or cut to a ring's sector, as the fields say.
+    Painter Styled(const Painter& painter) const;
 };
 
 class Image : public FilledGraphic {
@@ -37,6 +39,20 @@ public:
     Fit fit = Fit::Contain;
     /// Borders of the sprite that keep their size while its middle stretches. With any, `fit` plays no part.
     Insets slice;
+
+private:
+    struct Slicing {
+        Asset<Sprite> source;
+        Insets borders;
+        Vec2 size;
+
+        bool operator==(const Slicing&) const = default;
+    };
+
+    const Asset<Sprite>& SlicedSprite(Vec2 size);
+
+    Slicing slicing;
+    Asset<Sprite> sliced;
 };
 
 }  // namespace pemmle

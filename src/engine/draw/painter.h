@@ -10,6 +10,7 @@
 
 namespace pemmle {
 
+struct DrawCommand;
 struct DrawList;
 
 struct BoxStyle {
@@ -71,7 +72,9 @@ public:
     static constexpr Rect kWhole{{0, 0}, {1, 1}};
 
 private:
-    friend class Recorder;
+    /// Completes a command that stays inside `reach`, in frame pixels, and keeps it if any of it can be seen.
+    void Record(DrawCommand command, const Rect& reach) const;
+    Affine ToPixels() const;
 
     DrawList* list;
     Rect area;

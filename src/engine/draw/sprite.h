@@ -29,6 +29,9 @@ public:
     /// Four bytes a pixel (red, green, blue, alpha), top row first.
     static Asset<Sprite> FromPixels(int width, int height, std::span<const std::uint8_t> rgba);
 
+    /// `source` at another size, with its borders kept as they are and its middle stretched.
+    static Asset<Sprite> Sliced(Asset<Sprite> source, Insets borders, Vec2 size);
+
     Sprite(std::string name, Vec2 size, Rasteriser rasteriser);
 
     const std::string& Name() const { return name; }

@@ -11,7 +11,7 @@
 
 namespace pemmle {
 
-struct TextBlock;
+struct TextLine;
 
 class Text : public Graphic {
 public:
@@ -65,10 +65,14 @@ public:
 private:
     struct Cache;
 
-    const TextBlock& Block() const;
+    /// The cache, with its characters up to date; and with its lines too, for a box of that size.
+    Cache& Read() const;
+    Cache& LaidOut(Vec2 box) const;
+    /// Where a line begins, half-way up its capitals.
+    Vec2 LineStart(const TextLine& line, const Rect& area) const;
 
     std::string text;
-    mutable std::unique_ptr<Cache> cache;
+    std::unique_ptr<Cache> cache;
 };
 
 }  // namespace pemmle

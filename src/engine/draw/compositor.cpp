@@ -1,0 +1,352 @@
+#include "engine/draw/compositor.h"
+
+#include <array>
+
+namespace pemmle {
+namespace {
+
+constexpr Pixel kWhite = 0xFFFFFFFF;
+constexpr Color kLipShade{0.8f, 0.79f, 0.8f, 1};
+
+/// How much of a pixel is covered, from 0 to 256, when its middle lies `depth` pixels inside an edge.
+std::uint32_t Coverage(float depth) {
+    return static_cast<std::uint32_t>(Clamp01(depth + 0.5f) * 256 + 0.5f);
+}
+
+Pixel Over(Pixel source, Pixel below) {
+    return source + Scaled(below, 256 - (source >> 24));
+}
+
+Pixel Tinted(Pixel pixel, Pixel tint) {
+    auto channel = [&](int shift) { return ((pixel >> shift & 0xFF) * ((tint >> shift & 0xFF) + 1) >> 8) << shift; };
+    return channel(24) | channel(16) | channel(8) | channel(0);
+}
+
+Pixel Greyed(Pixel pixel) {
+    Pixel luma = ((pixel >> 16 & 0xFF) * 77 + (pixel >> 8 & 0xFF) * 150 + (pixel & 0xFF) * 29) >> 8;
+    return (pixel & 0xFF000000) | luma * 0x010101;
+}
+
+/// The bitmap's colour at a point, in its pixels from the top left corner.
+Pixel Sample(const Bitmap& bitmap, Vec2 at) {
+    int x = static_cast<int>(std::clamp(at.x - 0.5f, 0.0f, bitmap.width - 1.0f) * 256);
+    int y = static_cast<int>(std::clamp(at.y - 0.5f, 0.0f, bitmap.height - 1.0f) * 256);
+    const Pixel* upper = bitmap.Row(y >> 8) + (x >> 8);
+    const Pixel* lower = y & 0xFF ? upper + bitmap.width : upper;
+    int next = x & 0xFF ? 1 : 0;
+    return Mixed(Mixed(upper[0], upper[next], x & 0xFF), Mixed(lower[0], lower[next], x & 0xFF), y & 0xFF);
+}
+
+Vec2 MiddleOf(int x, int y) {
+    return {x + 0.5f, y + 0.5f};
+}
+
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+/// A rounded rectangle in a space whose units are `scale` pixels long.
+class RoundedRect {
+public:
+    RoundedRect(const Rect& rect, float cornerRadius, Vec2 scale)
+        : middle(rect.Center()),
+          radius(std::max(0.0f, std::min({cornerRadius, rect.Width() / 2, rect.Height() / 2}))),
+          straight(rect.Size() / 2 - Vec2{radius, radius}),
+          scale(scale) {}
+
+    /// How many pixels a point lies inside the edge; negative outside.
+    float Depth(Vec2 point) const {
+        Vec2 beyond = Vec2{std::abs(point.x - middle.x), std::abs(point.y - middle.y)} - straight;
+        if (beyond.x <= kTiny || beyond.y <= kTiny) {
+            return std::min((radius - beyond.x) * scale.x, (radius - beyond.y) * scale.y);
+        }
+        float length = Length(beyond);
+        return (radius - length) * length / Length({beyond.x / scale.x, beyond.y / scale.y});
+    }
+
+private:
+    static constexpr float kTiny = 1e-6f;
+
+    Vec2 middle;
+    float radius;
+    Vec2 straight;
+    Vec2 scale;
+};
+
+/// One edge of a triangle. It gives the same value, with the other sign, in the triangle on its other side, so that no
+/// pixel along it is painted twice or missed.
+struct Edge {
+    Edge(Vec2 from, Vec2 to, float winding, bool outer) : outer(outer) {
+        bool reversed = std::pair(from.y, from.x) > std::pair(to.y, to.x);
+        start = reversed ? to : from;
+        along = reversed ? from - to : to - from;
+        sign = reversed ? -winding : winding;
+        perPixel = 1 / Length(along);
+    }
+
+    /// Twice the area between the edge and a point; positive on the triangle's side.
+    float Weight(Vec2 point) const { return Cross(along, point - start) * sign; }
+
+    std::uint32_t Covers(float weight) const {
+        if (outer) return Coverage(weight * perPixel);
+        return weight > 0 || (weight == 0 && sign > 0) ? 256 : 0;
+    }
+
+    Vec2 start;
+    Vec2 along;
+    float sign;
+    float perPixel;
+    bool outer;  ///< no other triangle shares it, so it is smoothed
+};
+
+/// Paints one command row by row: its kind shades a span of pixels, which is then masked and laid over the frame.
+class Brush {
+public:
+    Brush(const DrawCommand& command, const PixelRect& area, Bitmap& frame)
+        : command(command),
+          area(area),
+          frame(frame),
+          toLocal(command.toPixels.Inverse()),
+          scale(Length(command.toPixels.xAxis), Length(command.toPixels.yAxis)),
+          tint(ToPixel(command.color)),
+          buffer(area.Width()),
+          span(buffer.data()) {}
+
+    void operator()(const BoxCommand& box) {
+        bool upright = command.toPixels.xAxis.y == 0 && command.toPixels.yAxis.x == 0;
+        if (upright && box.style == BoxStyle{.borderColor = box.style.borderColor}) return PaintPlainBox();
+        PaintStyledBox(box.style);
+    }
+
+    void operator()(const SpriteCommand& sprite) {
+        sprite.snapped ? CopySprite(*command.bitmap, sprite.part) : SampleSprite(*command.bitmap, sprite.part);
+    }
+
+    void operator()(const LineCommand& line) {
+        std::vector<std::uint32_t> covered(area.Width());
+        for (int y = area.top; y < area.bottom; ++y) {
+            std::ranges::fill(covered, 0);
+            for (std::size_t i = 0; i < line.points.size(); ++i) {
+                CoverSegment(line.points[i ? i - 1 : 0], line.points[i], line.width / 2, y, covered.data());
+            }
+            std::ranges::transform(covered, span, [&](std::uint32_t amount) { return Scaled(tint, amount); });
+            Lay(y, area.left, area.right);
+        }
+    }
+
+    void operator()(const MeshCommand& mesh) {
+        const std::vector<int>& indices = mesh.triangles;
+        auto edgeAt = [&](std::size_t i) -> std::pair<int, int> {
+            return std::minmax(indices[i], indices[i % 3 == 2 ? i - 2 : i + 1]);
+        };
+        std::vector<std::pair<int, int>> edges(indices.size() / 3 * 3);
+        for (std::size_t i = 0; i < edges.size(); ++i) edges[i] = edgeAt(i);
+        std::ranges::sort(edges);
+        auto isOuter = [&](std::size_t i) { return std::ranges::equal_range(edges, edgeAt(i)).size() == 1; };
+
+        for (std::size_t i = 0; i < edges.size(); i += 3) {
+            PaintTriangle({mesh.vertices[indices[i]], mesh.vertices[indices[i + 1]], mesh.vertices[indices[i + 2]]},
+                          {isOuter(i + 1), isOuter(i + 2), isOuter(i)});
+        }
+    }
+
+private:
+    /// On whole pixels, so that neighbours leave no seam, and never thinner than one.
+    void PaintPlainBox() {
+        PixelRect box = PixelRect::Nearest(command.toPixels.Bounds(command.rect));
+        box = box.Union({box.left, box.top, box.left + 1, box.top + 1}).Intersection(area);
+        if (box.Empty()) return;
+        for (int y = box.top; y < box.bottom; ++y) {
+            std::fill_n(span, box.Width(), tint);
+            Lay(y, box.left, box.right);
+        }
+    }
+
+    void PaintStyledBox(const BoxStyle& style) {
+        RoundedRect outline(command.rect, style.radius, scale);
+        float unit = std::min(scale.x, scale.y);
+        float border = style.border * unit;
+        float softness = style.softness * unit;
+        Pixel borderColor = ToPixel(style.borderColor);
+        Pixel lipColor = ToPixel((border > 0 ? style.borderColor : command.color) * kLipShade);
+        // Beyond this depth there is nothing but the fill. Depths are only estimates under an uneven scale.
+        float rim = std::max(border, softness) + 1;
+        float trust = unit / std::max(scale.x, scale.y);
+
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right;) {
+                Vec2 point = toLocal.Point(MiddleOf(x, y));
+                float depth = outline.Depth(point);
+                float face = style.lip > 0 ? outline.Depth(point - Vec2{0, style.lip}) : Clip::kFar;
+                float inner = std::min(depth, face);
+
+                // Far from every edge, the next pixels are sure to be the same.
+                if (float clear = std::max(inner - rim, -depth - 1) * trust; clear >= 1) {
+                    int run = static_cast<int>(std::min<float>(clear, area.right - x));
+                    std::fill_n(span + (x - area.left), run, depth > 0 ? tint : 0);
+                    x += run;
+                    continue;
+                }
+                Pixel pixel = border > 0 ? Mixed(borderColor, tint, Coverage(inner - border)) : tint;
+                pixel = Mixed(lipColor, pixel, Coverage(face));
+                float fade = softness > 1 ? Clamp01(depth / softness) : 1;
+                span[x++ - area.left] = Scaled(pixel, Coverage(depth) * (fade * fade * (3 - 2 * fade)));
+            }
+            Lay(y, area.left, area.right);
+        }
+    }
+
+    void CopySprite(const Bitmap& bitmap, const Rect& part) {
+        Vec2 size{bitmap.width, bitmap.height};
+        Vec2 corner = command.toPixels.Point(command.rect.Center()) - size / 2;
+        PixelRect whole = PixelRect::Nearest({corner, corner});
+        Rect placed{{whole.left, whole.top}, Vec2{whole.left, whole.top} + size};
+        PixelRect shown = PixelRect::Nearest({placed.At({part.min.x, 1 - part.max.y}),  //
+                                              placed.At({part.max.x, 1 - part.min.y})})
+                              .Intersection(PixelRect::Nearest(placed))
+                              .Intersection(area);
+        if (shown.Empty()) return;
+        for (int y = shown.top; y < shown.bottom; ++y) {
+            std::copy_n(bitmap.Row(y - whole.top) + (shown.left - whole.left), shown.Width(), span);
+            Tint(shown.Width());
+            Lay(y, shown.left, shown.right);
+        }
+    }
+
+    void SampleSprite(const Bitmap& bitmap, const Rect& part) {
+        const Rect& rect = command.rect;
+        Rect shown{rect.At(part.min), rect.At(part.max)};
+        Vec2 density{bitmap.width / rect.Width(), -bitmap.height / rect.Height()};
+        Vec2 topLeft = rect.At({0, 1});
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                Vec2 point = toLocal.Point(MiddleOf(x, y));
+                float depth = std::min(std::min(point.x - shown.min.x, shown.max.x - point.x) * scale.x,
+                                       std::min(point.y - shown.min.y, shown.max.y - point.y) * scale.y);
+                Pixel pixel = depth > -0.5f ? Sample(bitmap, (point - topLeft) * density) : 0;
+                span[x - area.left] = depth < 0.5f ? Scaled(pixel, Coverage(depth)) : pixel;
+            }
+            Tint(area.Width());
+            Lay(y, area.left, area.right);
+        }
+    }
+
+    /// Raises `covered` to what a segment with round ends covers of row `y`.
+    void CoverSegment(Vec2 from, Vec2 to, float radius, int y, std::uint32_t* covered) const {
+        float reach = radius + 1;
+        float row = y + 0.5f;
+        if (row < std::min(from.y, to.y) - reach || row > std::max(from.y, to.y) + reach) return;
+
+        Vec2 along = to - from;
+        auto xAtHeight = [&](float height) { return from.x + along.x * Clamp01((height - from.y) / along.y); };
+        float oneEnd = along.y == 0 ? from.x : xAtHeight(row - reach);
+        float otherEnd = along.y == 0 ? to.x : xAtHeight(row + reach);
+        PixelRect near = PixelRect::Around({{std::min(oneEnd, otherEnd) - reach, y},  //
+                                            {std::max(oneEnd, otherEnd) + reach, y}})
+                             .Intersection(area);
+        float lengthSquared = std::max(Dot(along, along), 1e-6f);
+        for (int x = near.left; x < near.right; ++x) {
+            Vec2 offset = MiddleOf(x, y) - from;
+            float distance = Distance(offset, along * Clamp01(Dot(offset, along) / lengthSquared));
+            covered[x - area.left] = std::max(covered[x - area.left], Coverage(radius - distance));
+        }
+    }
+
+    /// `outer` tells, for each corner, whether the edge opposite it is on the mesh's outline.
+    void PaintTriangle(const std::array<Vertex, 3>& corners, const std::array<bool, 3>& outer) {
+        const auto& [a, b, c] = corners;
+        float size = Cross(b.position - a.position, c.position - a.position);
+        if (!std::isnormal(size)) return;
+        float winding = size > 0 ? 1 : -1;
+        Edge facingA(b.position, c.position, winding, outer[0]);
+        Edge facingB(c.position, a.position, winding, outer[1]);
+        Edge facingC(a.position, b.position, winding, outer[2]);
+        Rect reach{a.position, a.position};
+        for (const Vertex& corner : corners) reach = reach.Union({corner.position, corner.position});
+        PixelRect box = PixelRect::Around(reach).Intersection(area);
+        if (box.Empty()) return;
+
+        bool oneColor = a.color == b.color && a.color == c.color;
+        Pixel firstColor = ToPixel(a.color);
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < box.right; ++x) {
+                Vec2 point = MiddleOf(x, y);
+                float weightB = facingB.Weight(point);
+                float weightC = facingC.Weight(point);
+                std::uint32_t amount =
+                    std::min({facingA.Covers(facingA.Weight(point)), facingB.Covers(weightB), facingC.Covers(weightC)});
+                Pixel& pixel = span[x - box.left] = 0;
+                if (amount == 0) continue;
+
+                float u = weightB / std::abs(size);
+                float v = weightC / std::abs(size);
+                auto blend = [&](float Color::*channel) {
+                    return a.color.*channel * (1 - u - v) + b.color.*channel * u + c.color.*channel * v;
+                };
+                pixel = oneColor ? firstColor
+                                 : ToPixel({blend(&Color::r), blend(&Color::g), blend(&Color::b), blend(&Color::a)});
+                if (const Bitmap* bitmap = command.bitmap.get()) {
+                    Vec2 uv = a.uv + (b.uv - a.uv) * u + (c.uv - a.uv) * v;
+                    pixel = Tinted(Sample(*bitmap, {uv.x * bitmap->width, (1 - uv.y) * bitmap->height}), pixel);
+                }
+                pixel = Scaled(pixel, amount);
+            }
+            Tint(box.Width());
+            Lay(y, box.left, box.right);
+        }
+    }
+
+    void Tint(int count) {
+        if (tint == kWhite) return;
+        std::transform(span, span + count, span, [by = tint](Pixel pixel) { return Tinted(pixel, by); });
+    }
+
+    void MaskCorners(int y, int left, int right) {
+        const Clip& clip = command.clip;
+        if (y > clip.rounded.min.y + clip.radius && y + 1 < clip.rounded.max.y - clip.radius) return;
+        RoundedRect mask(clip.rounded, clip.radius, {1, 1});
+        for (int x = left; x < right; ++x)
+            span[x - left] = Scaled(span[x - left], Coverage(mask.Depth(MiddleOf(x, y))));
+    }
+
+    void MaskSector(int y, int left, int right) {
+        Vec2 first = Direction(command.sector.start);
+        Vec2 last = Direction(command.sector.start + command.sector.sweep);
+        for (int x = left; x < right; ++x) {
+            Vec2 offset = toLocal.Point(MiddleOf(x, y)) - command.rect.Center();
+            float pastFirst = Cross(first, offset);
+            float beforeLast = Cross(offset, last);
+            float depth =
+                command.sector.sweep > 180 ? std::max(pastFirst, beforeLast) : std::min(pastFirst, beforeLast);
+            span[x - left] = Scaled(span[x - left], Coverage(depth * scale.x));
+        }
+    }
+
+    /// Lays the span over row `y` of the frame, from `left` to `right`.
+    void Lay(int y, int left, int right) {
+        Pixel* end = span + (right - left);
+        if (command.grey) std::transform(span, end, span, Greyed);
+        if (command.clip.radius > 0) MaskCorners(y, left, right);
+        if (command.sector.sweep < 360) MaskSector(y, left, right);
+        Pixel* row = frame.Row(y) + left;
+        std::transform(span, end, row, row, [](Pixel source, Pixel below) { return Over(source, below); });
+    }
+
+    const DrawCommand& command;
+    PixelRect area;
+    Bitmap& frame;
+    Affine toLocal;
+    Vec2 scale;
+    Pixel tint;
+    std::vector<Pixel> buffer;
+    Pixel* span;
+};
+
+}  // namespace
+
+void Composite(const DrawCommand& command, const PixelRect& area, Bitmap& frame) {
+    PixelRect touched = command.bounds.Intersection(area);
+    if (!touched.Empty()) std::visit(Brush(command, touched, frame), command.what);
+}
+
+}  // namespace pemmle

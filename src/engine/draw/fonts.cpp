@@ -1,0 +1,211 @@
+#include "engine/draw/fonts.h"
+
+#include <fmt/format.h>
+#include <freetype/freetype.h>
+#include <freetype/ftoutln.h>
+#include <freetype/ftstroke.h>
+#include <hb.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace pemmle::Fonts {
+namespace {
+
+constexpr const char* kTextFile = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr const char* kEmojiFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+
+constexpr char32_t kJoiner = 0x200D;
+constexpr char32_t kAsEmoji = 0xFE0F;
+constexpr char32_t kKeycap = 0x20E3;
+/// FreeType counts in 64ths of a pixel and scales in 65536ths.
+constexpr float kSubpixels = 64;
+constexpr float kFixedOne = 65536;
+
+template <auto Release>
+struct Releaser {
+    void operator()(auto* handle) const { Release(handle); }
+};
+template <class T, auto Release>
+using Owned = std::unique_ptr<T, Releaser<Release>>;
+
+FT_Library Library() {
+    static Owned<FT_LibraryRec_, FT_Done_FreeType> library([] {
+        FT_Library opened = nullptr;
+        if (FT_Init_FreeType(&opened)) throw std::runtime_error("cannot start the font library");
+        return opened;
+    }());
+    return library.get();
+}
+
+/// FreeType draws a font's glyphs; HarfBuzz reads its kerning and its ligatures.
+class Font {
+public:
+    struct Shaped {
+        unsigned firstGlyph = 0;
+        float firstAdvance = 0;
+    };
+
+    explicit Font(const char* file) {
+        FT_Face opened = nullptr;
+        if (FT_New_Face(Library(), file, 0, &opened)) throw std::runtime_error(fmt::format("cannot open {}", file));
+        face.reset(opened);
+        Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(file));
+        Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
+        shaper.reset(hb_font_create(tables.get()));
+        unitsPerEm = static_cast<float>(hb_face_get_upem(tables.get()));
+    }
+
+    FT_Face Face() const { return face.get(); }
+    float UnitsPerEm() const { return unitsPerEm; }
+    unsigned IndexOf(char32_t character) const { return FT_Get_Char_Index(Face(), character); }
+    float Advance(unsigned index) const { return hb_font_get_glyph_h_advance(shaper.get(), index) / unitsPerEm; }
+
+    Shaped Shape(std::u32string_view text) const {
+        Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+        std::vector<std::uint32_t> codes(text.begin(), text.end());
+        hb_buffer_add_utf32(buffer.get(), codes.data(), static_cast<int>(codes.size()), 0, -1);
+        hb_buffer_guess_segment_properties(buffer.get());
+        hb_shape(shaper.get(), buffer.get(), nullptr, 0);
+        if (hb_buffer_get_length(buffer.get()) == 0) return {};
+        return {hb_buffer_get_glyph_infos(buffer.get(), nullptr)->codepoint,
+                hb_buffer_get_glyph_positions(buffer.get(), nullptr)->x_advance / unitsPerEm};
+    }
+
+private:
+    Owned<FT_FaceRec_, FT_Done_Face> face;
+    Owned<hb_font_t, hb_font_destroy> shaper;
+    float unitsPerEm = 1;
+};
+
+const Font& TextFont() {
+    static const Font font(kTextFile);
+    return font;
+}
+
+const Font& FallbackFont() {
+    static const Font font(kFallbackFile);
+    return font;
+}
+
+const Font& EmojiFont() {
+    static const Font font(kEmojiFile);
+    return font;
+}
+
+bool IsFlagLetter(char32_t character) {
+    return character >= 0x1F1E6 && character <= 0x1F1FF;
+}
+
+bool ModifiesEmoji(char32_t character) {
+    bool skinTone = character >= 0x1F3FB && character <= 0x1F3FF;
+    return skinTone || character == kAsEmoji || character == kKeycap;
+}
+
+/// Adds one row's coverage to the bitmap that `target` points to. Rows count upwards.
+void AddSpans(int y, int count, const FT_Span* spans, void* target) {
+    auto& bitmap = *static_cast<Bitmap*>(target);
+    Pixel* row = bitmap.Row(bitmap.height - 1 - y);
+    for (const FT_Span* span = spans; span != spans + count; ++span) {
+        for (int x = span->x; x < span->x + span->len; ++x) {
+            row[x] = std::min((row[x] & 0xFF) + span->coverage, 0xFFu) * 0x01010101;
+        }
+    }
+}
+
+void Paint(FT_Outline& outline, Bitmap& bitmap) {
+    FT_Raster_Params params{.flags = FT_RASTER_FLAG_AA | FT_RASTER_FLAG_DIRECT | FT_RASTER_FLAG_CLIP,
+                            .gray_spans = AddSpans,
+                            .user = &bitmap,
+                            .clip_box = {0, 0, bitmap.width, bitmap.height}};
+    FT_Outline_Render(Library(), &outline, &params);
+}
+
+/// Paints a band along the edges of the glyph that is loaded.
+void PaintEdges(FT_GlyphSlot slot, float pixels, Bitmap& bitmap) {
+    FT_Stroker stroker = nullptr;
+    if (FT_Stroker_New(Library(), &stroker)) return;
+    FT_Stroker_Set(stroker, std::lround(pixels * kSubpixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    if (FT_Glyph glyph = nullptr; !FT_Get_Glyph(slot, &glyph)) {
+        if (!FT_Glyph_Stroke(&glyph, stroker, true)) Paint(reinterpret_cast<FT_OutlineGlyph>(glyph)->outline, bitmap);
+        FT_Done_Glyph(glyph);
+    }
+    FT_Stroker_Done(stroker);
+}
+
+}  // namespace
+
+Glyph GlyphFor(char32_t character) {
+    static std::unordered_map<char32_t, Glyph> known;
+    if (auto found = known.find(character); found != known.end()) return found->second;
+    bool fallback = !TextFont().IndexOf(character) && FallbackFont().IndexOf(character);
+    const Font& font = fallback ? FallbackFont() : TextFont();
+    unsigned index = font.IndexOf(character);
+    return known[character] = {index, fallback, font.Advance(index)};
+}
+
+float Kerning(char32_t first, char32_t second) {
+    static std::map<std::pair<char32_t, char32_t>, float> known;
+    Glyph glyph = GlyphFor(first);
+    if (glyph.fallback || GlyphFor(second).fallback) return 0;
+    auto [entry, isNew] = known.try_emplace({first, second}, 0);
+    if (isNew) {
+        // A pair that the font would join into one glyph is left as two, unkerned.
+        Font::Shaped shaped = TextFont().Shape(std::u32string{first, second});
+        if (shaped.firstGlyph == glyph.index) entry->second = shaped.firstAdvance - glyph.advance;
+    }
+    return entry->second;
+}
+
+Bitmap Rasterise(const GlyphRun& run, const Rect& view, int width, int height) {
+    Bitmap bitmap(width, height);
+    Vec2 pixelsPerEm{width / view.Width(), height / view.Height()};
+    for (const auto& [glyph, x] : run.glyphs) {
+        const Font& font = glyph.fallback ? FallbackFont() : TextFont();
+        if (FT_Load_Glyph(font.Face(), glyph.index, FT_LOAD_NO_SCALE)) continue;
+        FT_Outline& outline = font.Face()->glyph->outline;
+        Vec2 scale = pixelsPerEm * (kSubpixels * kFixedOne / font.UnitsPerEm());
+        Vec2 origin = (Vec2{x, 0} - view.min) * pixelsPerEm * kSubpixels;
+        FT_Matrix matrix{std::lround(scale.x), 0, 0, std::lround(scale.y)};
+        FT_Outline_Transform(&outline, &matrix);
+        FT_Outline_Translate(&outline, std::lround(origin.x), std::lround(origin.y));
+        Paint(outline, bitmap);
+        if (run.outline > 0) PaintEdges(font.Face()->glyph, run.outline * pixelsPerEm.y, bitmap);
+    }
+    return bitmap;
+}
+
+std::size_t EmojiLength(std::u32string_view text) {
+    if (text.empty()) return 0;
+    bool asked = text.size() > 1 && ModifiesEmoji(text[1]);
+    if ((!asked && TextFont().IndexOf(text[0])) || !EmojiFont().IndexOf(text[0])) return 0;
+    if (text.size() > 1 && IsFlagLetter(text[0]) && IsFlagLetter(text[1])) return 2;
+    std::size_t length = 1;
+    while (length < text.size() &&
+           (ModifiesEmoji(text[length]) || text[length] == kJoiner || text[length - 1] == kJoiner)) {
+        ++length;
+    }
+    return length;
+}
+
+std::optional<Bitmap> Emoji(std::u32string_view characters) {
+    FT_Face face = EmojiFont().Face();
+    unsigned index = EmojiFont().Shape(characters).firstGlyph;
+    if (index == 0 || FT_Select_Size(face, 0) || FT_Load_Glyph(face, index, FT_LOAD_COLOR)) return std::nullopt;
+    const FT_Bitmap& source = face->glyph->bitmap;
+    if (source.pixel_mode != FT_PIXEL_MODE_BGRA) return std::nullopt;
+
+    int side = static_cast<int>(std::max(source.width, source.rows));
+    Bitmap square(side, side);
+    for (unsigned y = 0; y < source.rows; ++y) {
+        Pixel* row = square.Row(static_cast<int>(y + (side - source.rows) / 2)) + (side - source.width) / 2;
+        std::memcpy(row, source.buffer + static_cast<std::size_t>(y) * source.pitch, source.width * sizeof(Pixel));
+    }
+    return square;
+}
+
+}  // namespace pemmle::Fonts

@@ -1,0 +1,112 @@
+#include "engine/draw/renderer.h"
+
+#include <SDL_image.h>
+
+#include "engine/core/log.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/compositor.h"
+#include "engine/draw/graphic.h"
+#include "engine/draw/sprite_cache.h"
+#include "engine/draw/surface.h"
+#include "engine/scene/scene_object.h"
+
+namespace pemmle {
+namespace {
+
+constexpr Color kBackdrop = Colors::kInk;
+/// With more separate areas than this, some are joined although they do not overlap.
+constexpr std::size_t kMostDamagedAreas = 24;
+
+DrawList RecordScene(const PixelRect& frame) {
+    Affine screenToPixels{.yAxis = {0, -1}, .origin = {0, frame.Height()}};
+    DrawList list{frame, screenToPixels * Screen::WorldToScreenMatrix()};
+    for (const DrawnObject& drawn : ObjectsInDrawOrder()) {
+        if (drawn.alpha <= 0) continue;
+        for (const auto& component : drawn.object->Components()) {
+            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            if (!graphic || !graphic->IsRunning()) continue;
+            Painter painter(list, drawn);
+            Guarded([&] { graphic->Draw(painter); });
+        }
+    }
+    return list;
+}
+
+/// Keeps the areas apart, by joining those that overlap.
+void AddDamage(std::vector<PixelRect>& areas, PixelRect area) {
+    auto mustJoin = [&](const PixelRect& other) {
+        return areas.size() >= kMostDamagedAreas || !area.Intersection(other).Empty();
+    };
+    for (auto other = areas.begin(); (other = std::ranges::find_if(areas, mustJoin)) != areas.end();) {
+        area = area.Union(*other);
+        areas.erase(other);
+    }
+    areas.push_back(area);
+}
+
+/// Commands that both frames have, in the same order, paint the same; the frames can differ only under the others.
+std::vector<PixelRect> Damage(const std::vector<DrawCommand>& before, const std::vector<DrawCommand>& now) {
+    std::vector<PixelRect> areas;
+    auto unmatched = before.begin();
+    auto dropUpTo = [&](auto end) {
+        for (; unmatched != end; ++unmatched) AddDamage(areas, unmatched->bounds);
+    };
+    for (const DrawCommand& command : now) {
+        auto match = std::find(unmatched, before.end(), command);
+        if (match == before.end()) {
+            AddDamage(areas, command.bounds);
+        } else {
+            dropUpTo(match);
+            ++unmatched;
+        }
+    }
+    dropUpTo(before.end());
+    return areas;
+}
+
+void Repaint(const std::vector<DrawCommand>& commands, const PixelRect& area, Bitmap& frame) {
+    for (int y = area.top; y < area.bottom; ++y)
+        std::fill_n(frame.Row(y) + area.left, area.Width(), ToPixel(kBackdrop));
+    for (const DrawCommand& command : commands) Composite(command, area, frame);
+}
+
+}  // namespace
+
+struct Renderer::State {
+    Bitmap frame;
+    std::vector<DrawCommand> shown;
+    SpriteCache sprites;
+};
+
+Renderer::Renderer() : state(std::make_unique<State>()) {}
+Renderer::~Renderer() = default;
+
+std::vector<PixelRect> Renderer::Draw() {
+    PixelRect screen = PixelRect::Nearest({{}, Screen::Size()});
+    bool resized = screen != state->frame.Bounds();
+    if (resized) {
+        state->frame = Bitmap(screen.Width(), screen.Height());
+        Canvas::FitAll();
+    }
+    std::vector<DrawCommand> commands = RecordScene(screen).commands;
+    state->sprites.Resolve(commands);
+
+    std::vector<PixelRect> areas = resized ? std::vector{screen} : Damage(state->shown, commands);
+    for (const PixelRect& area : areas) Repaint(commands, area, state->frame);
+    state->shown = std::move(commands);
+    return areas;
+}
+
+const Bitmap& Renderer::Frame() const {
+    return state->frame;
+}
+
+void SaveScreenshot(const std::filesystem::path& file) {
+    Renderer renderer;
+    renderer.Draw();
+    if (IMG_SavePNG(ToSurface(renderer.Frame()).get(), file.c_str()) != 0) {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+    }
+}
+
+}  // namespace pemmle

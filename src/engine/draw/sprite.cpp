@@ -1,0 +1,170 @@
+#include "engine/draw/sprite.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "engine/core/strings.h"
+#include "engine/draw/fonts.h"
+#include "engine/draw/surface.h"
+
+namespace pemmle {
+namespace {
+
+constexpr std::string_view kEmojiScheme = "emoji:";
+constexpr std::uint64_t kMostPixels = 4096 * 4096;
+
+Surface Decode(std::string_view bytes, SDL_Surface* (*decoder)(SDL_RWops*)) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) return nullptr;
+    Surface surface(decoder(stream));
+    SDL_RWclose(stream);
+    return surface;
+}
+
+Asset<Sprite> FromBitmap(std::string name, Bitmap bitmap) {
+    Vec2 size{bitmap.width, bitmap.height};
+    return std::make_shared<Sprite>(std::move(name), size, [bitmap = std::move(bitmap)](int width, int height) {
+        return bitmap.Resized(width, height);
+    });
+}
+
+/// Bytes that are not there read as zero.
+std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    std::uint64_t value = 0;
+    for (char byte : bytes.substr(std::min(at, bytes.size()), count))
+        value = value << 8 | static_cast<std::uint8_t>(byte);
+    return value;
+}
+
+// What a file's header claims is checked before decoding, because a few bytes can ask for gigabytes.
+std::uint64_t PngPixelCount(std::string_view bytes) {
+    return BigEndian(bytes, 16, 4) * BigEndian(bytes, 20, 4);
+}
+
+std::uint64_t JpegPixelCount(std::string_view bytes) {
+    for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xFF; at += 2 + BigEndian(bytes, at + 2, 2)) {
+        std::uint64_t marker = BigEndian(bytes, at + 1, 1);
+        bool startsFrame = marker >= 0xC0 && marker <= 0xC2;
+        if (startsFrame) return BigEndian(bytes, at + 5, 2) * BigEndian(bytes, at + 7, 2);
+    }
+    return 0;
+}
+
+void SetAttribute(pugi::xml_node node, const char* name, const std::string& value) {
+    node.remove_attribute(name);
+    node.append_attribute(name) = value.c_str();
+}
+
+Vec2 NaturalSize(pugi::xml_node svg) {
+    Vec2 size{svg.attribute("width").as_float(), svg.attribute("height").as_float()};
+    std::vector<std::string> viewBox = SplitWords(ReplaceAll(svg.attribute("viewBox").value(), ",", " "));
+    if ((size.x > 0 && size.y > 0) || viewBox.size() != 4) return size;
+    return {ParseNumber<float>(viewBox[2]).value_or(0), ParseNumber<float>(viewBox[3]).value_or(0)};
+}
+
+Asset<Sprite> FromSvg(const AssetFile& file) {
+    auto document = std::make_shared<pugi::xml_document>();
+    pugi::xml_parse_result parsed = document->load_string(file.Read().c_str());
+    if (!parsed) throw AssetError(fmt::format("{}: {}", file.path.string(), parsed.description()));
+    pugi::xml_node svg = document->child("svg");
+    Vec2 size = NaturalSize(svg);
+    if (size.x <= 0 || size.y <= 0) throw AssetError(fmt::format("{}: the drawing has no size", file.path.string()));
+    if (!svg.attribute("viewBox")) SetAttribute(svg, "viewBox", fmt::format("0 0 {} {}", size.x, size.y));
+    SetAttribute(svg, "preserveAspectRatio", "none");
+
+    // The reader's own scaling keeps proportions and rounds up, so the drawing itself is told what size to be.
+    return std::make_shared<Sprite>(file.name, size, [document, svg](int width, int height) {
+        SetAttribute(svg, "width", std::to_string(width));
+        SetAttribute(svg, "height", std::to_string(height));
+        std::ostringstream text;
+        document->save(text, "", pugi::format_raw);
+        return ToBitmap(Decode(text.str(), IMG_LoadSVG_RW));
+    });
+}
+
+/// Where a length is cut into its two borders and its middle.
+std::array<int, 4> Cuts(int length, float first, float last) {
+    int begin = std::clamp(RoundToInt(first), 0, length);
+    return {0, begin, std::clamp(length - RoundToInt(last), begin, length), length};
+}
+
+Bitmap Slice(const Sprite& source, const Insets& borders, float scale, Bitmap result) {
+    Vec2 size = source.Size() * scale;
+    Bitmap whole = source.Rasterise(std::max(RoundToInt(size.x), 1), std::max(RoundToInt(size.y), 1));
+    auto columnsOf = [&](const Bitmap& of) { return Cuts(of.width, borders.left * scale, borders.right * scale); };
+    auto rowsOf = [&](const Bitmap& of) { return Cuts(of.height, borders.top * scale, borders.bottom * scale); };
+    auto cell = [&](const Bitmap& of, int column, int row) {
+        return PixelRect{columnsOf(of)[column], rowsOf(of)[row], columnsOf(of)[column + 1], rowsOf(of)[row + 1]};
+    };
+    for (int i = 0; i < 9; ++i) {
+        PixelRect from = cell(whole, i % 3, i / 3);
+        PixelRect to = cell(result, i % 3, i / 3);
+        if (!to.Empty()) result.Paste(whole.Cropped(from).Resized(to.Width(), to.Height()), to.left, to.top);
+    }
+    return result;
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string name, Vec2 size, Rasteriser rasteriser)
+    : name(std::move(name)), size(size), rasteriser(std::move(rasteriser)) {
+    static std::uint64_t lastId = 0;
+    id = ++lastId;
+}
+
+Bitmap Sprite::Rasterise(int width, int height) const {
+    return rasteriser(width, height);
+}
+
+Asset<Sprite> Sprite::Load(const AssetFile& file) {
+    if (EqualsIgnoringCase(file.path.extension().string(), ".svg")) return FromSvg(file);
+    Asset<Sprite> sprite = FromBytes(file.Read(), file.name);
+    if (!sprite) throw AssetError(fmt::format("{}: not a picture that can be read", file.path.string()));
+    return sprite;
+}
+
+Asset<Sprite> Sprite::Generate(std::string_view address) {
+    std::optional<Bitmap> picture;
+    if (address.starts_with(kEmojiScheme)) picture = Fonts::Emoji(DecodeUtf8(address.substr(kEmojiScheme.size())));
+    if (!picture) throw AssetError(fmt::format("there is no picture \"{}\"", address));
+    return FromBitmap(std::string(address), std::move(*picture));
+}
+
+Asset<Sprite> Sprite::FromBytes(std::string_view bytes, std::string name) {
+    bool png = bytes.starts_with("\x89PNG");
+    bool jpeg = bytes.starts_with("\xFF\xD8");
+    std::uint64_t pixels = png ? PngPixelCount(bytes) : jpeg ? JpegPixelCount(bytes) : 0;
+    if (pixels == 0 || pixels > kMostPixels) return nullptr;
+    Surface surface = Decode(bytes, png ? IMG_LoadPNG_RW : IMG_LoadJPG_RW);
+    return surface ? FromBitmap(std::move(name), ToBitmap(surface)) : nullptr;
+}
+
+Asset<Sprite> Sprite::FromPixels(int width, int height, std::span<const std::uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || std::ssize(rgba) != std::int64_t{4} * width * height) {
+        throw std::invalid_argument("the pixels do not make a picture of that size");
+    }
+    auto* pixels = const_cast<std::uint8_t*>(rgba.data());  // only read
+    Surface view(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, 4 * width, SDL_PIXELFORMAT_RGBA32));
+    return FromBitmap({}, ToBitmap(view));
+}
+
+Asset<Sprite> Sprite::Sliced(Asset<Sprite> source, Insets borders, Vec2 size) {
+    // Borders that would meet are made smaller, all alike.
+    float shrink =
+        1 / std::max({1.0f, (borders.left + borders.right) / size.x, (borders.top + borders.bottom) / size.y});
+    return std::make_shared<Sprite>(source->Name(), size, [=](int width, int height) {
+        return Slice(*source, borders, shrink * std::min(width / size.x, height / size.y), {width, height});
+    });
+}
+
+SpriteAtlas::SpriteAtlas(std::string_view address) : prefix(std::filesystem::path(address).stem().string() + "_") {}
+
+Asset<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
+    std::string own = prefix + std::string(name);
+    return Assets::TryLoad<Sprite>(Assets::Exists<Sprite>(own) ? own : name);
+}
+
+}  // namespace pemmle

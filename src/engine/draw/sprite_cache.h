@@ -1,0 +1,40 @@
+// Sprites as bitmaps of the sizes at which they are shown.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/draw/draw_list.h"
+
+namespace pemmle {
+
+/// A sprite at rest gets a bitmap of exactly its size. One whose size is changing borrows a bitmap that is near enough,
+/// so that a scale tween does not rasterise in every frame; it turns sharp in the frame after it stops.
+class SpriteCache {
+public:
+    /// Gives each of a frame's commands that has a sprite its bitmap, and lets go of those long unused.
+    void Resolve(std::vector<DrawCommand>& commands);
+
+private:
+    struct Raster {
+        std::shared_ptr<const Bitmap> bitmap;
+        int lastUsed = 0;
+    };
+    struct Entry {
+        std::weak_ptr<const Sprite> sprite;
+        std::vector<Raster> rasters;
+        /// The sizes asked for, in pixels, in this frame and the last.
+        std::vector<Vec2> sizes;
+        std::vector<Vec2> lastSizes;
+    };
+
+    void Resolve(DrawCommand& command);
+    std::shared_ptr<const Bitmap> Exactly(Entry& entry, const Sprite& sprite, Vec2 size);
+    std::shared_ptr<const Bitmap> Roughly(Entry& entry, const Sprite& sprite, Vec2 size);
+    void EndFrame();
+
+    std::unordered_map<std::uint64_t, Entry> entries;
+    int frame = 0;
+};
+
+}  // namespace pemmle

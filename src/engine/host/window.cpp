@@ -1,0 +1,234 @@
+#include "engine/host/window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/screen.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/renderer.h"
+#include "engine/draw/sprite.h"
+#include "engine/draw/surface.h"
+#include "engine/input/input.h"
+#include "engine/loop.h"
+
+namespace pemmle {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kFrameInterval = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::kFramesPerSecond;
+/// After a stall the game goes on from where it was, and does not jump.
+constexpr float kLongestStep = 0.1f;
+constexpr int kIdleWaitMs = 250;
+
+constexpr Vec2 kUsualSize{540, 960};
+constexpr int kSmallestWidth = 180;
+constexpr int kSmallestHeight = 320;
+constexpr float kShareOfDisplay = 0.88f;
+/// A window that is wider than this for its height gets bars at its sides.
+constexpr float kWidestShape = 3.0f / 4;
+constexpr Color kBarColor = Color::FromRgb(0x141C2C);
+constexpr int kIconSide = 128;
+
+constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
+    {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back}, {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},      {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+};
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + code - SDLK_F1);
+    auto found = std::ranges::find(kKeys, code, &std::pair<SDL_Keycode, Key>::first);
+    return found == std::end(kKeys) ? std::nullopt : std::optional(found->second);
+}
+
+[[noreturn]] void ThrowNoWindow(std::string_view why) {
+    throw std::runtime_error(fmt::format("cannot open a window: {}", why));
+}
+
+class VideoSystem {
+public:
+    VideoSystem() {
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowNoWindow(SDL_GetError());
+        std::string_view driver = SDL_GetCurrentVideoDriver();
+        // With no display SDL falls back on a window that nobody can see.
+        if (driver == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) ThrowNoWindow("there is no display");
+        // X11 takes pixels as they are; going through OpenGL would only cost memory.
+        if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+/// The usual size, made smaller for a small display and larger for a very fine one.
+Vec2 SizeForDisplay() {
+    SDL_Rect display;
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0) return kUsualSize;
+    float room = display.h * kShareOfDisplay / kUsualSize.y;
+    return kUsualSize * (room < 1 ? room : std::floor(room * 2) / 2);
+}
+
+}  // namespace
+
+class Window::Host {
+public:
+    explicit Host(const WindowOptions& options) {
+        Vec2 size = options.size == Vec2{} ? SizeForDisplay() : options.size;
+        window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      RoundToInt(size.x), RoundToInt(size.y),
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (!window || !FitScreen()) ThrowNoWindow(SDL_GetError());
+        SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
+        if (Asset<Sprite> icon = Assets::TryLoad<Sprite>(options.icon)) {
+            SDL_SetWindowIcon(window.get(), ToSurface(icon->Rasterise(kIconSide, kIconSide)).get());
+        }
+    }
+
+    void Run() {
+        Clock::time_point due = Clock::now();
+        Clock::time_point lastStep = due - kFrameInterval;
+        while (!Loop::QuitRequested()) {
+            if (!Loop::HasFocus()) SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+            for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+            SDL_Surface* surface = FitScreen();
+
+            Clock::time_point now = Clock::now();
+            if (Loop::HasFocus())
+                Loop::Step(std::min(std::chrono::duration<float>(now - lastStep).count(), kLongestStep));
+            lastStep = now;
+            if (surface && !minimised) Present(*surface);
+
+            due = std::max(due + kFrameInterval, Clock::now());
+            std::this_thread::sleep_until(due);
+        }
+    }
+
+private:
+    /// Gives the game as much of the window as it can use. Returns the window's pixels, which move when it is resized.
+    SDL_Surface* FitScreen() {
+        SDL_Surface* surface = SDL_GetWindowSurface(window.get());
+        if (!surface) return nullptr;
+        int width = std::clamp(RoundToInt(surface->h * kWidestShape), 1, std::max(surface->w, 1));
+        int bar = (surface->w - width) / 2;
+        PixelRect wanted{bar, 0, bar + width, surface->h};
+        if (wanted != view) {
+            view = wanted;
+            exposed = true;
+            Screen::SetSize({view.Width(), view.Height()});
+            Canvas::FitAll();
+        }
+        int points = 1;
+        SDL_GetWindowSize(window.get(), nullptr, &points);
+        pixelsPerPoint = static_cast<float>(surface->h) / points;
+        return surface;
+    }
+
+    void Present(SDL_Surface& surface) {
+        std::vector<PixelRect> areas = renderer.Draw();
+        const Bitmap& frame = renderer.Frame();
+        if (exposed) {
+            Pixel bar = ToPixel(kBarColor);
+            SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, bar >> 16 & 0xFF, bar >> 8 & 0xFF, bar & 0xFF));
+            areas = {frame.Bounds()};
+        }
+        std::vector<SDL_Rect> changed;
+        for (PixelRect area : areas) {
+            area = area.Intersection({0, 0, view.Width(), view.Height()});
+            SDL_Rect to{view.left + area.left, area.top, area.Width(), area.Height()};
+            auto* target =
+                static_cast<Uint8*>(surface.pixels) + to.y * surface.pitch + to.x * surface.format->BytesPerPixel;
+            SDL_ConvertPixels(to.w, to.h, SDL_PIXELFORMAT_RGB888, frame.Row(area.top) + area.left,
+                              frame.width * static_cast<int>(sizeof(Pixel)), surface.format->format, target,
+                              surface.pitch);
+            changed.push_back(to);
+        }
+        if (std::exchange(exposed, false)) changed = {{0, 0, surface.w, surface.h}};
+        if (!changed.empty())
+            SDL_UpdateWindowSurfaceRects(window.get(), changed.data(), static_cast<int>(changed.size()));
+    }
+
+    Vec2 ToScreen(int x, int y) const {
+        return {(x + 0.5f) * pixelsPerPoint - view.left, view.bottom - (y + 0.5f) * pixelsPerPoint};
+    }
+
+    void Handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT: Loop::RequestQuit(); break;
+            case SDL_WINDOWEVENT: HandleWindow(event.window); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: HandleButton(event.button); break;
+            case SDL_KEYDOWN: HandleKey(event.key); break;
+            case SDL_TEXTINPUT: Input::FeedText(event.text.text); break;
+            // No frames run in the background, so these would only pile up there.
+            case SDL_MOUSEMOTION:
+                if (Loop::HasFocus()) Input::FeedPointerMove(ToScreen(event.motion.x, event.motion.y));
+                break;
+            case SDL_MOUSEWHEEL:
+                if (Loop::HasFocus()) Input::FeedWheel({event.wheel.preciseX, event.wheel.preciseY});
+                break;
+        }
+    }
+
+    void HandleButton(const SDL_MouseButtonEvent& event) {
+        if (event.button != SDL_BUTTON_LEFT) return;
+        Vec2 point = ToScreen(event.x, event.y);
+        if (event.state == SDL_RELEASED) return Input::FeedPointerUp(point);
+        // Without a window manager nothing else hands the focus back.
+        SetFocus(true);
+        // A press on a bar must not reach what waits beside the screen.
+        if (Rect{{}, Screen::Size()}.Contains(point)) Input::FeedPointerDown(point);
+    }
+
+    static void HandleKey(const SDL_KeyboardEvent& event) {
+        std::optional<Key> key = KeyOf(event.keysym.sym);
+        // Holding the back key would close one window after another.
+        if (key && !(event.repeat && key == Key::Back)) Input::FeedKey(*key);
+    }
+
+    void HandleWindow(const SDL_WindowEvent& event) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocus(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: SetFocus(false); break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                minimised = true;
+                SetFocus(false);
+                break;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED: minimised = false; [[fallthrough]];
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED: exposed = true; break;
+        }
+    }
+
+    static void SetFocus(bool focused) {
+        if (focused != Loop::HasFocus()) Loop::SetFocus(focused);
+    }
+
+    VideoSystem video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
+    Renderer renderer;
+    PixelRect view;  ///< the game's part of the window
+    float pixelsPerPoint = 1;
+    bool exposed = true;  ///< all of the window has to be shown again
+    bool minimised = false;
+};
+
+Window::Window(const WindowOptions& options) : host(std::make_unique<Host>(options)) {}
+Window::~Window() = default;
+
+void Window::Run() {
+    host->Run();
+}
+
+}  // namespace pemmle
