@@ -13,7 +13,6 @@ class KeyEventManager;
 class NetworkManager;
 class ObjectPoolManager;
 class PurchaserManager;
-class ResMgr;
 class SDKManager;
 class SoundManager;
 class SystemManager;
@@ -39,8 +38,6 @@ inline Ref<AsyncTaskManager> STaskManager;
 inline Ref<KeyEventManager> SKeyEventManager;
 inline Ref<SystemManager> ssystemManager;
 inline Ref<UserTrackManager> userTrackManager;
-
-inline Ref<ResMgr> SResourceManager;
 
 /// Registers the modules and starts loading the sheets. On a later frame the data models and modules are initialised
 /// and `callback` runs. `rootDisplay` is the boot component's object, which a restart destroys.

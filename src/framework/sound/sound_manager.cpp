@@ -1,0 +1,91 @@
+#include "framework/sound/sound_manager.h"
+
+#include "engine/motion/tween.h"
+#include "engine/scene/scenes.h"
+
+namespace pemmle {
+namespace {
+
+constexpr float kFullVolume = 1;
+constexpr float kTrackFadeTime = 0.3f;
+constexpr float kSwitchFadeTime = 0.25f;
+
+}  // namespace
+
+SoundManager::SoundManager() : root(SceneObject::Create("POOL:AUDIO")) {
+    Scenes::KeepAcrossScenes(*root);
+}
+
+void SoundManager::PlayBGM(Asset<AudioClip> clip) {
+    if (!root) return;
+    bool changesTrack = bool(music);
+    if (!music) {
+        music = AddSource("bgm");
+        music->loop = true;
+    }
+    Tween::KillOwnedBy(music.Get());
+    music->Stop();
+    music->SetVolume(kFullVolume);
+    music->clip = std::move(clip);
+    if (!bgmEnable) return;
+
+    music->Play();
+    if (changesTrack) {
+        FadeMusic(kFullVolume, 0, kTrackFadeTime);
+        FadeMusic(0, kFullVolume, kTrackFadeTime, kTrackFadeTime);
+    }
+}
+
+void SoundManager::PlaySFX(Asset<AudioClip> clip) {
+    if (!root || !sfxEnable || !clip) return;
+    AudioSource& source = IdleEffectSource();
+    source.clip = std::move(clip);
+    source.Play();
+}
+
+void SoundManager::SetBgmEnable(bool enable) {
+    bgmEnable = enable;
+    if (!music) return;
+    if (!enable) {
+        music->Pause();
+        return;
+    }
+    if (music->IsPaused()) {
+        music->Resume();
+    } else if (!music->IsPlaying()) {
+        music->Play();
+    }
+    Tween::KillOwnedBy(music.Get());
+    FadeMusic(music->Volume(), kFullVolume, kSwitchFadeTime);
+}
+
+void SoundManager::BgmPause() {
+    bgmPause = true;
+    if (music) music->Pause();
+}
+
+void SoundManager::BgmUnPause() {
+    bgmPause = false;
+    if (music) music->Resume();
+}
+
+void SoundManager::Shut() {
+    music = nullptr;
+    effects.clear();
+    Destroy(std::exchange(root, nullptr));
+}
+
+AudioSource& SoundManager::AddSource(const char* name) {
+    return SceneObject::Create(name, root).Add<AudioSource>();
+}
+
+AudioSource& SoundManager::IdleEffectSource() {
+    auto idle = std::ranges::find_if(effects, [](const auto& source) { return !source->IsPlaying(); });
+    return idle != effects.end() ? **idle : *effects.emplace_back(AddSource("audio"));
+}
+
+void SoundManager::FadeMusic(float from, float to, float seconds, float delay) {
+    Tween::Value(from, to, seconds, {music.Get(), &AudioSource::SetVolume}).Delay(delay);
+}
+
+}  // namespace pemmle
