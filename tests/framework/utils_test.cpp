@@ -1,0 +1,110 @@
+// Dates, conversions, labels and the file cache.
+#include <cstdlib>
+
+#include "engine/draw/text.h"
+#include "engine/storage/files.h"
+#include "framework/utils/comm_util.h"
+#include "framework/utils/file_cache.h"
+#include "framework/utils/x_utils.h"
+#include "support/engine_test.h"
+
+namespace pemmle {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+using Utils = EngineTest;
+
+const LocalTime kMorning = MakeTime({2024, 3, 5, 7, 8, 9});
+
+TEST(Dates, AreWrittenAndReadByPattern) {
+    const std::pair<const char*, const char*> cases[] = {{"MM/dd/yyyy HH:mm:ss", "03/05/2024 07:08:09"},
+                                                         {"yyyy/M/dd HH:mm:ss", "2024/3/05 07:08:09"},
+                                                         {"yyyy-MM-ddHH:mm:ss.fff", "2024-03-0507:08:09.000"}};
+    for (auto [pattern, text] : cases) {
+        EXPECT_EQ(FormatTime(kMorning, pattern), text);
+        EXPECT_EQ(ParseTime(text, pattern), kMorning) << text;
+    }
+    EXPECT_EQ(FormatTime(kMorning, kLongDateFormat), "Tuesday, 05 March 2024");
+    EXPECT_EQ(ParseTime(FormatTime(MakeTime({}))), MakeTime({}));
+}
+
+TEST(Dates, StoredOnesAreReadInAnyUsualFormOrGiveTheDefault) {
+    for (const char* text : {"03/05/2024 07:08:09", " 2024/3/5 7:08:09 ", "2024-03-05T07:08:09"}) {
+        EXPECT_EQ(XUtils::ConvertTime(text, {}), kMorning) << text;
+    }
+    for (const char* text : {"", "soon", "02/30/2024", "13/01/2024", "2024-03-05 24:00:00", "2024-03-05 x"}) {
+        EXPECT_EQ(XUtils::ConvertTime(text, kMorning), kMorning) << text;
+    }
+    EXPECT_EQ(CalendarDaysBetween(MakeTime({2024, 12, 31, 23, 59}), MakeTime({2025, 1, 1})), 1);
+    EXPECT_EQ(DayOfYear(MakeTime({2024, 12, 31})), 366);
+}
+
+TEST(Stamps, ReachPast2038AndUseTheZoneOffsetOfTheirOwnInstant) {
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    UtcTime summer = AsUtc(MakeTime({2040, 7, 1, 12}));
+    std::int64_t stamp = XUtils::UTCDateTimeToTimeStamp(summer);
+    EXPECT_EQ(stamp, 2'224'756'800);
+    EXPECT_EQ(XUtils::TimeStampToUTCDateTime(stamp * 1000), summer);
+    EXPECT_EQ(XUtils::TimeStampToDateTime(stamp), MakeTime({2040, 7, 1, 14}));
+    EXPECT_EQ(PartsOf(AsLocal(XUtils::TimeStampToUTCDateTime(INT64_MAX))).year, 9999);
+}
+
+TEST(Conversions, GiveTheTextsThatPlayersAndStoredKeysNeed) {
+    std::string ordinals;
+    for (int number : {0, 1, 2, 3, 4, 11, 12, 13, 21, 22, 23, 101, 111}) ordinals += XUtils::NumberToOrdinal(number) + " ";
+    EXPECT_EQ(ordinals, "0th 1st 2nd 3rd 4th 11th 12th 13th 21st 22nd 23rd 101st 111th ");
+    EXPECT_EQ(XUtils::GetLastTime(TimeSpan(25h).count()), "1d:1h left");
+    EXPECT_EQ(XUtils::GetLastTime(TimeSpan(90min).count()), "1h:30m left");
+    EXPECT_EQ(GameTools::FormatLeftTime(59min + 5s), "00:59:05");
+    EXPECT_EQ(GameTools::FormatLeftTime(50h), "2d 2h");
+    EXPECT_EQ(XUtils::GetDailyChallengeKey("k", 2024, 12, 3), "k20241203");
+    EXPECT_EQ(XUtils::GetDailyChallengeKey("k", 2024, 10, 3), "k2024103");
+    EXPECT_EQ(XUtils::GetCurrencySymbol("EUR"), "€");
+    EXPECT_EQ(XUtils::GetCurrencySymbol("eur"), "$");
+    EXPECT_EQ(XUtils::GetErrorTypeStr(std::string(21, 'x')).size(), 18u);
+    EXPECT_THAT((std::vector{XUtils::ClassicAbsLevel(0, 0, 0), XUtils::ClassicAbsLevel(0, 1, 0),
+                             XUtils::ClassicAbsLevel(1, 0, 0)}),
+                ElementsAre(1, 13, 85));
+}
+
+TEST(Conversions, SurviveBadConfigurationText) {
+    EXPECT_THAT(XUtils::TryParseListInt("1,,3", ','), ElementsAre(1, 0, 3));
+    EXPECT_THAT(XUtils::ParsePropListString("101,2;;102,5;103"),
+                ElementsAre(PropLocalData{101, 2}, PropLocalData{102, 5}));
+    EXPECT_EQ(XUtils::TryParseFloat("1,5"), 0);
+    EXPECT_EQ(XUtils::ConvertColor("FF0000"), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(XUtils::ConvertColor("red"), XUtils::ConvertColor("8BA0EF"));
+}
+
+TEST_F(Utils, AnEllipsisMakesALongTextFitEvenWhenAlmostNothingDoes) {
+    Text& label = SceneObject::Create("Label").Add<Text>();
+    label.bestFit = label.wrap = false;
+    label.Object().SetSize({300, 100});
+    MethodExtention::SetTextWithEllipsis(label, "Anna");
+    EXPECT_EQ(label.GetText(), "Anna");
+    MethodExtention::SetTextWithEllipsis(label, "Annabel the very long winded");
+    EXPECT_THAT(label.GetText(), testing::MatchesRegex("Anna.*…"));
+    EXPECT_FALSE(label.Overflows());
+    label.Object().SetWidth(40);
+    MethodExtention::SetTextWithEllipsis(label, "Annabel");
+    EXPECT_EQ(label.GetText(), "…");
+}
+
+TEST_F(Utils, TheFileCacheDropsDamagedPicturesAndStaysInItsFolder) {
+    auto folder = std::filesystem::path(testing::TempDir()) / fmt::format("pemmle-cache-{}", getpid());
+    Files::SetDataFolder(folder);
+    CommUtil::SaveCacheText("card.txt", "hello");
+    EXPECT_EQ(CommUtil::LoadCacheCard("card.txt"), "hello");
+    EXPECT_FALSE(FileUtils::CreateFile(FileUtils::TextPathName, "../../prefs.db", "x"));
+
+    ASSERT_TRUE(FileUtils::CreateFile(FileUtils::ImagePathName, "a.png", "no picture"));
+    EXPECT_FALSE(CommUtil::LoadCachedSprite(FileUtils::ImagePathName, "a.png"));
+    EXPECT_FALSE(Files::Exists(folder / "Download/Image/a.png"));
+    Files::Delete(folder);
+}
+
+}  // namespace
+}  // namespace pemmle
