@@ -10,6 +10,27 @@ namespace pemmle {
 namespace PlatformUtil {
 
 // TODO(online)
+inline void Init() {}
+inline std::string GetDeviceModel() {
+    return {};
+}
+inline std::string GetOperatingSystem() {
+    return {};
+}
+inline std::string GetSystemLanguage() {
+    return {};
+}
+inline std::string GetVersionName() {
+    return {};
+}
+inline std::string GetNativeCountry() {
+    return {};
+}
+inline int GetNotificationBackId() {
+    return 0;
+}
+/// To the support address.
+inline void SendEmail(const std::string& /*subject*/, const std::string& /*body*/) {}
 inline std::string GetIDFA() {
     return {};
 }

@@ -12,10 +12,12 @@ namespace pemmle {
 
 class GameLevelData;
 
+enum class GameMode { Classic, Daily };
+
 /// Worlds, subworlds and levels count from 0; absolute level numbers, which the player sees, from 1.
 class LevelData {
 public:
-    enum class GameMode { Classic, Daily };
+    using GameMode = pemmle::GameMode;
 
     void Initilize();
 

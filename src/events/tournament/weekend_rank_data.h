@@ -1,11 +1,15 @@
 // The player's place in the weekend tournament.
 #pragma once
 
+#include "data/storage/pref_data.h"
+
 namespace pemmle {
 
 class WeekendRankData {
 public:
     void Initilize() {}  // TODO(events)
+
+    PrefData<bool> IsDuringRank{"weekrank_is_start"};
 };
 
 }  // namespace pemmle

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
+#include "online/platform_util.h"
 
 namespace pemmle {
 namespace {
@@ -24,6 +25,7 @@ constexpr int kLevelsPerSubworld = 18;
 constexpr int kLevelsInFirstSubworld = 12;
 
 constexpr Vec2 kNotchedScreen{1125, 2436};
+constexpr std::array kNotchedModels{"iPhone10,3", "iPhone10,6", "iPhone11,8", "iPhone11,2", "iPhone11,6", "iPhone11,4"};
 
 std::vector<std::string> SplitDroppingEmpty(std::string_view text, char separator) {
     std::vector<std::string> pieces = Split(text, separator);
@@ -148,7 +150,7 @@ bool IsOutOfScreen(Vec2 position, float padding) {
 }
 
 bool IsIphoneX() {
-    return Screen::Size() == kNotchedScreen;
+    return Screen::Size() == kNotchedScreen || std::ranges::count(kNotchedModels, PlatformUtil::GetDeviceModel()) > 0;
 }
 
 }  // namespace XUtils

@@ -1,0 +1,16 @@
+// The player's record in the daily challenge.
+#pragma once
+
+
+
+namespace pemmle {
+
+class DailyChallengeData {
+public:
+    /// Has the home screen open the calendar once.
+    static inline bool NEED_POP_PANEL = false;
+
+    bool GetTodayCanPlay() const { return true; }  // TODO(events)
+};
+
+}  // namespace pemmle

@@ -1,0 +1,10 @@
+// Starts and stops the attribution, social and cloud services.
+#pragma once
+
+#include "framework/engine/module.h"
+
+namespace pemmle {
+
+class SDKManager : public IModule {};  // TODO(online)
+
+}  // namespace pemmle
