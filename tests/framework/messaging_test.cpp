@@ -44,10 +44,11 @@ TEST_F(Events, ChangesDuringATriggerCountFromTheNextButADeadOwnerIsSkippedAtOnce
     Listener leaving, joining;
     auto dying = std::make_unique<Listener>();
     AddEventListener(GlobalEvents::ShowBanner, {&leaving, &Listener::HearOnce});
-    AddEventListener(GlobalEvents::ShowBanner, {this, [&] {
-                                                    dying.reset();
-                                                    AddEventListener(GlobalEvents::ShowBanner, {&joining, &Listener::Hear});
-                                                }});
+    AddEventListener(GlobalEvents::ShowBanner,
+                     {this, [&] {
+                          dying.reset();
+                          AddEventListener(GlobalEvents::ShowBanner, {&joining, &Listener::Hear});
+                      }});
     AddEventListener(GlobalEvents::ShowBanner, {dying.get(), [] { ADD_FAILURE(); }});
     TriggerEvent(GlobalEvents::ShowBanner);
     EXPECT_EQ(joining.heard, 0);

@@ -54,7 +54,8 @@ TEST(Stamps, ReachPast2038AndUseTheZoneOffsetOfTheirOwnInstant) {
 
 TEST(Conversions, GiveTheTextsThatPlayersAndStoredKeysNeed) {
     std::string ordinals;
-    for (int number : {0, 1, 2, 3, 4, 11, 12, 13, 21, 22, 23, 101, 111}) ordinals += XUtils::NumberToOrdinal(number) + " ";
+    for (int number : {0, 1, 2, 3, 4, 11, 12, 13, 21, 22, 23, 101, 111})
+        ordinals += XUtils::NumberToOrdinal(number) + " ";
     EXPECT_EQ(ordinals, "0th 1st 2nd 3rd 4th 11th 12th 13th 21st 22nd 23rd 101st 111th ");
     EXPECT_EQ(XUtils::GetLastTime(TimeSpan(25h).count()), "1d:1h left");
     EXPECT_EQ(XUtils::GetLastTime(TimeSpan(90min).count()), "1h:30m left");

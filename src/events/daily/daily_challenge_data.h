@@ -1,8 +1,6 @@
 // The player's record in the daily challenge.
 #pragma once
 
-
-
 namespace pemmle {
 
 class DailyChallengeData {

@@ -9,7 +9,7 @@ namespace pemmle {
 
 class SceneLoadManager : public Component {
 public:
-    void LoadScene(const std::string& /*sceneName*/) {}  // TODO(game/flow)
+    void LoadScene(const std::string& /*sceneName*/) {}                                             // TODO(game/flow)
     void LoadSceneAsync(const std::string& /*sceneName*/, const std::string& /*loadingPrefab*/) {}  // TODO(game/flow)
 };
 

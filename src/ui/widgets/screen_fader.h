@@ -12,7 +12,7 @@ public:
     /// The last one created.
     static inline Ref<ScreenFader> instance;
 
-    void GotoScene(int /*sceneIndex*/) {}  // TODO(ui)
+    void GotoScene(int /*sceneIndex*/) {}                // TODO(ui)
     void GotoScene(const std::string& /*sceneName*/) {}  // TODO(ui)
 };
 
