@@ -13,7 +13,7 @@ endfunction()
 # them: GCC would instantiate its templates again for every source file, which doubles the build.
 set(PEMMLE_HEAVY_HEADERS
     <algorithm> <any> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
-    <optional> <ranges> <set> <span> <string> <unordered_map> <unordered_set> <variant> <vector>
+    <optional> <ranges> <set> <span> <string> <unordered_map> <unordered_set> <utility> <variant> <vector>
     <fmt/format.h>)
 
 function(pemmle_precompile name)
