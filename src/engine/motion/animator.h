@@ -17,6 +17,7 @@
 
 namespace pemmle {
 
+struct AnimationClip;
 struct AnimationSet;
 struct AnimationState;
 class Pose;
@@ -30,8 +31,8 @@ public:
     ~Animator() override;
 
     void Describe(Fields& fields) override;
-    /// Takes the clips of another file, by address, and starts over.
-    void SetClips(std::string_view address);
+    /// Takes the clips of another file and starts over.
+    void SetClips(Asset<AnimationSet> value);
 
     /// Follows the file's rule for the trigger; without one, plays the state or clip of that name.
     void SetTrigger(std::string_view name);
@@ -44,10 +45,10 @@ public:
     int GetInt(std::string_view name) const;
 
     /// Plays a state or clip from a fraction of its length: 1 jumps to its end.
-    void Play(std::string_view state, float normalizedTime = 0);
+    void Play(std::string_view name, float normalizedTime = 0);
     /// Calls `done` when it has played through once, unless another state interrupts it. For an unknown name that is
     /// on the next frame.
-    void Play(std::string_view state, Action<> done);
+    void Play(std::string_view name, Action<> done);
 
     /// Empty before anything has played.
     std::string_view StateName() const;
@@ -83,7 +84,7 @@ private:
     void Enter(Request request);
     void EnterFirstState();
     void Advance(float seconds);
-    void FireEvents(float from, float to);
+    void FireEvents(const AnimationClip& clip, float from, float to);
     void FinishPass();
     void Reset();
 
@@ -98,6 +99,7 @@ private:
     float time = 0;
     bool fresh = false;  ///< events at `time` itself have not fired yet
     bool finished = false;
+    std::int64_t enteredFrame = 0;
     int entries = 0;  ///< tells when a callback has changed the state
 };
 

@@ -166,7 +166,7 @@ public:
 /// For the frame loop.
 namespace Tweens {
 void Update();
-/// Drops every tween without a callback.
+/// Ends every tween. No callback runs.
 void Clear();
 int ActiveCount();
 }  // namespace Tweens

@@ -1,0 +1,202 @@
+#include "engine/motion/animator.h"
+
+#include "engine/core/time.h"
+#include "engine/layout/fields.h"
+#include "engine/motion/pose.h"
+#include "engine/motion/tween.h"
+
+namespace pemmle {
+namespace {
+
+/// Calls the nearest handler of that name, on the object or above it.
+void Fire(const AnimationEvent& event, SceneObject& source) {
+    for (Ref<SceneObject> object = source; object; object = object->Parent()) {
+        for (const auto& component : object->Components()) {
+            if (HasHandler(*component, event.handler)) return Handler{*component, event.handler, event.argument}();
+        }
+    }
+    throw AssetError(fmt::format("{}: nothing above {} handles \"{}\"", event.source, source.Path(), event.handler));
+}
+
+}  // namespace
+
+PEMMLE_COMPONENT(Animator);
+
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
+void Animator::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("clips", clips);
+    fields("play", firstState);
+    fields("speed", speed);
+    fields("unscaledTime", unscaledTime);
+    if (fields.IsLoading() && !firstState.empty() && !FindState(firstState)) {
+        throw std::invalid_argument(fmt::format("there is no state or clip \"{}\"", firstState));
+    }
+}
+
+void Animator::SetClips(Asset<AnimationSet> value) {
+    Reset();
+    clips = std::move(value);
+    if (IsRunning()) EnterFirstState();
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    if (clips) Ask({.state = clips->Follow(name, std::nullopt, LatestState()), .trigger = std::string(name)});
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    if (waiting && waiting->trigger == name) waiting.reset();
+}
+
+void Animator::SetInt(std::string_view name, int value) {
+    if (GetInt(name) == value) return;
+    parameters[std::string(name)] = value;
+    if (clips) Ask({clips->Follow(name, value, LatestState())});
+}
+
+int Animator::GetInt(std::string_view name) const {
+    auto found = parameters.find(name);
+    return found == parameters.end() ? 0 : found->second;
+}
+
+void Animator::Play(std::string_view name, float normalizedTime) {
+    Ask({FindState(name), normalizedTime});
+}
+
+void Animator::Play(std::string_view name, Action<> done) {
+    if (const AnimationState* found = FindState(name)) {
+        Ask({.state = found, .done = std::move(done)});
+    } else {
+        Tween::DelayedCall(0, std::move(done));
+    }
+}
+
+std::string_view Animator::StateName() const {
+    return state ? std::string_view(state->name) : std::string_view();
+}
+
+bool Animator::IsPlaying() const {
+    return state && !finished;
+}
+
+bool Animator::HasClip(std::string_view name) const {
+    return FindState(name) != nullptr;
+}
+
+float Animator::ClipLength(std::string_view name) const {
+    const AnimationState* found = FindState(name);
+    return found ? found->clip->length : 0;
+}
+
+std::vector<std::string> Animator::ClipNames() const {
+    std::vector<std::string> names;
+    if (!clips) return names;
+    for (const auto& [name, each] : clips->states) names.push_back(name);
+    return names;
+}
+
+void Animator::OnEnable() {
+    if (waiting) {
+        Enter(*std::exchange(waiting, std::nullopt));
+    } else if (!state) {
+        EnterFirstState();
+    }
+}
+
+void Animator::OnDisable() {
+    if (Enabled() && !Object().IsBeingDestroyed()) Reset();
+}
+
+void Animator::LateUpdate() {
+    // The frame in which a state is entered shows its first pose.
+    if (!IsPlaying() || enteredFrame == Time::Frame()) return;
+    Advance(std::max(speed, 0.0f) * (unscaledTime ? Time::UnscaledDelta() : Time::Delta()));
+}
+
+const AnimationState* Animator::FindState(std::string_view name) const {
+    return clips ? clips->Find(name) : nullptr;
+}
+
+void Animator::Ask(Request request) {
+    if (!request.state) return;
+    if (IsRunning()) {
+        Enter(std::move(request));
+    } else {
+        waiting = std::move(request);
+    }
+}
+
+void Animator::Enter(Request request) {
+    if (!pose) pose = std::make_unique<Pose>(Object());
+    const AnimationState* interrupted = IsPlaying() ? state : nullptr;
+    state = request.state;
+    onDone = std::move(request.done);
+    time = Clamp01(request.normalizedTime) * state->clip->length;
+    fresh = true;
+    finished = false;
+    enteredFrame = Time::Frame();
+    int entry = ++entries;
+
+    // Nothing is left hanging halfway: a loop returns to rest, any other clip goes to its end.
+    if (interrupted && interrupted != state) {
+        if (interrupted->loop) {
+            pose->Release(*interrupted->clip);
+        } else {
+            pose->Show(*interrupted->clip, interrupted->clip->length);
+        }
+    }
+    if (entry == entries) pose->Show(*state->clip, time);
+}
+
+void Animator::EnterFirstState() {
+    if (clips) Ask({FindState(firstState.empty() ? clips->defaultState : firstState)});
+}
+
+// Showing a pose can activate objects and events call handlers: either may change the state, or the clips.
+void Animator::Advance(float seconds) {
+    constexpr float kTolerance = 1e-5f;
+    std::shared_ptr<const AnimationClip> clip = state->clip;
+    int entry = entries;
+    float from = time;
+    bool passEnds = time + seconds + kTolerance >= clip->length;
+    float to = passEnds ? clip->length : time + seconds;
+    bool wraps = passEnds && state->loop && clip->length > 0;
+    time = wraps ? std::fmod(std::max(time + seconds - clip->length, 0.0f), clip->length) : to;
+
+    pose->Show(*clip, time);
+    if (entry == entries) FireEvents(*clip, from, to);
+    if (entry == entries && wraps) {
+        fresh = true;
+        FireEvents(*clip, 0, time);
+    }
+    if (entry == entries && passEnds) FinishPass();
+}
+
+void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
+    int entry = entries;
+    bool includeStart = std::exchange(fresh, false);
+    for (const AnimationEvent& event : clip.events) {
+        bool due = (event.time > from || (includeStart && event.time == from)) && event.time <= to;
+        if (due && entry == entries) Guarded([&] { Fire(event, Object()); });
+    }
+}
+
+void Animator::FinishPass() {
+    Action<> done = std::exchange(onDone, nullptr);
+    finished = !state->loop;
+    if (!state->next.empty()) Ask({FindState(state->next)});
+    done();
+}
+
+void Animator::Reset() {
+    state = nullptr;
+    onDone = nullptr;
+    waiting.reset();
+    parameters.clear();
+    ++entries;
+    if (pose) pose->ReleaseAll();
+}
+
+}  // namespace pemmle
