@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/log_output.h"
+#include "engine/motion/tween.h"
 #include "engine/net/http.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
@@ -64,6 +65,7 @@ void Step(float seconds) {
     RunFixedSteps(stage);
     stage.Update();
     Routines::Update();
+    Tweens::Update();
     stage.LateUpdate();
     EndFrame(stage);
 }
@@ -96,6 +98,7 @@ void Shutdown() {
     Stage& stage = Stage::Get();
     stage.NotifyQuit();
     stage.Clear(/*spareKept=*/false);
+    Tweens::Clear();
     TakePosted();
     EndFrame(stage);
     Prefs::Flush();

@@ -22,7 +22,7 @@ struct AnimationTrack {
     Keyframes<Vec2> position;   ///< added to the rest pose
     Keyframes<Vec2> scale;      ///< multiplies the rest pose
     Keyframes<float> rotation;  ///< added to the rest pose
-    Keyframes<float> alpha;  ///< multiplies the rest pose
+    Keyframes<float> alpha;     ///< multiplies the rest pose
     Keyframes<Color> color;
     Keyframes<float> fill;
     Keyframes<bool> active;

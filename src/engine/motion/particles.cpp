@@ -179,7 +179,8 @@ Vec2 Particles::PickBirthPoint() const {
     Rect area = Object().LocalRect();
     switch (source) {
         case Source::Point: break;
-        case Source::Circle: return area.Center() + Direction(Jitter(0, 360)) * area.Size() * std::sqrt(Jitter(0, 1)) / 2;
+        case Source::Circle:
+            return area.Center() + Direction(Jitter(0, 360)) * area.Size() * std::sqrt(Jitter(0, 1)) / 2;
         case Source::Rect: return area.At({Jitter(0, 1), Jitter(0, 1)});
         case Source::Mesh: {
             const Vec2* corner = &meshCorners[3 * AnyIndex(meshCorners.size() / 3)];
@@ -197,8 +198,8 @@ void Particles::Draw(Painter& painter) {
         if (width <= 0) continue;
         Color tint = color * particle.color * (colorOverLife.Empty() ? Color{} : colorOverLife.At(life));
         Affine place = Affine::Of(particle.position, particle.rotation, {1, std::cos(Radians(particle.flip))});
-        Painter brush =
-            space == Space::World ? painter.InWorld().Transformed(particle.birthplace * place) : painter.Transformed(place);
+        Painter brush = space == Space::World ? painter.InWorld().Transformed(particle.birthplace * place)
+                                              : painter.Transformed(place);
 
         Vec2 natural = particle.sprite ? particle.sprite->Size() : Vec2(1, 1);
         Vec2 half = natural * (width / natural.x / 2);

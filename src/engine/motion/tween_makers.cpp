@@ -91,9 +91,7 @@ Tween Along(const TweenTarget& target, Property property, std::vector<Vec2> poin
     return StartOn(target, seconds, [=, points = std::move(points)](SceneObject& object) {
         std::vector<Vec2> waypoints = points;
         waypoints.insert(waypoints.begin(), property.get(object));
-        return [=, &object, route = Route(std::move(waypoints), type)](float t) {
-            property.set(object, route.At(t));
-        };
+        return [=, &object, route = Route(std::move(waypoints), type)](float t) { property.set(object, route.At(t)); };
     });
 }
 
