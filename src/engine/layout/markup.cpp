@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <pugixml.hpp>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/core/strings.h"
