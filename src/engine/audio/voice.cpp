@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <map>
@@ -52,6 +54,23 @@ int FreeChannel() {
     Mix_AllocateChannels(count + 1);
     return count;
 }
+
+/// Silences standard error while it lives. Where there is no sound card, the system's libraries fill the terminal.
+class QuietTerminal {
+public:
+    QuietTerminal() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietTerminal() {
+        dup2(terminal, STDERR_FILENO);
+        close(terminal);
+    }
+
+private:
+    int terminal = dup(STDERR_FILENO);
+};
 
 void WarnUnplayable(const AudioClip& clip) {
     Log::Warning("Cannot play {}: {}", clip.name, Mix_GetError());
@@ -120,7 +139,7 @@ void Voice::Apply() const {
 
 void Audio::Open() {
     if (device) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (QuietTerminal quiet; SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
             device = new Device{.channels = std::vector<const Voice*>(MIX_CHANNELS)};
             return;

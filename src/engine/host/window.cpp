@@ -13,6 +13,7 @@
 #include "engine/draw/surface.h"
 #include "engine/input/input.h"
 #include "engine/loop.h"
+#include "engine/net/http.h"
 
 namespace pemmle {
 namespace {
@@ -102,8 +103,11 @@ public:
             SDL_Surface* surface = FitScreen();
 
             Clock::time_point now = Clock::now();
-            if (Loop::HasFocus())
+            if (Loop::HasFocus()) {
                 Loop::Step(std::min(std::chrono::duration<float>(now - lastStep).count(), kLongestStep));
+            } else {
+                Http::Transfer();
+            }
             lastStep = now;
             if (surface && !minimised) Present(*surface);
 
