@@ -1,6 +1,7 @@
 #include "engine/net/http.h"
 
 #include <list>
+#include <utility>
 
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
