@@ -19,6 +19,9 @@ constexpr const char* kTextFile = "/usr/share/fonts/truetype/quicksand/Quicksand
 constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr const char* kEmojiFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
+/// Even the boldest cut of the typeface is a little thin on tiles and buttons, so its strokes are thickened by this.
+constexpr float kExtraWeight = 0.022f;
+
 constexpr char32_t kJoiner = 0x200D;
 constexpr char32_t kAsEmoji = 0xFE0F;
 constexpr char32_t kKeycap = 0x20E3;
@@ -145,7 +148,7 @@ Glyph GlyphFor(char32_t character) {
     bool fallback = !TextFont().IndexOf(character) && FallbackFont().IndexOf(character);
     const Font& font = fallback ? FallbackFont() : TextFont();
     unsigned index = font.IndexOf(character);
-    return known[character] = {index, fallback, font.Advance(index)};
+    return known[character] = {index, fallback, font.Advance(index) + kExtraWeight / 2};
 }
 
 float Kerning(char32_t first, char32_t second) {
@@ -156,7 +159,7 @@ float Kerning(char32_t first, char32_t second) {
     if (isNew) {
         // A pair that the font would join into one glyph is left as two, unkerned.
         Font::Shaped shaped = TextFont().Shape(std::u32string{first, second});
-        if (shaped.firstGlyph == glyph.index) entry->second = shaped.firstAdvance - glyph.advance;
+        if (shaped.firstGlyph == glyph.index) entry->second = shaped.firstAdvance - TextFont().Advance(glyph.index);
     }
     return entry->second;
 }
@@ -169,7 +172,9 @@ Bitmap Rasterise(const GlyphRun& run, const Rect& view, int width, int height) {
         if (FT_Load_Glyph(font.Face(), glyph.index, FT_LOAD_NO_SCALE)) continue;
         FT_Outline& outline = font.Face()->glyph->outline;
         Vec2 scale = pixelsPerEm * (kSubpixels * kFixedOne / font.UnitsPerEm());
-        Vec2 origin = (Vec2{x, 0} - view.min) * pixelsPerEm * kSubpixels;
+        // Thickening grows a glyph to the right and upwards, so it is moved back to the middle of its place.
+        Vec2 origin = (Vec2{x - kExtraWeight / 4, -kExtraWeight / 2} - view.min) * pixelsPerEm * kSubpixels;
+        FT_Outline_Embolden(&outline, std::lround(kExtraWeight * font.UnitsPerEm()));
         FT_Matrix matrix{std::lround(scale.x), 0, 0, std::lround(scale.y)};
         FT_Outline_Transform(&outline, &matrix);
         FT_Outline_Translate(&outline, std::lround(origin.x), std::lround(origin.y));
