@@ -1,0 +1,183 @@
+// Drawing, checked on the pixels that come out.
+#include "engine/draw/canvas.h"
+#include "engine/draw/renderer.h"
+#include "engine/draw/shape.h"
+#include "engine/draw/text.h"
+#include "support/engine_test.h"
+
+namespace pemmle {
+namespace {
+
+constexpr Pixel kRed = 0xFFFF0000;
+constexpr Pixel kBlue = 0xFF0000FF;
+constexpr Pixel kBlack = 0xFF000000;
+
+/// A black canvas of 200 x 200 pixels, one for each unit.
+class Drawing : public EngineTest {
+protected:
+    Drawing() { Screen::SetSize({200, 200}); }
+
+    SceneObject& Show(std::string_view content) {
+        if (root) DestroyNow(root);
+        root = Build(
+            fmt::format(R"(<object><Canvas referenceSize="200 200"/><Image color="black"/>{}</object>)", content));
+        renderer.Draw();
+        return *root;
+    }
+
+    Pixel At(Vec2 point) const { return renderer.Frame().Row(RoundToInt(100 - point.y))[RoundToInt(100 + point.x)]; }
+
+    /// The box around everything that is not black.
+    PixelRect Ink() const {
+        PixelRect ink{200, 200, 0, 0};
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                if (renderer.Frame().Row(y)[x] != kBlack) ink = ink.Union({x, y, x + 1, y + 1});
+            }
+        }
+        return ink;
+    }
+
+    Renderer renderer;
+    Ref<SceneObject> root;
+};
+
+TEST_F(Drawing, GraphicsCoverWhatTheyShouldAndNoMore) {
+    struct Case {
+        const char* components;
+        Vec2 inside;
+        Vec2 outside;
+    };
+    const Case cases[] = {
+        {R"(<Shape color="#FF0000" round="true"/>)", {47, 0}, {40, 40}},
+        {R"(<Shape color="#FF0000" round="true" hollow="true" border="10"/>)", {45, 0}, {35, 0}},
+        {R"(<Shape color="#FF0000" radius="10" fill="Right" fillAmount="0.3"/>)", {-25, 0}, {-15, 0}},
+        {R"(<Image color="#FF0000" fill="Up" fillAmount="0.25"/>)", {0, -30}, {0, -20}},
+        {R"(<Image color="#FF0000" fill="Clockwise" fillAmount="0.25"/>)", {20, 20}, {20, -20}},
+        {R"(<Image color="#FF0000" fill="Clockwise" fillAmount="0.75"/>)", {-20, -20}, {-20, 20}},
+        {R"(<ClipMask round="true"/><object size="200"><Image color="#FF0000"/></object>)", {0, 45}, {42, 42}},
+        {R"(<Line color="#FF0000" width="20" points="-40 0, 40 0, 40 40"/>)", {45, -5}, {49, -10}},
+        {R"(<Line color="#FF0000" width="10" dash="10" gap="30" points="-40 0, 40 0"/>)", {5, 0}, {-15, 0}},
+        {R"(<Mesh color="#FF0000" vertices="0 0, 50 0, 0 50" triangles="0, 1, 2"/>)", {10, 10}, {30, 30}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.components);
+        Show(fmt::format(R"(<object size="100">{}</object>)", each.components));
+        EXPECT_EQ(At(each.inside), kRed);
+        EXPECT_EQ(At(each.outside), kBlack);
+    }
+}
+
+TEST_F(Drawing, NestedCanvasLiftsItsSubtreeUntilItIsRemoved) {
+    Show(R"(<object name="Under" size="50"><Image color="#FF0000"/></object>
+            <object size="50"><Image color="#0000FF"/></object>)");
+    Canvas& lift = root->Find("Under")->Add<Canvas>();
+    lift.sortingOrder = 1;
+    renderer.Draw();
+    EXPECT_EQ(At({}), kRed);
+    EXPECT_EQ(root->Find("Under")->Size(), Vec2(50, 50));
+
+    Destroy(lift);
+    renderer.Draw();
+    EXPECT_EQ(At({}), kBlue);
+}
+
+TEST_F(Drawing, RootCanvasFollowsTheWindow) {
+    Show("");
+    Screen::SetSize({400, 600});
+    renderer.Draw();
+    EXPECT_EQ(root->Size(), Vec2(200, 300));
+    EXPECT_THAT(renderer.Frame().pixels, testing::Each(kBlack));
+}
+
+TEST_F(Drawing, RepaintingOnlyWhatChangedGivesTheSamePictureAsRepaintingAll) {
+    Show(
+        R"(<object repeat="4" size="60 40"><Shape color="coral/0.7" radius="12" lip="4"/><Text text="A$i" size="20"/></object>
+            <object repeat="2" size="40"><Image sprite="emoji:💡"/></object>
+            <object><Line color="blue/0.5" points="-30 0, 10 20, 30 -20"/></object>)");
+    EXPECT_TRUE(renderer.Draw().empty());
+
+    for (int step = 0; step < 60; ++step) {
+        SceneObject& object = root->Child(step * 5 % root->ChildCount());
+        object.SetAnchoredPosition(Direction(step * 47.0f) * (step * 1.7f));
+        if (step % 3 == 0) object.MoveToFront();
+        if (step % 4 == 0) object.SetRotation(step * 15.0f);
+        if (step % 5 == 0) object.SetScale(0.5f + step / 40.0f);
+        object.SetActive(step % 6 != 0);
+        renderer.Draw();
+        renderer.Draw();  // what changed size turns sharp
+        Renderer fresh;
+        fresh.Draw();
+        ASSERT_TRUE(renderer.Frame().pixels == fresh.Frame().pixels) << "step " << step;
+    }
+}
+
+TEST_F(Drawing, ScalingSpriteIsRasterisedRarelyAndExactlyOnceItRests) {
+    std::vector<int> widths;
+    SceneObject& object = Show(R"(<object size="100"><Image/></object>)").Child(0);
+    object.Get<Image>()->sprite = std::make_shared<Sprite>("", Vec2{10, 10}, [&](int width, int height) {
+        widths.push_back(width);
+        return Bitmap(width, height);
+    });
+    for (int percent = 50; percent <= 150; ++percent) {
+        object.SetScale(percent / 100.0f);
+        renderer.Draw();
+    }
+    EXPECT_LE(widths.size(), 4u);
+    renderer.Draw();
+    EXPECT_EQ(widths.back(), 150);
+}
+
+TEST_F(Drawing, PicturesFromBytesAreDecodedAndBadOnesRefused) {
+    Show(R"(<object size="100 200" pos="-50 0"><Image color="#FF0000"/></object>)");
+    std::filesystem::path file = std::filesystem::path(testing::TempDir()) / fmt::format("pemmle-{}.png", getpid());
+    SaveScreenshot(file);
+    std::string png = AssetFile{"", file}.Read();
+    std::filesystem::remove(file);
+
+    Show(R"(<object size="100"><Image/></object>)").Child(0).Get<Image>()->sprite = Sprite::FromBytes(png);
+    renderer.Draw();
+    EXPECT_EQ(Ink(), (PixelRect{50, 50, 100, 150}));
+
+    std::string huge = png;
+    huge[17] = huge[21] = 1;
+    for (const std::string& bad : {std::string(), std::string("<svg/>"), png.substr(0, 60), huge}) {
+        EXPECT_EQ(Sprite::FromBytes(bad), nullptr);
+    }
+}
+
+TEST_F(Drawing, CapitalsAreCentredAndLongTextShrinksIntoItsBox) {
+    Text& text = *Show(R"(<object size="120 60"><Text text="H" size="50"/></object>)").GetInChildren<Text>();
+    EXPECT_NEAR(Ink().top, 200 - Ink().bottom, 1);
+    EXPECT_NEAR(Ink().left, 200 - Ink().right, 1);
+    EXPECT_EQ(text.FittedSize(), 50);
+
+    for (const char* words : {"Congratulations", "You found every bonus word today", "每日挑战每日挑战每日挑战"}) {
+        text.SetText(words);
+        renderer.Draw();
+        EXPECT_EQ(Ink().Intersection({40, 70, 160, 130}), Ink()) << words;
+        EXPECT_GT(text.FittedSize(), text.minSize) << words;
+    }
+}
+
+TEST_F(Drawing, TagsNestAndAnythingElseIsShown) {
+    Text& text = *Show(R"(<object size="200"><Text size="20"/></object>)").GetInChildren<Text>();
+    text.SetText("M");
+    float one = text.PreferredWidth();
+    text.SetText("<size=40><color=#FF0000><size=60>M</size></color>M</size>M");
+    EXPECT_NEAR(text.PreferredWidth(), 6 * one, 0.5);
+    renderer.Draw();
+    EXPECT_THAT(renderer.Frame().pixels, testing::Contains(kRed));
+
+    int left = Ink().left;
+    text.visibleCount = 1;
+    renderer.Draw();
+    EXPECT_EQ(Ink().left, left);
+    EXPECT_NEAR(Ink().Width(), 3 * one, 12);
+
+    text.SetText("1 < 2 <size=x> <b>so</b>");
+    EXPECT_EQ(text.PlainText(), "1 < 2 <size=x> so");
+}
+
+}  // namespace
+}  // namespace pemmle
