@@ -22,6 +22,8 @@ constexpr const char* kEmojiFile = "/usr/share/fonts/truetype/noto/NotoColorEmoj
 /// Even the boldest cut of the typeface is a little thin on tiles and buttons, so its strokes are thickened by this.
 constexpr float kExtraWeight = 0.022f;
 
+constexpr float kThinnestBand = 0.4f;  ///< of an outline, in pixels
+
 constexpr char32_t kJoiner = 0x200D;
 constexpr char32_t kAsEmoji = 0xFE0F;
 constexpr char32_t kKeycap = 0x20E3;
@@ -179,7 +181,10 @@ Bitmap Rasterise(const GlyphRun& run, const Rect& view, int width, int height) {
         FT_Outline_Transform(&outline, &matrix);
         FT_Outline_Translate(&outline, std::lround(origin.x), std::lround(origin.y));
         Paint(outline, bitmap);
-        if (run.outline > 0) PaintEdges(font.Face()->glyph, run.outline * pixelsPerEm.y, bitmap);
+        // A band wider than a letter's hole cancels itself in the middle; narrower ones fill that in.
+        for (float band = run.outline * pixelsPerEm.y; band >= kThinnestBand; band /= 2) {
+            PaintEdges(font.Face()->glyph, band, bitmap);
+        }
     }
     return bitmap;
 }
