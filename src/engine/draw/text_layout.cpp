@@ -9,7 +9,7 @@ namespace {
 constexpr float kLineHeight = 1.2f;
 constexpr float kEmojiAdvance = 1.2f;
 /// The air above and below the letters, which need not fit in the box.
-constexpr float kLeading = 0.2f;
+constexpr float kLeading = 0.06f;
 
 constexpr float kTolerance = 0.05f;
 constexpr int kFitSteps = 7;
