@@ -4,6 +4,7 @@
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
 #include "data/models/player_data.h"
+#include "data/models/process_data.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
@@ -36,6 +37,8 @@ class Boot : public Component {
 
 class Game : public EngineTest {
 protected:
+    Game() { LoggerHelper::AlwaysLogExceptions(); }
+
     void Start() {
         SceneObject& root = SceneObject::Create("Boot");
         root.Add<Boot>();
@@ -90,6 +93,20 @@ TEST_F(Game, TwentyRestartsLeaveNothingBehind) {
         EXPECT_FALSE(AppEngine::IsRunning());
         EXPECT_FALSE(manager);
     }
+}
+
+TEST_F(Game, TwoRestartRequestsLoadTheFirstSceneOnce) {
+    Start();
+    Assets::Mount("tests/framework/assets");  // an empty first scene
+    std::vector<std::string> loaded;
+    Scenes::Loaded().Add({this, [&](const std::string& scene) { loaded.push_back(scene); }});
+    DataManager::ProcessData().FirstLoadLoginScene = false;
+
+    AppRestartCommand().Execute();
+    AppRestartCommand().Execute();
+    Frames(10);
+    EXPECT_THAT(loaded, testing::ElementsAre("Init"));
+    EXPECT_TRUE(DataManager::ProcessData().FirstLoadLoginScene);
 }
 
 TEST_F(Game, RestartsOnlyAfterMoreThanTwoHoursAwayAndLeavesTheDroppedModelsAlone) {
