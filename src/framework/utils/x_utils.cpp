@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "data/models/level_data.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
@@ -20,6 +19,10 @@ constexpr std::size_t kColorDigits = 6;
 
 constexpr std::size_t kLongestErrorType = 20;
 constexpr std::size_t kCutErrorType = 18;
+
+constexpr int kSubworldsPerWorld = 5;
+constexpr int kLevelsPerSubworld = 18;
+constexpr int kLevelsInFirstSubworld = 12;
 
 constexpr Vec2 kNotchedScreen{1125, 2436};
 constexpr std::array kNotchedModels{"iPhone10,3", "iPhone10,6", "iPhone11,8", "iPhone11,2", "iPhone11,6", "iPhone11,4"};
@@ -130,7 +133,9 @@ std::string GetDailyChallengeKey(std::string_view prefix, int year, int month, i
 }
 
 int ClassicAbsLevel(int world, int subworld, int level) {
-    return LevelData::GetLevelIndes(world, subworld, level);
+    int subworldsBefore = world * kSubworldsPerWorld + subworld;
+    int levelsBefore = subworldsBefore == 0 ? 0 : kLevelsInFirstSubworld + (subworldsBefore - 1) * kLevelsPerSubworld;
+    return levelsBefore + level + 1;
 }
 
 Vec2 GetMiddlePoint(Vec2 begin, Vec2 end, float delta) {
