@@ -10,7 +10,7 @@ function(pemmle_add_folders root)
 endfunction()
 
 # The heavy headers are compiled once for the game and once for its tests. The JSON library is not among
-# them: GCC would instantiate its templates again for every source file, which doubles the build.
+# them: few files use it, and it would slow down all the others.
 set(PEMMLE_HEAVY_HEADERS
     <algorithm> <any> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
     <optional> <ranges> <set> <span> <string> <unordered_map> <unordered_set> <utility> <variant> <vector>
@@ -26,7 +26,6 @@ endfunction()
 add_library(pemmle_common INTERFACE)
 target_include_directories(pemmle_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(pemmle_common INTERFACE fmt::fmt nlohmann_json::nlohmann_json Threads::Threads)
-target_compile_options(pemmle_common INTERFACE $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 
 pemmle_precompile(pemmle_pch)
 pemmle_precompile(pemmle_test_pch <gtest/gtest.h> <gmock/gmock.h>)

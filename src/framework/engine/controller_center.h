@@ -24,7 +24,7 @@ public:
     template <std::derived_from<IModule> T>
     Ref<T> FindModule() const {
         for (const auto& module : modules) {
-            if (typeid(*module) == typeid(T)) return static_cast<T*>(module.get());
+            if (auto* found = dynamic_cast<T*>(module.get())) return found;
         }
         return nullptr;
     }
