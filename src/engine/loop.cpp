@@ -5,11 +5,13 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/log_output.h"
+#include "engine/input/pointer.h"
 #include "engine/motion/tween.h"
 #include "engine/net/http.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/prefs.h"
+#include "engine/widgets/layout_groups.h"
 
 namespace pemmle::Loop {
 namespace {
@@ -63,10 +65,12 @@ void Step(float seconds) {
     DeliverResults();
     stage.Start();
     RunFixedSteps(stage);
+    Pointer::Update();
     stage.Update();
     Routines::Update();
     Tweens::Update();
     stage.LateUpdate();
+    RebuildAllLayouts();
     EndFrame(stage);
 }
 

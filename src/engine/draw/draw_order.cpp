@@ -33,6 +33,13 @@ void ApplyGroup(const CanvasGroup& group, DrawnObject& drawn) {
     drawn.blocksRaycasts &= group.blocksRaycasts;
 }
 
+void ApplyAccent(const Accent& accent, DrawnObject& drawn) {
+    drawn.alpha *= accent.opacity;
+    if (accent.scale == 1) return;
+    drawn.toWorld =
+        drawn.toWorld * Affine::Of(drawn.rect.Center() * (1 - accent.scale), 0, {accent.scale, accent.scale});
+}
+
 void ApplyMask(const ClipMask& mask, DrawnObject& drawn) {
     Rect bounds = drawn.toWorld.Bounds(drawn.rect);
     drawn.clip.box = drawn.clip.box.Intersection(bounds);
@@ -50,6 +57,7 @@ public:
         drawn.object = &object;
         drawn.rect = object.Place().RectIn(parent.rect);
         drawn.toWorld = parent.toWorld * object.Place().MatrixIn(parent.rect);
+        ApplyAccent(object.accent, drawn);
 
         if (auto* canvas = Running<Canvas>(object); canvas && (canvas->overrideSorting || canvas->IsRoot())) {
             if (!canvas->sortingLayer.empty()) sorting.layer = Canvas::LayerIndex(canvas->sortingLayer);
