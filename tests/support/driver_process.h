@@ -1,0 +1,31 @@
+// A running pemmle-drive, and the line that leads to it.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace pemmle {
+
+class DriverProcess {
+public:
+    /// Its standard error is appended to `errorFile`.
+    DriverProcess(std::vector<std::string> arguments, const std::filesystem::path& errorFile);
+    DriverProcess(const DriverProcess&) = delete;
+    DriverProcess& operator=(const DriverProcess&) = delete;
+    /// Kills it, unless it has quit.
+    ~DriverProcess();
+
+    /// Sends a line and returns the answer. Throws when the driver has died or hangs.
+    std::string Exchange(const std::string& line);
+    /// Ends its input and waits for it. True when it exited cleanly.
+    bool Quit();
+
+private:
+    pid_t id = 0;
+    int socket = -1;
+};
+
+}  // namespace pemmle

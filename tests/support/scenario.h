@@ -1,0 +1,144 @@
+// Scenario tests play the real game through pemmle-drive, one process for each launch.
+//
+//     auto game = Launch(NewPlayer().With("music", 0));
+//     game.Tap("Play");
+//     game.WaitForText("Level 1");
+//
+// A step that cannot be done ends the test, and an exception in the game's log fails it. A failed test prints what was
+// on the screen.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace pemmle {
+
+class DriverProcess;
+
+struct LaunchSetup {
+    /// Stores a preference before the first launch.
+    LaunchSetup With(const std::string& key, nlohmann::json value) const;
+    /// Overrides a setting, named by its dotted path.
+    LaunchSetup WithSetting(const std::string& key, nlohmann::json value) const;
+    LaunchSetup WithSeed(int value) const;
+    /// Such as "2024-03-05T12:00:00Z". The zone is UTC.
+    LaunchSetup At(std::string time) const;
+    LaunchSetup WithSize(int width, int height) const;
+    LaunchSetup WithServer(std::string url) const;
+    LaunchSetup Debug() const { return WithOption("--debug"); }
+    LaunchSetup Offline() const { return WithOption("--offline"); }
+    /// Any other argument for the driver.
+    LaunchSetup WithOption(std::string option) const;
+
+    nlohmann::json prefs = nlohmann::json::object();
+    nlohmann::json settings = nlohmann::json::object();
+    int seed = 1;
+    std::string now = "2024-03-05T12:00:00Z";
+    std::vector<std::string> options;
+};
+
+inline LaunchSetup NewPlayer() {
+    return {};
+}
+
+class RunningGame {
+public:
+    /// Game seconds after which waiting for something fails the test.
+    static constexpr double kPatience = 30;
+
+    explicit RunningGame(LaunchSetup setup);
+    RunningGame(RunningGame&&) noexcept;
+    ~RunningGame();
+
+    /// Any command of the driver. `Send` throws unless the answer is ok; `Try` leaves that to the caller.
+    nlohmann::json Send(const std::string& command);
+    nlohmann::json Try(const std::string& command);
+
+    // ---- Playing
+
+    /// Waits until a button with that text, or whose path ends so, can be reached, and taps it.
+    void Tap(const std::string& name);
+    /// Window pixels from the top left corner.
+    void Tap(int x, int y);
+    void Drag(const std::vector<std::pair<int, int>>& points);
+    void Swipe(const std::string& word) { Send("swipe " + word); }
+    void Solve() { Send("solve"); }
+    void Back() { Send("key back"); }
+    void Type(const std::string& text) { Send("type " + text); }
+    void JumpClock(std::chrono::seconds by);
+    void SetFocus(bool on) { Send(on ? "focus on" : "focus off"); }
+    void SetNetwork(bool on) { Send(on ? "network on" : "network off"); }
+
+    // ---- Waiting
+
+    void Wait(double seconds);
+    /// `what` names the condition when it does not come about.
+    void WaitUntil(const std::string& what, const std::function<bool()>& isSo, double patience = kPatience);
+    void WaitForScene(const std::string& name);
+    void WaitForWindow(const std::string& name);
+    void WaitForWindowToClose(const std::string& name);
+    void WaitForPage(const std::string& name);
+    void WaitForButton(const std::string& name);
+    void WaitForText(const std::string& part);
+
+    // ---- Looking
+
+    nlohmann::json State() { return Send("state"); }
+    std::string Scene() { return State()["scene"]; }
+    std::vector<std::string> Windows() { return State()["windows"]; }
+    std::vector<std::string> Pages() { return State()["pages"]; }
+    std::vector<std::string> Texts() { return State()["texts"]; }
+    bool HasWindow(const std::string& name);
+    bool HasButton(const std::string& name) { return Try("find " + name)["ok"]; }
+    /// Whether a visible text contains `part`.
+    bool HasText(const std::string& part);
+    nlohmann::json Prefs() { return Send("prefs")["prefs"]; }
+    void Shot(const std::filesystem::path& file) { Send("shot " + file.string()); }
+
+    /// The lists of the driver's `log`, gathered over all launches since the last `ClearLog`.
+    nlohmann::json Log();
+    std::vector<std::string> Sounds() { return Log()["sounds"]; }
+    /// The requests whose path contains `part`.
+    std::vector<nlohmann::json> Requests(const std::string& part = "");
+    /// The `params` of each event of that name.
+    std::vector<nlohmann::json> Events(const std::string& name);
+    void ClearLog();
+    /// The exceptions logged so far, which then no longer fail the test.
+    std::vector<std::string> TakeExceptions();
+
+    // ---- Leaving and coming back
+
+    /// As a player would.
+    void Quit();
+    /// Without warning, between two frames.
+    void Kill();
+    /// Quits if need be, and launches again on the same data, `away` after the game was left.
+    void Relaunch(std::chrono::seconds away = {});
+    std::filesystem::path DataFolder() const { return *folder / "data"; }
+
+private:
+    void Start(const nlohmann::json& prefs);
+    void NoteLastState();
+    void Finish();
+    void PrintLastState() const;
+
+    LaunchSetup setup;
+    std::unique_ptr<std::filesystem::path> folder;  ///< null once moved from
+    std::unique_ptr<DriverProcess> driver;
+    nlohmann::json log;
+    nlohmann::json lastState;
+};
+
+/// Starts the game in a data folder of its own. No frame has run yet.
+inline RunningGame Launch(LaunchSetup setup = {}) {
+    return RunningGame(std::move(setup));
+}
+
+}  // namespace pemmle

@@ -1,0 +1,66 @@
+// The hand-stepped clock: `wait`, `clock` and `stats`.
+#include <date/date.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "driver.h"
+#include "engine/loop.h"
+#include "engine/net/http.h"
+#include "engine/scene/scenes.h"
+
+namespace pemmle::Drive {
+namespace {
+
+std::vector<double> frameMilliseconds;
+
+double Percentile(std::vector<double> values, std::size_t percent) {
+    if (values.empty()) return 0;
+    auto nth = values.begin() + static_cast<std::ptrdiff_t>((values.size() - 1) * percent / 100);
+    std::ranges::nth_element(values, nth);
+    return *nth;
+}
+
+double ResidentMegabytes() {
+    double totalPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+const Command wait("wait", [](const Arguments& arguments) {
+    if (arguments.Number(0) < 0) throw std::invalid_argument("cannot wait less than no time");
+    RunSeconds(arguments.Number(0));
+    return Json();
+});
+
+const Command clock("clock", [](const Arguments& arguments) {
+    Time::Jump(std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(arguments.Number(0))));
+    return Json{{"now", date::format("%FT%TZ", Time::UtcNow())}};
+});
+
+const Command stats("stats", [](const Arguments&) {
+    return Json{{"frames", frameMilliseconds.size()},
+                {"update_ms_p50", Percentile(frameMilliseconds, 50)},
+                {"update_ms_p99", Percentile(frameMilliseconds, 99)},
+                {"objects", Scenes::ObjectCount()},
+                {"rss_mb", ResidentMegabytes()}};
+});
+
+}  // namespace
+
+void RunFrames(std::int64_t count) {
+    using Clock = std::chrono::steady_clock;
+    for (; count > 0; --count) {
+        Http::Settle();
+        Clock::time_point start = Clock::now();
+        Loop::Step();
+        frameMilliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+}
+
+void RunSeconds(double seconds) {
+    RunFrames(std::max<std::int64_t>(std::llround(seconds * Time::kFramesPerSecond), seconds > 0 ? 1 : 0));
+}
+
+}  // namespace pemmle::Drive

@@ -1,0 +1,128 @@
+// The `scene`, `texts` and `buttons` of `state`, and the `tree` command.
+#include "sight.h"
+
+#include "driver.h"
+#include "engine/draw/text.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/control.h"
+
+namespace pemmle::Drive {
+namespace {
+
+constexpr float kFaintest = 0.02f;
+
+/// The part of an object's box that is inside the window and its masks, in the world.
+Rect ShownPart(const DrawnObject& drawn) {
+    Rect window{Screen::ScreenToWorld({}), Screen::ScreenToWorld(Screen::Size())};
+    return drawn.toWorld.Bounds(drawn.rect).Intersection(drawn.clip.box).Intersection(window);
+}
+
+struct VisibleText {
+    const SceneObject* object;
+    std::string text;
+};
+
+std::vector<VisibleText> VisibleTexts(const std::vector<DrawnObject>& scene) {
+    std::vector<VisibleText> texts;
+    for (const DrawnObject& drawn : scene) {
+        auto* label = drawn.object->First<Text>();
+        if (!label || !label->IsRunning() || drawn.alpha * label->color.a < kFaintest) continue;
+        // A text may spill out of a rectangle of no size, so only an inverted part means that it is out of sight.
+        Rect part = ShownPart(drawn);
+        bool flattened = drawn.toWorld.xAxis == Vec2{} || drawn.toWorld.yAxis == Vec2{};
+        if (flattened || part.Width() < 0 || part.Height() < 0) continue;
+        std::string text = label->PlainText();
+        if (label->visibleCount >= 0) text = FirstCharacters(text, label->visibleCount);
+        if (!Trim(text).empty()) texts.push_back({drawn.object, text});
+    }
+    return texts;
+}
+
+bool AnswersTaps(const SceneObject& object) {
+    if (auto* control = object.First<Control>()) return control->IsUsable();
+    return object.First<PressHandler>() != nullptr;
+}
+
+/// Tries the middle first, and then works outwards, for a button that is partly covered.
+std::optional<Vec2> PixelThatReaches(const DrawnObject& drawn, const HitMap& hits) {
+    constexpr std::array kFractions{0.5f, 0.3f, 0.7f, 0.12f, 0.88f, 0.03f, 0.97f};
+    Rect part = ShownPart(drawn);
+    if (part.Width() < 0 || part.Height() < 0) return std::nullopt;
+    for (float y : kFractions) {
+        for (float x : kFractions) {
+            Vec2 pixel = PixelOf(part.At({x, y}));
+            if (hits.PressTargetAt(ScreenPointOf(pixel)).Get() == drawn.object) return pixel;
+        }
+    }
+    return std::nullopt;
+}
+
+void DescribeTree(const SceneObject& object, int depth, Json& lines) {
+    Rect box = object.WorldRect();
+    Vec2 topLeft = PixelOf({box.min.x, box.max.y});
+    Vec2 size = box.Size() * Screen::PixelsPerWorldUnit();
+    std::string line = fmt::format("{:{}}{} [{:.0f},{:.0f} {:.0f}x{:.0f}]", "", depth * 2, object.Name(), topLeft.x,
+                                   topLeft.y, size.x, size.y);
+    for (const auto& each : object.Components()) {
+        const Component& component = *each;
+        line += " " + TypeName(typeid(component)) + (component.Enabled() ? "" : "(off)");
+    }
+    if (auto* label = object.First<Text>()) line += fmt::format(" '{}'", label->PlainText());
+    lines.push_back(object.ActiveSelf() ? line : line + " (inactive)");
+    if (!object.ActiveSelf()) return;
+    for (const auto& child : object.Children()) DescribeTree(*child, depth + 1, lines);
+}
+
+const StatePart scene("scene", [] { return Json(Scenes::ActiveName()); });
+
+const StatePart texts("texts", [] {
+    Json list = Json::array();
+    for (const VisibleText& each : VisibleTexts(ObjectsInDrawOrder())) list.push_back(each.text);
+    return list;
+});
+
+const StatePart buttons("buttons", [] {
+    Json list = Json::array();
+    for (const ReachableButton& button : ReachableButtons()) {
+        list.push_back(WithPixel({{"path", button.path}, {"text", button.Label()}}, button.pixel));
+    }
+    return list;
+});
+
+const Command tree("tree", [](const Arguments& arguments) {
+    std::vector<Ref<SceneObject>> roots = Scenes::Roots();
+    if (!arguments.text.empty()) roots = {Scenes::Find(arguments.text)};
+    Json lines = Json::array();
+    for (const auto& root : roots) {
+        if (!root) throw std::runtime_error("no active object is called " + arguments.text);
+        DescribeTree(*root, 0, lines);
+    }
+    return Json{{"tree", lines}};
+});
+
+}  // namespace
+
+std::string ReachableButton::Label() const {
+    return fmt::to_string(fmt::join(texts, " "));
+}
+
+std::vector<ReachableButton> ReachableButtons() {
+    std::vector<DrawnObject> objects = ObjectsInDrawOrder();
+    std::map<const SceneObject*, std::vector<std::string>> labels;
+    for (const VisibleText& each : VisibleTexts(objects)) {
+        const SceneObject* owner = each.object;
+        while (owner && !owner->First<PressHandler>()) owner = owner->Parent().Get();
+        labels[owner].push_back(each.text);
+    }
+
+    HitMap hits;
+    std::vector<ReachableButton> found;
+    for (const DrawnObject& drawn : objects) {
+        if (!AnswersTaps(*drawn.object)) continue;
+        if (auto pixel = PixelThatReaches(drawn, hits))
+            found.push_back({drawn.object->Path(), labels[drawn.object], *pixel});
+    }
+    return found;
+}
+
+}  // namespace pemmle::Drive
