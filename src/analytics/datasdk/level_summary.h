@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "data/storage/pref_data.h"
+#include "platform/reporting/event_params.h"
+
 namespace pemmle {
 
 struct LevelSummary {
@@ -16,6 +19,12 @@ struct LevelSummary {
     int buycoin = 0;
     int videocoin = 0;
     std::optional<int> level{};  ///< none means the level on show
+
+    /// The type and the counters, as both the data SDK and the stored summary spell them.
+    EventParams Counters() const;
+
+    /// Where the summary of an unfinished level of that type is kept; null for a type that has no place.
+    static PrefData<std::string>* Stored(const std::string& levelType);
 };
 
 }  // namespace pemmle

@@ -51,7 +51,6 @@ private:
     struct Listening : Tracked {};
 
     void RegistEvents();
-    void Load(int userTag);
     void LoadRow(const UserTrackConfig_Data& row, int userTag);
     bool IsWithinLimit(const OutputEvent& event) const;
     template <class Condition>
