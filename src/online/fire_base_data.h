@@ -10,6 +10,8 @@ class FireBaseData {
 public:
     void Initilize() {}  // TODO(online)
 
+    /// Empty while the player is not signed in.
+    StringPrefData FbUserId{PrefKeys::FaceBookID};
     PrefData<int> FacebookPanelShowTimes{PrefKeys::PlayerPopFacebookPanelTimes};
 };
 

@@ -77,7 +77,9 @@ void getDeviceInfo(Action<std::optional<std::string>> callback) {
 }
 
 void sendAttributeData(const std::string& channel, const std::string& jsonAttr) {
-    LoggerHelper::Contain([&] { Call("sendAttributeData", {{"channel", channel}, {"json", ParseJson(jsonAttr)}}, {}); });
+    LoggerHelper::Contain([&] {
+        Call("sendAttributeData", {{"channel", channel}, {"json", ParseJson(jsonAttr)}}, {});
+    });
 }
 
 // The arguments, in the order that the SDK takes them.

@@ -47,7 +47,8 @@ BVDSdk::Level LevelEvent(std::string type, int level, std::string result) {
 
 EventParams Player() {
     const std::string tag = Tag();
-    return {{"userid", UserId()}, {"version", Version()}, {"userType", tag.empty() ? std::nullopt : std::optional(tag)}};
+    return {
+        {"userid", UserId()}, {"version", Version()}, {"userType", tag.empty() ? std::nullopt : std::optional(tag)}};
 }
 
 EventParams Holdings() {
@@ -113,7 +114,8 @@ std::optional<int> LocalPriceInCents(std::string_view text) {
 }
 
 void SendUserBuy(const std::string& productId, const IapProductConfig_Data& item) {
-    const auto dollars = ParseNumber<float>(Read([&] { return DataManager::BusinessData().GetStringPrice(productId); }));
+    const auto dollars =
+        ParseNumber<float>(Read([&] { return DataManager::BusinessData().GetStringPrice(productId); }));
     const auto localCents = LocalPriceInCents(item.ProductLocalizedPrice);
     if (!dollars || !localCents) return Log::Error("The purchase of {} has no readable price to report", productId);
 
@@ -128,7 +130,8 @@ void SendUserBuyTile(const std::string& productId, const TileShopConfig_Data& it
     Log::Error("custombvdsdk senduserbuytile");
     // Tile packs are not among the shop's products, so only the row knows their price, which is in dollars.
     const int cents = GetCentCout(item.Price);
-    SendPurchase({.itemid = productId, .itemName = item.GiftType, .usdPrice = cents, .price = cents, .currency = "USD"});
+    SendPurchase(
+        {.itemid = productId, .itemName = item.GiftType, .usdPrice = cents, .price = cents, .currency = "USD"});
 }
 
 void LoginLevel(const std::string& sceneName) {
@@ -245,7 +248,8 @@ void AD_Interstitial_Failed(const std::string& address) {
 }
 
 void AD_Banner_Show(const std::string& platform, const std::string& placementid) {
-    LogEvent("ad_banner", Viewer() + Network(platform, placementid) + EventParams{{"ABtest", TestGroup()}, AdsVersion()});
+    LogEvent("ad_banner",
+             Viewer() + Network(platform, placementid) + EventParams{{"ABtest", TestGroup()}, AdsVersion()});
 }
 
 }  // namespace pemmle::CustomBVDSdk

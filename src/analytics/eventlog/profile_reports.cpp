@@ -28,8 +28,9 @@ std::string PurchaseType(const IapProductConfig_Data& item) {
 
 /// The product is granted before it is reported, so its coins are taken off again.
 EventParams Purchase(const IapProductConfig_Data& item) {
-    return {
-        {"iapType", PurchaseType(item)}, {"DayNumber", DaysSinceInstall()}, {"remaincoins", Coins() - item.ProductCoins}};
+    return {{"iapType", PurchaseType(item)},
+            {"DayNumber", DaysSinceInstall()},
+            {"remaincoins", Coins() - item.ProductCoins}};
 }
 
 EventParam PayInterval() {
@@ -81,7 +82,8 @@ void SendOrAdmit(const std::string& name, const std::string& errorEvent, Gather 
 
 void PlayerFreeTransShoped(const std::string& iaptype) {
     SendOrAdmit("free_change_pay_1", "free_change_pay1_error", [&] {
-        return WayToFirstPurchase(iaptype) + EventParams{{"newlogin_int_date", PlayerInfoUtils::GetLoginDistanceTime()}};
+        return WayToFirstPurchase(iaptype) +
+               EventParams{{"newlogin_int_date", PlayerInfoUtils::GetLoginDistanceTime()}};
     });
     SendOrAdmit("free_change_pay_2", "free_change_pay2_error", PlayHabits);
 }

@@ -32,8 +32,7 @@ PropData Fresh(const PropStatisticsData::Tallies& tallies) {
 
 }  // namespace
 
-int PropData::Add(const PropChange& change) {
-    const PlayerFacts::Hints prices = PlayerFacts::HintPrices();
+int PropData::Add(const PropChange& change, const PlayerFacts::Hints& prices) {
     int hintsWorth = 0;
     const auto addHints = [&](int& count, int& worth, int added, int price) {
         count += added;
@@ -94,14 +93,15 @@ void PropStatisticsData::ResetInGameData() {
 }
 
 int PropStatisticsData::Tally(Tallies& tallies, const PropChange& change, const char* key) {
+    const PlayerFacts::Hints prices = PlayerFacts::HintPrices();
     if (change.isInGame) {
         if (std::exchange(curLevel, change.level) != change.level) tallies.inGame = Fresh(tallies);
-        tallies.inGame.Add(change);
+        tallies.inGame.Add(change, prices);
     }
-    tallies.total.Add(change);
+    tallies.total.Add(change, prices);
     Store(key, tallies.total);
     tallies.once = Fresh(tallies);
-    return tallies.once.Add(change);
+    return tallies.once.Add(change, prices);
 }
 
 void PropStatisticsData::AddReward(RewardLocation location, const PropChange& change) {

@@ -1,6 +1,6 @@
 // Tallies of the hints and coins that the player has received and spent. Every addition is reported at once.
 //
-//     DataManager::PropStatisticsData().AddReward(RewardLocation::coin_word, {.coin = 1, .isInGame = true, .level =
+//     DataManager::PropStatisticsData().AddReward(RewardLocation::rate, {.hint1 = 1, .coin = 25});
 //     57});
 #pragma once
 
@@ -13,6 +13,9 @@
 namespace pemmle {
 
 class JsonFields;
+namespace PlayerFacts {
+struct Hints;
+}
 
 /// Where a reward came from. Reports carry the name.
 enum class RewardLocation {
@@ -113,7 +116,7 @@ struct PropData {
     bool consume = true;  ///< false for a tally of rewards
 
     /// Returns the change's worth in coins. A hint that was paid for is worth the payment alone.
-    int Add(const PropChange& change);
+    int Add(const PropChange& change, const PlayerFacts::Hints& prices);
     void Describe(JsonFields& fields);
 };
 

@@ -1,6 +1,7 @@
 #include "analytics/tracking/user_track_manager.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "analytics/eventlog/game_analytics.h"
 #include "analytics/player_facts.h"
@@ -136,7 +137,8 @@ bool UserTrackManager::IsWithinLimit(const OutputEvent& event) const {
 template <class Condition>
 void UserTrackManager::SendEach(CommonOutputEventType type, Condition condition) const {
     for (const OutputEvent& event : events) {
-        if (event.type == type && condition(event)) GameAnalytics::LogEventWithPlatforms(event.name, {}, event.platforms);
+        if (event.type == type && condition(event))
+            GameAnalytics::LogEventWithPlatforms(event.name, {}, event.platforms);
     }
 }
 
@@ -170,7 +172,8 @@ void UserTrackManager::OnFinishWatchAd(int adType) {
         events, [&](const OutputEvent& event) { return event.type == WatchAdTimes && event.subject == adType; });
     if (tracked && (adType == kRewardedVideo || adType == kInterstitial)) {
         const int views = ++(adType == kRewardedVideo ? record.watchRewardAdTimes : record.watchInterAdTimes);
-        SendEach(WatchAdTimes, [&](const OutputEvent& event) { return event.subject == adType && event.target == views; });
+        SendEach(WatchAdTimes,
+                 [&](const OutputEvent& event) { return event.subject == adType && event.target == views; });
     }
     SaveUserEventData(record);
 }

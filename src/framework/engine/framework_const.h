@@ -19,6 +19,7 @@ namespace SceneNames {
 inline constexpr const char* kInit = "Init";
 inline constexpr const char* kHome = "Login";
 inline constexpr const char* kPlay = "PlayScene1080P";
+inline constexpr const char* kDaily = "DailyGameScene1080P";
 inline constexpr const char* kTournament = "WeekRankGameScene1080P";
 
 /// Whether classic levels are played in that scene.

@@ -11,6 +11,7 @@ public:
     void Initilize() {}  // TODO(monetization)
 
     IntPrefData InterstitialAdDisplayCount{PrefKeys::InterAd_ShowTimes};
+    IntPrefData VideoTotalShowTimes{"reward_video_total_showtimes"};
     IntPrefData HouseVideoDayCount{"ad_video_house_day_count"};
 };
 

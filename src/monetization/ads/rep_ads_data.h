@@ -8,6 +8,8 @@ namespace pemmle {
 struct RepAdsData {
     /// Takes over a row's values. A null row changes nothing.
     void ConvertToThis(const AdsConfig_Data* /*row*/) {}  // TODO(monetization)
+
+    std::string AB_Version;
 };
 
 }  // namespace pemmle
