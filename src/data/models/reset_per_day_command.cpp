@@ -5,6 +5,7 @@
 #include "data/models/level_data.h"
 #include "data/models/player_data.h"
 #include "framework/utils/date_time.h"
+#include "framework/utils/player_utils.h"
 #include "monetization/ads/advertisement_data.h"
 #include "monetization/store/purchase_data.h"
 #include "online/fire_base_data.h"
@@ -44,7 +45,7 @@ void PlayerLoginPerDay(PlayerData& player, LocalTime now) {
 
 void ResetPerDayCommand::Execute() {
     PlayerData& player = DataManager::PlayerData();
-    player.InstallAppTime.Save();
+    XUtils::SetPlayerOnToday();
     player.PlayerOpenGameTimes += 1;
 
     LocalTime now = Time::LocalNow();

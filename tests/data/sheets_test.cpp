@@ -1,0 +1,135 @@
+// Reading sheets, the shipped ones above all, and loading assets.
+#include "data/config/sheets.h"
+
+#include "data/assets/pre_load_manager.h"
+#include "data/config/keyed_table.h"
+#include "data/models/business_data.h"
+#include "engine/core/enum_names.h"
+#include "engine/storage/files.h"
+#include "support/engine_test.h"
+
+namespace pemmle {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct TestRow : SheetRow {
+    int Key = Column("Key");
+    std::string Name = Column("Name");
+    bool Shown = Column("Shown");
+    float Alpha = Column("Alpha");
+};
+
+TEST(Sheet, ReadsTypedCellsByTheirHeaders) {
+    BaseSheet<TestRow> sheet("Name,Key,Shown,Alpha\r\n\"Say \"\"hi\"\", Ada\",7,TRUE,-0.5\r\n\r\nBob,,,\r\n", "t.csv");
+    ASSERT_EQ(sheet.dataList.size(), 2u);
+    EXPECT_EQ(sheet.First().Name, "Say \"hi\", Ada");
+    EXPECT_TRUE(sheet.First().Shown);
+    EXPECT_EQ(sheet.First().Alpha, -0.5f);
+    EXPECT_EQ(sheet.Find(&TestRow::Key, 0)->ToString(), "Name=Bob,Key=,Shown=,Alpha=");
+    EXPECT_EQ(sheet.Find(&TestRow::Key, 8), nullptr);
+}
+
+TEST(Sheet, NamesFileRowAndColumnOfWhatIsWrong) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "t.csv, row 1: the header is missing"},
+        {"Key,Name,Alpha\n", "t.csv, row 1, column Shown: the column is missing"},
+        {"Key,Name,Shown,Alpha\n\n1.5,a,1,0\n", "t.csv, row 3, column Key: \"1.5\" is not a whole number"},
+        {"Key,Name,Shown,Alpha\n1,a,yes,0\n", "t.csv, row 2, column Shown"},
+        {"Key,Name,Shown,Alpha\n1,a\n", "t.csv, row 2, column Shown: the cell is missing"},
+        {"Key,Name,Shown,Alpha\n1,a,b,1,0\n", "t.csv, row 2, column Alpha: more cells follow"},
+        {"Key,Name,Shown,Alpha\n1,\"a,1,0\n", "t.csv, row 2: a quote is not closed"},
+    };
+    for (auto [csv, message] : cases) {
+        EXPECT_THAT([csv = csv] { BaseSheet<TestRow>(csv, "t.csv"); },
+                    testing::ThrowsMessage<AssetError>(HasSubstr(message)));
+    }
+}
+
+TEST(Sheet, InAKeyedTableTheLaterRowWins) {
+    TableSOContainer table(BaseSheet<TestRow>("Key,Name,Shown,Alpha\n1,a,,\n1,b,,\n", "t.csv"));
+    EXPECT_EQ(table.Count(), 1);
+    EXPECT_EQ(table[1].Name, "b");
+    EXPECT_THROW(table[2], std::out_of_range);
+}
+
+using Loading = EngineTest;
+
+TEST_F(Loading, TheShippedSheetsArriveOnALaterFrameEveryTime) {
+    ASSERT_EQ(Sheets::Addresses().size(), 43u);
+    int finished = 0;
+    for (int start = 0; start < 2; ++start) {
+        PreLoadManager::PreLoadScriptableObject(Sheets::kPool, Sheets::Addresses(), {this, [&] { ++finished; }});
+        EXPECT_EQ(finished, start);
+        Frames();
+        EXPECT_EQ(finished, start + 1);
+    }
+    EXPECT_EQ(PreLoadManager::GetPreLoad<HintConfig>(Sheets::kPool, "hintconfig_hinta.asset"), &*Sheets::kHintA);
+    EXPECT_EQ(PreLoadManager::GetPreLoad<MapConfig>(Sheets::kPool, "HintConfig_HintA.asset"), nullptr);
+    EXPECT_EQ(PreLoadManager::GetPreLoad<HintConfig>("Other", "HintConfig_HintA.asset"), nullptr);
+}
+
+TEST_F(Loading, TheShippedSheetsServeEveryTagAndGroup) {
+    for (int tag = 0; tag <= static_cast<int>(PlayerTagEnum::pay_superhuge); ++tag) {
+        std::string name = EnumName(static_cast<PlayerTagEnum>(tag));
+        EXPECT_TRUE(Sheets::kAds->Find(&AdsConfig_Data::BusinessKey, name)) << name;
+    }
+    // A new player's group is drawn again at each start, so their coins and prices must not depend on it.
+    EXPECT_EQ(Sheets::kHintA->First().ToString(), Sheets::kHintB->First().ToString());
+    for (auto sheet : {Sheets::kFunctionsA, Sheets::kFunctionsB}) {
+        const auto* tileGame = sheet->Find(&FunctionConfig_Data::ID, 1);
+        EXPECT_TRUE(tileGame && tileGame->A > 0 && tileGame->B > 0) << sheet.address;
+    }
+}
+
+TEST_F(Loading, ABadSheetStopsTheStartAndSaysWhere) {
+    auto folder = std::filesystem::path(testing::TempDir()) / fmt::format("bad_sheet_{}", getpid());
+    Files::Write(folder / "SeasonConfig_Crown.csv", "ID,NeedSilver\n1,lots\n");
+    Assets::Mount(folder);
+    PreLoadManager::PreLoadScriptableObject("Bad", {Sheets::kCrowns.address}, [] { FAIL() << "the start went on"; });
+    Frames();
+    Files::Delete(folder);
+
+    EXPECT_THAT(PreLoadManager::Failure(), HasSubstr("SeasonConfig_Crown.csv, row 2, column NeedSilver"));
+    EXPECT_TRUE(Loop::QuitRequested());
+    EXPECT_EQ(TakeExceptions().size(), 1u);
+}
+
+TEST_F(Loading, RequestsShareALoadUntilItIsReleased) {
+    std::vector<int> answers;
+    auto ask = [&](const char* address) {
+        ResMgr::LoadAssetAsync<TextAsset>(address, false, {this, [&](int status, auto) { answers.push_back(status); }});
+    };
+    ask("level_0_0.txt");
+    ask("LEVEL_0_0.txt");
+    ask("missing.txt");
+    Frames();
+    ask("level_0_0.txt");
+    EXPECT_THAT(answers, ElementsAre(1, 1, 0, 1));
+
+    answers.clear();
+    ask("level_0_1.txt");
+    ResMgr::ReleaseAll();
+    ask("level_0_0.txt");
+    EXPECT_THAT(answers, ElementsAre());
+    Frames();
+    EXPECT_THAT(answers, ElementsAre(0, 1));
+}
+
+TEST_F(Loading, ABatchAnswersOnceAndItsResidentAssetsOutlastARelease) {
+    std::map<std::string, std::weak_ptr<const TextAsset>> loaded;
+    auto keep = [&](const ResMgr::Batch<TextAsset>& batch) {
+        EXPECT_TRUE(loaded.empty());
+        loaded.insert(batch.begin(), batch.end());
+    };
+    ResMgr::LoadAsyncs<TextAsset>({"Level_0_0.txt", "missing.txt"}, {this, keep}, /*persist=*/true);
+    Frames();
+    ResMgr::ReleaseAll();
+
+    EXPECT_FALSE(loaded.at("level_0_0.txt").expired());
+    EXPECT_TRUE(loaded.at("missing.txt").expired());
+}
+
+}  // namespace
+}  // namespace pemmle
