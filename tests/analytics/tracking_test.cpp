@@ -11,6 +11,7 @@
 #include "framework/utils/date_time.h"
 #include "game/word/level_master.h"
 #include "monetization/store/currency_data.h"
+#include "monetization/store/purchase_data.h"
 #include "reporting_test.h"
 
 namespace pemmle {
@@ -81,12 +82,15 @@ TEST_F(UserTracking, SummedEcpmFiresAtEveryStep) {
     EXPECT_THAT(Sent(), testing::UnorderedElementsAre("step", "step", "twin", "twin"));
 }
 
-TEST_F(UserTracking, APurchaseRowIgnoresAProductThatWasNeverBought) {
+TEST_F(UserTracking, APurchaseRowFiresAtExactlyItsCount) {
     Track({"6,second,,2,pack,1,0"});
     IapProductConfig_Data pack;
     pack.ProductID = "pack";
-    TriggerEvent(BuyBuyProduct, pack);
-    EXPECT_EQ(Sent(), Names{}) << "the product is not among the purchases";
+    for (int bought = 0; bought <= 3; ++bought) {
+        TriggerEvent(BuyBuyProduct, pack);
+        EXPECT_EQ(Sent(), bought == 2 ? Names{"second"} : Names{}) << bought;
+        DataManager::ShopData().PurchaserSucceed("pack");
+    }
 }
 
 TEST_F(UserTracking, ShuttingTwiceMakesNoModelAndARestartListensOnce) {

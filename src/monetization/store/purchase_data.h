@@ -16,6 +16,7 @@ public:
 
     /// How often each product was bought, by id.
     const std::map<std::string, int>& PurchasedItems() const { return purchasedItems; }
+    void PurchaserSucceed(const std::string& id) { ++purchasedItems[id]; }  // TODO(monetization)
     /// Null for an unknown id.
     IapProductConfig_Data* GetIapProduct(const std::string& /*id*/) { return nullptr; }  // TODO(monetization)
 
