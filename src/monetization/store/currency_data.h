@@ -1,18 +1,53 @@
-// The coin balance.
+// The coin balance, and the silver that measures progress in a season.
 #pragma once
 
 #include "engine/core/action.h"
 
 namespace pemmle {
 
-class CurrencyData {
+/// What a coin counter plays when it hears of a change.
+enum class RubyAniType { SingleCoin, MoreCoin, PromoUp, Reduce, None };
+
+class CurrencyData : public Tracked {
 public:
-    void Initilize() {}  // TODO(monetization)
+    /// Reads the balance, and credits the coins that a daily challenge left pending.
+    virtual void Initilize();
 
-    int CurrentBalance() const { return 0; }  // TODO(monetization)
+    virtual int CurrentBalance() const { return balance; }
+    /// Tells no counter.
+    virtual void SetBalance(int value);
+    /// With `addValue` the balance grows at once. With `ani` the counters hear of it after `delay` seconds.
+    void CreditBalance(int value, RubyAniType type, float delay, bool ani = true, bool addValue = true);
+    /// False, and nothing changes, when the balance is too low.
+    bool DebitBalance(int value);
 
+    /// Coins won in a daily challenge and not yet credited.
+    int TempCoin() const;
+    void SetTempCoin(int coins);
+
+    /// For the counters: the amount of a credit that is to be shown, or of a debit (`Reduce`).
+    Signal<int, RubyAniType> OnBalanceChanged;
     /// Raised with the amount after every successful debit.
     Signal<int> OnDeBalanced;
+
+protected:
+    virtual void Announce(int amount, RubyAniType type) { OnBalanceChanged(amount, type); }
+
+private:
+    int balance = 0;
+};
+
+/// Silver is earned and never spent.
+class SliverCoinData : public CurrencyData {
+public:
+    void Initilize() override {}
+    int CurrentBalance() const override;
+    void SetBalance(int value) override;
+
+    Signal<int, RubyAniType> OnBalanceSliverChanged;
+
+protected:
+    void Announce(int amount, RubyAniType type) override { OnBalanceSliverChanged(amount, type); }
 };
 
 }  // namespace pemmle

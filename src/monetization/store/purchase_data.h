@@ -1,8 +1,11 @@
-// What the player has bought.
+// What the player has bought, and the purchases that are under way.
 #pragma once
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "data/config/shop_rows.h"
 #include "data/storage/pref_data.h"
@@ -10,17 +13,49 @@
 
 namespace pemmle {
 
+/// Copies of product rows, at most one for each id. With a key, every change is stored under it.
+template <class Row>
+class PendingList {
+public:
+    explicit PendingList(std::string key = {}) : key(std::move(key)) {}
+
+    /// An unreadable list is logged and starts empty.
+    void Load();
+    /// Does nothing when the id is listed already.
+    void Add(const Row& row);
+    /// False when the id is not listed.
+    bool Remove(std::string_view productId);
+    /// Null when the id is not listed.
+    std::shared_ptr<Row> Find(std::string_view productId) const;
+
+private:
+    void Save() const;
+
+    std::string key;
+    std::vector<std::shared_ptr<Row>> rows;
+};
+
 class PurchaseData {
 public:
-    void Initilize() {}  // TODO(monetization)
+    void Initilize();
 
-    /// How often each product was bought, by id.
+    /// How often each product was bought, by id. The tile game's packs count together under the empty id.
     const std::map<std::string, int>& PurchasedItems() const { return purchasedItems; }
-    void PurchaserSucceed(const std::string& id) { ++purchasedItems[id]; }  // TODO(monetization)
-    /// Null for an unknown id.
-    IapProductConfig_Data* GetIapProduct(const std::string& /*id*/) { return nullptr; }  // TODO(monetization)
+    void PurchaserSucceed(const std::string& productId);
+    bool IsItemPurchased(const std::string& productId) const;
+
+    /// For price lookups: the product's row, or else one with just the id and price of a cash-store product.
+    std::optional<IapProductConfig_Data> GetIapProduct(const std::string& id) const;
+
+    /// Purchases that were started on this install and that the store has neither completed nor failed.
+    PendingList<IapProductConfig_Data> PendingProducts{PrefKeys::ShopPendingList};
+    PendingList<TileShopConfig_Data> TilePendingProducts{PrefKeys::TileShopPendingList};
+    /// Completed purchases that have not been reported yet.
+    PendingList<IapProductConfig_Data> PendingReceiptList{"ShopPendingReceiptList"};
+    PendingList<TileShopConfig_Data> TilePendingReceiptList;
 
     PrefData<int> PromotePopupTimesPerDay{PrefKeys::PromotionPopupTimesPerDay};
+    PrefData<bool> ShowNoAdsSale{PrefKeys::ShowNoAdsSale};
 
 private:
     std::map<std::string, int> purchasedItems;

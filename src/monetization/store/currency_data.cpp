@@ -1,0 +1,63 @@
+#include "monetization/store/currency_data.h"
+
+#include "analytics/eventlog/report_data_manager.h"
+#include "data/config/ab_testing.h"
+#include "data/config/sheets.h"
+#include "data/models/data_manager.h"
+#include "framework/runtime/loom.h"
+#include "framework/runtime/timer.h"
+
+namespace pemmle {
+
+void CurrencyData::Initilize() {
+    auto hints = DataHepler::GetGroupType() == GroupType::GroupB ? Sheets::kHintB : Sheets::kHintA;
+    balance = UPlayerPrefs::GetInt(PrefKeys::Currency, hints->First().DefaultCurrency);
+
+    // The mirror only shows that something else has changed the stored balance; it never corrects it.
+    if (UPlayerPrefs::HasKey(PrefKeys::NewCurrency)) {
+        int mirror = UPlayerPrefs::GetInt(PrefKeys::NewCurrency);
+        if (mirror != balance) ReportDataManager::CurrencyError(balance, mirror);
+    }
+
+    if (int pending = TempCoin(); pending > 0) {
+        SetBalance(balance + pending);
+        SetTempCoin(0);
+    }
+}
+
+void CurrencyData::SetBalance(int value) {
+    balance = value;
+    UPlayerPrefs::SetInt(PrefKeys::Currency, value);
+    UPlayerPrefs::SetInt(PrefKeys::NewCurrency, value);
+}
+
+void CurrencyData::CreditBalance(int value, RubyAniType type, float delay, bool ani, bool addValue) {
+    if (addValue) SetBalance(CurrentBalance() + value);
+    if (ani) Timer::Schedule(Loom::Current(), delay, {this, [this, value, type] { Announce(value, type); }});
+}
+
+bool CurrencyData::DebitBalance(int value) {
+    if (CurrentBalance() < value) return false;
+    SetBalance(CurrentBalance() - value);
+    Announce(value, RubyAniType::Reduce);
+    OnDeBalanced(value);
+    return true;
+}
+
+int CurrencyData::TempCoin() const {
+    return UPlayerPrefs::GetInt(PrefKeys::TempCoin);
+}
+
+void CurrencyData::SetTempCoin(int coins) {
+    UPlayerPrefs::SetInt(PrefKeys::TempCoin, coins);
+}
+
+int SliverCoinData::CurrentBalance() const {
+    return UPlayerPrefs::GetInt(PrefKeys::SliverCoin);
+}
+
+void SliverCoinData::SetBalance(int value) {
+    UPlayerPrefs::SetInt(PrefKeys::SliverCoin, value);
+}
+
+}  // namespace pemmle
