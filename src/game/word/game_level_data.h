@@ -2,14 +2,28 @@
 #pragma once
 
 #include "engine/core/action.h"
+#include "framework/commands/command_binder.h"
+#include "game/word/game_level.h"
 
 namespace pemmle {
 
-class GameLevelData {
+class GameLevelData : public Tracked {
 public:
-    // TODO(game/word)
-    void LoadClassicGameLevel(int /*world*/, int /*subWorld*/, int /*level*/) {}
-    void LoadDailyGameLevel(int /*dailyLevel*/, Action<> /*callBack*/, bool /*guide*/) {}
+    /// From the subworld that is loaded. A level that is not there is logged, and leaves an empty one.
+    void LoadClassicGameLevel(int world, int subWorld, int level);
+    /// Calls back once the file has arrived, or has failed to, which leaves an empty level.
+    void LoadDailyGameLevel(int dailyLevel, Action<> callBack, bool guide);
+    void LoadData(GameLevel level);
+
+    std::string word;  ///< the pan's letters
+    std::vector<std::string> answerList;
+    GameLevel gameLevel;
+};
+
+/// At start-up, loads the subworld of the newest level.
+class LoadLevelCommand : public ICommand {
+public:
+    void Execute() override;
 };
 
 }  // namespace pemmle

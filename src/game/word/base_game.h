@@ -1,0 +1,169 @@
+// Runs one word level: lays out the board, judges swiped words, notices finished ones and closes the level.
+// The classic, daily and tournament games derive from it. One instance serves every level played in its scene.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/action.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
+#include "game/word/word.h"
+
+namespace pemmle {
+
+class ComboManager;
+class ExtraWordComponent;
+class GameAniComp;
+class GameLevel;
+class Pan;
+class SkillManager;
+class Text;
+class UserGuid;
+struct LevelSummary;
+
+enum class GameType { Classic, Weekend, Daily };
+
+/// A half-played board: a text for each word, with one of these marks for each of its cells.
+using LevelProgress = std::vector<std::string>;
+namespace CellMark {
+inline constexpr char kHidden = '0';
+inline constexpr char kShown = '1';
+inline constexpr char kPrize = '2';  ///< a coin, or the daily level's butterfly
+inline constexpr char kBeeCoin = '3';
+}  // namespace CellMark
+
+/// It sits on the object whose rectangle the board fills.
+class BaseGame : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    // ---- The level's life
+
+    /// Starts the level that `LevelData` has picked.
+    virtual void Restart();
+    /// Empties the board.
+    virtual void ResetWordRegion();
+    /// Draws the eye to the last word. A variant adds its test for the end, and then calls `GameComplete`.
+    virtual void CheckComplete();
+    /// Closes the level and runs `OnGameComplete`; nothing when it is closed already.
+    void GameComplete();
+    /// Reports a level that the player leaves unfinished.
+    void UpLoadNotLevelPassEvent();
+
+    // ---- Judging. Words come in upper case.
+
+    /// Where the pan hands a swiped word in: the board comes first, then the bonus dictionary.
+    virtual void AnswerCheckQueue(const std::string& word);
+    /// Whether the word is on the board. A new one fills its cells.
+    virtual bool CheckAnswer(const std::string& word);
+    /// Whether the word is in the bonus dictionary.
+    virtual bool CheckExtraWordAnswer(const std::string& word);
+    virtual void WrongAnswerOperation();
+    /// Cells were revealed, by a word or a hint: completes words, scores and saves. Nothing once the level is over.
+    virtual void NewFindCellOperation(const CellList& cells);
+    virtual void NewFindCellOperation(Ref<Cell> cell);
+    /// Sends bees that reveal the first letters of some words and leave coins on the rest.
+    void UseBee();
+
+    // ---- The dictionary button
+
+    /// Offers a word to it.
+    void FindAWord(const std::string& word);
+    void CheckDictionaryBtnShow();
+
+    // ---- Looking
+
+    /// Of the first word not yet found; empty when there is none.
+    std::string FindAnUnSolvedAnswer() const;
+    WordList GetUnFinishWord() const;
+    int FoundWordsCount() const;
+    bool CheckIsFull() const { return FoundWordsCount() == std::ssize(wordList); }
+    /// The share of words found, in percent; and that rounded down to tens.
+    int GetCheckoutSchedule() const;
+    int GetCompleteness() const { return GetCheckoutSchedule() / 10 * 10; }
+    virtual int GetButterflySchedule() const { return -1; }
+
+    GameType gameType = GameType::Classic;
+    WordList wordList;         ///< in board order
+    WordList newFindWordList;  ///< what the last reveal completed
+    CellList allCells;
+    bool isLevelFinish = false;
+    bool isLastLevel = false;  ///< this is the newest classic level
+    /// The dictionary opens on its last page.
+    bool needReverseDicOrder = false;
+
+    /// The verdicts, which the pan acts out.
+    Signal<> RightAnswer, WrongAnswer, ExistAnswer;
+
+    // Set by the layout.
+    Ref<SceneObject> cellShowTrans, cellNotShowTrans;
+    Ref<Text> levelName;
+    Ref<SceneObject> forbidenCtrlCover;  ///< swallows taps once the level is complete
+    float winDialogDelayTime = 1;
+
+    // Found in the scene by their types.
+    Ref<Pan> pan;
+    Ref<GameAniComp> gameAniComp;
+    Ref<SkillManager> skillManager;
+    Ref<ComboManager> comboManager;
+    Ref<UserGuid> userguid;
+    Ref<ExtraWordComponent> ExtraWordController;
+    Ref<SceneObject> dicIcon;  ///< of the `DictionaryButtonScript`; a scene may have none
+
+    // What the level's reports carry.
+    int hint1num = 0, hint2num = 0, hint3num = 0;
+    int bonusWordCount = 0;
+    int freeCoin = 0, buyCoin = 0, videocoin = 0;
+    int Conjunction = 0;  ///< words swiped in this scene
+    int watchVideoCount = 0;
+    int dailyGetStar = -1;
+
+protected:
+    void OnCreate() override;
+    void OnPause(bool paused) override;
+    void OnFocus(bool focused) override;
+    void OnQuit() override { SaveLevelCounters(); }
+
+    /// Starts the variant's win sequence.
+    virtual void OnGameComplete() {}
+    /// An extra word was accepted for the first time.
+    virtual void OnNewExtraWord(const std::string& /*word*/) {}
+    /// Counts a wrong word and shows it as one, without the tutorial or the video that may follow.
+    void RejectWord();
+    void ShowExtraWordComp();
+
+    virtual void SaveLevelProgress() {}
+    virtual void ClearLevelProgress() {}
+    /// The board as it stands. `prize` is the flag that `CellMark::kPrize` stands for.
+    LevelProgress RecordProgress(bool Cell::*prize) const;
+    /// Restores as much as the record covers, and finds the words that it completes.
+    void RestoreProgress(const LevelProgress& record, const std::function<void(Cell&)>& placePrize);
+    /// A board that is restored complete still takes one more find.
+    void CheckGameFinishAtBegin();
+    virtual void SetLastCellUnFinished();
+    void CheckNewFindWord();
+
+private:
+    void LayOutBoard(const GameLevel& level);
+    Ref<Cell> CellAt(int row, int col) const;
+    Routine ShowBoard();
+    void OfferBees();
+    void FillWord(const Word& word);
+    Routine HighlightLastWord();
+
+    void StartLevelReports();
+    void ReportLevelEnd(bool won);
+    LevelSummary Summary(std::string levelType) const;
+    void SaveLevelCounters() const;
+
+    RoutineHandle lastWordHighlight;
+    UtcTime startTime, endTime;
+    std::chrono::milliseconds uselessTime{};  ///< spent away from the game during this level
+    std::optional<UtcTime> loseFocusTime;
+    bool initedDicBtnStatus = false;
+};
+
+}  // namespace pemmle

@@ -1,0 +1,115 @@
+// One letter square of the board. It decides nothing about the level: it keeps its look, plays its animations and
+// collects its coin.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/motion/tween.h"
+#include "engine/scene/scene_object.h"
+#include "game/word/object_pool.h"
+
+namespace pemmle {
+
+class CanvasGroup;
+class Image;
+class Text;
+enum class RewardLocation;
+
+enum class HintType { None, NormalHint, SpecificHint, MultiHint };
+
+class Cell : public Component {
+public:
+    /// The side of the square that a cell's pictures and effects are drawn for.
+    static constexpr float kReferenceSize = 80;
+
+    void Describe(Fields& fields) override;
+
+    /// Back to hidden and empty, with nothing attached and nothing pending.
+    void Reset();
+    /// Gives the cell its side and its resting place, and puts it there.
+    void Place(Ref<SceneObject> layer, Vec2 localPosition, float size);
+    /// Puts it at its resting place in one of the board's layers, from wherever a tutorial has lifted it.
+    void MoveTo(Ref<SceneObject> layer);
+    void CellShowAni();
+
+    // ---- Coins
+
+    /// The coin appears after a second, and `delay` more for each cell before this one in its word.
+    void ShowCoin(float delay);
+    void SetBeeCoin(bool show);
+
+    // ---- Revealing. `isShown` is true at once; the look follows.
+
+    /// Letter `count` of the word preview flies here.
+    void AnswerAnimate(int count);
+    /// A spark flies here from `from`.
+    void ShowHint(Ref<SceneObject> from, HintType type);
+    void SetShown() { isShown = true; }
+    void ShowText();
+    /// Pops the coloured tile in.
+    void ShowColor();
+    /// The tile and the letter of a cell that was found in an earlier sitting, without animation.
+    void ShowColorProgress();
+    void SetUnFinished();
+
+    // ---- Drawing the eye
+
+    /// Its word was swiped again.
+    void CellPunch(bool isHorizontal);
+    /// Its word is the last one left.
+    void DoSliderAnim();
+
+    // ---- The choose-a-letter hint
+
+    void EnterSpecificStatus();
+    void ExitSpecificHintStatus();
+    void ActiveSpecificEffect(bool active);
+    /// A tap: picks the cell for that hint, or else looks up the found words that run through it.
+    void SpecificClick();
+
+    std::string letter;
+    bool isShown = false;
+    bool isCoin = false;
+    bool showBeeCoin = false;
+    bool hasFlower = false;  ///< the daily level's butterfly sits here
+    bool isSpecificStatus = false;
+    int cellIndex = 0;  ///< its position in the word that made it
+    int lineIndex = 0;  ///< that word's position on the board
+    int row = 0;
+    int col = 0;
+    float cellSize = 0;
+    Vec2 originCellLocalPosition;
+    Tween cellPunchTween;
+    Ref<Text> letterText;
+    Ref<Image> image;  ///< the empty box
+
+protected:
+    void OnCreate() override;
+
+private:
+    using Pool = ObjectPool::Pool ObjectPool::*;
+
+    /// What the cell holds from that pool, taken now if need be.
+    SceneObject& Attach(Pool pool, Ref<SceneObject> parent);
+    void Detach(Pool pool);
+    SceneObject& AttachTile();
+    void BeginReveal();
+    Routine FlyLetter(Vec2 from, float fontSize, float seconds);
+    Routine FlyHint(Vec2 from, HintType type);
+    void Land();
+    void CollectCoins();
+    Routine GetCoin(RewardLocation location);
+    void LookUpWords();
+    void PassLevelShake();
+
+    /// `body` is scaled from the reference size to the cell's. Pictures go `under` the letter, and effects `over` it.
+    Ref<SceneObject> body, under, over, beeCoin;
+    Ref<CanvasGroup> canvasGroup;
+    Curve ShowCurve, LetterFlyCurve;
+    std::vector<std::pair<Pool, Ref<SceneObject>>> attached;
+    std::vector<Ref<SceneObject>> flyingLetters;
+    bool hasTile = false;
+};
+
+}  // namespace pemmle

@@ -1,0 +1,29 @@
+// A classic level: its title, its saved progress, its coin word and its win sequence.
+#pragma once
+
+#include "game/word/base_game.h"
+
+namespace pemmle {
+
+/// Only the newest level keeps progress and shows coins. A replay leaves that level's record alone.
+class ClassicGame : public BaseGame {
+public:
+    using BaseGame::NewFindCellOperation;
+
+    void Restart() override;
+    void CheckComplete() override;
+    void NewFindCellOperation(const CellList& cells) override;
+
+protected:
+    void OnGameComplete() override;
+    void SaveLevelProgress() override;
+    void ClearLevelProgress() override;
+
+private:
+    void LoadLevelProgress();
+    void ShowCoinWord();
+    void PutCoinOn(Cell& cell) const;
+    Routine WinSequence();
+};
+
+}  // namespace pemmle

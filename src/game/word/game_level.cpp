@@ -1,0 +1,45 @@
+#include "game/word/game_level.h"
+
+#include "data/config/const.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+
+namespace pemmle {
+
+void LevelLayout::Describe(JsonFields& fields) {
+    fields("level", level);
+    fields("letter", letter);
+    fields("row", row);
+    fields("col", col);
+    fields("answers", answers);
+}
+
+AnswerInfo::AnswerInfo(std::string_view record) {
+    constexpr std::size_t kFieldCount = 4;
+    std::vector<std::string> parts = Split(record, Const::AnswerSplit);
+    if (parts.size() != kFieldCount || !ParseNumber<std::uint8_t>(parts[0]) || !ParseNumber<std::uint8_t>(parts[1])) {
+        Log::Error("词库错误");
+        return;
+    }
+    firstLetterRow = *ParseNumber<std::uint8_t>(parts[0]);
+    firstLetterCol = *ParseNumber<std::uint8_t>(parts[1]);
+    const std::string& direction = parts[2];
+    isHorizontal = direction == Const::HorizontalShort || direction == Const::HorizontalAloneShort;
+    isAloneWord = direction == Const::HorizontalAloneShort || direction == Const::verticalAloneShort;
+    answer = ToUpper(parts[3]);
+}
+
+GameLevel::GameLevel(const LevelLayout& layout)
+    : level(layout.level), letter(layout.letter), row(layout.row), col(layout.col) {
+    for (const std::string& record : layout.answers) {
+        if (AnswerInfo info(record); !info.answer.empty()) data.push_back(std::move(info));
+    }
+}
+
+std::vector<std::string> GameLevel::Answers() const {
+    std::vector<std::string> words;
+    for (const AnswerInfo& info : data) words.push_back(info.answer);
+    return words;
+}
+
+}  // namespace pemmle

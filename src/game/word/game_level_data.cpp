@@ -1,0 +1,38 @@
+#include "game/word/game_level_data.h"
+
+#include "data/assets/res_mgr.h"
+#include "data/config/const.h"
+#include "data/models/data_manager.h"
+#include "framework/utils/player_utils.h"
+
+namespace pemmle {
+
+void GameLevelData::LoadClassicGameLevel(int world, int subWorld, int level) {
+    const GameLevel* found = DataManager::GetGameLevel(world, subWorld, level);
+    if (!found) Log::Error("Level {} of subworld {}_{} is not loaded", level, world, subWorld);
+    LoadData(found ? *found : GameLevel());
+}
+
+void GameLevelData::LoadDailyGameLevel(int dailyLevel, Action<> callBack, bool guide) {
+    std::string address =
+        fmt::format(fmt::runtime(guide ? Const::GuideDailyLevelText : Const::DailyLevelText), dailyLevel);
+    auto arrived = [this, address, callBack](Asset<TextAsset> file) {
+        std::optional<LevelLayout> layout = file ? TryFromJson<LevelLayout>(file->text) : std::nullopt;
+        if (!layout) Log::Error("{} cannot be read", address);
+        LoadData(layout ? GameLevel(*layout) : GameLevel());
+        callBack();
+    };
+    ResMgr::LoadAsync<TextAsset>(address, {this, arrived});
+}
+
+void GameLevelData::LoadData(GameLevel level) {
+    word = level.letter;
+    answerList = level.Answers();
+    gameLevel = std::move(level);
+}
+
+void LoadLevelCommand::Execute() {
+    XUtils::LoadLastClassicLevel();
+}
+
+}  // namespace pemmle

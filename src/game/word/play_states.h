@@ -1,0 +1,100 @@
+// The chain of states that a play scene goes through: set-up once, then for each level its start, the play, the
+// move-out and the win. A state runs to its end when it starts; the chain waits for `Win` and for `ReStart`.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+
+namespace pemmle {
+
+class BackgroundChanger;
+class CanvasGroup;
+struct StateManager;
+
+class State {
+public:
+    virtual ~State() = default;
+    virtual void Start() { Logic(); }
+
+    StateManager* manager = nullptr;
+
+protected:
+    virtual void Logic() {}
+};
+
+class InitState : public State {
+    void Logic() override;
+};
+
+class StartGameState : public State {
+    void Logic() override;
+};
+
+class GamePlayState : public State {
+    void Logic() override;
+};
+
+class MoveOutState : public State {
+    void Logic() override;
+};
+
+class WinMoveInState : public State {
+public:
+    /// Clears the board and the pan, moves `LevelData` on to the next level, then runs `Logic`.
+    void Start() override;
+
+protected:
+    /// Shows the win panel.
+    void Logic() override;
+};
+
+class WinDialogDisapper : public State {
+    void Logic() override;
+};
+
+/// The parts of the scene that the states work on.
+struct RefPool {
+    std::vector<Ref<CanvasGroup>> CG_skills;
+    Ref<CanvasGroup> CG_pan;
+    Ref<BackgroundChanger> baChanger;
+    Ref<SceneObject> WinDialogObject;
+};
+
+struct StateManager {
+    /// Makes the classic states, then lets the active scene's `SceneStates` replace some.
+    void Init();
+
+    RefPool refPool;
+    std::unique_ptr<State> initGame, restartGame, gamePlayState, winMoveOut, winMoveIn, winDisapper;
+};
+
+/// How a scene gets states of its own. Define one in a source file:
+///
+///     const SceneStates states(PlayScenes::kDaily, [](StateManager& chain) { chain.winMoveIn = ...; });
+struct SceneStates {
+    SceneStates(std::string scene, void (*replace)(StateManager&));
+};
+
+class PlaySceneStateController : public Component {
+public:
+    /// Empty outside the play scenes.
+    static inline Ref<PlaySceneStateController> winMoveController;
+
+    void Describe(Fields& fields) override;
+
+    /// Plays the current level in this scene.
+    void ReStart();
+    void Win();
+
+    StateManager stateManager;
+
+protected:
+    void OnCreate() override { winMoveController = this; }
+    void OnStart() override;
+    void Update() override;
+};
+
+}  // namespace pemmle
