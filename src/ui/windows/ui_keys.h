@@ -18,7 +18,6 @@ inline constexpr char WaitDialog[] = "WaitDialog.prefab";
 inline constexpr char YesNoDialog[] = "YesNoDialog.prefab";
 
 // The features.
-inline constexpr char BackDialog[] = "BackDialog.prefab";
 inline constexpr char BeeRewardVideoDialog[] = "BeeRewardVideoDialog.prefab";
 inline constexpr char BonusFeedBackDialog[] = "BonusFeedBackDialog.prefab";
 inline constexpr char BonusWorldDialog[] = "BonusWorldDialog.prefab";
