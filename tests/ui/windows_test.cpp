@@ -1,0 +1,290 @@
+#include "engine/draw/text.h"
+#include "framework/events/global_events.h"
+#include "ui/dialogs/generic_dialogs.h"
+#include "ui/dialogs/popup_checker.h"
+#include "ui_test.h"
+
+namespace pemmle {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr char kFirst[] = "TestDialog.prefab";
+constexpr char kSecond[] = "OtherDialog.prefab";
+constexpr char kKept[] = "KeptDialog.prefab";
+
+class SpyWindow : public UIWindowBase {
+public:
+    int number = 0;
+    bool failOnExit = false;
+
+private:
+    void OnOpen() override {
+        UIWindowBase::OnOpen();
+        number = ArgOr<int>(0);
+    }
+    Routine ExitAnim() override {
+        if (failOnExit) throw std::runtime_error("bad exit");
+        co_await UIWindowBase::ExitAnim();
+    }
+};
+PEMMLE_COMPONENT(SpyWindow);
+
+class Windows : public UiTest {
+protected:
+    Windows() {
+        EventDispatcher::AddEventListener(GlobalEvents::CloseUI,
+                                          {this, [this](const std::string& name) { closed.push_back(name); }});
+    }
+
+    static Ref<SpyWindow> Open(const char* name, OpenOptions options = {}) {
+        UIManager::OpenUIAsync(name, std::move(options));
+        Frames();
+        return UIManager::GetUI<SpyWindow>(name);
+    }
+    UICallBack Counting(int& count) {
+        return {this, [&count](UIWindowBase&) { ++count; }};
+    }
+
+    std::vector<std::string> closed;
+};
+
+TEST_F(Windows, TakeClicksAtOnceAndTellTheOpenerAfterTheEntrance) {
+    int opened = 0, ended = 0;
+    auto window = Open(kFirst, {.args = {7}, .onOpened = Counting(opened), .onClosed = Counting(ended)});
+    EXPECT_EQ(window->number, 7);
+    EXPECT_TRUE(window->ResponseClick());
+    Pass(0.5f);
+    EXPECT_EQ(opened, 0);
+    Pass(1);
+    EXPECT_EQ(opened, 1);
+
+    Tap("CloseButton");
+    EXPECT_EQ(window->windowStatus, WindowStatus::Closing);
+    window->Close();
+    Pass(0.5f);
+    EXPECT_FALSE(window);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(UIManager::IsShowingUI());
+}
+
+TEST_F(Windows, StackReplaceOrLieOverEachOther) {
+    struct Case {
+        OpenType type;
+        std::vector<std::string> visible, afterClosing;
+        int count;
+    };
+    for (const Case& each : {Case{OpenType::Stack, {kSecond}, {kFirst}, 2},
+                             Case{OpenType::Over, {kFirst, kSecond}, {kFirst}, 2},
+                             Case{OpenType::Replace, {kSecond}, {}, 1}}) {
+        SCOPED_TRACE(EnumName(each.type));
+        Open(kFirst);
+        auto second = Open(kSecond, {.type = each.type});
+        EXPECT_EQ(Visible(), each.visible);
+        EXPECT_EQ(UIManager::GetNormalUICount(), each.count);
+        second->Close();
+        Pass(0.5f);
+        EXPECT_EQ(Visible(), each.afterClosing);
+        UIManager::CloseAllUI(false);
+    }
+}
+
+TEST_F(Windows, AnswerTheBackKeyFromTheTopDown) {
+    auto first = Open(kFirst);
+    Open(kSecond);
+    EXPECT_TRUE(keys.HandleBackPress());
+    EXPECT_TRUE(keys.HandleBackPress());  // swallowed by the one that is closing
+    Pass(0.5f);
+    EXPECT_THAT(Visible(), ElementsAre(kFirst));
+
+    first->canClose = false;
+    EXPECT_FALSE(keys.HandleBackPress());
+    first->canClose = true;
+    EXPECT_TRUE(keys.HandleBackPress());
+    Pass(0.5f);
+    EXPECT_THAT(closed, ElementsAre(kSecond, kFirst));
+    EXPECT_FALSE(keys.HandleBackPress());
+}
+
+TEST_F(Windows, OnTheirWayAreOpenedOnceOrCancelledOrMissing) {
+    UIManager::OpenUIAsync(kFirst, {.args = {1}});
+    UIManager::OpenUIAsync(kFirst, {.args = {2}});
+    UIManager::OpenUIAsync(kSecond);
+    UIManager::CloseUIWindow(kSecond);
+    UIManager::OpenUIAsync("NoSuchDialog.prefab");
+    EXPECT_TRUE(UIManager::IsShowingUI());
+    EXPECT_TRUE(Scenes::Find(UIKeys::BlockDialog));
+    Frames();
+    EXPECT_THAT(Visible(), ElementsAre(kFirst));
+    EXPECT_EQ(UIManager::GetUI<SpyWindow>(kFirst)->number, 1);
+    EXPECT_FALSE(Scenes::Find(UIKeys::BlockDialog));
+
+    UIManager::CloseAllUI(false);
+    EXPECT_FALSE(UIManager::IsShowingUI());
+    UIManager::OpenUIAsync(kFirst, {.delay = 0.5f});
+    Pass(0.3f);
+    EXPECT_FALSE(UIManager::IsShowingUI());
+    Pass(0.3f);
+    EXPECT_THAT(Visible(), ElementsAre(kFirst));
+}
+
+TEST_F(Windows, AllCloseWhetherCoveredOrClosing) {
+    Open(kFirst);
+    Open(kSecond);
+    Open(kFirst)->Close();
+    UIManager::CloseAllUI(false);
+    EXPECT_THAT(closed, ElementsAre(kFirst, kSecond, kFirst));
+    EXPECT_EQ(UIManager::GetNormalUICount(), 0);
+    Pass(1);
+    EXPECT_THAT(Visible(), IsEmpty());
+}
+
+TEST_F(Windows, StayClosingWhenTheirEntranceEnds) {
+    int opened = 0;
+    auto window = Open(kFirst, {.onOpened = Counting(opened)});
+    Pass(0.6f);
+    window->Close();
+    while (window) {
+        ASSERT_FALSE(window->ResponseClick());
+        Frames();
+    }
+    EXPECT_EQ(opened, 0);
+}
+
+TEST_F(Windows, OpenedDuringAnotherOnesCloseLeaveTheCoveredOneCovered) {
+    UICallBack openNext = [](UIWindowBase&) { UIManager::OpenUIAsync(kKept, {.type = OpenType::Replace}); };
+    UIManager::CloseUIWindow(*Open(kKept));
+    Open(kFirst);
+    closed.clear();
+
+    Open(kSecond, {.onClosed = openNext})->Close();
+    Pass(0.5f);
+    EXPECT_THAT(Visible(), ElementsAre(kKept));
+    EXPECT_THAT(closed, ElementsAre(kSecond));
+
+    UIManager::CloseUIWindow(kKept);
+    Open(kSecond)->Close();
+    Open(kKept);
+    EXPECT_THAT(Visible(), ElementsAre(kKept));
+    EXPECT_EQ(UIManager::GetNormalUICount(), 2);
+}
+
+TEST_F(Windows, ThatAreReusableComeBackWithNewArguments) {
+    auto window = Open(kKept, {.args = {1}});
+    window->Close();
+    EXPECT_FALSE(UIManager::IsShowingUI());
+    EXPECT_EQ(Open(kKept, {.args = {2}}), window);
+    EXPECT_EQ(window->number, 2);
+    window->Close();
+    EXPECT_THAT(closed, ElementsAre(kKept, kKept));
+}
+
+TEST_F(Windows, WhoseHooksThrowStillOpenAndClose) {
+    UICallBack fail = [](UIWindowBase&) { throw std::runtime_error("bad callback"); };
+    auto window = Open(kFirst, {.args = {"seven"}, .onClosed = fail});
+    EXPECT_TRUE(window->ResponseClick());
+    window->failOnExit = true;
+    window->Close();
+    EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("argument 0 should be int"), HasSubstr("bad exit"),
+                                              HasSubstr("OnClose Exception")));
+    EXPECT_EQ(UIManager::GetNormalUICount(), 0);
+    EXPECT_FALSE(UIManager::IsShowingUI());
+}
+
+TEST_F(Windows, AreForgottenAtARestart) {
+    Open(kFirst);
+    UIManager::ShowMessage("one");
+    UIManager::ShowMessage("two");
+    windows.Shut();
+    Frames(2);
+    windows.Init();
+    EXPECT_FALSE(UIManager::IsShowingUI());
+    Open(kSecond);
+    EXPECT_THAT(Visible(), ElementsAre(kSecond));
+    EXPECT_EQ(UIManager::GetNormalUICount(), 1);
+}
+
+std::string MessageOf(const char* name) {
+    auto window = UIManager::GetUI(name);
+    return window ? window->Object().Find("Message")->Get<Text>()->GetText() : "";
+}
+
+TEST_F(Windows, ToastsShowOneAtATimeHoweverEachEnds) {
+    for (const char* text : {"one", "two", "three"}) UIManager::ShowMessage(text);
+    UIManager::CloseUIWindow(*Open(kFirst), false);
+    EXPECT_EQ(MessageOf(UIKeys::ToastWindow), "one");
+    EXPECT_FALSE(keys.HandleBackPress());
+
+    UIManager::CloseAllUI(false);
+    EXPECT_EQ(MessageOf(UIKeys::ToastWindow), "two");
+    Pass(2);
+    EXPECT_EQ(MessageOf(UIKeys::ToastWindow), "three");
+    Pass(2);
+    EXPECT_FALSE(UIManager::IsShowingUI());
+    EXPECT_EQ(std::ranges::count(closed, UIKeys::ToastWindow), 3);
+}
+
+TEST_F(Windows, ToastsStayOnAScreenOfAnySize) {
+    Screen::SetSize({2160, 4800});
+    Frames();
+    UIManager::ShowMessage("Low", 1, ToastPositionEnum::verylow);
+    Frames(2);
+    float bottom = Screen::WorldToScreen(Scenes::Find("ToastWindow.prefab/Panel")->WorldPosition()).y;
+    EXPECT_NEAR(bottom, 4800 / 20, 1);
+}
+
+TEST_F(Windows, ANoticeGivesWayOnlyToAnotherMessage) {
+    auto notice = [](const char* text) {
+        Open(UIKeys::NormalNotice, {.type = OpenType::Replace, .args = {text}});
+        return UIManager::GetUI(UIKeys::NormalNotice);
+    };
+    auto first = notice("Locked");
+    EXPECT_EQ(notice("Locked"), first);
+    notice("Far away");
+    EXPECT_FALSE(first);
+    EXPECT_EQ(MessageOf(UIKeys::NormalNotice), "Far away");
+    EXPECT_EQ(UIManager::GetNormalUICount(), 0);
+    Pass(3.3f);
+    EXPECT_THAT(Visible(), IsEmpty());
+}
+
+TEST_F(Windows, ATipRunsOnlyTheFirstAnswerAndNoneForTheBackKey) {
+    std::string answers;
+    auto ask = [&] {
+        CommTipDialog::Show("Title", "Text", {this, [&] { answers += "yes"; }}, {this, [&] { answers += "no"; }});
+        Pass(0.5f);
+    };
+    ask();
+    keys.HandleBackPress();
+    Pass(0.5f);
+    ask();
+    Tap("Yes");
+    Tap("No");
+    Pass(0.5f);
+    EXPECT_EQ(answers, "yes");
+}
+
+TEST_F(Windows, PopUpsTakeTurns) {
+    PopupChecker::Checker first = [] { return UIManager::OpenUIAsync(kFirst), true; };
+    PopupChecker::Checker second = [] { return UIManager::OpenUIAsync(kSecond), true; };
+    for (auto checker : {first, first, second}) PopupChecker::AddChecker(checker);
+    auto visibleAfterChecks = [] {
+        for (int i = 0; i < 5; ++i) {
+            PopupChecker::Check();
+            Frames();
+        }
+        auto visible = Visible();
+        UIManager::CloseAllUI(false);
+        return visible;
+    };
+    EXPECT_THAT(visibleAfterChecks(), ElementsAre(kFirst));
+    EXPECT_THAT(visibleAfterChecks(), ElementsAre(kSecond));
+    PopupChecker::AddChecker(first);
+    PopupChecker::ClearAll();
+    EXPECT_THAT(visibleAfterChecks(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace pemmle
