@@ -76,9 +76,9 @@ TEST_F(Windows, StackReplaceOrLieOverEachOther) {
         std::vector<std::string> visible, afterClosing;
         int count;
     };
-    for (const Case& each : {Case{OpenType::Stack, {kSecond}, {kFirst}, 2},
-                             Case{OpenType::Over, {kFirst, kSecond}, {kFirst}, 2},
-                             Case{OpenType::Replace, {kSecond}, {}, 1}}) {
+    for (const Case& each :
+         {Case{OpenType::Stack, {kSecond}, {kFirst}, 2}, Case{OpenType::Over, {kFirst, kSecond}, {kFirst}, 2},
+          Case{OpenType::Replace, {kSecond}, {}, 1}}) {
         SCOPED_TRACE(EnumName(each.type));
         Open(kFirst);
         auto second = Open(kSecond, {.type = each.type});

@@ -66,14 +66,19 @@ void Check() {
     next();
 }
 
-void ClearAll() { checkQueue.clear(); }
+void ClearAll() {
+    checkQueue.clear();
+}
 
 void InitLogin() {
     Log::Info("TestDataSync:   InitLogin");
-    checkQueue = {WeekRankEntranceChecker, DailyGuideChecker, DailyWindowChecker,
-                  DataSyncManager::CheckToShowChooseDialog, DailyGiftChecker, SeasonGuideChecker};
+    checkQueue = {WeekRankEntranceChecker, DailyGuideChecker,
+                  DailyWindowChecker,      DataSyncManager::CheckToShowChooseDialog,
+                  DailyGiftChecker,        SeasonGuideChecker};
 }
 
-void InitGame() { checkQueue = {DataSyncManager::CheckToShowChooseDialog}; }
+void InitGame() {
+    checkQueue = {DataSyncManager::CheckToShowChooseDialog};
+}
 
 }  // namespace pemmle::PopupChecker
