@@ -175,7 +175,7 @@ TEST_F(LevelSummaries, ComeBackOnlyInTheSceneOfTheirType) {
 
 using WordCollection = EngineTest;
 
-TEST_F(WordCollection, TakesNewWordsThatAreLongAndSlowEnoughOnlyWhileOn) {
+TEST_F(WordCollection, TakesNewUnhurriedWordsOfThreeLettersOnlyWhileOn) {
     WordCollector collector;
     collector.OnInit();
     collector.CollectReportWord("off");
