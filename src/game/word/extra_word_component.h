@@ -1,0 +1,77 @@
+// The extra words of the level being played: words of the dictionary that are not on the board. They fly to a counter
+// and earn coins at the win. The layout is the piece "ExtraWords".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/layout/layout.h"
+
+namespace pemmle {
+
+class BonusToast;
+class Particles;
+class Text;
+
+enum class ExtraWordType {
+    None,
+    Disable,  ///< too short for this level
+    Finded,   ///< found before
+    Valid,
+};
+
+class ExtraWordComponent : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// At the start of every level, once its board is laid out.
+    void Init();
+    void ShowExtraWord(bool show);
+    void ShowExtrawordDialog();
+
+    /// Judges a word that the dictionary knows, and shows the verdict.
+    ExtraWordType CheckExtraWordType(const std::string& word);
+    /// A word counts from the moment it takes off.
+    bool IsFindedExtra(const std::string& word) const;
+    /// Shortest first.
+    const std::vector<std::string>& ExtraWords() const { return extraWords; }
+    int BonusWordCount() const;
+
+    /// Whether this level's extra words are kept and paid for: it is the daily one, or was the newest when it began.
+    bool IsLastLevel() const { return isLastLevel; }
+    /// The coins that the win pays.
+    int BonusRewardCount() const { return isLastLevel ? BonusWordCount() : 0; }
+    /// After the win. Forgets the stored words only, so `BonusRewardCount` can still be read.
+    void ClearExtraWords();
+
+    /// Words of this length or less do not count: the board has none so short.
+    int DisableWord() const { return disableWord; }
+    bool ShowDisableWordGuide() const;
+
+    /// The button with its counter.
+    Ref<SceneObject> extraWordCanvasObj;
+
+private:
+    void TakeOff(const std::string& word);
+    Routine Fly(std::string word, Ref<SceneObject> flyer, Vec2 from);
+    void Land(const std::string& word);
+    void AddNewExtraWord(const std::string& word);
+    void LandAllAtOnce();
+
+    Ref<Text> bonusCountText, disableText;
+    Ref<SceneObject> flyMidTrans;
+    Ref<Particles> parSys;
+    Ref<BonusToast> toast;
+    Asset<Layout> flyingWord;
+    float state1Time = 0.25f;  ///< of the rise
+    float state2Time = 0.45f;  ///< of the dive to the counter
+    float quarter = 0.3f;      ///< the height of the rise, in world units
+
+    std::vector<std::string> extraWords;
+    std::vector<std::string> inFlight;
+    std::string preferkey;
+    int disableWord = 0;
+    bool isLastLevel = false;
+};
+
+}  // namespace pemmle

@@ -1,0 +1,79 @@
+// What the three hint buttons share: their count or price, and paying with a free hint, with coins, or not at all.
+#pragma once
+
+#include "analytics/eventlog/report_data_manager.h"
+#include "engine/scene/scene_object.h"
+#include "framework/utils/date_time.h"
+
+namespace pemmle {
+
+class BaseGame;
+class HintHalfComp;
+class Text;
+enum class PropType;
+
+class HintBase : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// At the start of every level.
+    void InitStatus(Ref<BaseGame> game);
+    /// Shows the free count while there is one, and otherwise the price.
+    virtual void CheckRemainCount();
+    /// After a sale has begun.
+    virtual void CheckHintHalfStatus() { CheckRemainCount(); }
+    /// Shows the sale's badge while it lasts, and answers the time that is left.
+    TimeSpan CheckHintHalf();
+
+protected:
+    explicit HintBase(PropType type) : type(type) {}
+
+    int FreeCount() const;
+    int Price() const;
+    bool CanAfford() const;
+    /// False before the first level, and from a level's last word on.
+    bool IsLevelInPlay() const;
+    /// Whether the count or the price belongs on the button just now.
+    virtual bool ShowsCost() const { return true; }
+
+    /// Takes a free hint or else the price, and reports it. With `onTheHouse`, nothing is taken.
+    HintReport Pay(bool onTheHouse = false);
+    void ReportFreeUse() const;
+    /// For a player who cannot pay. False when the shop is open already.
+    bool OpenShop() const;
+    HintReport ReportOf(HintPayType payType) const;
+
+    Ref<BaseGame> baseGame;
+    Ref<HintHalfComp> hintHalfComp;
+
+private:
+    void TakeFreeHint();
+    void TakeCoins(int price);
+
+    PropType type;
+    Ref<Text> remainCount, hintCost;
+    Ref<SceneObject> skillCountObject, coinsObject;
+};
+
+/// The countdown of a sale on a hint button. It runs while it is enabled.
+class HintHalfComp : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void ShowHintHalf();
+    /// Also stops the countdown.
+    void HideHintHalf();
+    void SetHintTime();
+
+protected:
+    void OnEnable() override { framecount = 0; }
+    void Update() override;
+
+private:
+    Ref<HintBase> hintBase;
+    Ref<SceneObject> hintHalfObject;
+    Ref<Text> hintHalfTime;
+    int framecount = 0;
+};
+
+}  // namespace pemmle

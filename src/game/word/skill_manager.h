@@ -1,0 +1,42 @@
+// The buttons around the pan: which of them the player has reached, and keeping their counts and prices up to date.
+// The layout is the piece "HintBar".
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/scene_object.h"
+
+namespace pemmle {
+
+class BaseGame;
+class MultiHint;
+class NormalHint;
+class SpecificHint;
+
+class SkillManager : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// At the start of every level.
+    void InitStatus(Ref<BaseGame> game);
+    /// Despite its name, true shows the bar.
+    void HideSkills(bool showOrDisable);
+
+    Ref<NormalHint> normalHint;
+    Ref<SpecificHint> specificHint;
+    Ref<MultiHint> multiHint;
+    Ref<SceneObject> shuffle;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnMultiHintsAdded();
+
+    Ref<SceneObject> BackSkill;
+    Ref<BaseGame> baseGame;
+    /// Known once the shuffle button has been moved.
+    std::optional<Vec2> originalShufflePos;
+};
+
+}  // namespace pemmle

@@ -1,0 +1,72 @@
+// The tutorial controller of a play scene. It shows one board at a time over a dimming mask, and decides whether the
+// player may swipe meanwhile. The layout is the piece "Guides".
+//
+// To add a tutorial, give its type a row in user_guid.cpp and write a layout whose root has a `NoviceGuide`.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/scene_object.h"
+
+namespace pemmle {
+
+class BaseGame;
+class Image;
+class NoviceGuide;
+
+class UserGuid : public Component {
+public:
+    enum class GuideType {
+        None,  ///< ends the guide on show
+        FirstWord,
+        SecondWord,
+        ShuffleAndHint,
+        ChallengeWord,
+        Bonus,
+        BonusBan,
+        DailyWord,
+        DailyMore,
+        GuideSpecificHint,
+        MultiHint,
+        CatchButterfly,
+        CatchButterfly2,
+        ButterflyLevelTarget,
+        ReduceMoves,
+        RemoveAds,
+        WeekRankGetStar,
+        DisableWordGuide,
+        BeeGuide,
+        Default,
+    };
+
+    void Describe(Fields& fields) override;
+
+    /// Ends the guide of the scene on show, if it has one.
+    static void EndGuide();
+
+    /// Ends the guide on show and starts another. A type that is not due is ignored.
+    void InitUserGuide(GuideType type);
+    bool CanInitUserGuide(GuideType type) const;
+    /// The mask alone.
+    void SetMaskState(bool enable);
+    bool IsMaskShowing() const;
+
+    /// The level that the boards explain.
+    BaseGame& Game() const;
+
+    /// The type that was started last. Ending a guide leaves it as it is.
+    GuideType guideTypeStatus = GuideType::None;
+    /// Enabled while a guide shows.
+    Ref<Image> maskImage;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void CloseBoard();
+
+    Ref<SceneObject> boards;
+    Ref<NoviceGuide> board;
+};
+
+}  // namespace pemmle
