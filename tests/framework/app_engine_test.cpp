@@ -180,6 +180,8 @@ TEST_F(Game, MusicWaitsForItsSwitchAndEffectSourcesAreReused) {
     AppEngine::SSoundManager->PlayBGM(clip);
     for (int round = 0; round < 3; ++round) {
         AppEngine::SSoundManager->PlaySFX(clip);
+        AppEngine::SSoundManager->PlaySFX(clip);  // heard once
+        Frames();
         AppEngine::SSoundManager->PlaySFX(clip);
         Pass(0.4f);
     }

@@ -8,9 +8,14 @@
 #include "engine/loop.h"
 #include "engine/net/http.h"
 #include "engine/scene/scenes.h"
+#include "framework/logging/logger_helper.h"
+#include "framework/runtime/loom.h"
 
 namespace pemmle::Drive {
 namespace {
+
+// A release build keeps quiet about failures in commands and listeners; a test must hear of them.
+const AtLaunch hearEveryException(&LoggerHelper::AlwaysLogExceptions);
 
 std::vector<double> frameMilliseconds;
 
@@ -53,6 +58,7 @@ void RunFrames(std::int64_t count) {
     using Clock = std::chrono::steady_clock;
     for (; count > 0; --count) {
         Http::Settle();
+        Loom::WaitForJobs();
         Clock::time_point start = Clock::now();
         Loop::Step();
         frameMilliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());

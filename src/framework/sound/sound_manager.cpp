@@ -1,7 +1,10 @@
 #include "framework/sound/sound_manager.h"
 
+#include "engine/core/time.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/control.h"
+#include "framework/commands/command_channel.h"
 
 namespace pemmle {
 namespace {
@@ -14,6 +17,7 @@ constexpr float kSwitchFadeTime = 0.25f;
 
 SoundManager::SoundManager() : root(SceneObject::Create("POOL:AUDIO")) {
     Scenes::KeepAcrossScenes(*root);
+    Control::SoundRequested().Add({root.Get(), [](const std::string& name) { pemmle::PlaySFX(name); }});
 }
 
 void SoundManager::PlayBGM(Asset<AudioClip> clip) {
@@ -37,10 +41,16 @@ void SoundManager::PlayBGM(Asset<AudioClip> clip) {
 }
 
 void SoundManager::PlaySFX(Asset<AudioClip> clip) {
-    if (!root || !sfxEnable || !clip) return;
+    if (!root || !sfxEnable || !clip || !IsFirstInFrame(*clip)) return;
     AudioSource& source = IdleEffectSource();
     source.clip = std::move(clip);
     source.Play();
+}
+
+// The same sound twice at once is only louder, as when a button clicks and so does its handler.
+bool SoundManager::IsFirstInFrame(const AudioClip& clip) {
+    if (std::exchange(startedFrame, Time::Frame()) != Time::Frame()) startedClips.clear();
+    return startedClips.insert(&clip).second;
 }
 
 void SoundManager::SetBgmEnable(bool enable) {

@@ -1,6 +1,8 @@
 // The module that plays the music and the effects. Features reach it through commands/command_channel.h.
 #pragma once
 
+#include <cstdint>
+#include <set>
 #include <vector>
 
 #include "engine/audio/audio.h"
@@ -34,6 +36,7 @@ public:
 private:
     AudioSource& AddSource(const char* name);
     AudioSource& IdleEffectSource();
+    bool IsFirstInFrame(const AudioClip& clip);
     void FadeMusic(float from, float to, float seconds, float delay = 0);
 
     Ref<SceneObject> root;
@@ -42,6 +45,8 @@ private:
     bool bgmEnable = true;
     bool sfxEnable = true;
     bool bgmPause = false;
+    std::int64_t startedFrame = 0;
+    std::set<const AudioClip*> startedClips;
 };
 
 }  // namespace pemmle
