@@ -25,6 +25,7 @@ class DriverProcess;
 struct LaunchSetup {
     /// Stores a preference before the first launch.
     LaunchSetup With(const std::string& key, nlohmann::json value) const;
+    LaunchSetup WithCoins(int coins) const { return With("coins", coins).With("new_curreny", coins); }
     /// Overrides a setting, named by its dotted path.
     LaunchSetup WithSetting(const std::string& key, nlohmann::json value) const;
     LaunchSetup WithSeed(int value) const;
@@ -47,6 +48,9 @@ struct LaunchSetup {
 inline LaunchSetup NewPlayer() {
     return {};
 }
+
+/// A player who has passed every level before this one and has seen the word game's tutorials. They start at home.
+LaunchSetup AtLevel(int level);
 
 class RunningGame {
 public:
@@ -75,6 +79,21 @@ public:
     void JumpClock(std::chrono::seconds by);
     void SetFocus(bool on) { Send(on ? "focus on" : "focus off"); }
     void SetNetwork(bool on) { Send(on ? "network on" : "network off"); }
+
+    // ---- The word game
+
+    /// Waits for the home screen, and closes the pop-ups that greet the player there.
+    void WaitForHome();
+    /// Waits until a level takes swipes.
+    void WaitForLevel();
+    /// From the start or from home, into the newest level.
+    void EnterLevel();
+    /// Finds the remaining words, and waits for the win panel's button.
+    void WinLevel();
+    /// From the win panel into the next level, by way of the chest and the map at the end of a subworld.
+    void GoOn();
+    /// The stored balance, which the display may still be counting up to.
+    int Coins();
 
     // ---- Waiting
 

@@ -28,6 +28,9 @@ struct OutputReport {
 namespace BQAnalyReport {
 
 // TODO(analytics/warehouse)
+inline void UserPool() {}
+inline void UserActive() {}
+inline void PostUserActiveNEW() {}
 inline void Output(const OutputReport& /*report*/) {}
 inline void CoinConsumeNew(int /*coin*/, const std::string& /*location*/, int /*tileLevel*/ = -1,
                            bool /*isTile*/ = false) {}

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/time.h"
+#include "engine/draw/image.h"
 
 namespace pemmle::SeasonDataManager {
 
@@ -14,5 +15,12 @@ inline int CurrentSeason = 1;
 
 /// The month in which each season starts.
 inline const std::map<int, int> SeasonStartDate{{1, 1}, {2, 4}, {3, 7}, {4, 10}};
+
+// TODO(events)
+inline void UpdateConfig(Action<> /*callback*/ = {}) {}
+inline int GetCurrentIndex(int /*silverCoins*/) {
+    return 0;
+}
+inline void CrownHeadImg(Ref<Image> /*img*/, int /*tier*/) {}
 
 }  // namespace pemmle::SeasonDataManager

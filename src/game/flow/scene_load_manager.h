@@ -1,27 +1,44 @@
-// Switches scenes behind a loading screen.
+// Switches scenes behind a loading screen. `AppFacade::GetSceneLoadManager()` is the way to it.
 #pragma once
 
 #include <string>
 
-#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
+#include "ui/windows/ui_keys.h"
 
 namespace pemmle {
 
+/// A switch drops the waiting pop-ups, closes every window and starts the new scene's music.
 class SceneLoadManager : public Component {
 public:
     /// The name that reports give the active scene.
-    static std::string GetActiveSceneName() { return "null"; }  // TODO(game/flow)
+    static std::string GetActiveSceneName();
 
-    void LoadScene(const std::string& /*sceneName*/) {}                                             // TODO(game/flow)
-    void LoadSceneAsync(const std::string& /*sceneName*/, const std::string& /*loadingPrefab*/) {}  // TODO(game/flow)
+    /// Goes to the tournament in place of the newest classic level while one runs. Raises `SceneChanged` a second
+    /// later.
+    void LoadScene(const std::string& sceneName);
+    /// Goes to exactly that scene. The loading screen's animator takes the triggers "start" and "end".
+    void LoadSceneAsync(const std::string& sceneName, const std::string& loadingPrefab = UIPrefabName::LoadingPrefab);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Routine Switch(std::string sceneName, std::string loadingPrefab);
+    void ShowLoadingScreen(const std::string& loadingPrefab);
+    void AnimateLoadingScreen(std::string_view trigger) const;
+    void HandStarsToCalendar() const;
+    void OnSceneLoaded(const std::string& scene);
+
+    Ref<SceneObject> loadingobj;
+    RoutineHandle switching;
 };
 
 namespace SceneUtils {
 
 /// The number that reports give the active scene.
-inline int GetCurrentSceneIndex() {
-    return -1;  // TODO(game/flow)
-}
+int GetCurrentSceneIndex();
 
 }  // namespace SceneUtils
 

@@ -1,0 +1,24 @@
+// Bound at the start of the game, in game/flow/game_commands.cpp.
+#pragma once
+
+#include "framework/commands/command_binder.h"
+
+namespace pemmle {
+
+// TODO(events)
+class ActivityConfigCommand : public ICommand {
+public:
+    void Execute() override {}
+};
+
+class WeekRankUploadCommand : public ICommand {
+public:
+    void Execute() override {}
+};
+
+class WeekRankGetListCommand : public ICommand {
+public:
+    void Execute() override {}
+};
+
+}  // namespace pemmle

@@ -1,0 +1,154 @@
+#include "game/flow/scene_load_manager.h"
+
+#include "data/assets/res_mgr.h"
+#include "data/models/data_manager.h"
+#include "data/models/level_data.h"
+#include "data/models/process_data.h"
+#include "engine/draw/canvas.h"
+#include "engine/layout/layout.h"
+#include "engine/motion/animator.h"
+#include "engine/scene/scenes.h"
+#include "events/daily/daily_challenge_dialog.h"
+#include "events/tournament/weekend_rank_manager.h"
+#include "framework/commands/command_channel.h"
+#include "framework/engine/app_engine.h"
+#include "framework/engine/framework_const.h"
+#include "framework/events/global_events.h"
+#include "framework/runtime/timer.h"
+#include "ui/dialogs/popup_checker.h"
+#include "ui/windows/ui_manager.h"
+
+namespace pemmle {
+
+namespace {
+
+constexpr float kCoverTime = 0.5f;
+constexpr float kUncoverTime = 1;
+constexpr float kSceneChangedDelay = 1;
+constexpr float kStarHandOverDelay = 2;
+constexpr int kMostDailyStars = 3;
+constexpr int kLevelTunes = 4;
+
+enum class Music { Unchanged, Home, Level };
+
+struct SceneFacts {
+    std::string_view scene;
+    const char* reportName = "null";
+    int reportIndex = -1;
+    Music music = Music::Unchanged;
+};
+
+constexpr SceneFacts kScenes[] = {
+    {SceneNames::kInit, "init"},
+    {SceneNames::kHome, "login", 1, Music::Home},
+    {"Map", "normal_map", -1, Music::Home},
+    {SceneNames::kPlay, "normal", 2, Music::Level},
+    {SceneNames::kDaily, "daily", 3, Music::Level},
+    {SceneNames::kTournament, "Tournament", -1, Music::Level},
+    {"TileGameScene1080P", "Tile"},
+};
+
+SceneFacts FactsOf(std::string_view scene) {
+    auto found = std::ranges::find(kScenes, scene, &SceneFacts::scene);
+    return found == std::end(kScenes) ? SceneFacts{} : *found;
+}
+
+void PlayLevelMusic(const LevelData& levels) {
+    if (levels.gameMode == GameMode::Daily) {
+        PlayBGM("daily.ogg");
+    } else if (levels.CurrentSubWorld() >= 0) {
+        PlayBGM(fmt::format("play{}.ogg", levels.CurrentSubWorld() % kLevelTunes + 1));
+    }
+}
+
+/// The loading screens after a daily win hold the stars won, which go on into the calendar.
+bool CarriesDailyStars(std::string_view loadingPrefab) {
+    for (int stars = 0; stars <= kMostDailyStars; ++stars) {
+        if (loadingPrefab == fmt::format(UIPrefabName::LoadingDailyStarPrefab, stars)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string SceneLoadManager::GetActiveSceneName() {
+    return FactsOf(Scenes::ActiveName()).reportName;
+}
+
+int SceneUtils::GetCurrentSceneIndex() {
+    return FactsOf(Scenes::ActiveName()).reportIndex;
+}
+
+void SceneLoadManager::OnEnable() {
+    Scenes::Loaded().Add({this, &SceneLoadManager::OnSceneLoaded});
+}
+
+void SceneLoadManager::OnDisable() {
+    Scenes::Loaded().RemoveAll(this);
+}
+
+void SceneLoadManager::LoadScene(const std::string& sceneName) {
+    Ref<WeekendRankManager> tournament = WeekendRankManager::Instance;
+    LoadSceneAsync(tournament ? tournament->DynamicChangeScene(sceneName) : sceneName);
+    Timer::Schedule(this, kSceneChangedDelay, [] { EventDispatcher::TriggerEvent(GlobalEvents::SceneChanged); });
+}
+
+void SceneLoadManager::LoadSceneAsync(const std::string& sceneName, const std::string& loadingPrefab) {
+    PopupChecker::ClearAll();
+    switching.Stop();  // the newest request wins
+    switching = StartRoutine(Switch(sceneName, loadingPrefab));
+}
+
+Routine SceneLoadManager::Switch(std::string sceneName, std::string loadingPrefab) {
+    ShowLoadingScreen(loadingPrefab);
+    DataManager::ProcessData().IsLoadingState = true;
+    co_await Seconds(kCoverTime);
+
+    std::shared_ptr<SceneLoad> load = Scenes::Load(sceneName);
+    ResMgr::ReleaseAll();
+    UIManager::CloseAllUI(false);
+    DataManager::ProcessData().IsLoadingState = false;
+    while (!load->isDone && !load->failed) co_await NextFrame();
+
+    AnimateLoadingScreen("end");
+    if (CarriesDailyStars(loadingPrefab)) {
+        co_await Seconds(kStarHandOverDelay);
+        HandStarsToCalendar();
+    } else {
+        co_await Seconds(kUncoverTime);
+        Destroy(loadingobj);
+    }
+}
+
+/// Without its layout the switch goes on uncovered.
+void SceneLoadManager::ShowLoadingScreen(const std::string& loadingPrefab) {
+    Destroy(std::exchange(loadingobj, nullptr));
+    loadingobj = ResMgr::Instantiate(loadingPrefab, nullptr);
+    if (loadingobj) AppEngine::AddDontGameObject(*loadingobj);
+    AnimateLoadingScreen("start");
+}
+
+void SceneLoadManager::AnimateLoadingScreen(std::string_view trigger) const {
+    if (!loadingobj) return;
+    if (Ref<Animator> animator = loadingobj->GetInChildren<Animator>()) animator->SetTrigger(trigger);
+}
+
+void SceneLoadManager::HandStarsToCalendar() const {
+    if (!loadingobj) return;
+    if (Ref<DailyChallengeDialog> calendar = Scenes::FindOfType<DailyChallengeDialog>()) {
+        calendar->SetThreeStarTransform(loadingobj, loadingobj->Get<Canvas>());
+    } else {
+        Log::Error("没有找到 dailyChallengeDialog");
+        Destroy(loadingobj);
+    }
+}
+
+void SceneLoadManager::OnSceneLoaded(const std::string& scene) {
+    switch (FactsOf(scene).music) {
+        case Music::Home: PlayBGM("home.ogg"); break;
+        case Music::Level: PlayLevelMusic(DataManager::LevelData()); break;
+        case Music::Unchanged: break;
+    }
+}
+
+}  // namespace pemmle

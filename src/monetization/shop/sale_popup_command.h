@@ -1,0 +1,14 @@
+// Bound at the start of the game, in game/flow/game_commands.cpp.
+#pragma once
+
+#include "framework/commands/command_binder.h"
+
+namespace pemmle {
+
+// TODO(monetization)
+class SalePopupCommand : public ICommand {
+public:
+    void Execute() override {}
+};
+
+}  // namespace pemmle

@@ -1,0 +1,29 @@
+// Bound at the start of the game, in game/flow/game_commands.cpp.
+#pragma once
+
+#include "framework/commands/command_binder.h"
+
+namespace pemmle {
+
+// TODO(online)
+class ButtonClickSyncCommand : public ICommand {
+public:
+    void Execute() override {}
+};
+
+class FbLoginSyncCommand : public ICommand {
+public:
+    void Execute() override {}
+};
+
+class NormalSyncCommand : public ICommand {
+public:
+    void Execute() override {}
+};
+
+class UploadUserDataCommand : public ICommand {
+public:
+    void Execute() override {}
+};
+
+}  // namespace pemmle
