@@ -1,0 +1,87 @@
+// What the play page asks of the rule of a level, and the steps that all rules share.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/action.h"
+#include "engine/scene/routine.h"
+#include "framework/utils/x_utils.h"
+#include "game/tile/board/pos_data.h"
+
+namespace pemmle {
+
+class Button;
+class UITileGame;
+struct UITileSlotFullParam;
+
+/// A rule is made each time the page opens. Its routines run on the page, and end with it.
+class TileGameRuleBase : public Tracked {
+public:
+    explicit TileGameRuleBase(UITileGame& page) : uiTileGame(page) {}
+
+    /// Before the board is built, and after.
+    virtual void OnBeginOpen(bool /*isBack*/) {}
+    virtual void Init(bool /*isNewLevel*/) { TryShowGuide(); }
+    virtual void Update() {}
+    virtual void OnClose() {}
+
+    /// Whether a free tile may be tapped now.
+    virtual bool CheckOnTap() const { return true; }
+    virtual void BlockTap(BaseBlock& block) = 0;
+    /// True, once, when the level has just been lost.
+    virtual bool CheckFailure() { return false; }
+    /// Offers to leave the level.
+    virtual void OnClickGoBack();
+
+    /// These lead to the pages that end a level.
+    virtual Routine LevelSuccess();
+    virtual Routine LevelFailed(UITileSlotFullParam param);
+    /// Another try after a loss.
+    virtual void Replay() {}
+
+    /// The rule's own part of the save.
+    virtual void SaveArchive() {}
+    virtual void ClearArchive() {}
+
+    virtual float GetRecallBlockScale() const;
+
+    /// Drops the selection of a pairs game, and its highlight.
+    void ClearSelection();
+
+    /// The records of the last pair that the player removed, for the restore prop.
+    std::vector<CreateData> createDatas;
+    /// The tile that waits for its partner.
+    Ref<BaseBlock> selectedBlock;
+
+protected:
+    virtual void TryShowGuide() {}
+    /// What this win pays: the level's reward, unless it has been passed before.
+    virtual std::vector<PropLocalData> GetLevelReward();
+    std::vector<PropLocalData> GetLevelTotalReward() const;
+
+    bool IsFirstLevel() const;
+    /// A heart is held back while the newest level of a pairs game is played, so that killing the game costs it.
+    static void PledgeHeart();
+    static void DropHeartPledge();
+
+    /// Shows the advert that may be due, records the pass and opens the success page.
+    Routine FinishLevel(std::vector<PropLocalData> rewards);
+    /// A moment to take in the end, during which nothing can be touched.
+    static Routine HoldStill();
+    /// Forgets the saved try, and reports a new one.
+    void BeginNewTry();
+    /// Throws all tiles away and lays the board out again.
+    void DealAnew(bool needDropAnimation);
+
+    /// Takes the selected tile and its partner off the board, and remembers them for the restore prop.
+    BlockList TakePair(BaseBlock& partner);
+    /// Removes a tile with its sparkle.
+    void ClearBlock(BaseBlock& block);
+    /// Shows the page's second debug button, in debug mode.
+    void OfferDebugAction(Action<> action);
+
+    UITileGame& uiTileGame;
+};
+
+}  // namespace pemmle
