@@ -30,6 +30,7 @@ inline int GetNotificationBackId() {
     return 0;
 }
 /// To the support address.
+inline void OpenURL(const std::string& /*url*/) {}
 inline void SendEmail(const std::string& /*subject*/, const std::string& /*body*/) {}
 inline std::string GetIDFA() {
     return {};

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "game/flow/reward_item_type.h"
+
 namespace pemmle {
 
 /// A reward or a purchase.
@@ -25,6 +27,15 @@ struct OutputReport {
     bool isTile = false;
 };
 
+/// One showing of an advert.
+struct AdModel {
+    std::string ingame_position;
+    std::string ad_platform;
+    std::string placement_id;
+    std::string video_id;
+    float ecpm = 0;
+};
+
 namespace BQAnalyReport {
 
 // TODO(analytics/warehouse)
@@ -34,6 +45,18 @@ inline void PostUserActiveNEW() {}
 inline void Output(const OutputReport& /*report*/) {}
 inline void CoinConsumeNew(int /*coin*/, const std::string& /*location*/, int /*tileLevel*/ = -1,
                            bool /*isTile*/ = false) {}
+inline void RewardAD(const AdModel& /*model*/) {}
+inline void InterAD(const AdModel& /*model*/) {}
+inline void BannerAD(const AdModel& /*model*/) {}
+inline void AdInterstitialComplete(const std::string& /*path*/, const std::string& /*adPlatform*/,
+                                   const std::string& /*placementId*/, const std::string& /*ecpm*/) {}
+inline void AdVideoComplete(const std::string& /*path*/, const std::string& /*adPlatform*/,
+                            const std::string& /*placementId*/, const std::string& /*ecpm*/) {}
+inline void AdVideoShowFail(const std::string& /*path*/, const std::string& /*adPlatform*/,
+                            const std::string& /*placementId*/) {}
+/// A video was offered (status 1) or taken (status 2).
+inline void GetChance(RewardItemType /*itemID*/, int /*itemCount*/, int /*status*/,
+                      const std::string& /*chanceType*/ = "DailyLoginReward", int /*subId*/ = -1) {}
 inline void NotificationPop(const std::string& /*userId*/, const std::string& /*type*/) {}
 inline void PlayerException(const std::string& /*errorlog*/, const std::string& /*errortype*/) {}
 

@@ -28,17 +28,12 @@ void PlayerLoginPer24Hours(PlayerData& player) {
     DataManager::ShopData().PromotePopupTimesPerDay = 0;
 }
 
-void PlayerLoginPerDay(PlayerData& player, LocalTime now) {
+void PlayerLoginPerDay(PlayerData& player) {
     player.LoginDays += 1;
     DataManager::FireBaseData().FacebookPanelShowTimes = 0;
     LevelData::ForgetDailyProgress();
 
-    DataManager::AdData().InterstitialAdDisplayCount = 0;
-    DataManager::AdData().HouseVideoDayCount = 0;
-    player.VideoShowTimes = 0;
-    player.VideoShowFailTimes = 0;
-    player.WrongWordVideoCloseTimesOneDay = 0;
-    player.ResetVideoTime = now;
+    DataManager::AdData().StartNewDay();
 }
 
 }  // namespace
@@ -54,7 +49,7 @@ void ResetPerDayCommand::Execute() {
     if (now - lastLogin >= std::chrono::days(1)) PlayerLoginPer24Hours(player);
     if (int days = CalendarDaysBetween(lastLogin, now); days != 0) {
         UpdateStreak(player, days);
-        PlayerLoginPerDay(player, now);
+        PlayerLoginPerDay(player);
     }
     ReportDataManager::PlayerLogin();
 }

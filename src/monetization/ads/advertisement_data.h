@@ -17,6 +17,9 @@ public:
     IntPrefData HouseVideoDayCount{"ad_video_house_day_count"};
     IntPrefData VideoTotalShowTimes{PrefKeys::RewardVideo_TotalShowTimes};
 
+    /// Sets the daily counters back to 0, those that the player's model keeps too.
+    void StartNewDay();
+
     /// The campaign named by the first attribution data, and that data as it came.
     StringPrefData ChannelConversion{PrefKeys::ChannelConversion};
     StringPrefData AppsflyerAllData{PrefKeys::AppsflyerAllData};
