@@ -7,6 +7,9 @@
 
 namespace pemmle {
 
+struct IapProductConfig_Data;
+struct TileShopConfig_Data;
+
 /// A reward or a purchase.
 struct OutputReport {
     int revive = 0;
@@ -59,7 +62,16 @@ inline void GetChance(RewardItemType /*itemID*/, int /*itemCount*/, int /*status
                       const std::string& /*chanceType*/ = "DailyLoginReward", int /*subId*/ = -1) {}
 inline void NotificationPop(const std::string& /*userId*/, const std::string& /*type*/) {}
 inline void PlayerException(const std::string& /*errorlog*/, const std::string& /*errortype*/) {}
+inline void PostUserBuyNew(const IapProductConfig_Data& /*product*/) {}
+inline void PostUserBuyNew(const TileShopConfig_Data& /*pack*/) {}
+inline void UserBuy(const std::string& /*id*/, const std::string& /*price*/, const std::string& /*name*/) {}
 
 }  // namespace BQAnalyReport
+
+namespace BQAnalyse {
+
+inline void PostPurchaseData(const std::string& /*productId*/) {}  // TODO(analytics/warehouse)
+
+}  // namespace BQAnalyse
 
 }  // namespace pemmle

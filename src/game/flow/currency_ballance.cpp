@@ -1,11 +1,14 @@
 #include "game/flow/currency_ballance.h"
 
+#include "analytics/eventlog/report_data_manager.h"
 #include "data/models/data_manager.h"
 #include "engine/draw/text.h"
 #include "engine/layout/fields.h"
+#include "engine/scene/scenes.h"
+#include "game/word/pan.h"
+#include "monetization/shop/ads_on_sale_icon_ctrl.h"
 #include "monetization/shop/shop_dialog.h"
 #include "monetization/store/currency_data.h"
-#include "ui/windows/ui_manager.h"
 
 namespace pemmle {
 
@@ -47,9 +50,9 @@ void CurrencyBallance::Show(int coins) {
 }
 
 void CurrencyBallance::OpenShop() {
-    if (UIManager::GetUI(UIKeys::EStoreDialog)) return;
-    ShopDialog::Source = ShopDialog::OpenSource::Map;
-    UIManager::OpenUIAsync(UIKeys::EStoreDialog, {.type = OpenType::Over});
+    if (auto badge = Object().Get<AdsOnSaleIconCtrl>()) badge->OnClickStore();
+    if (Scenes::FindOfType<Pan>()) ReportDataManager::PlaySceneShopButtonClick();
+    ShopDialog::Open(ShopDialog::OpenSource::Map);
 }
 
 }  // namespace pemmle

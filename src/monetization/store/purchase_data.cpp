@@ -63,10 +63,12 @@ void PendingList<Row>::Load() {
 }
 
 template <class Row>
-void PendingList<Row>::Add(const Row& row) {
-    if (Find(row.ProductID)) return;
-    rows.push_back(std::make_shared<Row>(row));
+std::shared_ptr<Row> PendingList<Row>::Put(const Row& row) {
+    auto copy = std::make_shared<Row>(row);
+    std::erase(rows, Find(row.ProductID));
+    rows.push_back(copy);
     Save();
+    return copy;
 }
 
 template <class Row>

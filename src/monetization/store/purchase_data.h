@@ -21,8 +21,8 @@ public:
 
     /// An unreadable list is logged and starts empty.
     void Load();
-    /// Does nothing when the id is listed already.
-    void Add(const Row& row);
+    /// Lists a copy of the row, in place of one that an interrupted purchase has left, and answers the copy.
+    std::shared_ptr<Row> Put(const Row& row);
     /// False when the id is not listed.
     bool Remove(std::string_view productId);
     /// Null when the id is not listed.

@@ -36,12 +36,13 @@ struct StoreProduct {
     std::string id;
     ProductType type = ProductType::Consumable;
     bool availableToPurchase = false;
-    std::string localizedPriceString;
-    std::string localizedTitle;
-    std::string isoCurrencyCode;
+    float localizedPrice = 0;
+    std::string localizedPriceString{};
+    std::string localizedTitle{};
+    std::string isoCurrencyCode{};
     /// Both are empty until it is bought.
-    std::string receipt;
-    std::string transactionID;
+    std::string receipt{};
+    std::string transactionID{};
 };
 
 struct StoreListener {
@@ -61,6 +62,8 @@ public:
 
     /// Replaces the products and the listener of an earlier call.
     virtual void Initialize(std::vector<ProductDefinition> products, StoreListener listener) = 0;
+    /// No answer comes after this. What was paid for and not delivered waits for the next `Initialize`.
+    virtual void Disconnect() = 0;
     /// Null for an id that the store does not know, and until it has initialised.
     virtual const StoreProduct* WithID(std::string_view id) const = 0;
     virtual void InitiatePurchase(const std::string& id) = 0;

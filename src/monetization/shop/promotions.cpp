@@ -1,0 +1,227 @@
+// The items for timed offers, gift packs and the novice pack, and the windows that pop up to sell one.
+#include "analytics/eventlog/report_data_manager.h"
+#include "data/config/ab_testing.h"
+#include "data/models/data_manager.h"
+#include "engine/motion/tween.h"
+#include "framework/runtime/timers_manager.h"
+#include "monetization/ads/rep_ads_data.h"
+#include "monetization/shop/ads_on_sale_icon_ctrl.h"
+#include "monetization/shop/shop_dialog.h"
+#include "monetization/shop/shop_items.h"
+#include "monetization/store/iap_data.h"
+#include "online/rep_gift_data.h"
+#include "ui/windows/ui_manager.h"
+
+namespace pemmle {
+namespace {
+
+// An offer's `Time`, once it is no longer the seconds that are left.
+constexpr int kBought = -1;
+constexpr int kWithdrawn = -2;
+
+bool IsExpired(const RepGiftData& offer) {
+    return offer.Time == 0 || offer.Time == kWithdrawn;
+}
+
+/// "111:06:40": the hours do not roll over into days.
+std::string ClockText(int seconds) {
+    std::chrono::hh_mm_ss clock{std::chrono::seconds{std::max(seconds, 0)}};
+    return fmt::format("{:02}:{:02}:{:02}", clock.hours().count(), clock.minutes().count(), clock.seconds().count());
+}
+
+/// The label is on a badge, which goes when there is nothing to say.
+void ShowPercentMore(Text& label, const IapProductConfig_Data& product) {
+    label.SetText(product.PercentMore + "%");
+    label.Object().Parent()->SetActive(!product.PercentMore.empty());
+}
+
+/// A timed offer, which it finds in the server's list by its product.
+class PromotionItem : public ShopBaseItem {
+public:
+    void Describe(Fields& fields) override {
+        ShopBaseItem::Describe(fields);
+        fields("TextPercentMore", TextPercentMore);
+        fields("TextClock", TextClock);
+        fields("imgMask", imgMask);
+        fields("soldImg", soldImg);
+        fields("IsShop", IsShop);
+    }
+
+protected:
+    void OnEnable() override {
+        ShopBaseItem::OnEnable();
+        UpdateClock();
+        TimersManager::SetLoopableTimer(1, {this, &PromotionItem::UpdateClock});
+    }
+
+    void OnDisable() override {
+        TimersManager::ClearTimer({this, &PromotionItem::UpdateClock});
+        if (m_giftData && m_giftData->Time <= 0) CommandBinder::DispatchBinding(GameEvent::ReqestGift);
+        m_giftData = nullptr;
+        ShopBaseItem::OnDisable();
+    }
+
+    void Initialize() override {
+        ShopBaseItem::Initialize();
+        ShowPercentMore(*TextPercentMore, *IapItem);
+        UpdateClock();
+    }
+
+    void BuyProduct() override {
+        const RepGiftData* offer = GiftData();
+        if (offer && IsExpired(*offer)) UIManager::ShowMessage("Shop Item Expired!");
+        if (!offer || offer->Time <= 0) return;
+        IapItem->RemainTime = offer->Time;
+        IapItem->GiftId = offer->GiftId;
+        ShopBaseItem::BuyProduct();
+    }
+
+    void ReportData() override {
+        OfferReport report = PlainReport();
+        report.campaign = m_giftData->Belong;
+        report.storeId = m_giftData->StoreId;
+        report.offerId = std::to_string(m_giftData->GiftId);
+        report.remainTime = std::to_string(m_giftData->Time);
+        if (!IsShop) return ReportDataManager::PromotionShopItemButtonClick(report);
+        ReportDataManager::ShopItemButtonClick(report);
+        ReportDataManager::ShopSaleItemButtonClick(report);
+    }
+
+    const char* Source() const override { return IsShop ? PayType::ShopLimitsaleType : PayType::DialoglimitsaleType; }
+
+private:
+    /// Kept once found, because an offer leaves the list when its time is up.
+    const RepGiftData* GiftData() {
+        for (const auto& offer : DataManager::GiftDatas()) {
+            if (!m_giftData && IapItem && offer->Config && offer->Config->Id == IapItem->ProductID) m_giftData = offer;
+        }
+        return m_giftData.get();
+    }
+
+    void UpdateClock() {
+        const RepGiftData* offer = GiftData();
+        if (!offer) return;
+        bool bought = offer->Time == kBought;
+        bool over = bought || IsExpired(*offer);
+        TextClock->SetText(IsExpired(*offer) ? "EXPIRED" : ClockText(offer->Time));
+        TextClock->Object().SetActive(!bought);
+        BuyButton()->interactable = !over;
+        if (imgMask) imgMask->SetActive(over);
+        if (soldImg) soldImg->SetActive(bought);
+    }
+
+    Ref<Text> TextPercentMore, TextClock;
+    Ref<SceneObject> imgMask, soldImg;  ///< optional
+    bool IsShop = false;
+    std::shared_ptr<RepGiftData> m_giftData;
+};
+
+/// A gift pack: always in the shop, until it is bought.
+class PromotionNormalItem : public ShopBaseItem {
+public:
+    void Describe(Fields& fields) override {
+        ShopBaseItem::Describe(fields);
+        fields("TextMore", TextMore);
+    }
+
+protected:
+    void Initialize() override {
+        ShopBaseItem::Initialize();
+        ShowPercentMore(*TextMore, *IapItem);
+    }
+
+    void ReportData() override {
+        ShopBaseItem::ReportData();
+        OfferReport report = PlainReport();
+        report.storeId = DataManager::ABTestingData().GroupAB();
+        ReportDataManager::ShopSaleItemButtonClick(report);
+    }
+
+    const char* Source() const override { return PayType::ResidentType; }
+
+private:
+    Ref<Text> TextMore;
+};
+
+class PromotionNoviceItem : public ShopBaseItem {
+public:
+    void Describe(Fields& fields) override {
+        ShopBaseItem::Describe(fields);
+        fields("IsShop", IsShop);
+    }
+
+protected:
+    const char* Source() const override { return IsShop ? PayType::ShopgreenhandType : PayType::DialogGreenhandType; }
+
+private:
+    bool IsShop = false;
+};
+
+/// Sells the current offer. It leaves by flying into the coin button, to show where the offer can be found again.
+class PromotionDialog : public ShopBaseDialog {
+protected:
+    void OnOpen() override {
+        ShopBaseDialog::OnOpen();
+        ShowOffer(DataManager::GiftData.get());
+    }
+
+    virtual void ShowOffer(const RepGiftData* offer) {
+        auto* product = offer && offer->Config ? IapData::GetProductDataById(offer->Config->Id) : nullptr;
+        if (!product) return;
+        product->ProductCoins = offer->Config->Coin;
+        product->ProductHint1 = offer->Config->Hint1;
+        product->ProductHint2 = offer->Config->Hint2;
+        product->ProductHint3 = offer->Config->Hint3;
+        product->PercentMore = offer->Config->More;
+        product->IapType = offer->Type;
+        Sell(*product);
+        ReportPopup(DataManager::AdsData().Belong, *offer, *product);
+    }
+
+    void Sell(IapProductConfig_Data& product) {
+        Object().GetInChildren<ShopBaseItem>(Include::Inactive)->Bind(product, nullptr);
+    }
+
+    static void ReportPopup(const std::string& campaign, const RepGiftData& offer, const IapProductConfig_Data& product) {
+        ReportDataManager::PromotionShopDialogPopup({.campaign = campaign,
+                                                     .productId = product.ProductID,
+                                                     .storeId = offer.StoreId,
+                                                     .offerId = std::to_string(offer.GiftId)});
+    }
+
+    Routine ExitAnim() override {
+        Ref<AdsOnSaleIconCtrl> coinButton = AdsOnSaleIconCtrl::instance();
+        if (coinButton) {
+            Vec2 target = coinButton->GetCoinTransform()->WorldPosition();
+            Tween::Move(Object().Find("Panel"), target, kFlightTime).Ease(Ease::InCubic);
+        }
+        co_await Seconds(kFlightTime - kLandingTime);
+        if (coinButton) coinButton->TriggerRubyAni(RubyAniType::PromoUp);
+        co_await Seconds(kLandingTime);
+        ExitSuccess();
+    }
+
+private:
+    static constexpr float kFlightTime = 0.5f;
+    static constexpr float kLandingTime = 0.1f;
+};
+
+class PromotionNoviceDialog : public PromotionDialog {
+protected:
+    void ShowOffer(const RepGiftData* offer) override {
+        auto* product = IapData::GetNoviceProductData();
+        if (!product) return;
+        Sell(*product);
+        if (offer) ReportPopup(offer->Belong, *offer, *product);
+    }
+};
+
+}  // namespace
+
+PEMMLE_COMPONENT(PromotionItem);
+PEMMLE_COMPONENT(PromotionNormalItem);
+PEMMLE_COMPONENT(PromotionNoviceItem);
+PEMMLE_COMPONENT(PromotionDialog);
+PEMMLE_COMPONENT(PromotionNoviceDialog);
+
+}  // namespace pemmle

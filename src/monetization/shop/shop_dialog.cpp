@@ -1,0 +1,172 @@
+#include "monetization/shop/shop_dialog.h"
+
+#include "analytics/datasdk/custom_bvd_sdk.h"
+#include "analytics/eventlog/report_data_manager.h"
+#include "data/assets/res_mgr.h"
+#include "data/models/data_manager.h"
+#include "data/models/player_data.h"
+#include "framework/events/global_events.h"
+#include "framework/runtime/timers_manager.h"
+#include "monetization/ads/ad_manager.h"
+#include "monetization/shop/shop_items.h"
+#include "monetization/store/iap_data.h"
+#include "monetization/store/purchase_data.h"
+#include "online/rep_gift_data.h"
+#include "online/protocol/request_commands.h"
+#include "ui/windows/ui_manager.h"
+
+namespace pemmle {
+namespace {
+
+using Products = std::vector<IapProductConfig_Data*>;
+
+constexpr float kCloseLockTime = 5;
+
+constexpr char kOffersCard[] = "New_Shop400_Limited_Time_Item.prefab";
+constexpr char kNoviceCard[] = "New_Shop_Limited_Time_Item.prefab";
+constexpr char kNoAdsCard[] = "NewShopNoAdsItem.prefab";
+constexpr char kGiftPackCard[] = "NormalPromotionBuyItem.prefab";
+constexpr char kCoinPackCard[] = "Deals_Item.prefab";
+
+Products NoviceProductForSale() {
+    auto* product = IapData::GetNoviceProductData();
+    return product && !DataManager::ShopData().IsItemPurchased(product->ProductID) ? Products{product} : Products{};
+}
+
+Products AdRemovalForSale() {
+    auto* product = IapData::GetNoAdsProduct();
+    return product && !DataManager::PlayerData().IsRemoveAd() ? Products{product} : Products{};
+}
+
+}  // namespace
+
+PEMMLE_COMPONENT(ShopDialog);
+
+// ---- ShopBaseDialog
+
+void ShopBaseDialog::Describe(Fields& fields) {
+    UIWindowBase::Describe(fields);
+    fields("CloseButton", CloseButton);
+    fields("loadingObj", loadingObj);
+}
+
+void ShopBaseDialog::OnOpen() {
+    UIWindowBase::OnOpen();
+    // Closing destroys the window, and these with it.
+    EventDispatcher::AddEventListener(GlobalEvents::PurchaseInitSuccessful, {this, &ShopBaseDialog::StopLoading});
+    EventDispatcher::AddEventListener(GlobalEvents::PurchaseInitFailer, {this, &ShopBaseDialog::StopLoading});
+    EventDispatcher::AddEventListener(GlobalEvents::PurchaseSuccessful, {this, &ShopBaseDialog::OnPurchaseSucceed});
+    EventDispatcher::AddEventListener(GlobalEvents::PurchaseFailed, {this, &ShopBaseDialog::OnPurchaseEnded});
+}
+
+void ShopBaseDialog::StartLoading() {
+    if (loadingObj) loadingObj->SetActive(true);
+}
+
+void ShopBaseDialog::StopLoading() {
+    if (loadingObj) loadingObj->SetActive(false);
+}
+
+void ShopBaseDialog::CloseInteractable() {
+    if (CloseButton) CloseButton->interactable = false;
+    // A timer, because a routine would end, and leave the lock on, if another window covered this one.
+    TimersManager::SetTimer(kCloseLockTime, {this, &ShopBaseDialog::SetCloseButtonCanClick});
+}
+
+void ShopBaseDialog::SetCloseButtonCanClick() {
+    if (CloseButton) CloseButton->interactable = true;
+}
+
+void ShopBaseDialog::OnPurchaseSucceed(const IapProductConfig_Data&) {
+    isBuySucc = true;
+    OnPurchaseEnded();
+}
+
+void ShopBaseDialog::OnPurchaseEnded() {
+    StopLoading();
+    SetCloseButtonCanClick();
+}
+
+// ---- ShopDialog
+
+void ShopDialog::Open(OpenSource source) {
+    if (UIManager::GetUI(ShopPrefab())) return;
+    Source = source;
+    UIManager::OpenUIAsync(ShopPrefab());
+}
+
+void ShopDialog::Describe(Fields& fields) {
+    ShopBaseDialog::Describe(fields);
+    fields("ContentTrans", ContentTrans);
+    fields("NormalParentTrans", NormalParentTrans);
+    fields("NormalGiftParentTrans", NormalGiftParentTrans);
+    fields.Handler("CloseButtonClick", this, &ShopDialog::CloseButtonClick);
+}
+
+void ShopDialog::OnOpen() {
+    ShopBaseDialog::OnOpen();
+    Build();
+    EventDispatcher::TriggerEvent(GlobalEvents::HideBanner);
+
+    ReportDataManager::ShopDialogOpenSuccess();
+    bool isShortOfCoins = Source != OpenSource::Map && Source != OpenSource::Setting;
+    if (isShortOfCoins) ReportDataManager::FirstNoCoin();
+    CustomBVDSdk::ShopPopup();
+}
+
+void ShopDialog::Build() {
+    // The cards are small, so they load at once and the list never jumps about.
+    auto load = [](const char* address) { return ResMgr::LoadAssetSync<Layout>(address); };
+    if (ReqGiftCommand::CheckIfHasValidSaleGift()) ShowSaleItem(load(kOffersCard));
+    AddCards(load(kNoviceCard), *ContentTrans, NoviceProductForSale());
+    AddCards(load(kNoAdsCard), *ContentTrans, AdRemovalForSale());
+    AddCards(load(kGiftPackCard), *NormalGiftParentTrans, IapData::GetProductsByType(IapType::NormalGift, false));
+    AddCards(load(kCoinPackCard), *NormalParentTrans, IapData::GetNormalProducts());
+
+    ContentTrans->SetActive(ContentTrans->ChildCount() > 0);
+    NormalGiftParentTrans->Parent()->SetActive(NormalGiftParentTrans->ChildCount() > 0);
+}
+
+void ShopDialog::ShowSaleItem(const Asset<Layout>& card) {
+    if (!card) return;
+    auto slots = Instantiate(card, ContentTrans).GetAllInChildren<ShopBaseItem>(Include::Inactive);
+    const auto& offers = DataManager::GiftDatas();
+    for (std::size_t i = 0; i < std::min(slots.size(), offers.size()); ++i) {
+        auto* product = offers[i]->Config ? IapData::GetProductDataById(offers[i]->Config->Id) : nullptr;
+        if (!product) continue;
+        slots[i]->Bind(*product, this);
+        slots[i]->Object().SetActive(true);
+    }
+}
+
+void ShopDialog::AddCards(const Asset<Layout>& card, SceneObject& parent, const Products& products) {
+    if (!card) return;
+    for (auto* product : products) {
+        auto& item = Instantiate<ShopBaseItem>(card, parent);
+        item.Object().SetName(product->ProductID);
+        item.Bind(*product, this);
+    }
+}
+
+void ShopDialog::CloseButtonClick() {
+    if (!ResponseClick()) return;
+    bool isAdCached = AdManager::NormalVideoIsAvailable();
+    bool isAdMatchCondition = AdManager::ShopVideoIsAvailable();
+    if (isAdCached && isAdMatchCondition) {
+        UIManager::OpenUIAsync(UIKeys::RewardVideoDialog, {.type = OpenType::Replace});
+        CustomBVDSdk::AD_RewardVideo_PanelShow(AdManager::GetShopVideoPath());
+    } else {
+        AdManager::LoadRewardVideo();
+        Close();
+    }
+    EventDispatcher::TriggerEvent(GlobalEvents::ShowBanner);
+    ReportDataManager::ShopDialogClose(isAdMatchCondition, isAdCached);
+}
+
+void ShopDialog::OnClose() {
+    DataManager::PlayerData().OpenShopTimes += 1;
+    ShopBaseDialog::OnClose();
+    CustomBVDSdk::ShopClose(isBuySucc);
+}
+
+}  // namespace pemmle

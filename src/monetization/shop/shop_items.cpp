@@ -1,0 +1,213 @@
+#include "monetization/shop/shop_items.h"
+
+#include "analytics/eventlog/report_data_manager.h"
+#include "data/models/business_data.h"
+#include "data/models/data_manager.h"
+#include "engine/net/http.h"
+#include "framework/engine/app_engine.h"
+#include "framework/events/global_events.h"
+#include "framework/runtime/timers_manager.h"
+#include "monetization/shop/shop_dialog.h"
+#include "monetization/store/iap_data.h"
+#include "monetization/store/purchaser_manager.h"
+#include "ui/windows/ui_manager.h"
+
+namespace pemmle {
+namespace {
+
+/// Seconds for the coins to land before the success window opens.
+constexpr float kSuccessDelay = 1.5f;
+
+void SetProductInfo(int value, const Ref<SceneObject>& row) {
+    if (!row) return;
+    row->SetActive(value > 0);
+    row->GetInChildren<Text>(Include::Inactive)->SetText(std::to_string(value));
+}
+
+bool IsTopDialog(const Ref<UIWindowBase>& window) {
+    auto visible = UIManager::VisibleWindows();
+    std::erase_if(visible, [](const auto& each) { return each->m_UIType != UIType::Normal; });
+    return !visible.empty() && visible.back() == window;
+}
+
+/// In place of the window that the purchase was made in, unless the player has left that meanwhile.
+void OpenSuccessWindow(const char* name, const Ref<UIWindowBase>& seller, WindowArgs args = {}) {
+    OpenType type = IsTopDialog(seller) ? OpenType::Replace : OpenType::Stack;
+    UIManager::OpenUIAsync(name, {.type = type, .args = std::move(args)});
+}
+
+/// A coin pack.
+class ShopNormalItem : public ShopBaseItem {
+public:
+    void Describe(Fields& fields) override {
+        ShopBaseItem::Describe(fields);
+        fields("TextCoins", TextCoins);
+        fields("TextPercentMore", TextPercentMore);
+    }
+
+protected:
+    void Initialize() override {
+        ShopBaseItem::Initialize();
+        TextCoins->SetText(std::to_string(IapItem->ProductCoins));
+        bool givesMore = ParseNumber<int>(IapItem->PercentMore).value_or(0) != 0;
+        TextPercentMore->SetText(givesMore ? fmt::format("{}% more", IapItem->PercentMore) : "");
+        TextPercentMore->Object().SetActive(givesMore);
+    }
+    const char* Source() const override { return PayType::NormalType; }
+
+private:
+    Ref<Text> TextCoins, TextPercentMore;
+};
+
+class ShopRemoveAdItem : public ShopBaseItem {
+protected:
+    const char* Source() const override { return PayType::RemoveadsType; }
+};
+
+/// Lists what the product in its first argument has brought.
+class ShopSuccessDialog : public UIWindowBase {
+public:
+    void Describe(Fields& fields) override {
+        UIWindowBase::Describe(fields);
+        fields("TextTitle", TextTitle);
+        fields("contents", contents);
+    }
+
+protected:
+    void OnOpen() override {
+        UIWindowBase::OnOpen();
+        const auto* product = objs.Find<IapProductConfig_Data>(0);
+        if (!product) return;
+        TextTitle->SetText(product->TitleName);
+        contents->Show(*product);
+        ReportDataManager::ShopSuccessDialogPopup(DataManager::BusinessData().PlayerTag(), product->ProductID);
+    }
+
+private:
+    Ref<Text> TextTitle;
+    Ref<ProductContents> contents;
+};
+
+class ShopNoAdsSuccessDialog : public UIWindowBase {
+protected:
+    void OnOpen() override {
+        UIWindowBase::OnOpen();
+        if (const auto* product = IapData::GetNoAdsProduct()) {
+            ReportDataManager::ShopSuccessDialogPopup(DataManager::BusinessData().PlayerTag(), product->ProductID);
+        }
+    }
+};
+
+}  // namespace
+
+PEMMLE_COMPONENT(ProductContents);
+PEMMLE_COMPONENT(ShopNormalItem);
+PEMMLE_COMPONENT(ShopRemoveAdItem);
+PEMMLE_COMPONENT(ShopSuccessDialog);
+PEMMLE_COMPONENT(ShopNoAdsSuccessDialog);
+
+void ProductContents::Describe(Fields& fields) {
+    fields("GoCoin", GoCoin);
+    fields("GoHint1", GoHint1);
+    fields("GoHint2", GoHint2);
+    fields("GoHint3", GoHint3);
+}
+
+void ProductContents::Show(const IapProductConfig_Data& product) {
+    SetProductInfo(product.ProductCoins, GoCoin);
+    SetProductInfo(product.ProductHint1, GoHint1);
+    SetProductInfo(product.ProductHint2, GoHint2);
+    SetProductInfo(product.ProductHint3, GoHint3);
+}
+
+void ShopBaseItem::Describe(Fields& fields) {
+    fields("TextPrice", TextPrice);
+    fields("TextTitle", TextTitle);
+    fields("TextOriginalPrice", TextOriginalPrice);
+    fields("contents", contents);
+    fields("ImgParent", ImgParent);
+    fields("flyCoinPosition", flyCoinPosition);
+    fields("flyCoinType", flyCoinType);
+}
+
+void ShopBaseItem::OnEnable() {
+    BuyButton()->onClick.Add({this, &ShopBaseItem::BuyProduct});
+    EventDispatcher::AddEventListener(GlobalEvents::PurchaseSuccessful, {this, &ShopBaseItem::OnPurchaseSucceed});
+    EventDispatcher::AddEventListener(GlobalEvents::PurchaseFailed, {this, &ShopBaseItem::OnPurchaseFailed});
+    // The answer to its purchase may have come while another window covered it.
+    BuyButton()->interactable = true;
+}
+
+void ShopBaseItem::OnDisable() {
+    BuyButton()->onClick.RemoveAll(this);
+    EventDispatcher::RemoveEventListener(GlobalEvents::PurchaseSuccessful, {this, &ShopBaseItem::OnPurchaseSucceed});
+    EventDispatcher::RemoveEventListener(GlobalEvents::PurchaseFailed, {this, &ShopBaseItem::OnPurchaseFailed});
+}
+
+void ShopBaseItem::Bind(IapProductConfig_Data& product, Ref<ShopBaseDialog> dialog) {
+    IapItem = &product;
+    Dialog = std::move(dialog);
+    Initialize();
+}
+
+void ShopBaseItem::Initialize() {
+    IapItem->PayType = Source();
+    TextPrice->SetText("$" + IapItem->ProductDollarPrice);
+    if (TextTitle) TextTitle->SetText(IapItem->TitleName);
+    if (contents) contents->Show(*IapItem);
+    if (TextOriginalPrice) {
+        auto price = IapData::GetOriginPrice(*IapItem);
+        TextOriginalPrice->SetText(price.value_or(""));
+        TextOriginalPrice->Object().SetActive(price.has_value());
+    }
+    if (ImgParent) {
+        bool hasPicture = IapItem->ImageType >= 0 && IapItem->ImageType < ImgParent->ChildCount();
+        ImgParent->Child(hasPicture ? IapItem->ImageType : 0).SetActive(true);
+    }
+}
+
+void ShopBaseItem::BuyProduct() {
+    if (!IapItem) return;
+    if (Dialog) {
+        Dialog->CloseInteractable();
+        if (!Http::IsReachable()) return UIManager::ShowMessage("Please check your connection and try again later");
+        Dialog->StartLoading();
+    }
+    BuyButton()->interactable = false;
+    IapItem->PayType = Source();  // another window may have shown the same row since
+    ReportData();
+    AppEngine::SPurchaserManager->BuyProductId(*IapItem);
+}
+
+OfferReport ShopBaseItem::PlainReport() const {
+    return {.campaign = DataManager::BusinessData().PlayerTag(),
+            .purchaseType = std::to_string(IapItem->IapType),
+            .productId = IapItem->ProductID};
+}
+
+void ShopBaseItem::ReportData() {
+    ReportDataManager::ShopItemButtonClick(PlainReport());
+}
+
+void ShopBaseItem::OnPurchaseFailed() {
+    BuyButton()->interactable = true;
+}
+
+void ShopBaseItem::OnPurchaseSucceed(const IapProductConfig_Data& item) {
+    if (IapItem && item.ProductID == IapItem->ProductID) PlayCoinAnimation(item);
+}
+
+void ShopBaseItem::PlayCoinAnimation(const IapProductConfig_Data& item) {
+    Ref<UIWindowBase> seller = Object().GetInParents<UIWindowBase>();
+    ProductType type{item.ProductType};
+    if (type == ProductType::NonConsumable) return OpenSuccessWindow(UIKeys::RemoveAdSuccessDialog, seller);
+    if (type != ProductType::Consumable) return;
+
+    auto showContents = [seller, item] { OpenSuccessWindow(UIKeys::ShopSuccessDialog, seller, {item}); };
+    if (item.ProductCoins <= 0) return showContents();
+    Ref<SceneObject> start = flyCoinPosition ? flyCoinPosition : Ref(Object());
+    CommandBinder::DispatchBinding(GameEvent::RubyFly, RubyFlyCommand::RubyFlyData{flyCoinType, start});
+    TimersManager::SetTimer(kSuccessDelay, Unowned(showContents));
+}
+
+}  // namespace pemmle
