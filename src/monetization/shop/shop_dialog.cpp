@@ -156,7 +156,6 @@ void ShopDialog::CloseButtonClick() {
         UIManager::OpenUIAsync(UIKeys::RewardVideoDialog, {.type = OpenType::Replace});
         CustomBVDSdk::AD_RewardVideo_PanelShow(AdManager::GetShopVideoPath());
     } else {
-        AdManager::LoadRewardVideo();
         Close();
     }
     EventDispatcher::TriggerEvent(GlobalEvents::ShowBanner);
