@@ -1,11 +1,11 @@
 #include "game/flow/currency_ballance.h"
 
 #include "analytics/eventlog/report_data_manager.h"
+#include "analytics/player_facts.h"
 #include "data/models/data_manager.h"
 #include "engine/draw/text.h"
 #include "engine/layout/fields.h"
 #include "engine/scene/scenes.h"
-#include "game/word/pan.h"
 #include "monetization/shop/ads_on_sale_icon_ctrl.h"
 #include "monetization/shop/shop_dialog.h"
 #include "monetization/store/currency_data.h"
@@ -51,7 +51,7 @@ void CurrencyBallance::Show(int coins) {
 
 void CurrencyBallance::OpenShop() {
     if (auto badge = Object().Get<AdsOnSaleIconCtrl>()) badge->OnClickStore();
-    if (Scenes::FindOfType<Pan>()) ReportDataManager::PlaySceneShopButtonClick();
+    if (!PlayerFacts::LevelTypeOfScene(Scenes::ActiveName()).empty()) ReportDataManager::PlaySceneShopButtonClick();
     ShopDialog::Open(ShopDialog::OpenSource::Map);
 }
 

@@ -182,7 +182,8 @@ protected:
         Object().GetInChildren<ShopBaseItem>(Include::Inactive)->Bind(product, nullptr);
     }
 
-    static void ReportPopup(const std::string& campaign, const RepGiftData& offer, const IapProductConfig_Data& product) {
+    static void ReportPopup(const std::string& campaign, const RepGiftData& offer,
+                            const IapProductConfig_Data& product) {
         ReportDataManager::PromotionShopDialogPopup({.campaign = campaign,
                                                      .productId = product.ProductID,
                                                      .storeId = offer.StoreId,

@@ -21,7 +21,9 @@ bool IsChoosingCloudProgress() {
 void ShowPromotionDialog(const RepGiftData& offer) {
     switch (IapType{offer.Type}) {
         case IapType::SaleGift: UIManager::OpenUIAsync(UIKeys::Promotion_Normal_Dialog); break;
-        case IapType::NoviceGift: UIManager::OpenUIAsync(UIKeys::Promotion_NewPlayer_Dialog, {.delay = kNoviceDelay}); break;
+        case IapType::NoviceGift:
+            UIManager::OpenUIAsync(UIKeys::Promotion_NewPlayer_Dialog, {.delay = kNoviceDelay});
+            break;
         default: return;
     }
     DataManager::ShopData().PromotePopupTimesPerDay += 1;

@@ -11,8 +11,8 @@
 #include "monetization/shop/shop_items.h"
 #include "monetization/store/iap_data.h"
 #include "monetization/store/purchase_data.h"
-#include "online/rep_gift_data.h"
 #include "online/protocol/request_commands.h"
+#include "online/rep_gift_data.h"
 #include "ui/windows/ui_manager.h"
 
 namespace pemmle {

@@ -12,7 +12,8 @@ DataShopItem::DataShopItem(const TileShopConfig_Data& row, const StoreProduct* s
 UIShopItem::UIShopItem(Ref<SceneObject> view, BuyHandler buyHandler, DataShopItem item)
     : root(std::move(view)), buyCallback(std::move(buyHandler)), data(std::move(item)) {
     Ref<SceneObject> panel = root ? root->Find("Panel") : nullptr;
-    if (Ref<Button> button = panel ? panel->Get<Button>() : nullptr) button->onClick.Add({this, &UIShopItem::BuyShopItem});
+    if (Ref<Button> button = panel ? panel->Get<Button>() : nullptr)
+        button->onClick.Add({this, &UIShopItem::BuyShopItem});
 }
 
 void UIShopItem::Destroy() {

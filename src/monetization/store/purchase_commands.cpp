@@ -72,7 +72,8 @@ void GrantProduct(Product& product) {
 }
 
 void GrantTilePack(const TileShopConfig_Data& pack) {
-    for (auto [id, count] : XUtils::ParsePropListString(pack.PorpString)) TilePropManager::Instance().AddProp(id, count);
+    for (auto [id, count] : XUtils::ParsePropListString(pack.PorpString))
+        TilePropManager::Instance().AddProp(id, count);
     DataManager::ShopData().PurchaserSucceed("");
 }
 

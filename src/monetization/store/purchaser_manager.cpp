@@ -8,8 +8,8 @@
 #include "framework/commands/command_binder.h"
 #include "framework/events/global_events.h"
 #include "game/tile/flow/tile_config_data.h"
-#include "monetization/store/purchase_commands.h"
 #include "monetization/store/iap_data.h"
+#include "monetization/store/purchase_commands.h"
 #include "monetization/store/purchase_data.h"
 #include "ui/windows/ui_manager.h"
 

@@ -1,4 +1,5 @@
-// The stand-in for the store. It sells whatever the game registers, asks on a sheet above the game, and charges nothing.
+// The stand-in for the store. It sells whatever the game registers, asks on a sheet above the game, and charges
+// nothing.
 //
 // Settings make it fail: "store.failStart" and "store.failPurchase" name a reason, and "store.unavailable" a product.
 #include <map>
@@ -143,7 +144,8 @@ private:
             if (!listener.processPurchase || !Prefs::HasKey(UnfinishedKey(id))) return;
             StoreProduct bought = products.at(id);
             bought.transactionID = Prefs::GetString(UnfinishedKey(id));
-            bought.receipt = fmt::format(R"({{"Store":"local","TransactionID":"{}","Payload":""}})", bought.transactionID);
+            bought.receipt =
+                fmt::format(R"({{"Store":"local","TransactionID":"{}","Payload":""}})", bought.transactionID);
             // Finished even when the listener throws, which it may do after it has granted the product.
             Guarded([&] { listener.processPurchase(bought); });
             ConfirmPendingPurchase(id);
