@@ -39,10 +39,25 @@ struct AdModel {
     float ecpm = 0;
 };
 
+/// A word level that was won or left.
+struct LevelPassReport {
+    bool passed = false;
+    int playTimes = 0;  ///< whole seconds
+    int bonusWord = 0;
+    int openShop = 0;
+    int conjunction = 0;  ///< words swiped
+    int watchVideo = 0;
+    int leftMove = -1;
+    int leftbutterfly = -1;
+    int dailyGetStar = -1;
+    int letterNum = 0;
+};
+
 namespace BQAnalyReport {
 
 // TODO(analytics/warehouse)
 inline void UserPool() {}
+inline void LevelPass(const LevelPassReport& /*report*/) {}
 inline void UserActive() {}
 inline void PostUserActiveNEW() {}
 inline void Output(const OutputReport& /*report*/) {}

@@ -13,6 +13,9 @@ namespace BeeMgr {
 inline void TryShowBeeAdWindow(Action<> callback, BaseGame& /*game*/) {
     callback();
 }
+inline int BeeCount() {
+    return 0;
+}
 inline void UnBlock() {}
 inline void OnGetAdReward() {}
 inline void OnCloseAd() {}

@@ -10,6 +10,7 @@ public:
     void Initilize() {}  // TODO(events)
 
     PrefData<bool> IsDuringRank{"weekrank_is_start"};
+    PrefData<bool> CollectStarGuideShown{"weekrank_guide_collect_star"};
 };
 
 }  // namespace pemmle

@@ -9,7 +9,7 @@
 namespace pemmle {
 
 class Image;
-struct Sprite;
+class Sprite;
 
 class BackgroundChanger : public Component {
 public:

@@ -92,6 +92,7 @@ private:
 
     /// What the cell holds from that pool, taken now if need be.
     SceneObject& Attach(Pool pool, Ref<SceneObject> parent);
+    Ref<SceneObject> Attached(Pool pool) const;
     void Detach(Pool pool);
     SceneObject& AttachTile();
     void BeginReveal();
@@ -109,7 +110,7 @@ private:
     Curve ShowCurve, LetterFlyCurve;
     std::vector<std::pair<Pool, Ref<SceneObject>>> attached;
     std::vector<Ref<SceneObject>> flyingLetters;
-    bool hasTile = false;
+    bool revealBegun = false;
 };
 
 }  // namespace pemmle

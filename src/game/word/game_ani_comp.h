@@ -21,6 +21,8 @@ public:
     void HandleSlideOpt(bool show);
 
 private:
+    void FadeMask(float alpha);
+
     std::vector<Ref<AnimationStatus>> animationList;
     Ref<Image> winMask;
 };

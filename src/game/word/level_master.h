@@ -67,7 +67,7 @@ private:
     void OnLevelPicked();
     void OfferVideo();
     void DisableTVButton();
-    void OnAdClose();
+    void PauseTVButton();
     void OnRewardedVideoAvailabilityChanged(bool isAvailable);
 
     std::map<std::string, Ref<SceneObject>> movedObjectParents;

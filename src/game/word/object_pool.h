@@ -28,8 +28,6 @@ public:
     Pool HintFlyTrailEffectPool, HintDownEffectPool;
     Pool SpecificNormalEffectPool, SpecificHintEffectPool, SpecificHintDownEffectPool;
     Pool MultiHintEffectPool, MultiHintDownEffectPool;
-    Pool bonusGameObjectPool;  ///< "BonusWord.prefab": an extra word in flight
-    Pool toppanelPool;         ///< "BonusToast.prefab"
 
 protected:
     void OnCreate() override { instance = this; }

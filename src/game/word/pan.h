@@ -70,7 +70,6 @@ protected:
 private:
     Routine ShowLetters();
     Routine GatherAndSpread();
-    void CheckUserGuide();
     void OnSettingPanelSetLineDrawer(bool panelIsShow);
     void RightAnswer();
     void ExistAnswer();

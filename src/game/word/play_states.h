@@ -73,7 +73,7 @@ struct StateManager {
 
 /// How a scene gets states of its own. Define one in a source file:
 ///
-///     const SceneStates states(PlayScenes::kDaily, [](StateManager& chain) { chain.winMoveIn = ...; });
+///     const SceneStates states(SceneNames::kDaily, [](StateManager& chain) { chain.winMoveIn = ...; });
 struct SceneStates {
     SceneStates(std::string scene, void (*replace)(StateManager&));
 };

@@ -8,6 +8,7 @@ namespace pemmle {
 // TODO(online)
 class ReqGiftCommand : public ICommand {
 public:
+    static bool NeedReqConfig() { return true; }
     static bool CheckIfHasValidSaleGift() { return false; }
     void Execute() override {}
 };

@@ -1,0 +1,359 @@
+#include "game/word/cell.h"
+
+#include "analytics/tracking/prop_statistics_data.h"
+#include "data/models/data_manager.h"
+#include "data/models/level_data.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/draw/text.h"
+#include "engine/layout/fields.h"
+#include "engine/motion/animator.h"
+#include "framework/commands/command_channel.h"
+#include "framework/engine/game_setting.h"
+#include "framework/events/global_events.h"
+#include "framework/runtime/timer.h"
+#include "framework/utils/x_utils.h"
+#include "game/word/base_game.h"
+#include "game/word/level_master.h"
+#include "game/word/pan.h"
+#include "game/word/single_coin_fly.h"
+#include "game/word/skill_manager.h"
+#include "game/word/specific_hint.h"
+#include "game/word/text_preview.h"
+#include "monetization/store/currency_data.h"
+#include "ui/dialogs/dialog_data.h"
+#include "ui/windows/ui_keys.h"
+#include "ui/windows/ui_manager.h"
+
+namespace pemmle {
+namespace {
+
+constexpr Color kLightBox = Colors::kWhite.WithAlpha(0.78f);
+constexpr Color kDarkBox = Colors::kInk.WithAlpha(0.6f);
+
+constexpr float kLetterWait = 0.3f;
+constexpr float kLetterFlightTime = 0.2f;
+constexpr float kLetterStagger = 0.15f;  // how much longer a word's last letter flies than its first
+constexpr float kLetterSwerve = -0.3f;
+constexpr float kHintWait = 0.2f;
+constexpr float kHintFlightTime = 0.3f;
+constexpr float kHintEffectTime = 0.7f;
+constexpr float kCoinWait = 0.2f;
+constexpr float kCoinFlightTime = 0.6f;
+constexpr float kPunchDistance = 10;
+constexpr int kSpecificHintGuideLevel = 4;
+
+BaseGame& Game() {
+    return *LevelMaster::instance->gamePtr;
+}
+
+/// Ends an object's tweens and undoes what they did.
+void Straighten(SceneObject& object) {
+    Tween::KillAll(object);
+    object.SetScale(1);
+    object.SetRotation(0);
+}
+
+}  // namespace
+
+PEMMLE_COMPONENT(Cell);
+
+bool Word::CheckHasFind() {
+    auto isShown = [](const Ref<Cell>& cell) { return cell->isShown; };
+    if (std::ranges::all_of(cellList, isShown)) hasFind = true;
+    return hasFind;
+}
+
+void Word::ExistAnimation() const {
+    for (const Ref<Cell>& cell : cellList) cell->CellPunch(isHorizontal);
+}
+
+void Cell::Describe(Fields& fields) {
+    fields("letterText", letterText);
+    fields("image", image);
+    fields("body", body);
+    fields("under", under);
+    fields("over", over);
+    fields("beeCoin", beeCoin);
+    fields("canvasGroup", canvasGroup);
+    fields("ShowCurve", ShowCurve);
+    fields("LetterFlyCurve", LetterFlyCurve);
+    fields.Handler("SpecificClick", this, &Cell::SpecificClick);
+}
+
+void Cell::OnCreate() {
+    EventDispatcher::AddEventListener(GlobalEvents::PassLevelItemShake, {this, &Cell::PassLevelShake});
+}
+
+void Cell::Reset() {
+    StopAllRoutines();
+    Tween::KillOwnedBy(this);
+    for (const Ref<SceneObject>& flying : std::exchange(flyingLetters, {})) Destroy(flying);
+    while (!attached.empty()) Detach(attached.back().first);
+
+    letter.clear();
+    isCoin = hasFlower = isSpecificStatus = false;
+    SetBeeCoin(false);
+    Straighten(Object());
+    Straighten(letterText->Object());
+    canvasGroup->alpha = 1;
+    SetUnFinished();
+}
+
+void Cell::Place(Ref<SceneObject> layer, Vec2 localPosition, float size) {
+    cellSize = size;
+    originCellLocalPosition = localPosition;
+    Object().SetSize({size, size});
+    body->SetScale(size / kReferenceSize);
+    MoveTo(layer);
+}
+
+void Cell::MoveTo(Ref<SceneObject> layer) {
+    cellPunchTween.Kill(Finish::Yes);
+    Object().SetParent(layer);
+    Object().SetLocalPosition(originCellLocalPosition);
+}
+
+void Cell::CellShowAni() {
+    Object().SetScale(0.3f);
+    Tween::Scale(this, 1, 0.33f).Ease(Ease::OutBack);
+    if (!GameSetting::IsDebugMode || !GameSetting::ShowText) return;
+    Timer::Schedule(this, 1, [this] {
+        if (!letterText->GetText().empty()) return;
+        letterText->SetText(letter);
+        letterText->color = Colors::kGreen;
+    });
+}
+
+// ---- Pictures and effects from the pools
+
+Ref<SceneObject> Cell::Attached(Pool pool) const {
+    auto found = std::ranges::find_if(attached, [pool](const auto& each) { return each.first == pool; });
+    return found == attached.end() ? nullptr : found->second;
+}
+
+SceneObject& Cell::Attach(Pool pool, Ref<SceneObject> parent) {
+    if (Ref<SceneObject> held = Attached(pool)) return *held;
+    Ref<SceneObject> object = ((*ObjectPool::instance).*pool).Allocate();
+    attached.emplace_back(pool, object);
+    object->SetParent(parent);
+    object->SetLocalPosition({});
+    object->SetActive(true);
+    return *object;
+}
+
+void Cell::Detach(Pool pool) {
+    if (Ref<SceneObject> held = Attached(pool)) {
+        Straighten(*held);
+        ((*ObjectPool::instance).*pool).Recycle(held);
+    }
+    std::erase_if(attached, [pool](const auto& each) { return each.first == pool; });
+}
+
+SceneObject& Cell::AttachTile() {
+    SceneObject& tile = Attach(&ObjectPool::CellAnswerImagePool, under);
+    tile.Get<Image>()->color = LevelMaster::instance->look.panColor;
+    return tile;
+}
+
+// ---- Coins
+
+void Cell::ShowCoin(float delay) {
+    isCoin = true;
+    Timer::Schedule(this, delay * static_cast<float>(cellIndex) + 1, [this] {
+        if (!isCoin) return;
+        Attach(&ObjectPool::CellCoinImagePool, under);
+        PlaySFX("coinword.wav");
+    });
+}
+
+void Cell::SetBeeCoin(bool show) {
+    showBeeCoin = show;
+    beeCoin->SetActive(show);
+}
+
+void Cell::CollectCoins() {
+    if (std::exchange(isCoin, false)) StartRoutine(GetCoin(RewardLocation::coin_word));
+    if (showBeeCoin) StartRoutine(GetCoin(RewardLocation::coin_bee));
+    SetBeeCoin(false);
+}
+
+Routine Cell::GetCoin(RewardLocation location) {
+    Detach(&ObjectPool::CellCoinImagePool);
+    DataManager::CurrencyData().CreditBalance(1, RubyAniType::MoreCoin, kCoinFlightTime);
+    PlaySFX("getcoin.wav");
+    co_await SingleCoinFly::FlySingleGolds(Object().WorldPosition(), kCoinFlightTime);
+    PropChange reward{.coin = 1, .isInGame = true, .level = DataManager::LevelData().CurrentAbsLevel()};
+    DataManager::PropStatisticsData().AddReward(location, reward);
+}
+
+// ---- Revealing
+
+void Cell::BeginReveal() {
+    isShown = true;
+    Detach(&ObjectPool::LastWordImagePool);
+    if (!std::exchange(revealBegun, true) && isCoin) ++Game().freeCoin;
+}
+
+void Cell::AnswerAnimate(int count) {
+    BeginReveal();
+    const TextPreview& preview = *Game().pan->textPreview;
+    const Text& slot = *preview.Texts[std::min<std::size_t>(count, preview.Texts.size() - 1)];
+    float share = preview.Word.empty() ? 0 : static_cast<float>(count) / static_cast<float>(preview.Word.size());
+    StartRoutine(FlyLetter(slot.Object().WorldPosition(), slot.size, kLetterFlightTime + share * kLetterStagger));
+}
+
+Routine Cell::FlyLetter(Vec2 from, float fontSize, float seconds) {
+    co_await Seconds(kLetterWait);
+    Ref<SceneObject> copy = Clone(letterText->Object(), LevelMaster::instance->flyMidTrans);
+    flyingLetters.push_back(copy);
+    Text& text = *copy->Get<Text>();
+    text.SetText(letter);
+    text.color = Colors::kWhite;
+    text.outline = 3;
+    text.outlineColor = LevelMaster::instance->look.panColor;
+    copy->SetWorldPosition(from);
+    copy->SetScale(fontSize / text.size);
+
+    Vec2 to = Object().WorldPosition();
+    std::vector<Vec2> way{XUtils::GetMiddlePoint(from, to, kLetterSwerve), to};
+    Tween::Scale(copy, body->Scale(), seconds);
+    co_await Tween::Path(copy, way, seconds, PathType::CatmullRom).Ease(LetterFlyCurve);
+    Destroy(copy);
+    Land();
+}
+
+void Cell::ShowHint(Ref<SceneObject> from, HintType type) {
+    BeginReveal();
+    StartRoutine(FlyHint(from->WorldPosition(), type));
+}
+
+Routine Cell::FlyHint(Vec2 from, HintType type) {
+    Pool trail = &ObjectPool::HintFlyTrailEffectPool;
+    Pool landing = &ObjectPool::HintDownEffectPool;
+    if (type == HintType::SpecificHint) {
+        trail = &ObjectPool::SpecificHintEffectPool;
+        landing = &ObjectPool::SpecificHintDownEffectPool;
+    } else if (type == HintType::MultiHint) {
+        trail = nullptr;
+        landing = &ObjectPool::MultiHintDownEffectPool;
+    }
+
+    co_await Seconds(kHintWait);
+    if (trail) {
+        SceneObject& spark = Attach(trail, LevelMaster::instance->flyMidTrans);
+        spark.SetWorldPosition(from);
+        Tween::Move(spark, Object().WorldPosition(), kHintFlightTime);
+    }
+    co_await Seconds(kHintFlightTime);
+    Attach(landing, over);
+    Land();
+    co_await Seconds(kHintEffectTime);
+    Detach(trail);
+    Detach(landing);
+}
+
+void Cell::Land() {
+    if (Attached(&ObjectPool::CellAnswerImagePool)) {
+        // A crossing letter that is there already only nods.
+        Straighten(letterText->Object());
+        Sequence(this).Append(Tween::Scale(letterText, 1.4f, 0.2f)).Append(Tween::Scale(letterText, 1, 0.3f));
+    } else {
+        ShowColor();
+    }
+    ShowText();
+    Timer::Schedule(this, kCoinWait, &Cell::CollectCoins);
+}
+
+void Cell::ShowText() {
+    isShown = true;
+    letterText->SetText(letter);
+    letterText->color = Colors::kWhite;
+}
+
+void Cell::ShowColor() {
+    SceneObject& tile = AttachTile();
+    tile.SetScale(0.5f);
+    Tween::Scale(tile, 1, 0.3f).Ease(ShowCurve);
+    Tween::Fade(image, 0, 0.3f);
+}
+
+void Cell::ShowColorProgress() {
+    if (isShown) return;
+    isCoin = false;
+    Detach(&ObjectPool::CellCoinImagePool);
+    AttachTile();
+    image->SetAlpha(0);
+    ShowText();
+}
+
+void Cell::SetUnFinished() {
+    isShown = revealBegun = false;
+    letterText->SetText("");
+    Detach(&ObjectPool::CellAnswerImagePool);
+    Tween::KillAll(image);
+    image->color = LevelMaster::instance->look.isDark ? kDarkBox : kLightBox;
+}
+
+// ---- Drawing the eye
+
+void Cell::CellPunch(bool isHorizontal) {
+    MoveTo(Game().cellShowTrans);
+    Attach(&ObjectPool::RepeatAnswerImagePool, over);
+    Vec2 strength = isHorizontal ? Vec2(kPunchDistance, 0) : Vec2(0, kPunchDistance);
+    cellPunchTween = Tween::PunchPosition(this, strength, 1, {.snapping = true});
+    cellPunchTween.OnComplete({this, [this] { Detach(&ObjectPool::RepeatAnswerImagePool); }});
+}
+
+void Cell::DoSliderAnim() {
+    Attach(&ObjectPool::LastWordImagePool, over).Get<Animator>()->SetTrigger("ShowSlider");
+}
+
+void Cell::PassLevelShake() {
+    constexpr float kTime = 0.5f;
+    if (!IsRunning()) return;
+    Tween::Rotate(this, -45, kTime);
+    Tween::Scale(this, 0.3f, kTime);
+    Tween::Fade(canvasGroup, 0, kTime);
+}
+
+// ---- Taps
+
+void Cell::EnterSpecificStatus() {
+    isSpecificStatus = true;
+    ActiveSpecificEffect(true);
+}
+
+void Cell::ExitSpecificHintStatus() {
+    isSpecificStatus = false;
+    ActiveSpecificEffect(false);
+}
+
+void Cell::ActiveSpecificEffect(bool active) {
+    if (active) {
+        Attach(&ObjectPool::SpecificNormalEffectPool, over);
+    } else {
+        Detach(&ObjectPool::SpecificNormalEffectPool);
+    }
+}
+
+void Cell::SpecificClick() {
+    if (!isSpecificStatus) return LookUpWords();
+    Game().skillManager->specificHint->SpecificHintSelect(this);
+    if (DataManager::LevelData().CurrentAbsLevel() == kSpecificHintGuideLevel) {
+        EventDispatcher::TriggerEvent(GlobalEvents::SelectACell);
+    }
+}
+
+void Cell::LookUpWords() {
+    std::vector<std::string> words;
+    for (const auto& word : Game().wordList) {
+        if (word->hasFind && std::ranges::count(word->cellList, Ref<Cell>(this)) > 0) words.push_back(word->answer);
+    }
+    if (words.empty()) return;
+    DialogParams params;
+    params.putExtraObject("DictionaryDialogExtraObjectKey", std::move(words));
+    UIManager::OpenUIAsync(UIKeys::DictionaryExplainDialog, {.args = {params}});
+}
+
+}  // namespace pemmle

@@ -1,0 +1,131 @@
+#include "game/word/level_guides.h"
+
+#include "analytics/tracking/prop_statistics_data.h"
+#include "data/config/const.h"
+#include "data/models/data_manager.h"
+#include "data/models/level_data.h"
+#include "data/models/player_data.h"
+#include "engine/scene/scenes.h"
+#include "events/tournament/weekend_rank_data.h"
+#include "framework/engine/framework_const.h"
+#include "framework/runtime/timer.h"
+#include "game/word/base_game.h"
+#include "game/word/extra_word_component.h"
+#include "game/word/level_master.h"
+#include "game/word/line_drawer.h"
+#include "game/word/skill_data.h"
+#include "ui/guides/guide_data.h"
+#include "ui/guides/user_guid.h"
+#include "ui/windows/ui_keys.h"
+#include "ui/windows/ui_manager.h"
+
+namespace pemmle::LevelGuides {
+namespace {
+
+using GuideType = UserGuid::GuideType;
+
+constexpr int kShuffleAndHintLevel = 3;
+constexpr int kSpecificHintLevel = 4;
+constexpr int kRemoveAdsLevel = 10;
+constexpr int kMultiHintLevel = 50;
+constexpr float kCoinWordWait = 1.5f;
+constexpr float kShortWordsWait = 1;
+
+void Start(GuideType type) {
+    LevelMaster::instance->userGuide->InitUserGuide(type);
+}
+
+/// True the first time only.
+template <class Flag>
+bool FirstTime(Flag& seen) {
+    if (seen()) return false;
+    seen = true;
+    return true;
+}
+
+bool IsFirstLevel() {
+    return Scenes::ActiveName() != SceneNames::kDaily && DataManager::LevelData().CurrentAbsLevel() == 1;
+}
+
+bool IsDailyGuideUpTo(int step) {
+    return Scenes::ActiveName() == SceneNames::kDaily && DataManager::GuideData().NewDailyGuidStep() <= step;
+}
+
+void TeachSpecificHint() {
+    DataManager::SkillData().AddSpecificHintCount(1);
+    Start(GuideType::GuideSpecificHint);
+    DataManager::PropStatisticsData().AddReward(RewardLocation::GuidReward, {.hint2 = 1});
+}
+
+void TeachShortWords() {
+    DataManager::PlayerData().ShowedExtrawordDisableGuide = true;
+    Start(GuideType::DisableWordGuide);
+}
+
+}  // namespace
+
+bool IsTeachingToSwipe() {
+    return IsFirstLevel() && !DataManager::GuideData().FirstLevel();
+}
+
+void OnLettersShown(Component& host) {
+    if (Scenes::ActiveName() == SceneNames::kDaily) return;
+    GuideData& seen = DataManager::GuideData();
+    SkillData& skills = DataManager::SkillData();
+    WeekendRankData& tournament = DataManager::WeekendRankData();
+    int level = DataManager::LevelData().CurrentAbsLevel();
+    bool collectsStars = tournament.IsDuringRank() && Scenes::ActiveName() == SceneNames::kTournament;
+    bool earnedMultiHint =
+        DataManager::LevelData().CurrentAbsUnlockLevel() >= kMultiHintLevel && !skills.MultiHintUnlock();
+
+    if (level == kShuffleAndHintLevel && FirstTime(seen.ShuffleAndHint)) {
+        Start(GuideType::ShuffleAndHint);
+    } else if (level == kRemoveAdsLevel && FirstTime(seen.RemoveAds)) {
+        Start(GuideType::RemoveAds);
+    } else if (level == kSpecificHintLevel && FirstTime(seen.SpecificHint)) {
+        TeachSpecificHint();
+    } else if (IsTeachingToSwipe()) {
+        Start(GuideType::FirstWord);
+    } else if (collectsStars && FirstTime(tournament.CollectStarGuideShown)) {
+        Start(GuideType::WeekRankGetStar);
+    } else if (earnedMultiHint && FirstTime(seen.MultiHint)) {
+        UIManager::OpenUIAsync(UIKeys::MultiHintGuideDialog);
+        skills.UnlockMultiHint();
+    } else if (LevelMaster::instance->gamePtr->ExtraWordController->ShowDisableWordGuide() &&
+               !DataManager::PlayerData().ShowedExtrawordDisableGuide()) {
+        Timer::Schedule(Ref<Component>(host), kShortWordsWait, &TeachShortWords);
+    }
+}
+
+void OnCoinWord(Component& host) {
+    if (DataManager::GuideData().ChallengeWord()) return;
+    Timer::Schedule(Ref<Component>(host), kCoinWordWait, [] {
+        Start(GuideType::ChallengeWord);
+        DataManager::GuideData().ChallengeWord = true;
+    });
+}
+
+void OnLetterHeld() {
+    if (IsTeachingToSwipe() || IsDailyGuideUpTo(Const::DailyGuidStep3)) Start(GuideType::None);
+}
+
+void OnRelease() {
+    const UserGuid& guide = *LevelMaster::instance->userGuide;
+    Ref<DrawLines> trace = guide.Object().Get<DrawLines>();
+    if (trace && !guide.IsMaskShowing()) trace->DestroyLine();
+}
+
+void OnSingleLetter() {
+    RepeatFirstWord();
+    if (IsDailyGuideUpTo(Const::DailyGuidStep2)) Start(GuideType::DailyWord);
+}
+
+void RepeatFirstWord() {
+    if (IsTeachingToSwipe()) Start(GuideType::FirstWord);
+}
+
+void OnWordFound() {
+    if (IsFirstLevel()) Start(GuideType::SecondWord);
+}
+
+}  // namespace pemmle::LevelGuides

@@ -1,0 +1,25 @@
+// When the board and the pan start and end tutorials.
+#pragma once
+
+namespace pemmle {
+
+class Component;
+
+namespace LevelGuides {
+
+/// The very first level is being played, and has never been won.
+bool IsTeachingToSwipe();
+
+/// The pan's letters have appeared. Starts the first tutorial that is due; one that comes late waits on `host`.
+void OnLettersShown(Component& host);
+void OnCoinWord(Component& host);
+
+// The tutorials that teach swiping step aside while the player tries, and come back after a miss.
+void OnLetterHeld();
+void OnRelease();
+void OnSingleLetter();
+void RepeatFirstWord();
+void OnWordFound();
+
+}  // namespace LevelGuides
+}  // namespace pemmle

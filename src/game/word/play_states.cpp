@@ -1,0 +1,190 @@
+#include "game/word/play_states.h"
+
+#include "analytics/eventlog/report_data_manager.h"
+#include "data/config/const.h"
+#include "data/models/data_manager.h"
+#include "data/models/level_data.h"
+#include "data/models/player_data.h"
+#include "engine/draw/canvas.h"
+#include "engine/layout/fields.h"
+#include "engine/motion/tween.h"
+#include "engine/scene/scenes.h"
+#include "framework/commands/command_binder.h"
+#include "framework/events/global_events.h"
+#include "game/flow/new_win_dialog.h"
+#include "game/word/background_changer.h"
+#include "game/word/base_game.h"
+#include "game/word/level_master.h"
+#include "game/word/object_pool.h"
+#include "game/word/pan.h"
+#include "online/protocol/request_commands.h"
+#include "ui/dialogs/popup_checker.h"
+#include "ui/guides/guide_data.h"
+
+namespace pemmle {
+namespace {
+
+constexpr float kFadeTime = 1;
+constexpr float kPanWait = 1;
+constexpr float kSkillsWait = 1.5f;
+
+std::map<std::string, void (*)(StateManager&)>& StatesByScene() {
+    static std::map<std::string, void (*)(StateManager&)> states;
+    return states;
+}
+
+void AnnounceFirstEntry(LevelData& levels) {
+    int nextLocked = levels.CurrentAbsUnlockLevel() + 1;
+    if (levels.gameMode != GameMode::Classic || !levels.IsLastLevel() || levels.NextLockedLevel() == nextLocked) return;
+    levels.NextLockedLevel = nextLocked;
+    EventDispatcher::TriggerEvent(GlobalEvents::GEFirstEnterNewLevel, levels.gameMode, levels.CurrentAbsLevel());
+}
+
+void AskForOffers(GameMode mode) {
+    bool inDailyTutorial =
+        mode == GameMode::Daily && DataManager::GuideData().NewDailyGuidStep() < Const::DailyGuidStep3_5;
+    if (!inDailyTutorial) CommandBinder::DispatchBinding(GameEvent::SalePopup);
+    if (ReqGiftCommand::NeedReqConfig()) CommandBinder::DispatchBinding(GameEvent::ReqestGift);
+    if (!DataManager::HasAdsData) CommandBinder::DispatchBinding(GameEvent::ReqestAds);
+}
+
+void HideControls(const RefPool& parts) {
+    Tween::KillAll(parts.CG_pan);
+    parts.CG_pan->alpha = 0;
+    for (const Ref<CanvasGroup>& skill : parts.CG_skills) {
+        Tween::KillAll(skill);
+        skill->alpha = 0;
+        skill->interactable = false;
+    }
+}
+
+void ReportFirstWin(const LevelData& levels) {
+    ReportDataManager::FirstCompleteLevel(levels.CurrentAbsLevel());
+    ReportDataManager::FirstPromoteDialogThenCompleteLevel();
+    if (levels.gameMode != GameMode::Classic) return;
+    EventDispatcher::TriggerEvent(GlobalEvents::GECompleteNewLevel, GameMode::Classic, levels.CurrentAbsLevel());
+}
+
+void AdvanceCurrentLevel(LevelData& levels) {
+    if (!levels.IsSubWorldLastLevel()) {
+        levels.CurrentLevel += 1;
+        return;
+    }
+    levels.CurrentLevel = 0;
+    levels.CurrentSubWorld = (levels.CurrentSubWorld() + 1) % Const::NUM_SUBWORLD;
+    if (levels.CurrentSubWorld() == 0) levels.CurrentWorld += 1;
+}
+
+/// The win panel's flags describe the level that was won, while `LevelData` goes on to the next.
+void CheckUnlock(LevelData& levels) {
+    bool passNewLevel = levels.IsLastLevel();
+    NewWinDialog::IsToumament = false;
+    NewWinDialog::isSubWorldLastLevel = levels.IsSubWorldLastLevel();
+    NewWinDialog::isLastLevel = passNewLevel;
+    if (passNewLevel) ReportFirstWin(levels);
+    AdvanceCurrentLevel(levels);
+    if (!passNewLevel) return;
+    levels.UnlockedWorld = levels.CurrentWorld();
+    levels.UnlockedSubWorld = levels.CurrentSubWorld();
+    levels.UnlockedLevel = levels.CurrentLevel();
+    DataManager::PlayerData().CompleteLevelPerDay += 1;
+}
+
+}  // namespace
+
+void InitState::Logic() {
+    ObjectPool::instance->InitPool();
+}
+
+void WinDialogDisapper::Logic() {
+    manager->restartGame->Start();
+}
+
+void StartGameState::Logic() {
+    AnnounceFirstEntry(DataManager::LevelData());
+    LevelMaster::instance->StartPlayGame();
+    manager->refPool.baChanger->RestartBG();
+    manager->refPool.WinDialogObject->SetActive(false);
+    EventDispatcher::TriggerEvent(GlobalEvents::ComboStateShow, false, 0);
+    AskForOffers(DataManager::LevelData().gameMode);
+    manager->gamePlayState->Start();
+}
+
+void GamePlayState::Logic() {
+    const RefPool& parts = manager->refPool;
+    HideControls(parts);
+    for (const Ref<CanvasGroup>& skill : parts.CG_skills) Tween::Fade(skill, 1, kFadeTime).Delay(kSkillsWait);
+    Tween::Fade(parts.CG_pan, 1, kFadeTime).Delay(kPanWait).OnComplete(Unowned([skills = parts.CG_skills] {
+        for (const Ref<CanvasGroup>& skill : skills) skill->interactable = true;
+    }));
+}
+
+void MoveOutState::Logic() {
+    EventDispatcher::TriggerEvent(GlobalEvents::ComboStateShow, false, 0);
+    EventDispatcher::TriggerEvent(GlobalEvents::LeaveGameCanvas);
+    HideControls(manager->refPool);
+    manager->winMoveIn->Start();
+}
+
+void WinMoveInState::Start() {
+    BaseGame& game = *LevelMaster::instance->gamePtr;
+    game.pan->ClearToReStart();
+    game.ResetWordRegion();
+    if (game.dicIcon) game.dicIcon->SetActive(false);
+    CheckUnlock(DataManager::LevelData());
+    Logic();
+}
+
+void WinMoveInState::Logic() {
+    SceneObject& panel = *manager->refPool.WinDialogObject;
+    panel.SetActive(true);
+    panel.GetInChildren<NewWinDialog>(Include::Inactive)->Init();
+}
+
+SceneStates::SceneStates(std::string scene, void (*replace)(StateManager&)) {
+    StatesByScene()[std::move(scene)] = replace;
+}
+
+void StateManager::Init() {
+    initGame = std::make_unique<InitState>();
+    restartGame = std::make_unique<StartGameState>();
+    gamePlayState = std::make_unique<GamePlayState>();
+    winMoveOut = std::make_unique<MoveOutState>();
+    winMoveIn = std::make_unique<WinMoveInState>();
+    winDisapper = std::make_unique<WinDialogDisapper>();
+    if (auto own = StatesByScene().find(Scenes::ActiveName()); own != StatesByScene().end()) own->second(*this);
+    for (auto* state : {&initGame, &restartGame, &gamePlayState, &winMoveOut, &winMoveIn, &winDisapper}) {
+        (*state)->manager = this;
+    }
+}
+
+PEMMLE_COMPONENT(PlaySceneStateController);
+
+void PlaySceneStateController::Describe(Fields& fields) {
+    RefPool& parts = stateManager.refPool;
+    fields("CG_skills", parts.CG_skills);
+    fields("CG_pan", parts.CG_pan);
+    fields("baChanger", parts.baChanger);
+    fields("WinDialogObject", parts.WinDialogObject);
+}
+
+void PlaySceneStateController::OnStart() {
+    stateManager.Init();
+    stateManager.initGame->Start();
+    ReStart();
+}
+
+void PlaySceneStateController::Update() {
+    PopupChecker::Check();
+}
+
+void PlaySceneStateController::ReStart() {
+    stateManager.winDisapper->Start();
+    PopupChecker::InitGame();
+}
+
+void PlaySceneStateController::Win() {
+    stateManager.winMoveOut->Start();
+}
+
+}  // namespace pemmle

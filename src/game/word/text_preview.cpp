@@ -1,0 +1,44 @@
+#include "game/word/text_preview.h"
+
+#include "engine/draw/image.h"
+#include "engine/draw/text.h"
+#include "engine/layout/fields.h"
+#include "engine/motion/animator.h"
+#include "engine/widgets/layout_groups.h"
+
+namespace pemmle {
+
+PEMMLE_COMPONENT(TextPreview);
+
+void TextPreview::Describe(Fields& fields) {
+    fields("content", content);
+    fields("background", background);
+    fields("Texts", Texts);
+}
+
+void TextPreview::SetWord(const std::string& word) {
+    pendingClear.Kill();
+    Word = word;
+    for (std::size_t i = 0; i < Texts.size(); ++i) {
+        Texts[i]->SetText(i < word.size() ? word.substr(i, 1) : "");
+        Texts[i]->Object().SetActive(i < word.size());
+    }
+    content->Object().SetActive(!word.empty());
+    if (word.empty()) return;
+    content->Play("Wordshowbar_Idle_Ani");
+    RebuildLayout(content->Object());
+}
+
+void TextPreview::SetColor(Color color) {
+    background->color = color;
+}
+
+void TextPreview::ShowVerdict(const char* trigger) {
+    constexpr float kVerdictTime = 0.75f;
+    content->SetTrigger(trigger);
+    Word.clear();
+    pendingClear.Kill();
+    pendingClear = Tween::DelayedCall(kVerdictTime, {this, [this] { SetWord(""); }});
+}
+
+}  // namespace pemmle

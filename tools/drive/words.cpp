@@ -1,0 +1,73 @@
+// The word game: `swipe WORD`, the `letters` of `state`, and solving a level.
+#include "driver.h"
+#include "engine/core/strings.h"
+#include "game/word/base_game.h"
+#include "game/word/level_master.h"
+#include "game/word/line_drawer.h"
+#include "game/word/pan.h"
+
+namespace pemmle::Drive {
+namespace {
+
+constexpr int kPatienceInFrames = 4 * Time::kFramesPerSecond;
+
+Ref<BaseGame> Game() {
+    return LevelMaster::instance ? LevelMaster::instance->gamePtr : nullptr;
+}
+
+/// None until they have appeared.
+std::vector<Ref<PanLetter>> Letters() {
+    if (!Game() || !Game()->pan->lineDrawer->IsRunning()) return {};
+    return Game()->pan->panLettersList;
+}
+
+void SwipeWord(const std::string& word) {
+    std::vector<Ref<PanLetter>> unused = Letters();
+    if (unused.empty() || word.empty()) throw std::runtime_error("there are no letters to swipe");
+    std::vector<Vec2> pixels;
+    for (char character : ToUpper(word)) {
+        auto found = std::ranges::find(unused, std::string{character}, [](const auto& each) { return each->letter; });
+        if (found == unused.end()) throw std::runtime_error("the pan cannot spell " + word);
+        pixels.push_back(PixelOf((*found)->Object().WorldPosition()));
+        unused.erase(found);
+    }
+    Drag(pixels);
+}
+
+/// A level takes a moment to begin. What covers it for longer wants a tap, which is up to the caller.
+void WaitForThePan(const Ref<BaseGame>& game) {
+    for (int frames = 0; !game->pan->lineDrawer->IsListening(); ++frames) {
+        if (frames == kPatienceInFrames) throw std::runtime_error("the pan does not take swipes");
+        RunFrames(1);
+    }
+}
+
+const Command swipe("swipe", [](const Arguments& arguments) {
+    SwipeWord(arguments.text);
+    return Json();
+});
+
+const StatePart letters("letters", [] {
+    Json list = Json::array();
+    for (const Ref<PanLetter>& letter : Letters()) {
+        list.push_back(WithPixel({{"letter", letter->letter}}, PixelOf(letter->Object().WorldPosition())));
+    }
+    return list;
+});
+
+const Solver solver([] {
+    constexpr int kTriesPerWord = 3;  // a tutorial may come up, or a shuffle be under way
+    Ref<BaseGame> game = Game();
+    if (!game || game->isLevelFinish) return false;
+    std::map<std::string, int> tries;
+    while (game && !game->isLevelFinish) {
+        WaitForThePan(game);
+        std::string word = game->FindAnUnSolvedAnswer();
+        if (++tries[word] > kTriesPerWord) throw std::runtime_error("the board does not take " + word);
+        SwipeWord(word);
+    }
+    return true;
+});
+
+}  // namespace
+}  // namespace pemmle::Drive
