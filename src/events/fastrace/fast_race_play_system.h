@@ -5,6 +5,12 @@
 
 namespace pemmle {
 
-class FastRacePlaySystem : public ISystem {};  // TODO(events)
+// TODO(events)
+class FastRacePlaySystem : public ISystem {
+public:
+    void GameWin() {}
+
+    bool ShowReward = false;
+};
 
 }  // namespace pemmle

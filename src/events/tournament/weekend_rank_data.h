@@ -9,6 +9,8 @@ class WeekendRankData {
 public:
     void Initilize() {}  // TODO(events)
 
+    PrefData<int> LevelProgressStar{"week_rank_progress_star"};
+    PrefData<int> Star{"weekrank_star"};
     PrefData<bool> IsDuringRank{"weekrank_is_start"};
     PrefData<bool> CollectStarGuideShown{"weekrank_guide_collect_star"};
 };

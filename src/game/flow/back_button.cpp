@@ -9,6 +9,7 @@
 #include "framework/engine/framework_const.h"
 #include "framework/input/key_event_manager.h"
 #include "game/flow/scene_load_manager.h"
+#include "game/word/base_game.h"
 #include "game/word/level_master.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/ads/rep_ads_data.h"
@@ -31,8 +32,10 @@ bool BackButton::onBackPressed() {
 }
 
 void BackButton::OnClick() {
-    if (DataManager::ProcessData().IsLoadingState) return;
+    Ref<BaseGame> game = LevelMaster::instance ? LevelMaster::instance->gamePtr : nullptr;
+    if (DataManager::ProcessData().IsLoadingState || (game && game->isLevelFinish)) return;
     Destroy(Object());
+    if (game) game->UpLoadNotLevelPassEvent();
 
     if (Scenes::ActiveName() == SceneNames::kDaily) DataManager::ProcessData().IntoMapShowDailyPanel = true;
     AppFacade::GetSceneLoadManager()->LoadSceneAsync(SceneNames::kHome);

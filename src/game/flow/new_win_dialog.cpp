@@ -1,0 +1,434 @@
+#include "game/flow/new_win_dialog.h"
+
+#include "analytics/datasdk/custom_bvd_sdk.h"
+#include "analytics/eventlog/report_data_manager.h"
+#include "analytics/tracking/prop_statistics_data.h"
+#include "analytics/warehouse/bq_analy_report.h"
+#include "data/config/const.h"
+#include "data/models/data_manager.h"
+#include "data/models/level_data.h"
+#include "data/models/player_data.h"
+#include "data/models/process_data.h"
+#include "data/text/language_manager.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/draw/text.h"
+#include "engine/motion/tween.h"
+#include "events/fastrace/fast_race_play_system.h"
+#include "events/rank/insight_rank_mgr.h"
+#include "events/tournament/week_rank_star_comp.h"
+#include "events/tournament/weekend_rank_data.h"
+#include "events/tournament/weekend_rank_manager.h"
+#include "framework/commands/command_channel.h"
+#include "framework/engine/app_facade.h"
+#include "framework/engine/framework_const.h"
+#include "framework/events/global_events.h"
+#include "framework/runtime/timer.h"
+#include "framework/runtime/timers_manager.h"
+#include "framework/utils/x_utils.h"
+#include "game/flow/scene_load_manager.h"
+#include "game/word/base_game.h"
+#include "game/word/extra_word_component.h"
+#include "game/word/level_master.h"
+#include "game/word/play_states.h"
+#include "game/word/ruby_fly_command.h"
+#include "game/word/score_data.h"
+#include "game/word/single_coin_fly.h"
+#include "game/word/word_data.h"
+#include "monetization/ads/ad_manager.h"
+#include "monetization/ads/rep_ads_data.h"
+#include "monetization/store/currency_data.h"
+#include "online/data_sync_manager.h"
+#include "ui/guides/guide_data.h"
+#include "ui/windows/static_ui.h"
+#include "ui/windows/ui_manager.h"
+
+namespace pemmle {
+
+namespace {
+
+using EventDispatcher::TriggerEvent;
+
+constexpr int kChestCoins = Const::SUBLEVEL_REWARD;
+constexpr int kVideoRewardRate = 2;
+constexpr char kChestPlacement[] = "main_levelchest";
+constexpr int kMostFlyingStars = 8;
+constexpr int kFirstWeekDays = 7;
+/// The way to this level always has an advert.
+constexpr int kFirstAdvertLevel = 10;
+
+// Seconds.
+constexpr float kClipPause = 0.2f;
+constexpr float kBonusCountTime = 1;
+constexpr float kBonusFadeTime = 0.3f;
+constexpr float kScoreCountTime = 0.5f;
+constexpr float kProgressTime = 0.2f;
+constexpr float kRaceDelay = 0.3f;
+constexpr float kDeclineVideoDelay = 5;
+constexpr float kDoublingTime = 0.8f;
+constexpr float kChestCreditDelay = 0.6f;
+constexpr float kChestLingerTime = 1.2f;
+constexpr float kSceneChangedDelay = 0.6f;
+
+enum class Chance { Offered = 1, Taken = 2 };
+
+void ReportChestVideo(Chance chance) {
+    BQAnalyReport::GetChance(RewardItemType::Coin, kChestCoins, static_cast<int>(chance), "DailyLoginReward", -1);
+}
+
+void TallyCoins(RewardLocation location, int coins) {
+    int level = DataManager::LevelData().CurrentAbsLevel();
+    DataManager::PropStatisticsData().AddReward(location, {.coin = coins, .isInGame = true, .level = level});
+}
+
+void ReportWin() {
+    ReportDataManager::WordLevelWin(DataManager::LevelData().CurrentAbsLevel());
+    ReportDataManager::Level1pass_popup();
+    LocalTime installed = DataManager::PlayerData().InstallAppTime();
+    if (Time::LocalNow() - installed < std::chrono::days(kFirstWeekDays)) {
+        PlayerInfoUtils::Set1stWeekPassLevel(CalendarDaysBetween(installed, Time::LocalNow()) + 1);
+    }
+    PlayerInfoUtils::SetPassLevelDay();
+}
+
+FastRacePlaySystem& FastRace() {
+    return *AppEngine::ssystemManager->GetSystem<FastRacePlaySystem>();
+}
+
+void AskForAdvert() {
+    if (DataManager::LevelData().CurrentAbsUnlockLevel() == kFirstAdvertLevel) {
+        AppEngine::SAdManager->ShowClassicInterstitialIgnoreCondition(InterstitialCallPlace::ClassicLevelComplete);
+    } else {
+        AppEngine::SAdManager->ShowClassicInterstitial(InterstitialCallPlace::ClassicLevelComplete);
+    }
+}
+
+/// In the same scene, unless a tournament has begun or ended meanwhile.
+void StartNextLevel() {
+    bool tournamentRuns = DataManager::WeekendRankData().IsDuringRank();
+    if (NewWinDialog::isLastLevel && tournamentRuns != NewWinDialog::IsToumament) {
+        AppFacade::GetSceneLoadManager()->LoadScene(tournamentRuns ? SceneNames::kTournament : SceneNames::kPlay);
+        return;
+    }
+    Ref<PlaySceneStateController> states = PlaySceneStateController::winMoveController;
+    states->ReStart();
+    Timer::Schedule(states.Get(), kSceneChangedDelay, [] { TriggerEvent(GlobalEvents::SceneChanged); });
+}
+
+/// Closing it leads to the next level.
+void OpenMap(bool playUnlock) {
+    UIManager::OpenUIAsync(UIKeys::MapDialog, {.args = {playUnlock, true}});
+}
+
+}  // namespace
+
+PEMMLE_COMPONENT(NewWinDialog);
+
+void NewWinDialog::Describe(Fields& fields) {
+    fields("Ani", Ani);
+    fields("ContentCanvasGroup", ContentCanvasGroup);
+    fields("m_extraCanvasGroup", m_extraCanvasGroup);
+    fields("ScoreText", ScoreText);
+    fields("BonusText", BonusText);
+    fields("LvCompleteText", LvCompleteText);
+    fields("LvProgressText", LvProgressText);
+    fields("NextLevelText", NextLevelText);
+    fields("giftcountText", giftcountText);
+    fields("m_bigWinDescription", m_bigWinDescription);
+    fields("ProgressImage", ProgressImage);
+    fields("GiftBoxObject", GiftBoxObject);
+    fields("giftImage", giftImage);
+    fields("openBoxEffect", openBoxEffect);
+    fields("ToumamentObject", ToumamentObject);
+    fields("starText", starText);
+    fields("btnGroup", btnGroup);
+    fields("VideoButton", VideoButton);
+    fields("nextBtn", nextBtn);
+    fields("claimBtn", claimBtn);
+    fields("claimText", claimText);
+    fields("entries", entries);
+    fields("m_coinDuration", m_coinDuration);
+    fields("m_totalTime", m_totalTime);
+    fields.Handler("NextClick", this, &NewWinDialog::NextClick);
+    fields.Handler("VideoButtonClick", this, &NewWinDialog::VideoButtonClick);
+}
+
+void NewWinDialog::OnEnable() {
+    EventDispatcher::AddEventListener(GlobalEvents::RewardVideoSucc, {this, &NewWinDialog::OnVideoFinished});
+    EventDispatcher::AddEventListener(GlobalEvents::ActivitysRewardDialogClose, {this, &NewWinDialog::OnVideoClosed});
+}
+
+void NewWinDialog::OnDisable() {
+    EventDispatcher::RemoveEventListener(GlobalEvents::RewardVideoSucc, {this, &NewWinDialog::OnVideoFinished});
+    EventDispatcher::RemoveEventListener(GlobalEvents::ActivitysRewardDialogClose,
+                                         {this, &NewWinDialog::OnVideoClosed});
+}
+
+// ---- Setting up
+
+void NewWinDialog::Init() {
+    Object().SetActive(true);
+    IsToumament = Scenes::ActiveName() == SceneNames::kTournament;
+    LevelMaster::instance->gameFinished = true;
+    ReportWin();
+
+    // After a replay `LevelData` may point at the newest level, whose score, stars and words must stay as they are.
+    BankStars();
+    BankScore();
+    bonusCoins = 0;
+    if (Ref<ExtraWordComponent> extraWords = LevelMaster::instance->gamePtr->ExtraWordController;
+        extraWords && isLastLevel) {
+        bonusCoins = extraWords->BonusRewardCount();
+        extraWords->ClearExtraWords();
+    }
+
+    ShowResults();
+    ShowButtons();
+    StartRoutine(PlayAnimation());
+
+    if (DataManager::LevelData().CurrentAbsUnlockLevel() == 2) DataManager::GuideData().FirstLevel = true;
+    PlaySFX("panel_show.wav");
+    if (isLastLevel) TimersManager::SetTimer(kRaceDelay, [] { FastRace().GameWin(); });
+    if (isSubWorldLastLevel) TriggerEvent(GlobalEvents::HideBanner);
+}
+
+void NewWinDialog::BankStars() {
+    if (auto counter = Scenes::FindOfType<WeekRankStarComp>(); counter && IsToumament) {
+        counter->SetParent(LevelMaster::instance->HighestUIGroup);
+    }
+    ToumamentObject->SetActive(IsToumament && isLastLevel);
+    if (!isLastLevel) return;
+
+    WeekendRankData& tournament = DataManager::WeekendRankData();
+    if (IsToumament) {
+        star = tournament.LevelProgressStar();
+        tournament.Star += star;
+        WeekendRankManager::Instance->OnCompleteLevel();
+        starText->SetText(fmt::format("+{}", star));
+    }
+    tournament.LevelProgressStar = 0;
+}
+
+void NewWinDialog::BankScore() {
+    ScoreData& scores = DataManager::ScoreData();
+    yetScore = scores.All_PlayerScore();
+    if (isLastLevel) {
+        scores.All_PlayerScore += scores.PlayerScore();
+        scores.Month_PlayerScore += scores.PlayerScore();
+        scores.ClearScore();
+    }
+    currentScore = scores.All_PlayerScore();
+    InsightRankMgr::UploadScore();
+}
+
+void NewWinDialog::ShowResults() {
+    const LevelData& levels = DataManager::LevelData();
+    int levelWon = levels.CurrentAbsLevel() - 1;
+    LvCompleteText->SetText(LanguageManager::Get("New_Win_Dialog_Pass_Des", levelWon));
+    m_bigWinDescription->SetText(LanguageManager::Get("New_Win_Dialog_Pass_Des2", levelWon));
+    m_bigWinDescription->Object().SetActive(!isLastLevel);
+    ShowScore(yetScore);
+
+    ShowBonus(bonusCoins);
+    m_extraCanvasGroup->alpha = 1;
+    m_extraCanvasGroup->Object().SetActive(bonusCoins > 0 && DataManager::PlayerData().Unlocked_ExtraWord());
+
+    levelCount = std::ssize(DataManager::WordData().GameNormalSubWorld()->gamelevellist);
+    levelsPassed = levels.UnlockedLevel() == 0 ? levelCount : levels.UnlockedLevel();
+    ShowProgress(levelsPassed - 1);
+    GiftBoxObject->SetActive(isLastLevel);
+
+    subworldRewardRate = 1;
+    ShowChestCoins(kChestCoins);
+    openBoxEffect->SetActive(false);
+}
+
+void NewWinDialog::ShowButtons() {
+    ContentCanvasGroup->interactable = false;
+    entries->SetActive(false);
+    NextLevelText->SetText(
+        fmt::format("{} {}", LanguageManager::Get("Common_Text_Level"), DataManager::LevelData().CurrentAbsLevel()));
+    NextLevelText->Object().SetActive(!HasChest());
+    claimText->SetActive(HasChest());
+
+    bool offersVideo =
+        HasChest() && DataManager::AdsData().SubworldReward_RV_IsShown && AppEngine::SAdManager->IsMatchMaxCount();
+    btnGroup->SetActive(offersVideo);
+    VideoButton->SetActive(offersVideo);
+    nextBtn->SetActive(false);
+    claimBtn->SetActive(!offersVideo);
+    if (!offersVideo) return;
+
+    Timer::Schedule(this, kDeclineVideoDelay, [this] { nextBtn->SetActive(true); });
+    ReportChestVideo(Chance::Offered);
+    CustomBVDSdk::AD_RewardVideo_PanelShow(kChestPlacement);
+}
+
+void NewWinDialog::ShowProgress(int passed) const {
+    LvProgressText->SetText(fmt::format("{} / {}", passed, levelCount));
+    ProgressImage->fillAmount = XUtils::GetPercent(passed, levelCount);
+}
+
+void NewWinDialog::ShowScore(int score) const {
+    ScoreText->SetText(std::to_string(score));
+}
+
+void NewWinDialog::ShowBonus(int coins) const {
+    BonusText->SetText(std::to_string(coins));
+}
+
+void NewWinDialog::ShowChestCoins(int coins) const {
+    giftcountText->SetText(fmt::format("x{}", coins));
+}
+
+// ---- The celebration
+
+Routine NewWinDialog::PlayAnimation() {
+    co_await PlayClip("IsStart");
+    if (isLastLevel) {
+        if (IsToumament) {
+            StartRoutine(FlyStars());
+            co_await PlayClip("IsToumament", kClipPause);
+        }
+        if (bonusCoins > 0) co_await PayBonus();
+
+        Ani->SetTrigger("IsScore");
+        Tween counting = Tween::IntValue(yetScore, currentScore, kScoreCountTime, {this, &NewWinDialog::ShowScore});
+        co_await counting;
+        co_await FillProgress();
+    }
+    if (HasChest()) {
+        openBoxEffect->SetActive(true);
+        co_await PlayClip("IsGift");
+    }
+    co_await PlayClip("IsFinish", kClipPause);
+    ContentCanvasGroup->interactable = true;
+    entries->SetActive(true);
+}
+
+Routine NewWinDialog::PlayClip(std::string name, float pause) {
+    Ani->SetTrigger(name);
+    co_await Seconds(Ani->ClipLength(name) + pause);
+}
+
+Routine NewWinDialog::FlyStars() {
+    Ref<WeekRankStarComp> counter = Scenes::FindOfType<WeekRankStarComp>();
+    if (!counter) co_return;
+    const WeekRankParam timing = WeekRankParam::OfScene();
+    const int count = std::min(star, kMostFlyingStars);
+    counter->PlayEndAni(timing.GetStarFlyInterBaseTime * count);
+
+    for (int i = 0; i < count; ++i) {
+        SceneObject& flying = Instantiate(counter->StarPrefab, LevelMaster::instance->HighestUIGroup);
+        flying.SetWorldPosition(counter->starTrans->WorldPosition());
+        flying.SetScale(timing.GetStarStartScale);
+        flying.GetOrAdd<RubyFly>().DelayDestroy(timing.GetStarFlyTime);
+        Tween::Scale(flying, timing.GetStarEndScale, timing.GetStarScaleTime);
+        Tween::Move(flying, ToumamentObject->Find("pos")->WorldPosition(), timing.GetStarFlyTime);
+        PlaySFX("getcoin.wav");
+        co_await Seconds(timing.GetStarFlyInterBaseTime + timing.GetStarFlyInterTime * i);
+    }
+}
+
+Routine NewWinDialog::PayBonus() {
+    Tween::IntValue(bonusCoins, 0, kBonusCountTime, {this, &NewWinDialog::ShowBonus});
+    TallyCoins(RewardLocation::bonus_word_new, bonusCoins);
+    DataManager::CurrencyData().CreditBalance(bonusCoins, RubyAniType::SingleCoin, m_coinDuration / 2);
+    for (int i = 0; i < bonusCoins; ++i) {
+        StartRoutine(SingleCoinFly::FlySingleGolds(BonusText->Object().WorldPosition(), m_coinDuration));
+        co_await Seconds(m_totalTime / bonusCoins);
+    }
+    co_await Tween::Fade(m_extraCanvasGroup, 0, kBonusFadeTime);
+
+    // The empty row folds away, and gets its height back for the next win.
+    SceneObject& row = m_extraCanvasGroup->Object();
+    const Vec2 size = row.Size();
+    Tween folding = Tween::SizeDelta(row, {size.x, 0}, kClipPause);
+    co_await folding;
+    row.SetActive(false);
+    row.SetSize(size);
+}
+
+Routine NewWinDialog::FillProgress() {
+    co_await Tween::Fill(ProgressImage, XUtils::GetPercent(levelsPassed, levelCount), kProgressTime);
+    ShowProgress(levelsPassed);
+}
+
+// ---- The chest's video
+
+void NewWinDialog::VideoButtonClick() {
+    AppEngine::SAdManager->ShowRewardVideo(kChestPlacement);
+    ReportChestVideo(Chance::Taken);
+}
+
+void NewWinDialog::OnVideoFinished() {
+    if (!btnGroup->ActiveSelf()) return;  // it was some other video
+    subworldRewardRate = kVideoRewardRate;
+    btnGroup->SetActive(false);
+    claimBtn->SetActive(true);
+    TallyCoins(RewardLocation::subworld_reward_ad, kChestCoins);
+}
+
+void NewWinDialog::OnVideoClosed() {
+    if (subworldRewardRate != kVideoRewardRate) return;
+    Tween::IntValue(kChestCoins, kChestCoins * kVideoRewardRate, kDoublingTime, {this, &NewWinDialog::ShowChestCoins});
+}
+
+// ---- Leaving
+
+void NewWinDialog::NextClick() {
+    ContentCanvasGroup->interactable = false;
+    TriggerEvent(GlobalEvents::OnHideScoreSlide);
+    if (!IsToumament) {
+        if (WeekendRankManager::Instance) WeekendRankManager::Instance->RequestConfig();
+    } else if (auto counter = Scenes::FindOfType<WeekRankStarComp>()) {
+        counter->ResetParent();
+    }
+
+    if (HasChest()) {
+        ReportDataManager::SubWorldWinDialogClickNext(VideoButton->ActiveSelf());
+        StartRoutine(PayChest());
+    } else if (isSubWorldLastLevel) {
+        OpenMap(false);
+        Close();
+    } else {
+        DataSyncManager::DoNormalSync();
+        AskForAdvert();
+        StartNextLevel();
+        PlaySFX("entergame.wav");
+        DataManager::ProcessData().Show13UserGuid = false;
+        if (FastRace().ShowReward) UIManager::OpenUIAsync(UIKeys::FastRaceGiftDialog);
+        Close();
+        TriggerEvent(GlobalEvents::ShowBanner);
+    }
+    StaticUI::Instance().isWinDialogShowing = false;
+}
+
+Routine NewWinDialog::PayChest() {
+    TriggerEvent(GlobalEvents::RubyBalanceSet, true, true);
+    DataManager::CurrencyData().CreditBalance(subworldRewardRate * kChestCoins, RubyAniType::SingleCoin,
+                                              kChestCreditDelay);
+    Ani->SetTrigger("IsClaimed");
+    co_await SingleCoinFly::FlyGolds(giftImage->WorldPosition());
+    TriggerEvent(GlobalEvents::RubyBalanceSet, false, false);
+    DataManager::ProcessData().Show13UserGuid = true;
+    co_await Seconds(kChestLingerTime);
+
+    TallyCoins(RewardLocation::sub_world, kChestCoins);
+    DataSyncManager::DoNormalSync();
+    const LevelData& levels = DataManager::LevelData();
+    if (levels.HasPassAllLevel()) {
+        DataManager::ProcessData().ShowLevelCommingSoon = true;
+        AppFacade::GetSceneLoadManager()->LoadSceneAsync(SceneNames::kHome);
+    } else {
+        TriggerEvent(GlobalEvents::ShowBanner);
+        OpenMap(levels.CurrentAbsUnlockLevel() == Const::NUM_FIRSTLEVEL + 1);
+    }
+    Close();
+}
+
+void NewWinDialog::Close() {
+    Object().SetActive(false);
+}
+
+}  // namespace pemmle
