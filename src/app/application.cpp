@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "ui/guides/sorting.h"
 
 namespace pemmle {
 namespace {
@@ -40,6 +41,7 @@ Application::Application(Options launchOptions) : options(std::move(launchOption
     Prefs::Open(Files::InDataFolder("prefs.db"));
 
     Http::SetReachable(!options.offline);
+    Sorting::SetUpLayers();
 }
 
 Application::~Application() {

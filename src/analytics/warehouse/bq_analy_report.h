@@ -75,6 +75,9 @@ inline void AdVideoShowFail(const std::string& /*path*/, const std::string& /*ad
 /// A video was offered (status 1) or taken (status 2).
 inline void GetChance(RewardItemType /*itemID*/, int /*itemCount*/, int /*status*/,
                       const std::string& /*chanceType*/ = "DailyLoginReward", int /*subId*/ = -1) {}
+inline void HintConsumeNew(int /*checkOutSchedule*/, int /*spendCoin*/, const std::string& /*hintType*/,
+                           int /*butterflySchedule*/, int /*discountNum*/) {}
+inline void InsertBonusWord(const std::string& /*word*/) {}
 inline void NotificationPop(const std::string& /*userId*/, const std::string& /*type*/) {}
 inline void PlayerException(const std::string& /*errorlog*/, const std::string& /*errortype*/) {}
 inline void PostUserBuyNew(const IapProductConfig_Data& /*product*/) {}

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/layout/layout.h"
+#include "engine/scene/scene_object.h"
 
 namespace pemmle {
 
-class BonusToast;
 class Particles;
 class Text;
 
@@ -52,17 +51,15 @@ public:
     Ref<SceneObject> extraWordCanvasObj;
 
 private:
-    void TakeOff(const std::string& word);
-    Routine Fly(std::string word, Ref<SceneObject> flyer, Vec2 from);
+    enum class ToastType { LengThProhidden, RepeatWord };
+
+    Routine Fly(std::string word, Vec2 from);
     void Land(const std::string& word);
     void AddNewExtraWord(const std::string& word);
-    void LandAllAtOnce();
+    Routine ShowToast(ToastType type);
 
     Ref<Text> bonusCountText, disableText;
-    Ref<SceneObject> flyMidTrans;
     Ref<Particles> parSys;
-    Ref<BonusToast> toast;
-    Asset<Layout> flyingWord;
     float state1Time = 0.25f;  ///< of the rise
     float state2Time = 0.45f;  ///< of the dive to the counter
     float quarter = 0.3f;      ///< the height of the rise, in world units
@@ -72,6 +69,7 @@ private:
     std::string preferkey;
     int disableWord = 0;
     bool isLastLevel = false;
+    bool isMessageShowing = false;
 };
 
 }  // namespace pemmle

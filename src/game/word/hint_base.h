@@ -20,9 +20,7 @@ public:
     void InitStatus(Ref<BaseGame> game);
     /// Shows the free count while there is one, and otherwise the price.
     virtual void CheckRemainCount();
-    /// After a sale has begun.
-    virtual void CheckHintHalfStatus() { CheckRemainCount(); }
-    /// Shows the sale's badge while it lasts, and answers the time that is left.
+    /// Brings the price up to date, and answers the time that its sale has left.
     TimeSpan CheckHintHalf();
 
 protected:
@@ -41,10 +39,8 @@ protected:
     void ReportFreeUse() const;
     /// For a player who cannot pay. False when the shop is open already.
     bool OpenShop() const;
-    HintReport ReportOf(HintPayType payType) const;
 
     Ref<BaseGame> baseGame;
-    Ref<HintHalfComp> hintHalfComp;
 
 private:
     void TakeFreeHint();
@@ -53,23 +49,22 @@ private:
     PropType type;
     Ref<Text> remainCount, hintCost;
     Ref<SceneObject> skillCountObject, coinsObject;
+    Ref<HintHalfComp> hintHalfComp;  ///< optional
 };
 
-/// The countdown of a sale on a hint button. It runs while it is enabled.
+/// The countdown of a sale on a hint button. Enabled, it looks for a sale; without one it disables itself.
 class HintHalfComp : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void ShowHintHalf();
-    /// Also stops the countdown.
-    void HideHintHalf();
-    void SetHintTime();
-
 protected:
     void OnEnable() override { framecount = 0; }
+    void OnDisable() override;
     void Update() override;
 
 private:
+    void SetHintTime();
+
     Ref<HintBase> hintBase;
     Ref<SceneObject> hintHalfObject;
     Ref<Text> hintHalfTime;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/scene_object.h"
 
@@ -33,9 +34,8 @@ protected:
 private:
     void OnMultiHintsAdded();
 
-    Ref<SceneObject> BackSkill;
-    Ref<BaseGame> baseGame;
-    /// Known once the shuffle button has been moved.
+    std::vector<Ref<SceneObject>> BackSkill;  ///< what makes up the bar
+    /// While there is only one hint, the shuffle button stands under it.
     std::optional<Vec2> originalShufflePos;
 };
 

@@ -12,7 +12,6 @@ class SpecificHint : public HintBase {
 public:
     SpecificHint();
     void Describe(Fields& fields) override;
-    void CheckHintHalfStatus() override;
 
     /// Starts choosing, or gives it up.
     void SpecificHintClick();

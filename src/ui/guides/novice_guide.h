@@ -1,32 +1,28 @@
-// The base of the boards that tutorials lay over a word level.
+// The base of the boards that tutorials lay over a word level. By itself it is a board that only explains.
 #pragma once
 
 #include <vector>
 
-#include "engine/scene/scene_object.h"
+#include "ui/guides/sorting.h"
 
 namespace pemmle {
 
-class Animator;
-class UserGuid;
+class BaseGame;
 
 class NoviceGuide : public Component {
 public:
-    void Describe(Fields& fields) override;
-
-    /// Called by the controller once the board is on screen: the place to look at the level and point at things.
-    virtual void InitGuide(UserGuid& /*guides*/) {}
-    /// The guide is over. This is not called when the scene is left. An override undoes what it did, then calls this.
+    /// Called once the board is on screen: the moment to look at the level and point at things.
+    virtual void InitGuide(BaseGame& /*game*/) {}
+    /// The guide is over, and the board is about to be destroyed. This is not called when the scene is left.
+    /// An override calls this too.
     virtual void CloseBaseBoard();
 
 protected:
-    /// Shows an object of the scene above the mask until the board closes. It takes no taps meanwhile.
-    void Lift(Ref<SceneObject> object);
+    /// Shows an object of the scene above the mask until the board closes.
+    void Lift(SceneObject& object, Sorting::Level level = Sorting::kLifted);
     /// Keeps a part of the board over an object of the scene, which may still be sliding in.
     void Follow(Ref<SceneObject> part, Ref<SceneObject> target);
     void LateUpdate() override;
-
-    Ref<Animator> BaseBoardAni;
 
 private:
     std::vector<Ref<SceneObject>> lifted;

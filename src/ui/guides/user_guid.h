@@ -4,13 +4,10 @@
 // To add a tutorial, give its type a row in user_guid.cpp and write a layout whose root has a `NoviceGuide`.
 #pragma once
 
-#include <string>
-
 #include "engine/scene/scene_object.h"
 
 namespace pemmle {
 
-class BaseGame;
 class Image;
 class NoviceGuide;
 
@@ -50,9 +47,6 @@ public:
     /// The mask alone.
     void SetMaskState(bool enable);
     bool IsMaskShowing() const;
-
-    /// The level that the boards explain.
-    BaseGame& Game() const;
 
     /// The type that was started last. Ending a guide leaves it as it is.
     GuideType guideTypeStatus = GuideType::None;

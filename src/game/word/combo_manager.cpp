@@ -1,0 +1,153 @@
+#include "game/word/combo_manager.h"
+
+#include "analytics/eventlog/report_data_manager.h"
+#include "data/models/data_manager.h"
+#include "engine/draw/text.h"
+#include "engine/layout/fields.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/particles.h"
+#include "engine/motion/tween.h"
+#include "data/text/language_manager.h"
+#include "framework/commands/command_channel.h"
+#include "framework/events/global_events.h"
+#include "game/word/score_data.h"
+
+namespace pemmle {
+namespace {
+
+constexpr int kShortestRun = 2;
+constexpr int kLongRun = 6;
+
+/// From the shortest run on; the last serves all longer ones.
+struct Praise {
+    const char* name;  ///< in the key of its text and the addresses of its sounds
+    Color color;
+    int sparks;
+};
+constexpr Praise kPraises[] = {
+    {"good", Colors::kGreen, 10},
+    {"great", Colors::kBlue, 14},
+    {"excellent", Color::FromRgb(0x8E5BD9), 18},
+    {"amazing", Color::FromRgb(0xE0529C), 24},
+    {"unbelivable", Colors::kCoral, 30},
+    {"outstanding", Color::FromRgb(0xE8910C), 40},
+};
+
+}  // namespace
+
+/// One word of praise that pops up.
+class complimentPack : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("anim", anim);
+        fields("label", label);
+        fields("particle", particle);
+    }
+
+    void Show(int correctTimes) {
+        const Praise& praise = kPraises[std::min<std::size_t>(correctTimes - kShortestRun, std::size(kPraises) - 1)];
+        label->SetText(LanguageManager::Get(fmt::format("Combo_{}", praise.name)));
+        label->outlineColor = praise.color;
+        particle->burst = praise.sparks;
+        Object().SetActive(true);
+        anim->Play("show", {this, &complimentPack::ResetComppack});
+        PlaySFX(fmt::format("combo_{}.wav", praise.name));
+        PlaySFX(fmt::format("combo_{}_voice.wav", praise.name));
+    }
+
+    void ResetComppack() { Object().SetActive(false); }
+
+private:
+    Ref<Animator> anim;
+    Ref<Text> label;
+    Ref<Particles> particle;
+};
+
+/// Shows its pop-ups in turn, one at a time.
+class Compliment : public Component {
+public:
+    void Describe(Fields& fields) override { fields("complimentPackList", complimentPackList); }
+
+    void Show(int correctTimes) {
+        complimentPackList.at(current)->ResetComppack();
+        current = (current + 1) % complimentPackList.size();
+        complimentPackList[current]->Show(correctTimes);
+        DataManager::ScoreData().comboword(correctTimes);
+    }
+
+private:
+    std::vector<Ref<complimentPack>> complimentPackList;
+    std::size_t current = 0;
+};
+
+/// The glow behind the board during a run, and a warmer one during a long run.
+class ComboBGEffect : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("BG_Combo", BG_Combo);
+        fields("BG_Combo_max", BG_Combo_max);
+    }
+
+    void ShowComboBGEffect(bool isShow, int correctTimes) {
+        const bool isLong = correctTimes >= kLongRun;
+        Light(*BG_Combo, isShow && !isLong, isLong ? kFadeTime : 0);
+        Light(*BG_Combo_max, isShow && isLong);
+    }
+
+protected:
+    void OnCreate() override {
+        EventDispatcher::AddEventListener(GlobalEvents::LeaveGameCanvas, {this, &ComboBGEffect::PutOut});
+        PutOut();
+    }
+
+private:
+    static constexpr float kFadeTime = 0.8f;
+    static constexpr float kUnlitScale = 1.2f;
+
+    static void Light(SceneObject& glow, bool on, float delay = 0) {
+        Tween::KillAll(glow);
+        if (on) glow.SetActive(true);
+        Tween::Fade(glow, on ? 1 : 0, kFadeTime).Delay(delay);
+        Tween::Scale(glow, on ? 1 : kUnlitScale, kFadeTime).Delay(delay).OnComplete({&glow, [&glow, on] {
+            glow.SetActive(on);
+        }});
+    }
+
+    void PutOut() {
+        for (const Ref<SceneObject>& glow : {BG_Combo, BG_Combo_max}) {
+            Tween::KillAll(glow);
+            glow->SetScale(kUnlitScale);
+            glow->Get<Graphic>()->SetAlpha(0);
+            glow->SetActive(false);
+        }
+    }
+
+    Ref<SceneObject> BG_Combo, BG_Combo_max;
+};
+
+PEMMLE_COMPONENT(complimentPack);
+PEMMLE_COMPONENT(Compliment);
+PEMMLE_COMPONENT(ComboBGEffect);
+PEMMLE_COMPONENT(ComboManager);
+
+void ComboManager::Describe(Fields& fields) {
+    fields("compliment", compliment);
+    fields("comboBGEffect", comboBGEffect);
+}
+
+void ComboManager::Combo(int times) {
+    if (times <= 0) return;
+    comboNum += times;
+    if (comboNum >= kShortestRun) {
+        compliment->Show(comboNum);
+        comboBGEffect->ShowComboBGEffect(true, comboNum);
+    }
+    ReportDataManager::Combo(comboNum);
+}
+
+void ComboManager::BreakCombo() {
+    comboNum = 0;
+    comboBGEffect->ShowComboBGEffect(false, 0);
+}
+
+}  // namespace pemmle

@@ -1,0 +1,295 @@
+// The tutorials that point at one thing on the play screen. Their layouts are in assets/layouts/guides.
+#include "analytics/eventlog/report_data_manager.h"
+#include "analytics/tracking/prop_statistics_data.h"
+#include "data/models/data_manager.h"
+#include "data/text/language_manager.h"
+#include "engine/draw/text.h"
+#include "engine/widgets/button.h"
+#include "framework/commands/command_channel.h"
+#include "framework/events/global_events.h"
+#include "game/flow/currency_ballance.h"
+#include "game/word/cell.h"
+#include "game/word/extra_word_component.h"
+#include "game/word/level_master.h"
+#include "game/word/multi_hint.h"
+#include "game/word/normal_hint.h"
+#include "game/word/play_scenes.h"
+#include "game/word/skill_data.h"
+#include "game/word/skill_manager.h"
+#include "game/word/specific_hint.h"
+#include "game/word/swipe_gate.h"
+#include "monetization/store/purchase_data.h"
+#include "ui/dialogs/dialog_data.h"
+#include "ui/guides/novice_guide.h"
+#include "ui/guides/user_guid.h"
+#include "ui/guides/watch_video_guide.h"
+#include "ui/windows/ui_manager.h"
+
+namespace pemmle {
+namespace {
+
+void ShowHintBar(bool show) {
+    EventDispatcher::TriggerEvent(GlobalEvents::HideSkills, show);
+}
+
+/// Introduces the shuffle and hint buttons, which are hidden until it closes.
+class ShuffleHintButton : public NoviceGuide {
+public:
+    void Describe(Fields& fields) override {
+        fields("fakeshuffle", fakeshuffle);
+        fields("fakehint", fakehint);
+        fields("coinNum", coinNum);
+        fields.Handler("GetIt", this, &ShuffleHintButton::GetIt);
+    }
+
+    void InitGuide(BaseGame& game) override {
+        coinNum->SetText(std::to_string(DataManager::SkillData().NormalHintCost()));
+        Follow(fakeshuffle, game.skillManager->shuffle);
+        Follow(fakehint, game.skillManager->normalHint->Object());
+        ShowHintBar(false);
+    }
+
+    void CloseBaseBoard() override {
+        ShowHintBar(true);
+        NoviceGuide::CloseBaseBoard();
+    }
+
+private:
+    void GetIt() { ReportDataManager::Hint1_teach(); }
+
+    Ref<SceneObject> fakeshuffle, fakehint;
+    Ref<Text> coinNum;
+};
+
+/// Points at the counter of extra words.
+class BonusGuide : public NoviceGuide {
+public:
+    void InitGuide(BaseGame& game) override {
+        game.ExtraWordController->ShowExtraWord(true);
+        Lift(*game.ExtraWordController->extraWordCanvasObj);
+    }
+};
+
+/// The same, to say that short words do not count in this level.
+class DisableWordGuide : public BonusGuide {
+public:
+    void Describe(Fields& fields) override { fields("text", text); }
+
+    void InitGuide(BaseGame& game) override {
+        BonusGuide::InitGuide(game);
+        text->SetText(LanguageManager::Get("No_Hand_Gui_Des", game.ExtraWordController->DisableWord()));
+    }
+
+private:
+    Ref<Text> text;
+};
+
+/// Lights up the word whose cells carry coins.
+class ChallengeGuid : public NoviceGuide {
+public:
+    void Describe(Fields& fields) override { fields.Handler("ClickIt", this, &ChallengeGuid::ClickIt); }
+
+    void InitGuide(BaseGame& game) override {
+        for (const Ref<Cell>& cell : game.allCells) {
+            if (cell->isCoin) Lift(cell->Object());
+        }
+    }
+
+private:
+    void ClickIt() { ReportDataManager::Extraword_expain(); }
+};
+
+/// Points at the way into the shop.
+class RemoveAdsGuide : public NoviceGuide {
+public:
+    void Describe(Fields& fields) override {
+        fields("storeButton", storeButton);
+        fields.Handler("GotIt", this, &RemoveAdsGuide::GotIt);
+        fields.Handler("OnClickStore", this, &RemoveAdsGuide::OnClickStore);
+    }
+
+    void InitGuide(BaseGame&) override {
+        balance = LevelMaster::instance->Object().GetInChildren<CurrencyBallance>();
+        if (!balance) return;
+        Lift(balance->Object());
+        Follow(storeButton, balance->Object());
+    }
+
+private:
+    void GotIt() { ReportDataManager::Removeads_explain(); }
+
+    void OnClickStore() {
+        if (DataManager::ShopData().ShowNoAdsSale()) DataManager::ShopData().ShowNoAdsSale = false;
+        UserGuid::EndGuide();
+        if (balance) balance->Object().Get<Button>()->Click();
+    }
+
+    Ref<SceneObject> storeButton;
+    Ref<CurrencyBallance> balance;
+};
+
+/// Has the player use the specific hint once, for nothing. The hint ends the guide when a cell is picked.
+class GuideSpecificHint : public NoviceGuide {
+public:
+    void Describe(Fields& fields) override {
+        fields("firstBoard", firstBoard);
+        fields("secondBoard", secondBoard);
+        fields("guideButton", guideButton);
+        fields.Handler("ButtonClick", this, &GuideSpecificHint::ButtonClick);
+    }
+
+    void InitGuide(BaseGame& game) override {
+        hint = game.skillManager->specificHint;
+        Follow(guideButton->Object(), hint->Object());
+        EventDispatcher::AddEventListener(GlobalEvents::SelectACell, {this, &GuideSpecificHint::OnSelectACell});
+        ReportDataManager::Hint2TeachChoose();
+    }
+
+private:
+    void ButtonClick() {
+        hint->freeTime = true;
+        if (!hint->isActive) hint->SpecificHintClick();
+        guideButton->interactable = false;  // it still covers the real button, which would cancel
+        guideButton->Object().Child(0).SetActive(false);
+        firstBoard->SetActive(false);
+        secondBoard->SetActive(true);
+        LevelMaster::instance->userGuide->SetMaskState(false);
+        ReportDataManager::Hint2_teach_use();
+    }
+
+    void OnSelectACell() { DataManager::PropStatisticsData().AddReward(RewardLocation::GuidUse, {.hint2 = 1}); }
+
+    Ref<SceneObject> firstBoard, secondBoard;
+    Ref<Button> guideButton;
+    Ref<SpecificHint> hint;
+};
+
+/// Gives two multi hints, and uses one of them as it closes.
+class MultiHintGuid : public NoviceGuide {
+public:
+    void Describe(Fields& fields) override { fields("fakehint", fakehint); }
+
+    void InitGuide(BaseGame& game) override {
+        DataManager::SkillData().AddMultiHintCount(kGift);
+        DataManager::PropStatisticsData().AddReward(RewardLocation::GuidReward, {.hint3 = 1});
+        DataManager::PropStatisticsData().AddReward(RewardLocation::GuidUse, {.hint3 = 1});
+        multiHint = game.skillManager->multiHint;
+        Follow(fakehint, multiHint->Object());
+        ShowHintBar(false);
+    }
+
+    void CloseBaseBoard() override {
+        ShowHintBar(true);
+        multiHint->MultiHintClick();
+        NoviceGuide::CloseBaseBoard();
+    }
+
+private:
+    static constexpr int kGift = 2;
+
+    Ref<SceneObject> fakehint;
+    Ref<MultiHint> multiHint;
+};
+
+/// Announces the multi hint and leads into its tutorial or, for the locked button, says when it will come.
+class MultiHintGuideDialog : public UIWindowBase {
+public:
+    void Describe(Fields& fields) override {
+        UIWindowBase::Describe(fields);
+        fields("lockText", lockText);
+        fields("unlockText", unlockText);
+    }
+
+    void Close() override {
+        if (!ResponseClick()) return;
+        const bool leadsOn = ArgOr<DialogData>(0).para != MultiHint::kLockedClick &&
+                             (PlayScenes::IsIn(PlayScenes::kClassic) || PlayScenes::IsIn(PlayScenes::kTournament));
+        UIWindowBase::Close();
+        if (leadsOn) LevelMaster::instance->userGuide->InitUserGuide(UserGuid::GuideType::MultiHint);
+    }
+
+protected:
+    void OnOpen() override {
+        UIWindowBase::OnOpen();
+        const SkillData& skills = DataManager::SkillData();
+        unlockText->GetInChildren<Text>(Include::Inactive)
+            ->SetText(LanguageManager::Get("Guide_Powerful_Des1", skills.MultiHintCost()));
+        // At level 50 the hint is unlocked just after the window was asked for.
+        const bool unlocked = skills.MultiHintUnlock() || objs.Count() == 0;
+        unlockText->SetActive(unlocked);
+        lockText->SetActive(!unlocked);
+    }
+
+private:
+    Ref<SceneObject> lockText, unlockText;
+};
+
+/// Explains the stars of the daily level's progress bar, which is its sibling.
+class StarGuid : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("content", content);
+        fields.Handler("ClickOk", this, &StarGuid::ClickOk);
+    }
+
+protected:
+    void OnStart() override {
+        progressBar = Object().Parent()->Find("DailyProgressComp");
+        if (progressBar) Sorting::Lift(*progressBar, Sorting::kAboveAll);
+        content->SetScale(0);
+        Tween::Scale(content, 1, kScaleTime);
+    }
+
+private:
+    static constexpr float kScaleTime = 0.3f;
+
+    void ClickOk() {
+        Tween::Scale(content, 0, kScaleTime).OnComplete({this, [this] {
+            Sorting::Lower(progressBar);
+            Destroy(Object());
+        }});
+    }
+
+    Ref<SceneObject> content, progressBar;
+};
+
+}  // namespace
+
+PEMMLE_COMPONENT(ShuffleHintButton);
+PEMMLE_COMPONENT(BonusGuide);
+PEMMLE_COMPONENT(DisableWordGuide);
+PEMMLE_COMPONENT(ChallengeGuid);
+PEMMLE_COMPONENT(RemoveAdsGuide);
+PEMMLE_COMPONENT(GuideSpecificHint);
+PEMMLE_COMPONENT(MultiHintGuid);
+PEMMLE_COMPONENT(MultiHintGuideDialog);
+PEMMLE_COMPONENT(StarGuid);
+PEMMLE_COMPONENT(WatchVideoGuide);
+
+void WatchVideoGuide::Describe(Fields& fields) {
+    fields("target", target);
+    fields.Handler("GotItClick", this, &WatchVideoGuide::GotItClick);
+}
+
+void WatchVideoGuide::OnStart() {
+    if (!target) target = Object().Parent();
+    ForbidSwiping(*LevelMaster::instance->gamePtr);
+    LevelMaster::instance->userGuide->SetMaskState(true);
+    Sorting::Lift(*target);
+    isShowing = true;
+}
+
+void WatchVideoGuide::OnDisable() {
+    // The button also goes away by itself, and must not leave the mask behind.
+    if (!std::exchange(isShowing, false) || Object().Parent()->IsBeingDestroyed()) return;
+    UserGuid::EndGuide();
+    Sorting::Lower(target);
+    Destroy(Object());
+}
+
+void WatchVideoGuide::GotItClick() {
+    PlaySFX("btn_normal.wav");
+    Destroy(Object());
+}
+
+}  // namespace pemmle
