@@ -2,12 +2,12 @@
 
 #include "analytics/eventlog/report_data_manager.h"
 #include "data/models/data_manager.h"
+#include "data/text/language_manager.h"
 #include "engine/draw/text.h"
 #include "engine/layout/fields.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/particles.h"
 #include "engine/motion/tween.h"
-#include "data/text/language_manager.h"
 #include "framework/commands/command_channel.h"
 #include "framework/events/global_events.h"
 #include "game/word/score_data.h"
@@ -109,8 +109,8 @@ private:
         if (on) glow.SetActive(true);
         Tween::Fade(glow, on ? 1 : 0, kFadeTime).Delay(delay);
         Tween::Scale(glow, on ? 1 : kUnlitScale, kFadeTime).Delay(delay).OnComplete({&glow, [&glow, on] {
-            glow.SetActive(on);
-        }});
+                                                                                         glow.SetActive(on);
+                                                                                     }});
     }
 
     void PutOut() {

@@ -85,7 +85,9 @@ protected:
 private:
     static constexpr std::size_t kShortestWord = 3;
 
-    void ValueChanged(const std::string& text) { submit->interactable = DecodeUtf8(Trim(text)).size() >= kShortestWord; }
+    void ValueChanged(const std::string& text) {
+        submit->interactable = DecodeUtf8(Trim(text)).size() >= kShortestWord;
+    }
 
     void SubmitAction() {
         if (!ResponseClick()) return;

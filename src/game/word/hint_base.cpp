@@ -154,10 +154,9 @@ void HintBase::ReportFreeUse() const {
 }
 
 bool HintBase::OpenShop() const {
-    if (UIManager::GetUI(UIKeys::EStoreDialog)) return false;
+    if (UIManager::GetUI(ShopDialog::ShopPrefab())) return false;
     UPlayerPrefs::SetBool("shop_open_hint", true);
-    ShopDialog::Source = KindOf(type).shopSource;
-    UIManager::OpenUIAsync(UIKeys::EStoreDialog);
+    ShopDialog::Open(KindOf(type).shopSource);
     return true;
 }
 

@@ -4,8 +4,10 @@
 #include "data/models/data_manager.h"
 #include "data/text/language_manager.h"
 #include "engine/draw/text.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "framework/commands/command_channel.h"
+#include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
 #include "game/flow/currency_ballance.h"
 #include "game/word/cell.h"
@@ -13,7 +15,6 @@
 #include "game/word/level_master.h"
 #include "game/word/multi_hint.h"
 #include "game/word/normal_hint.h"
-#include "game/word/play_scenes.h"
 #include "game/word/skill_data.h"
 #include "game/word/skill_manager.h"
 #include "game/word/specific_hint.h"
@@ -202,8 +203,8 @@ public:
 
     void Close() override {
         if (!ResponseClick()) return;
-        const bool leadsOn = ArgOr<DialogData>(0).para != MultiHint::kLockedClick &&
-                             (PlayScenes::IsIn(PlayScenes::kClassic) || PlayScenes::IsIn(PlayScenes::kTournament));
+        const bool leadsOn =
+            ArgOr<DialogData>(0).para != MultiHint::kLockedClick && SceneNames::IsPlayScene(Scenes::ActiveName());
         UIWindowBase::Close();
         if (leadsOn) LevelMaster::instance->userGuide->InitUserGuide(UserGuid::GuideType::MultiHint);
     }
@@ -245,9 +246,9 @@ private:
 
     void ClickOk() {
         Tween::Scale(content, 0, kScaleTime).OnComplete({this, [this] {
-            Sorting::Lower(progressBar);
-            Destroy(Object());
-        }});
+                                                             Sorting::Lower(progressBar);
+                                                             Destroy(Object());
+                                                         }});
     }
 
     Ref<SceneObject> content, progressBar;

@@ -6,10 +6,11 @@
 #include "engine/draw/canvas.h"
 #include "engine/draw/image.h"
 #include "engine/motion/tween.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "framework/commands/command_channel.h"
+#include "framework/engine/framework_const.h"
 #include "game/word/level_master.h"
-#include "game/word/play_scenes.h"
 #include "game/word/swipe_gate.h"
 #include "ui/guides/guide_data.h"
 #include "ui/guides/novice_guide.h"
@@ -73,7 +74,7 @@ void UserGuid::EndGuide() {
 
 bool UserGuid::CanInitUserGuide(GuideType type) const {
     switch (type) {
-        case GuideType::WeekRankGetStar: return PlayScenes::IsIn(PlayScenes::kTournament);
+        case GuideType::WeekRankGetStar: return Scenes::ActiveName() == SceneNames::kTournament;
         case GuideType::SecondWord: return guideTypeStatus == GuideType::FirstWord || guideTypeStatus == type;
         case GuideType::FirstWord:
             return DataManager::LevelData().CurrentAbsLevel() == 1 && !DataManager::GuideData().FirstLevel();

@@ -5,13 +5,14 @@
 #include "engine/draw/text.h"
 #include "engine/layout/fields.h"
 #include "engine/motion/animator.h"
+#include "engine/scene/scenes.h"
+#include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
 #include "game/word/base_game.h"
 #include "game/word/cell.h"
 #include "game/word/level_master.h"
 #include "game/word/line_drawer.h"
 #include "game/word/pan.h"
-#include "game/word/play_scenes.h"
 #include "ui/guides/novice_guide.h"
 #include "ui/guides/user_guid.h"
 
@@ -65,7 +66,7 @@ public:
 private:
     void Explain(const std::string& answer) {
         const char* key = "DailyWord_Gui";
-        if (!PlayScenes::IsIn(PlayScenes::kDaily)) {
+        if (Scenes::ActiveName() != SceneNames::kDaily) {
             const bool isFirst = LevelMaster::instance->userGuide->guideTypeStatus == UserGuid::GuideType::FirstWord;
             key = isFirst ? "Guide_Word1" : "Guide_Word2";
             isFirst ? ReportDataManager::Level1_spell1() : ReportDataManager::Level1_spell2();
