@@ -1,0 +1,168 @@
+// Balances, products, purchase records, hint sales and the rules for offers.
+#include "data/config/sheets.h"
+#include "data/models/business_data.h"
+#include "data/models/data_manager.h"
+#include "engine/storage/prefs.h"
+#include "monetization/ads/rep_ads_data.h"
+#include "monetization/shop/prop_sale_manager.h"
+#include "monetization/shop/sale_popup_command.h"
+#include "monetization/store/currency_data.h"
+#include "monetization/store/iap_data.h"
+#include "monetization/store/purchase_data.h"
+#include "online/rep_gift_data.h"
+#include "support/engine_test.h"
+
+namespace pemmle {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::Pair;
+
+using Economy = EngineTest;
+
+TEST_F(Economy, TheBalanceStartsFromTheSheetTheLegacyCopyOrPendingCoins) {
+    EXPECT_EQ(DataManager::CurrencyData().CurrentBalance(), 200);
+    EXPECT_FALSE(Prefs::HasKey("coins"));
+
+    Prefs::SetInt("coins", 10);
+    Prefs::SetInt("CTUcoins", 50);
+    DataManager::Clear();
+    EXPECT_EQ(DataManager::CurrencyData().CurrentBalance(), 50);
+
+    DataManager::CurrencyData().SetTempCoin(30);
+    for (int start = 0; start < 2; ++start) {
+        DataManager::Clear();
+        EXPECT_EQ(DataManager::CurrencyData().CurrentBalance(), 80);
+    }
+}
+
+TEST_F(Economy, ACreditCountsAtOnceAndShowsLaterAndADebitNeverOverdraws) {
+    CurrencyData& coins = DataManager::CurrencyData();
+    std::vector<std::pair<int, RubyAniType>> heard;
+    coins.OnBalanceChanged.Add({this, [&](int amount, RubyAniType type) { heard.emplace_back(amount, type); }});
+
+    coins.CreditBalance(50, RubyAniType::MoreCoin, 1.2f);
+    coins.CreditBalance(7, RubyAniType::None, 0, /*ani=*/false);
+    DataManager::SliverCoinData().CreditBalance(3, RubyAniType::None, 0);
+    Pass(1);
+    EXPECT_EQ(coins.CurrentBalance(), 257);
+    EXPECT_EQ(Prefs::GetInt("SliverCoin"), 3);
+    EXPECT_TRUE(heard.empty());
+    Pass(0.4f);
+
+    EXPECT_FALSE(coins.DebitBalance(258));
+    EXPECT_TRUE(coins.DebitBalance(257));
+    EXPECT_THAT(heard, ElementsAre(Pair(50, RubyAniType::MoreCoin), Pair(257, RubyAniType::Reduce)));
+    EXPECT_EQ(Prefs::GetInt("coins", -1), 0);
+    EXPECT_EQ(Prefs::GetInt("new_curreny", -1), 0);
+}
+
+TEST_F(Economy, BothTestGroupsSellTheSameProducts) {
+    auto ids = [](const IapProductConfig& sheet) {
+        std::vector<std::string> found;
+        for (const auto& row : sheet.dataList) found.push_back(row.ProductID);
+        return found;
+    };
+    EXPECT_EQ(ids(*Sheets::kProductsA), ids(*Sheets::kProductsB));
+    EXPECT_THAT(ids(*Sheets::kProductsA), testing::IsSupersetOf({kNoviceProductId, kFirstOfferProductId}));
+}
+
+TEST_F(Economy, OriginPrices) {
+    struct Case {
+        const char *localized, *percentMore;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"$4.99", "100", "$10.09"},    {"$1.99", "50", "$3.09"},    {"", "100", "10.09"},
+        {"¥800", "50", "¥1,200.09"},   {"$4.99", "", std::nullopt}, {"$4.99", "lots", std::nullopt},
+        {"free", "100", std::nullopt},
+    };
+    for (const Case& each : cases) {
+        IapProductConfig_Data product;
+        product.ProductDollarPrice = "4.99";
+        product.ProductLocalizedPrice = each.localized;
+        product.PercentMore = each.percentMore;
+        EXPECT_EQ(IapData::GetOriginPrice(product), each.expected) << each.localized << " " << each.percentMore;
+    }
+}
+
+TEST_F(Economy, UnreadablePurchaseRecordsStartEmptyAndAreWrittenAfresh) {
+    for (const char* key : {"ShopBuyPendingListItem", "ShopPendingReceiptList", "PurchasedItem"}) {
+        Prefs::SetString(key, "[{broken");
+    }
+    const auto& pack = *IapData::GetProductsByType(IapType::NormalGift, false).at(0);
+    DataManager::ShopData().PendingProducts.Put(pack);
+    DataManager::ShopData().PurchaserSucceed(pack.ProductID);
+    DataManager::ShopData().PurchaserSucceed("");
+    TakeExceptions();
+
+    DataManager::Clear();
+    auto pending = DataManager::ShopData().PendingProducts.Find(pack.ProductID);
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(pending->ProductCoins, pack.ProductCoins);
+    EXPECT_NE(IapData::GetProductsByType(IapType::NormalGift, false).at(0), &pack);
+    EXPECT_FALSE(DataManager::ShopData().IsItemPurchased(""));
+}
+
+TEST_F(Economy, HintSalesQueueUpAndOutlastAStart) {
+    UPlayerPrefs::SetDate("specifichint_half_time", Time::LocalNow() + 30min);
+    UPlayerPrefs::SetDate("hint_half_time", Time::LocalNow() - 1min);
+    const LocalTime end = Time::LocalNow() + 90min;
+    PropSaleManager sales;
+    sales.Init();
+    sales.AddPropSale(PropType::specificHint, 0.8f, 60);
+    EXPECT_FALSE(sales.IsDuringSale(PropType::normalHint));
+    EXPECT_EQ(sales.GetPropDiscount(PropType::specificHint), 0.5f);
+
+    Time::Jump(31min);
+    PropSaleManager later;
+    later.Init();
+    EXPECT_EQ(later.CheckToGetSaleEndTime(PropType::specificHint), end);
+    EXPECT_EQ(later.GetPropDiscount(PropType::specificHint), 0.8f);
+
+    Time::Jump(59min);
+    EXPECT_FALSE(later.IsDuringSale(PropType::specificHint));
+    EXPECT_EQ(later.GetPropDiscount(PropType::specificHint), 1);
+}
+
+TEST_F(Economy, AdvertSettingsFollowThePlayersTag) {
+    EXPECT_EQ(DataManager::AdsData().Belong, "campaign");
+    EXPECT_GT(DataManager::AdsData().IN_BeginLevel, 0);
+
+    DataManager::BusinessData().PlayerTag = "nobody";
+    DataManager::Clear();
+    EXPECT_EQ(DataManager::AdsData().IN_MaxCount, 0);
+}
+
+TEST(SalePopup, FollowsTheOffersRules) {
+    using Reason = SalePopupReason;
+    struct Case {
+        const char* what;
+        int period, time;
+        SalePopupFacts facts;
+        Reason expected;
+    };
+    const Case cases[] = {
+        {"every third level", 3, 9000, {10, 1, 6, false}, Reason::LevelCount},
+        {"between them", 3, 9000, {10, 0, 4, false}, Reason::None},
+        {"no level yet today", 3, 9000, {10, 0, 0, false}, Reason::None},
+        {"no period", 0, 9000, {10, 0, 3, false}, Reason::None},
+        {"too early in the game", 3, 600, {9, 0, 3, false}, Reason::None},
+        {"enough for today", 3, 600, {10, 2, 3, false}, Reason::None},
+        {"nearly over", 3, 600, {10, 0, 0, false}, Reason::LastCall},
+        {"nearly over, and said so", 3, 600, {10, 0, 0, true}, Reason::None},
+    };
+    RepGiftData offer;
+    offer.FPL = 10;
+    offer.PN = 2;
+    offer.PT = 600;
+    for (const Case& each : cases) {
+        offer.PL = each.period;
+        offer.Time = each.time;
+        EXPECT_EQ(ReasonForSalePopup(offer, each.facts), each.expected) << each.what;
+    }
+}
+
+}  // namespace
+}  // namespace pemmle

@@ -1,0 +1,168 @@
+// Buying in the shop: what is granted, what the player is told, and what a kill in the middle leaves.
+#include "support/scenario.h"
+
+namespace pemmle {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kStartCoins = 100;
+constexpr char kShop[] = "EStoreDialog.prefab";
+constexpr char kSuccess[] = "ShopSuccessDialog.prefab";
+constexpr char kSmallPack[] = "pemmle.coins1/Buy";
+constexpr int kSmallPackCoins = 240;
+
+/// Too early in the game for the video that is offered on leaving the shop.
+LaunchSetup Shopper() {
+    return AtLevel(3).WithCoins(kStartCoins);
+}
+
+void OpenShop(RunningGame& game) {
+    game.WaitForHome();
+    game.Tap("RubyBalance");
+    game.WaitForWindow(kShop);
+    game.Wait(0.5);
+}
+
+RunningGame InShop(LaunchSetup setup = Shopper()) {
+    auto game = Launch(std::move(setup));
+    OpenShop(game);
+    return game;
+}
+
+void Buy(RunningGame& game, const std::string& button) {
+    game.Tap(button);
+    game.WaitForText("No money is charged");
+    game.Wait(0.4);
+    game.Tap("Confirm");
+}
+
+json Stored(RunningGame& game, const char* key) {
+    return json::parse(game.Prefs().value(key, "null"));
+}
+
+TEST(Shop, CoinsAPackAndAdRemovalAreBoughtAndKept) {
+    auto game = InShop();
+    Buy(game, kSmallPack);
+    game.WaitForWindow(kSuccess);
+    EXPECT_FALSE(game.HasWindow(kShop));
+    EXPECT_TRUE(game.HasText("240"));
+    game.Tap("OK");
+
+    OpenShop(game);
+    int hints = game.Prefs().value("normalhint_remain_count", 0);
+    Buy(game, "pemmle.starter/Buy");
+    game.Tap("OK");
+
+    game.Tap("NoAdsButton");
+    game.Wait(0.5);
+    Buy(game, "pemmle.noads/Buy");
+    game.WaitForWindow("RemoveAdSuccessDialog.prefab");
+
+    game.Relaunch();
+    game.WaitForHome();
+    EXPECT_FALSE(game.HasButton("NoAdsButton"));
+    EXPECT_EQ(game.Coins(), kStartCoins + kSmallPackCoins + 900 + 300);
+    EXPECT_EQ(game.Prefs()["normalhint_remain_count"], hints + 5);
+    EXPECT_EQ(Stored(game, "PurchasedItem"), (json{{"pemmle.coins1", 1}, {"pemmle.starter", 1}, {"pemmle.noads", 1}}));
+    OpenShop(game);
+    EXPECT_FALSE(game.HasText("Starter pack"));
+    EXPECT_FALSE(game.HasText("No ads"));
+}
+
+TEST(Shop, CancellingAndBeingOfflineChangeNothing) {
+    auto game = InShop();
+    game.Tap(kSmallPack);
+    game.Back();
+    game.WaitForText("The purchase was cancelled.");
+    EXPECT_TRUE(game.HasWindow(kShop)) << "the back key was for the store's sheet alone";
+
+    game.SetNetwork(false);
+    game.Tap(kSmallPack);
+    game.WaitForText("Please check your connection and try again later");
+    EXPECT_FALSE(game.HasButton("Confirm"));
+
+    game.Tap("CloseButton");
+    game.WaitForWindowToClose(kShop);
+    EXPECT_EQ(game.Coins(), kStartCoins);
+    EXPECT_EQ(Stored(game, "ShopBuyPendingListItem"), json::array());
+}
+
+TEST(Shop, EachFailureOfTheStoreHasItsText) {
+    struct Case {
+        const char *setting, *value, *text;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"store.failStart", "AppNotKnown", "The store is not ready.", false},
+        {"store.unavailable", "pemmle.coins1", "did not go through", false},
+        {"store.failPurchase", "PaymentDeclined", "did not go through", true},
+        {"store.failPurchase", "DuplicateTransaction", "already been made", true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.value);
+        auto game = InShop(Shopper().WithSetting(each.setting, each.value));
+        each.asks ? Buy(game, kSmallPack) : game.Tap(kSmallPack);
+        game.WaitForText(each.text);
+        EXPECT_EQ(game.Coins(), kStartCoins);
+        EXPECT_TRUE(game.HasButton(kSmallPack));
+    }
+}
+
+TEST(Shop, AKillAtAnyFrameGrantsAConfirmedPurchaseOnce) {
+    auto game = InShop();
+    game.Tap(kSmallPack);
+    game.Kill();
+    game.Relaunch();
+    OpenShop(game);
+    EXPECT_EQ(game.Coins(), kStartCoins) << "it was never confirmed";
+
+    int killsBeforeTheGrant = 0;
+    for (int frames = 0; frames < 3; ++frames) {
+        const int before = game.Coins();
+        Buy(game, kSmallPack);
+        if (frames > 0) game.Wait(frames / 30.0);
+        killsBeforeTheGrant += game.Coins() == before;
+        game.Kill();
+        game.Relaunch();
+        OpenShop(game);
+        EXPECT_EQ(game.Coins(), before + kSmallPackCoins) << "killed " << frames << " frames after confirming";
+    }
+    EXPECT_GT(killsBeforeTheGrant, 0);
+    EXPECT_EQ(Stored(game, "PurchasedItem"), (json{{"pemmle.coins1", 3}}));
+}
+
+TEST(Shop, AnOldPendingRowDoesNotDecideWhatALaterPurchaseGrants) {
+    auto game = InShop(Shopper().With("ShopBuyPendingListItem", R"([{"ProductID":"pemmle.coins1","ProductCoins":5}])"));
+    Buy(game, kSmallPack);
+    game.WaitForWindow(kSuccess);
+    EXPECT_EQ(game.Coins(), kStartCoins + kSmallPackCoins);
+}
+
+TEST(Shop, PurchasesThatWereStartedElsewhereAreDeliveredAndBooked) {
+    auto game =
+        Launch(Shopper().With("store.unfinished.pemmle.coins1", "a").With("store.unfinished.pemmle.noads", "b"));
+    game.WaitForText("Your purchase has been restored.");
+    game.WaitForHome();
+    EXPECT_EQ(game.Coins(), kStartCoins + kSmallPackCoins) << "restored ad removal brings no coins";
+    EXPECT_EQ(Stored(game, "ShopPendingReceiptList"), json::array());
+
+    auto coinsOnly = Launch(Shopper().With("store.unfinished.pemmle.coins1", "a"));
+    coinsOnly.WaitForHome();
+    EXPECT_EQ(coinsOnly.Prefs()["buy_item"], 1) << "the books are kept without a pay type too";
+}
+
+TEST(Shop, TheSuccessWindowSparesAWindowThatWasOpenedMeanwhile) {
+    auto game = InShop();
+    Buy(game, kSmallPack);
+    game.Wait(0.1);
+    game.Back();
+    game.WaitForWindowToClose(kShop);
+    game.Tap("RubyBalance");
+    game.WaitForWindow(kSuccess);
+    game.Tap("OK");
+    game.WaitForButton(kSmallPack);
+}
+
+}  // namespace
+}  // namespace pemmle
