@@ -111,7 +111,7 @@ float ShareBefore(auto alignment) {
 
 /// Three stages, each kept with what it was made from.
 struct Text::Cache {
-    std::optional<std::tuple<std::string, float, bool>> readFrom;
+    std::optional<std::tuple<std::string, float, bool, float>> readFrom;
     std::vector<Character> characters;
 
     std::optional<TextRules> rules;
@@ -132,6 +132,7 @@ void Text::Describe(Fields& fields) {
     fields("verticalAlign", verticalAlign);
     fields("wrap", wrap);
     fields("lineSpacing", lineSpacing);
+    fields("letterSpacing", letterSpacing);
     fields("bestFit", bestFit);
     fields("minSize", minSize);
     fields("richText", richText);
@@ -143,9 +144,12 @@ void Text::Describe(Fields& fields) {
 }
 
 Text::Cache& Text::Read() const {
-    if (cache->readFrom != std::tie(text, size, richText)) {
+    if (cache->readFrom != std::tie(text, size, richText, letterSpacing)) {
         cache->characters = ReadCharacters(text, std::max(size, 1e-3f), richText);
-        cache->readFrom = {text, size, richText};
+        for (Character& character : cache->characters) {
+            if (character.advance > 0) character.advance += letterSpacing;
+        }
+        cache->readFrom = {text, size, richText, letterSpacing};
         cache->rules.reset();
         cache->setFrom.reset();
     }

@@ -48,6 +48,8 @@ public:
     /// Breaks lines between words at the rectangle's width.
     bool wrap = true;
     float lineSpacing = 1;
+    /// Units added after each character.
+    float letterSpacing = 0;
     /// Shrinks the text, down to `minSize`, until it fits. A width or height of 0 sets no limit.
     bool bestFit = true;
     float minSize = 12;

@@ -1,6 +1,7 @@
 #include "engine/input/pointer.h"
 
 #include "engine/draw/graphic.h"
+#include "engine/input/hit_filter.h"
 #include "engine/input/input.h"
 
 namespace pemmle {
@@ -39,6 +40,11 @@ bool IsHittable(const DrawnObject& drawn) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         return graphic && graphic->raycastTarget;
     });
+}
+
+bool PassesFilters(SceneObject& object, Vec2 world) {
+    return std::ranges::all_of(RunningOn<HitFilter>(object),
+                               [&](const HitFilter* filter) { return filter->AcceptsPoint(object.ToLocal(world)); });
 }
 
 /// One touch, from its press to its release.
@@ -119,6 +125,7 @@ HitMap::HitMap() {
 Ref<SceneObject> HitMap::ObjectAt(Vec2 screen) const {
     Vec2 world = Screen::ScreenToWorld(screen);
     for (const DrawnObject& drawn : frontToBack) {
+        if (!PassesFilters(*drawn.object, world)) continue;
         if (drawn.Contains(world)) return drawn.object;
         // A pressed button is drawn smaller, but must not shrink away from the finger.
         bool shrunk = drawn.object->accent.scale < 1 && !drawn.toWorld.Bounds(drawn.rect).Empty();

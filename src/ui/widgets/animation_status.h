@@ -1,17 +1,17 @@
-// A panel that slides between its parent's origin and a place off the screen.
+// Panels that slide or fade in and out.
 #pragma once
 
 #include "engine/motion/tween.h"
-#include "engine/scene/scene_object.h"
 
 namespace pemmle {
 
+/// A panel that is at its parent's pivot when shown, and at `OutScreenPos` when hidden.
 class AnimationStatus : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void DelayShow() { SlideTo({}).Delay(GameStartDelay); }
-    void DelayHide() { SlideTo(OutScreenPos); }
+    void DelayShow() { SlideTo({}, GameStartDelay); }
+    void DelayHide() { SlideTo(OutScreenPos, 0); }
     void ShowAtOnce() { JumpTo({}); }
     void HideAtOnce() { JumpTo(OutScreenPos); }
 
@@ -19,9 +19,62 @@ public:
     float GameStartDelay = 0;
 
 private:
-    Tween SlideTo(Vec2 position);
+    void SlideTo(Vec2 position, float delay);
     void JumpTo(Vec2 position);
 
+    Tween slide;
+};
+
+enum class PanelType { Activity, Pig, Rank };
+enum class UiElementAnimType { Move, Fade };
+
+/// A side panel. One with an `animType` follows "MapPanelAnim" for its `type`.
+class BaseElementUI : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    virtual void MoveIn() { MoveTo(endPositionX); }
+    virtual void MoveOut() { MoveTo(startPositionX); }
+    virtual void FadeIn() { FadeTo(1); }
+    virtual void FadeOut() { FadeTo(0); }
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Anim(PanelType panel, bool in);
+    void MoveTo(float x);
+    void FadeTo(float alpha);
+
+    PanelType type = PanelType::Activity;
+    std::optional<UiElementAnimType> animType;
+    float movedruTime = 1;
+    float fadedruTime = 1;
+    float startPositionX = 330;
+    float endPositionX = 0;
+    Tween moveTween, fadeTween;
+};
+
+/// Slides the coin balance and the score off the right edge of the canvas that all scenes share, and back.
+class TogetherCanvasController : public Component {
+public:
+    /// The last one created.
+    static inline Ref<TogetherCanvasController> instance;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnCreate() override { instance = this; }
+    void OnStart() override;
+
+private:
+    void OnSetRubyBalance(bool show, bool atOnce);
+    void OnMapAlphaChange(float alpha) { OnSetRubyBalance(alpha != 0, false); }
+    void OnHideScoreSlide();
+
+    /// Both are shown at their parent's pivot.
+    Ref<SceneObject> rubyBalanceTrans, scoreTrans;
+    float hiddenX = 330;
     Tween slide;
 };
 

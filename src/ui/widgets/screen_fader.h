@@ -1,4 +1,4 @@
-// Fades the screen out before a change of scene.
+// Fades the screen out before a change of scene, and in again after it. The layout is "ScreenFader".
 #pragma once
 
 #include <string>
@@ -9,11 +9,21 @@ namespace pemmle {
 
 class ScreenFader : public Component {
 public:
+    static constexpr float DURATION = 0.37f;
     /// The last one created.
     static inline Ref<ScreenFader> instance;
 
-    void GotoScene(int /*sceneIndex*/) {}                // TODO(ui)
-    void GotoScene(const std::string& /*sceneName*/) {}  // TODO(ui)
+    void FadeOut(Action<> callback = {});
+    void FadeIn(Action<> callback = {});
+    void GotoScene(int sceneIndex);
+    void GotoScene(const std::string& sceneName);
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnSceneLoaded(const std::string& name);
+    bool IsFadedOut() const;
 };
 
 }  // namespace pemmle

@@ -1,0 +1,32 @@
+#include "ui/widgets/button_cd.h"
+
+#include "engine/motion/tween.h"
+
+namespace pemmle {
+
+PEMMLE_COMPONENT(ButtonCD);
+
+Button& GetOrAddPlainButton(SceneObject& object) {
+    if (Ref<Button> button = object.Get<Button>()) return *button;
+    auto& added = object.Add<Button>();
+    added.shrinks = added.dims = false;
+    return added;
+}
+
+void ButtonCD::Describe(Fields& fields) {
+    fields("cdTime", cdTime);
+}
+
+void ButtonCD::OnStart() {
+    Ref<Button> button = GetOrAddPlainButton(Object());
+    button->onClick.Add({this, [this, button] { DoButtonCD(button, cdTime); }});
+}
+
+void ButtonCD::DoButtonCD(Ref<Button> btn, float cdTime) {
+    if (!btn) return;
+    btn->interactable = false;
+    // Not a routine: that would end when the button is hidden, and leave it dead.
+    Tween::DelayedCall(cdTime, {btn.Get(), [btn] { btn->interactable = true; }});
+}
+
+}  // namespace pemmle

@@ -1,0 +1,56 @@
+// Labels that show how much time is left.
+#pragma once
+
+#include <array>
+
+#include "engine/core/time.h"
+#include "engine/draw/text.h"
+#include "engine/scene/scene_object.h"
+
+namespace pemmle {
+
+/// Counts down as "1:05:09" or "59:59", whatever the time scale.
+class UICountDown : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// To a time of the server's clock. One that has passed ends it at once.
+    void Show(UtcTime finishTime, Action<> onCountDownOver, bool isDayHourFormat, std::string endStr);
+    void Show(double seconds, std::string endStr, Action<> onCountDownOver);
+    /// Shows the end text, or hides when there is none, and calls back.
+    void CountDownOver();
+    void Hide();
+    /// Stops, and shows a text that also takes the place of every later end text.
+    void CodeSetEndTimeText(std::string text);
+
+    /// The one on this object, unless another is named.
+    Ref<Text> timeText;
+
+protected:
+    void Update() override;
+
+private:
+    Text& Label() const { return timeText ? *timeText : *Object().Get<Text>(); }
+    void ShowTimeLeft();
+
+    int finishTextID = 0;  ///< for the end, when `Show` gives no text
+
+    std::optional<double> endsAt;  ///< in real time, while it runs
+    std::optional<UtcTime> dayHourTarget;
+    int shownSeconds = -1;
+    Action<> onOver;
+    std::string endDesc;
+    std::string codeSetEndTimeText;
+};
+
+/// A clock with a label for each of its six digits.
+class TimeText : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void SetTime(int hour, int minute, int second);
+
+private:
+    std::array<Ref<Text>, 6> digits;
+};
+
+}  // namespace pemmle
