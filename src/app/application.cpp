@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/embedded_backend.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log_output.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr const char* kFirstScene = "Init";
 
 void OpenAssetsAndSettings(const Options& options) {
-    const std::filesystem::path assets = options.assets.empty() ? DefaultAssetFolder() : options.assets;
+    const std::filesystem::path& assets = options.assets;
     if (!std::filesystem::is_directory(assets)) {
         throw FileError(fmt::format("The asset folder {} does not exist.", assets.string()));
     }
@@ -32,6 +33,7 @@ void OpenAssetsAndSettings(const Options& options) {
 
 Application::Application(Options launchOptions) : options(std::move(launchOptions)) {
     Log::SetVerbose(options.debug);
+    if (options.assets.empty()) options.assets = DefaultAssetFolder();
     OpenAssetsAndSettings(options);
 
     Files::SetDataFolder(options.dataDir.empty() ? DefaultDataFolder() : options.dataDir);
@@ -42,6 +44,10 @@ Application::Application(Options launchOptions) : options(std::move(launchOption
 
     Http::SetReachable(!options.offline);
     Sorting::SetUpLayers();
+    if (options.server.empty()) {
+        backend = std::make_unique<EmbeddedBackend>(Files::DataFolder(), options.assets);
+        Settings::Launch().serverUrl = backend->Url();
+    }
 }
 
 Application::~Application() {

@@ -7,12 +7,13 @@
 
 namespace pemmle {
 
+class EmbeddedBackend;
 class FolderLock;
 
 class Application {
 public:
-    /// Opens the assets, the settings, the data folder, the log and the preferences. No game code runs yet.
-    /// Throws, with one line for the player, when the game cannot start.
+    /// Opens the assets, the settings, the data folder, the log, the preferences and the backend. No game code runs
+    /// yet. Throws, with one line for the player, when the game cannot start.
     explicit Application(Options options);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -27,6 +28,7 @@ public:
 private:
     Options options;
     std::unique_ptr<FolderLock> lock;
+    std::unique_ptr<EmbeddedBackend> backend;
 };
 
 }  // namespace pemmle

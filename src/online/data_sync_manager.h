@@ -1,14 +1,65 @@
-// Keeps the player's progress in step with its copy in the cloud.
+// Keeps the player's progress in step with its copy in the cloud, and has them choose when that copy is further on.
 #pragma once
+
+#include "framework/runtime/singleton.h"
 
 namespace pemmle {
 
-class DataSyncManager {
+class WaitDialog;
+struct RepSyncData;
+
+class DataSyncManager : public MonoSingleton<DataSyncManager> {
 public:
-    static void Init() {}          // TODO(online)
-    static void DoNormalSync() {}  // TODO(online)
+    /// At every start.
+    static void Init();
+
+    /// Sends the progress in the background. A cloud copy that comes back waits for `CheckToShowChooseDialog`.
+    static void DoNormalSync();
+    /// At the first home screen of a start: the same, or the rest of taking a cloud copy.
+    static void SyncAtHome();
+    /// The same behind the wait window. `onEndWait` runs when nothing could be sent or nothing came back in time.
+    void OnSyncBtnClick(Action<> onEndWait);
+
+    static bool IsFbLoggedIn();
+    static bool IsDeviceIdInvalid();
+
+    // ---- The choice
+
     /// Asks the player to choose, when cloud progress is waiting for that. True when it opened a window.
-    static bool CheckToShowChooseDialog() { return false; }  // TODO(online)
+    static bool CheckToShowChooseDialog();
+    static void ShowCacheWebDataChoose();
+    static void ShowUserChooseDialog(const RepSyncData& onlineData);
+    /// Takes the cloud copy, and restarts the game.
+    static void ApplyOnlineSyncData(const RepSyncData& onlineData);
+    /// Keeps the progress on this device.
+    static void UploadLocal();
+    /// Neither: the copy is offered again later.
+    static void AbandonChoice();
+
+    /// Opens the sign-in gift, unless it has been claimed.
+    static void OfferLoginGift();
+    /// The same, if it has been waiting for the choice.
+    static void OfferPostponedLoginGift();
+
+    /// Ends the wait, whether or not its window has appeared yet.
+    void EndWait();
+
+private:
+    /// Seconds that the player is kept waiting.
+    static constexpr float MaxTime = 5;
+
+    void OnCreate() override;
+    void OnDestroy() override { EndWait(); }
+
+    void OnFBLogined();
+    void DoFbSync();
+
+    void ShowWait(Action<> onTimeOut);
+    Routine WaitTimeOut(Action<> onTimeOut);
+
+    Ref<WaitDialog> wait;
+    /// Runs for as long as the player is waiting.
+    RoutineHandle countdown;
 };
 
 }  // namespace pemmle

@@ -36,7 +36,7 @@ inline std::string GetIDFA() {
     return {};
 }
 inline std::string GetDeviceId() {
-    return {};
+    return "desktop";
 }
 inline bool GetAppIsRelease(bool /*ignoreForce*/) {
     return !Settings::Launch().debug;

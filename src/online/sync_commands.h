@@ -1,29 +1,39 @@
-// Bound at the start of the game, in game/flow/game_commands.cpp.
+// The commands that send the player's progress. The server decides whether its own copy is further on.
 #pragma once
 
-#include "framework/commands/command_binder.h"
+#include "online/protocol/request_commands.h"
 
 namespace pemmle {
 
-// TODO(online)
-class ButtonClickSyncCommand : public ICommand {
+/// Sends nothing while a cloud copy waits for the player. The three kinds differ in what they do with the reply.
+class SyncBaseCommand : public RequestCommand {
 public:
-    void Execute() override {}
+    void Execute() override;
+
+protected:
+    using RequestCommand::RequestCommand;
 };
 
-class FbLoginSyncCommand : public ICommand {
+class ButtonClickSyncCommand : public SyncBaseCommand {
 public:
-    void Execute() override {}
+    ButtonClickSyncCommand();
 };
 
-class NormalSyncCommand : public ICommand {
+class FbLoginSyncCommand : public SyncBaseCommand {
 public:
-    void Execute() override {}
+    FbLoginSyncCommand();
 };
 
-class UploadUserDataCommand : public ICommand {
+class NormalSyncCommand : public SyncBaseCommand {
 public:
-    void Execute() override {}
+    NormalSyncCommand();
+};
+
+/// Makes the progress on this device the cloud copy, once the player has chosen.
+class UploadUserDataCommand : public RequestCommand {
+public:
+    UploadUserDataCommand();
+    void Execute() override;
 };
 
 }  // namespace pemmle

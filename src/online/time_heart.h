@@ -1,15 +1,44 @@
-// Keeps the game server's time.
+// Keeps the game server's time, which it asks for every 20 seconds.
 #pragma once
+
+#include <cstdint>
+#include <string_view>
 
 #include "engine/core/time.h"
 #include "framework/engine/module.h"
 
 namespace pemmle {
 
-// TODO(online)
+struct HttpCall;
+
 class TimeHeart : public IModule {
 public:
-    UtcTime ServerTime() const { return Time::UtcNow(); }
+    static constexpr float HeartCd = 20;
+
+    void Init() override;
+    void Execute(float deltaTime) override;
+
+    /// The time of the last answer, which stands still until the next. Before the first, the device's at the start.
+    UtcTime ServerTime() const { return serverTime; }
+    /// The device's time, corrected by the last answer.
+    UtcTime RealTime() const { return Time::UtcNow() + fixUTCTime; }
+    /// `RealTime` in seconds since 1970.
+    std::int64_t CurTimeStamp() const;
+    /// How long it is from `RealTime` until that stamp.
+    std::chrono::milliseconds SubtractTimeStamp(std::int64_t timeStamp) const;
+    /// Whether the last poll was answered.
+    bool IsTimeReal() const { return ErrorTimes == 0; }
+
+private:
+    void AyncTime();
+    void OnAnswer(const HttpCall& call);
+    void OnSuccess(std::int64_t stamp);
+    void TimeGetError(std::string_view error);
+
+    float heartCd = 0;
+    int ErrorTimes = 1;
+    std::chrono::milliseconds fixUTCTime{};
+    UtcTime serverTime = Time::UtcNow();
 };
 
 }  // namespace pemmle

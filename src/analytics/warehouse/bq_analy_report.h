@@ -7,6 +7,7 @@
 
 namespace pemmle {
 
+struct ReqSyncData;
 struct IapProductConfig_Data;
 struct TileShopConfig_Data;
 
@@ -78,6 +79,7 @@ inline void GetChance(RewardItemType /*itemID*/, int /*itemCount*/, int /*status
 inline void HintConsumeNew(int /*checkOutSchedule*/, int /*spendCoin*/, const std::string& /*hintType*/,
                            int /*butterflySchedule*/, int /*discountNum*/) {}
 inline void InsertBonusWord(const std::string& /*word*/) {}
+inline void DataSyncRecord(const ReqSyncData& /*data*/, const std::string& /*action*/) {}
 inline void NotificationPop(const std::string& /*userId*/, const std::string& /*type*/) {}
 inline void PlayerException(const std::string& /*errorlog*/, const std::string& /*errortype*/) {}
 inline void PostUserBuyNew(const IapProductConfig_Data& /*product*/) {}

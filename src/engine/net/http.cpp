@@ -11,6 +11,7 @@ namespace pemmle {
 namespace {
 
 constexpr int kPollMilliseconds = 20;
+constexpr int kFirstErrorStatus = 400;
 
 /// A call between `Send` and its completion.
 struct Pending {
@@ -21,6 +22,10 @@ struct Pending {
     /// Why it failed without libcurl's say. The call only learns of it at a frame's start.
     std::string failure;
     bool waitedFor = false;
+    HttpFault fault;
+
+    /// Whether a fault keeps it from the network, for now or for good.
+    bool IsHeld() const { return fault.delay > 0 || fault.refuse || fault.status != 0; }
 
     bool HasEnded() const { return call->IsFinished() || !failure.empty() || (transfer && transfer->HasEnded()); }
 
@@ -35,6 +40,7 @@ struct Client {
     std::list<Pending> pending;
     bool reachable = true;
     Signal<const HttpRequest&> sent;
+    std::function<HttpFault(const HttpRequest&)> chooseFault;
 };
 
 Client& TheClient() {
@@ -51,7 +57,7 @@ CURLM* Multi() {
 }
 
 void EnsureStarted(Pending& pending) {
-    if (pending.transfer || pending.HasEnded()) return;
+    if (pending.transfer || pending.HasEnded() || pending.IsHeld()) return;
     try {
         pending.transfer = std::make_unique<HttpTransfer>(Multi(), *pending.call);
     } catch (const std::exception& error) {
@@ -69,15 +75,32 @@ void EndWithTransportError(HttpCall& call, std::string error) {
     call.error = std::move(error);
 }
 
+void ApplyFault(Pending& pending) {
+    HttpFault& fault = pending.fault;
+    HttpCall& call = *pending.call;
+    if (Time::Unscaled() - pending.sentAt < fault.delay) return;
+    fault.delay = 0;
+    if (fault.refuse) {
+        EndWithTransportError(call, "Connection refused");
+    } else if (fault.status != 0) {
+        call.status = fault.status;
+        call.body = fault.body;
+        call.result = fault.status < kFirstErrorStatus ? HttpResult::Done : HttpResult::HttpError;
+        if (!call.Succeeded()) call.error = fmt::format("HTTP {}", fault.status);
+    } else if (fault.cutAfter && call.body.size() > *fault.cutAfter) {
+        call.body.resize(*fault.cutAfter);
+        EndWithTransportError(call, "Connection lost");
+    }
+    if (call.IsFinished()) call.bytesReceived = call.body.size();
+}
+
 /// Brings the call up to date with what has happened to it.
 void Report(Pending& pending) {
     const float timeout = pending.call->request.timeout;
     if (timeout > 0 && Time::Unscaled() - pending.sentAt >= timeout) pending.Fail("Request timeout");
-    if (!pending.failure.empty()) {
-        EndWithTransportError(*pending.call, pending.failure);
-    } else if (pending.transfer) {
-        pending.transfer->Report();
-    }
+    if (!pending.failure.empty()) return EndWithTransportError(*pending.call, pending.failure);
+    if (pending.transfer) pending.transfer->Report();
+    if (pending.IsHeld() || pending.fault.cutAfter) ApplyFault(pending);
 }
 
 }  // namespace
@@ -95,6 +118,7 @@ std::shared_ptr<HttpCall> Http::Send(HttpRequest request, Action<const HttpCall&
     auto call = std::make_shared<HttpCall>();
     call->request = std::move(request);
     TheClient().pending.push_back({.call = call, .completed = std::move(completed), .sentAt = Time::Unscaled()});
+    if (TheClient().chooseFault) TheClient().pending.back().fault = TheClient().chooseFault(call->request);
     FailAllIfOffline();
     Sent()(call->request);
     return call;
@@ -141,9 +165,13 @@ Signal<const HttpRequest&>& Http::Sent() {
     return TheClient().sent;
 }
 
+void Http::SetFaults(std::function<HttpFault(const HttpRequest&)> choose) {
+    TheClient().chooseFault = std::move(choose);
+}
+
 void Http::Settle(std::chrono::milliseconds patience) {
     for (Pending& pending : TheClient().pending) {
-        if (std::exchange(pending.waitedFor, true)) continue;
+        if (pending.IsHeld() || std::exchange(pending.waitedFor, true)) continue;
         EnsureStarted(pending);
         const auto giveUpAt = std::chrono::steady_clock::now() + patience;
         while (!pending.HasEnded() && std::chrono::steady_clock::now() < giveUpAt) {

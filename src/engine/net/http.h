@@ -8,7 +8,9 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -58,6 +60,15 @@ struct HttpCall : std::enable_shared_from_this<HttpCall> {
     Wait AsWait() const;
 };
 
+/// How a bad network or server treats one request.
+struct HttpFault {
+    double delay = 0;     ///< unscaled seconds before the request leaves
+    bool refuse = false;  ///< no connection is made
+    int status = 0;       ///< when set, this and `body` answer in the server's place
+    std::string body;
+    std::optional<std::size_t> cutAfter;  ///< the connection breaks after so many bytes of the reply
+};
+
 namespace Http {
 
 std::shared_ptr<HttpCall> Send(HttpRequest request, Action<const HttpCall&> completed = {});
@@ -75,6 +86,9 @@ void SetReachable(bool reachable);
 
 /// Every request, as it is sent.
 Signal<const HttpRequest&>& Sent();
+
+/// For tests: `choose` is asked about every request from now on.
+void SetFaults(std::function<HttpFault(const HttpRequest&)> choose);
 
 /// For a hand-stepped clock: blocks while the requests in flight run, one after another, so that the next frame
 /// completes them in the order they were sent. One that outlasts `patience` is left running and not waited for again.

@@ -1,6 +1,8 @@
 // The player's record in the daily challenge.
 #pragma once
 
+#include <string>
+
 namespace pemmle {
 
 class DailyChallengeData {
@@ -10,6 +12,10 @@ public:
 
     /// The stars won this month.
     int starProgress = 0;
+
+    /// The calendar as it travels with the cloud progress, and the merging of one that came from there.
+    std::string GetData() const { return {}; }                        // TODO(events)
+    void SetOnlineDailyChallengeData(const std::string& /*data*/) {}  // TODO(events)
 
     bool GetTodayCanPlay() const { return true; }  // TODO(events)
 };

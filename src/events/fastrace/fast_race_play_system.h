@@ -5,11 +5,17 @@
 
 namespace pemmle {
 
+class FastRacePlaySystemNet {
+public:
+    void GetConfig() {}  // TODO(events)
+};
+
 // TODO(events)
 class FastRacePlaySystem : public ISystem {
 public:
     void GameWin() {}
 
+    FastRacePlaySystemNet net;
     bool ShowReward = false;
 };
 

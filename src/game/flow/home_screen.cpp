@@ -83,12 +83,7 @@ private:
     static void BeginSession() {
         CommandBinder::DispatchBinding(GameEvent::DailySignGift);
         EventDispatcher::TriggerEvent(GlobalEvents::StartSpine);
-        if (DataManager::SyncData().ShouldDoSyncUpload) {
-            CommandBinder::DispatchBinding(GameEvent::UploadUserData, true);
-            DataManager::SyncData().ShouldDoSyncUpload = false;
-        } else {
-            DataSyncManager::DoNormalSync();
-        }
+        DataSyncManager::SyncAtHome();
     }
 
     void ShowSeason() {

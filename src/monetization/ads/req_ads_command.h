@@ -1,14 +1,15 @@
-// Bound at the start of the game, in game/flow/game_commands.cpp.
+// Asks the game server for the player's advert settings.
 #pragma once
 
-#include "framework/commands/command_binder.h"
+#include "online/protocol/reply_handlers.h"
+#include "online/protocol/request_commands.h"
 
 namespace pemmle {
 
-// TODO(monetization)
-class ReqAdsCommand : public ICommand {
+class ReqAdsCommand : public RequestCommand {
 public:
-    void Execute() override {}
+    ReqAdsCommand() : RequestCommand(std::make_shared<HandleAdsMsg>()) {}
+    void Execute() override { Send(URLSetting::SERVER_ADS_URL, ToJson(ReqBaseData())); }
 };
 
 }  // namespace pemmle

@@ -104,6 +104,11 @@ void PurchaseData::Initilize() {
     purchasedItems = UPlayerPrefs::GetObject<std::map<std::string, int>>(PrefKeys::PurchasedItem);
 }
 
+void PurchaseData::SetPurchasedItems(std::map<std::string, int> items) {
+    purchasedItems = std::move(items);
+    UPlayerPrefs::SetObject(PrefKeys::PurchasedItem, purchasedItems);
+}
+
 void PurchaseData::PurchaserSucceed(const std::string& productId) {
     ++purchasedItems[productId];
     UPlayerPrefs::SetObject(PrefKeys::PurchasedItem, purchasedItems);

@@ -41,6 +41,7 @@ public:
 
     /// How often each product was bought, by id. The tile game's packs count together under the empty id.
     const std::map<std::string, int>& PurchasedItems() const { return purchasedItems; }
+    void SetPurchasedItems(std::map<std::string, int> items);
     void PurchaserSucceed(const std::string& productId);
     bool IsItemPurchased(const std::string& productId) const;
 

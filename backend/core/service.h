@@ -1,0 +1,38 @@
+// The backend without its sockets: it finds a request's route and runs it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <random>
+
+#include "backend/core/database.h"
+#include "backend/core/exchange.h"
+
+namespace pemmle::backend {
+
+struct Config {
+    std::filesystem::path dataDir;
+    std::filesystem::path assets;
+    /// Seconds since 1970. Called on the server's threads.
+    std::function<std::int64_t()> clock;
+    std::uint64_t seed = 0;
+};
+
+class Service {
+public:
+    /// Throws when the database cannot be opened.
+    explicit Service(Config config);
+
+    /// Any thread may call this. It answers every request, if only with an error.
+    Reply Answer(const Request& request);
+
+private:
+    Config config;
+    Database db;
+    std::mt19937_64 random;
+    std::mutex oneAtATime;
+};
+
+}  // namespace pemmle::backend

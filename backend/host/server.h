@@ -1,0 +1,33 @@
+// The backend on a loopback port, served by threads of its own.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "backend/core/service.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace pemmle::backend {
+
+class Server {
+public:
+    /// Listens from now on; port 0 is any free one. Throws when it cannot.
+    explicit Server(Config config, int port = 0);
+    /// Finishes the requests under way.
+    ~Server();
+
+    /// Such as "http://127.0.0.1:8080".
+    const std::string& Url() const { return url; }
+
+private:
+    Service service;
+    std::unique_ptr<httplib::Server> http;
+    std::string url;
+    std::thread listener;
+};
+
+}  // namespace pemmle::backend

@@ -1,0 +1,132 @@
+// The cloud copy of a player's progress: one for each account, and one for each device.
+#include "backend/routes/progress.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+namespace pemmle::backend {
+namespace {
+
+const Schema tables(R"(
+    CREATE TABLE IF NOT EXISTS progress (owner TEXT PRIMARY KEY, device TEXT, record TEXT);
+    CREATE INDEX IF NOT EXISTS progress_by_device ON progress (device);
+    CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY))");
+
+constexpr std::array kPosition{"UnLockedWorld", "UnlockedSubWorld", "UnlockedLevel"};
+
+bool IsInt(const Json& value) {
+    return value.is_number_integer() && value.get<double>() == value.get<std::int32_t>();
+}
+bool IsBool(const Json& value) {
+    return value.is_boolean();
+}
+bool IsText(const Json& value) {
+    return value.is_string() || value.is_null();
+}
+bool IsCounts(const Json& value) {
+    return value.is_null() || (value.is_object() && std::all_of(value.begin(), value.end(), IsInt));
+}
+bool IsCrowns(const Json& value) {
+    auto isYear = [](const Json& year) { return year.is_array() && std::all_of(year.begin(), year.end(), IsCounts); };
+    return value.is_null() || (value.is_object() && std::all_of(value.begin(), value.end(), isYear));
+}
+
+struct Members {
+    bool (*fits)(const Json&);
+    std::vector<const char*> names;
+};
+
+/// What a record keeps. A member of the wrong type would make the copy unreadable for the player's other devices.
+const std::array<Members, 5> kMembers{{
+    {IsInt,
+     {"UnLockedWorld", "UnlockedSubWorld", "UnlockedLevel", "UserScore", "MonthScore", "Coin", "SliverCoin", "Hint1",
+      "Hint2", "Hint3", "RandomId", "BaseDynamicLevel", "HouseKey", "HouseMoney", "HouseDiamond", "SeasonGuide",
+      "YearGuide"}},
+    {IsBool, {"MultiHintUnlock", "DynamicLevelSynced"}},
+    {IsText, {"DeviceId", "PlayerTag", "GuidData", "DailyChallengeData", "DailySignCount"}},
+    {IsCounts, {"PurchaseRecord", "HouseFurniture"}},
+    {IsCrowns, {"ScoreDic"}},
+}};
+
+Json RecordOf(Call& call) {
+    for (const char* name : kPosition) {
+        if (call.Int(name) < 0) throw BadRequest(fmt::format("{} is negative", name));
+    }
+    Json record{{"SyncDateTime", call.now}};
+    for (const auto& [fits, names] : kMembers) {
+        for (const char* name : names) {
+            if (!call.Body().contains(name)) continue;
+            record[name] = call.Body()[name];
+            if (!fits(record[name])) throw BadRequest(fmt::format("{} has the wrong type", name));
+        }
+    }
+    return record;
+}
+
+std::array<int, 3> PositionOf(const Json& record) {
+    return {record.at(kPosition[0]), record.at(kPosition[1]), record.at(kPosition[2])};
+}
+
+std::string DeviceOwner(Call& call) {
+    return "device:" + call.DeviceId();
+}
+
+/// The account when the player is signed in, else the device.
+std::string Owner(Call& call) {
+    const std::string account = call.OptionalId("FbUserId");
+    return account.empty() ? DeviceOwner(call) : "account:" + account;
+}
+
+Json RecordIn(const std::optional<Row>& row) {
+    return row ? Json::parse(row->Text(0)) : Json::object();
+}
+
+Json Stored(Call& call, const std::string& owner) {
+    return RecordIn(call.db.First("SELECT record FROM progress WHERE owner = ?", {owner}));
+}
+
+void Store(Call& call, const std::string& owner, Json record) {
+    record["Register"] = Stored(call, owner).value("Register", call.now);
+    call.db.Run("REPLACE INTO progress VALUES (?, ?, ?)", {owner, call.OptionalId("DeviceId"), record.dump()});
+}
+
+/// True when the call names an account that has not been seen before.
+bool NoteAccount(Call& call) {
+    const std::string account = call.OptionalId("FbUserId");
+    return !account.empty() && call.db.First("INSERT OR IGNORE INTO accounts VALUES (?) RETURNING id", {account});
+}
+
+Reply Sync(Call& call) {
+    const Json record = RecordOf(call);
+    const Json stored = Stored(call, Owner(call));
+    Json reply{{"code", 200}, {"fb", NoteAccount(call)}, {"full", false}};
+    if (!stored.empty() && PositionOf(stored) > PositionOf(record)) {
+        reply["data"] = stored;
+    } else {
+        Store(call, Owner(call), record);
+    }
+    return JsonReply(reply);
+}
+
+Reply Upload(Call& call) {
+    const Json record = RecordOf(call);
+    NoteAccount(call);
+    if (!call.OptionalId("DeviceId").empty()) Store(call, DeviceOwner(call), record);
+    Store(call, Owner(call), record);
+    return Success();
+}
+
+const Route sync(Method::Put, "/ZellUpdateAData", &Sync);
+const Route upload(Method::Put, "/ZellWriteAdata", &Upload);
+
+}  // namespace
+
+Json LatestProgress(Call& call) {
+    // Replacing a row gives it a new, highest rowid.
+    return RecordIn(
+        call.db.First("SELECT record FROM progress WHERE device = ? ORDER BY rowid DESC", {call.DeviceId()}));
+}
+
+}  // namespace pemmle::backend

@@ -1,0 +1,176 @@
+#include "online/network_manager.h"
+
+#include "data/models/data_manager.h"
+#include "data/models/device_data.h"
+#include "engine/net/http.h"
+#include "framework/engine/game_setting.h"
+#include "framework/logging/logger_helper.h"
+#include "framework/runtime/timers_manager.h"
+#include "online/url_setting.h"
+
+namespace pemmle {
+namespace {
+
+int nextExchangeId = 0;
+
+int Number(OpCodes code) {
+    return static_cast<int>(code);
+}
+
+/// Runs code that reads a reply. That the reply is bad is no bug of the game's; anything else that goes wrong is.
+template <class Read>
+void ReadReply(const IncommingMessage& message, Read read) {
+    try {
+        read();
+    } catch (const JsonError& error) {
+        LoggerHelper::Error("Failed to handle a message. OpCode: {}  {} {}", Number(message.OpCode), message.body,
+                            error.what());
+    } catch (const std::exception& error) {
+        LoggerHelper::Exception(error);
+    }
+}
+
+}  // namespace
+
+// ---- Messages
+
+std::string RepCodeName(RepCodes code) {
+    switch (code) {
+        case RepCodes::SUCCESSED: return "SUCCESSED";
+        case RepCodes::REPEAT_LOGIN: return "REPEAT_LOGIN";
+        case RepCodes::ERROR_NET: return "ERROR_NET";
+        case RepCodes::ERROR_TIMEOUT: return "ERROR_TIMEOUT";
+        case RepCodes::ERROR_FIELD: return "ERROR_FIELD";
+        case RepCodes::ERROR_DB_FAILED: return "ERROR_DB_FAILED";
+        case RepCodes::ERROR_BELONG: return "ERROR_BELONG";
+        case RepCodes::ERROR_CONFIG: return "ERROR_CONFIG";
+        case RepCodes::ERROR_PLAYER: return "ERROR_PLAYER";
+        case RepCodes::ERROR_RINK_ID: return "ERROR_RINK_ID";
+        case RepCodes::ERROR_NO_END: return "ERROR_NO_END";
+    }
+    return std::to_string(static_cast<int>(code));
+}
+
+ReqBaseData::ReqBaseData() : DeviceId(DataManager::DeviceData().DeviceId()), Version(GameSetting::BuildVersion) {}
+
+void ReqBaseData::Describe(JsonFields& fields) {
+    fields("DeviceId", DeviceId);
+    fields("Version", Version);
+    fields("platform", platform);
+}
+
+void IPacketHandler::LogRefusal(RepCodes code) const {
+    LoggerHelper::Log("OpCode {} response error, error code {}", Number(OpCode), RepCodeName(code));
+}
+
+void IPacketHandler::LogReply(RepCodes code, const IncommingMessage& message) {
+    Log::Error("返回状态：{}  \t返回内容   {}", static_cast<int>(code), message.body);
+}
+
+// ---- One exchange
+
+/// A request, until it ends with the server's reply, a network error or its time-out.
+class PeerHttp : public ITask, public std::enable_shared_from_this<PeerHttp> {
+public:
+    PeerHttp(OpCodes code, ResponseCallback onAck) : opCode(code), callback(std::move(onAck)) {}
+
+    void Send(HttpRequest request, float timeoutSecs) {
+        call = Http::Send(std::move(request));
+        // The timer keeps the exchange alive: after a network error it brings the callback its only news.
+        TimersManager::SetTimer(timeoutSecs, Unowned([self = shared_from_this()] { self->OnTimeOut(); }));
+    }
+
+    void Start() override {}
+
+    void Stop() override {
+        if (call) std::exchange(call, nullptr)->Abort();
+        MessageReceived = nullptr;
+    }
+
+    void Update(float) override {
+        if (!call || !call->IsFinished()) return;
+        if (!call->Succeeded()) return End(MadeUpReply(RepCodes::ERROR_NET, ResponseStatus::Error));
+
+        const IncommingMessage reply{.OpCode = opCode, .PeerId = id, .body = call->body};
+        ReadReply(reply, [&] { std::exchange(callback, nullptr)(ResponseStatus::Success, reply); });
+        End(reply);
+        if (opCode == OpCodes::RequsetGift) return;  // too long for the log
+        LoggerHelper::Log("Opcode :{}, Success receive message: {}", Number(opCode), reply.body);
+    }
+
+    const int id = nextExchangeId++;
+    Action<const IncommingMessage&> MessageReceived;
+
+private:
+    IncommingMessage MadeUpReply(RepCodes code, ResponseStatus status) const {
+        return {.OpCode = opCode, .PeerId = id, .Status = status, .body = ToJson(RepPacket{code})};
+    }
+
+    void End(const IncommingMessage& reply) {
+        const auto receiver = MessageReceived;
+        Stop();
+        receiver(reply);
+    }
+
+    /// After a reply there is nobody left to tell.
+    void OnTimeOut() {
+        const IncommingMessage reply = MadeUpReply(RepCodes::ERROR_TIMEOUT, ResponseStatus::Timeout);
+        End(reply);
+        ReadReply(reply, [&] { callback(ResponseStatus::Timeout, reply); });
+    }
+
+    OpCodes opCode;
+    ResponseCallback callback;
+    std::shared_ptr<HttpCall> call;
+};
+
+// ---- The module
+
+NetworkManager::NetworkManager() : url(URLSetting::SERVER_SYNC_URL()) {}
+
+void NetworkManager::Execute(float deltaTime) {
+    exchanges.Update(deltaTime);
+}
+
+void NetworkManager::Shut() {
+    exchanges.ClearAllTask();
+}
+
+void NetworkManager::SetHandler(std::shared_ptr<IPacketHandler> handler) {
+    const OpCodes code = handler->OpCode;
+    handlers[code] = std::move(handler);
+}
+
+void NetworkManager::RemoveHandler(const IPacketHandler& handler) {
+    std::erase_if(handlers, [&](const auto& entry) { return entry.second.get() == &handler; });
+}
+
+int NetworkManager::SendMessage(OpCodes opCode, std::string text, ResponseCallback callback,
+                                std::optional<float> timeoutSecs) {
+    if (callback) LoggerHelper::Log("Opcode: {}, Send Message {}", Number(opCode), text);
+    auto exchange = std::make_shared<PeerHttp>(opCode, std::move(callback));
+    exchange->Send({.method = HttpMethod::Put,
+                    .url = url,
+                    .body = std::move(text),
+                    .contentType = "application/json",
+                    .timeout = timeoutSecs.value_or(0)},
+                   timeoutSecs.value_or(kUsualTimeout));
+    exchange->MessageReceived = {this, [this, peer = exchange.get()](const IncommingMessage& message) {
+                                     HandleMessage(message);
+                                     exchanges.RemoveTask(peer);
+                                 }};
+    exchanges.AddTask(exchange);
+    return exchange->id;
+}
+
+void NetworkManager::HandleMessage(const IncommingMessage& message) {
+    auto found = handlers.find(message.OpCode);
+    if (found == handlers.end())
+        return LoggerHelper::Log("Http is missing a handler. OpCode: {}", Number(message.OpCode));
+
+    LoggerHelper::Log("Success to handle a message {}. OpCode: {}", message.body, Number(message.OpCode));
+    const std::shared_ptr<IPacketHandler> handler = found->second;  // it may be replaced while it runs
+    ReadReply(message, [&] { handler->Handle(message); });
+}
+
+}  // namespace pemmle

@@ -1,0 +1,108 @@
+#include "online/protocol/request_commands.h"
+
+#include "data/config/ab_testing.h"
+#include "data/models/business_data.h"
+#include "data/models/data_manager.h"
+#include "framework/engine/app_engine.h"
+#include "framework/runtime/timers_manager.h"
+#include "monetization/store/iap_data.h"
+#include "online/network_manager.h"
+#include "online/protocol/reply_handlers.h"
+#include "online/rep_gift_data.h"
+#include "ui/windows/ui_manager.h"
+
+namespace pemmle {
+namespace {
+
+constexpr std::size_t kFullOfferSet = 3;
+/// An offer with no more seconds than this is not worth popping up.
+constexpr int kTooShortToPopUp = 10;
+constexpr std::array<const char*, 3> kOfferWindows{UIKeys::Promotion_NewPlayer_Dialog, UIKeys::Promotion_Normal_Dialog,
+                                                   UIKeys::EStoreDialog};
+
+struct ReqLoginData : ReqBaseData {
+    int ShopRandId = DataManager::ABTestingData().RandId();
+    int AcRandId = DataManager::ABTestingData().AcRandId();
+
+    void Describe(JsonFields& fields) {
+        ReqBaseData::Describe(fields);
+        fields("ShopRandId", ShopRandId);
+        fields("AcRandId", AcRandId);
+    }
+};
+
+bool IsRunning(const std::shared_ptr<RepGiftData>& offer) {
+    return offer->Time > 0;
+}
+
+bool CanPopUp(const std::shared_ptr<RepGiftData>& offer) {
+    return offer->Type == static_cast<int>(IapType::SaleGift) && offer->Time > kTooShortToPopUp &&
+           offer->HasProduct() && IapData::GetProductDataById(offer->Config->Id);
+}
+
+}  // namespace
+
+void RequestCommand::Initilize() {
+    AppEngine::SNetworkManager->SetHandler(handler);
+}
+
+void RequestCommand::Release() {
+    AppEngine::SNetworkManager->RemoveHandler(*handler);
+}
+
+int RequestCommand::Send(URLSetting::Endpoint endpoint, std::string json, std::optional<float> timeoutSecs,
+                         ResponseCallback callback) const {
+    AppEngine::SNetworkManager->SetUrl(endpoint());
+    return AppEngine::SNetworkManager->SendMessage(handler->OpCode, std::move(json), std::move(callback), timeoutSecs);
+}
+
+AppLoginCommand::AppLoginCommand() : RequestCommand(std::make_shared<HandleLoginMsg>()) {}
+
+void AppLoginCommand::Execute() {
+    Send(URLSetting::APP_LOGIN_URL, ToJson(ReqLoginData()));
+}
+
+// ---- Offers
+
+ReqGiftCommand::ReqGiftCommand() : RequestCommand(std::make_shared<HandleGiftMsg>()) {}
+
+void ReqGiftCommand::Execute() {
+    const Action<> everySecond{this, &ReqGiftCommand::CountDown};
+    if (!TimersManager::IsTimerActive(everySecond)) TimersManager::SetLoopableTimer(1, everySecond);
+    Send(URLSetting::SERVER_GIFT_URL, ToJson(ReqBaseData()));
+}
+
+bool ReqGiftCommand::CheckIfHasValidSaleGift() {
+    return std::ranges::any_of(DataManager::GiftDatas(), IsRunning);
+}
+
+bool ReqGiftCommand::NeedReqConfig() {
+    const auto& offers = DataManager::GiftDatas();
+    return offers.size() < kFullOfferSet || !std::ranges::all_of(offers, IsRunning);
+}
+
+void ReqGiftCommand::FillPopData() {
+    const auto& offers = DataManager::GiftDatas();
+    const auto chosen = std::ranges::find_if(offers, CanPopUp);
+    DataManager::GiftData = chosen == offers.end() ? nullptr : *chosen;
+    if (DataManager::GiftData && !DataManager::GiftData->Belong.empty()) {
+        DataManager::BusinessData().PlayerTag = DataManager::GiftData->Belong;
+    }
+}
+
+void ReqGiftCommand::CountDown() {
+    std::vector<std::shared_ptr<RepGiftData>> left;
+    for (const auto& offer : DataManager::GiftDatas()) {
+        const bool expires = IsRunning(offer) && --offer->Time == 0;
+        if (!expires) left.push_back(offer);
+    }
+    if (left.size() == DataManager::GiftDatas().size()) return;
+
+    DataManager::SetGiftDatas(std::move(left));
+    FillPopData();
+    if (std::ranges::none_of(kOfferWindows, [](const char* name) { return bool(UIManager::GetUI(name)); })) {
+        CommandBinder::DispatchBinding(GameEvent::ReqestGift);
+    }
+}
+
+}  // namespace pemmle
