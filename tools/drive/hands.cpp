@@ -1,4 +1,4 @@
-// The player's hands: `tap`, `drag`, `wheel`, `key` and `type`. All go through the same input as a real window's.
+// The player's hands: `tap`, `drag`, `hold`, `wheel`, `key` and `type`. All go through the same input as a real window's.
 #include "driver.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/screen.h"
@@ -56,6 +56,23 @@ const Command drag("drag", [](const Arguments& arguments) {
     for (std::size_t i = 0; i < arguments.words.size(); i += 2) pixels.push_back(PixelAt(arguments, i));
     if (pixels.size() < 2) throw std::invalid_argument("expected at least two points");
     Drag(pixels);
+    return Json();
+});
+
+const Command hold("hold", [](const Arguments& arguments) {
+    RequireFocus();
+    for (std::size_t i = 0; i < arguments.words.size(); i += 2) {
+        auto feed = i == 0 && !Input::Unshielded().held ? &Input::FeedPointerDown : &Input::FeedPointerMove;
+        feed(ScreenPointOf(PixelAt(arguments, i)));
+    }
+    DeliverInput();
+    return Json();
+});
+
+const Command release("release", [](const Arguments&) {
+    RequireFocus();
+    Input::FeedPointerUp(Input::Unshielded().position);
+    DeliverInput();
     return Json();
 });
 

@@ -1,0 +1,114 @@
+// The board and the pan. Level 7 has DOG, LOG, OLD and GOLD; level 17 has the coin word SON.
+#include "support/scenario.h"
+
+namespace pemmle {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+RunningGame Playing(LaunchSetup setup) {
+    RunningGame game = Launch(std::move(setup));
+    game.EnterLevel();
+    game.ClearLog();
+    return game;
+}
+
+/// Where a word's letters are, as the driver takes points. A letter that the pan has twice is taken at the same place.
+std::string PointsOf(RunningGame& game, const std::string& word) {
+    nlohmann::json letters = game.State()["letters"];
+    std::string points;
+    for (char character : word) {
+        auto found = std::ranges::find(letters, std::string{character},
+                                       [](const nlohmann::json& each) { return each["letter"].get<std::string>(); });
+        points += " " + found->at("x").dump() + " " + found->at("y").dump();
+    }
+    return points;
+}
+
+/// The sound that judges a move: "match", "repeat" or "wrong"; empty when there is none.
+std::string VerdictOn(RunningGame& game, const std::string& command) {
+    game.ClearLog();
+    game.Send(command);
+    for (const std::string& sound : game.Sounds()) {
+        for (const char* verdict : {"match", "repeat", "wrong"}) {
+            if (sound.starts_with(verdict)) return verdict;
+        }
+    }
+    return "";
+}
+
+int CountOf(RunningGame& game, const std::string& text) {
+    return static_cast<int>(std::ranges::count(game.Texts(), text));
+}
+
+TEST(Board, JudgesSwipes) {
+    auto game = Playing(AtLevel(7));
+    EXPECT_EQ(VerdictOn(game, "swipe LDG"), "wrong");
+    EXPECT_EQ(VerdictOn(game, "swipe L"), "wrong");
+    EXPECT_EQ(VerdictOn(game, "swipe DOG"), "match");
+    EXPECT_EQ(VerdictOn(game, "swipe DOG"), "repeat");
+    EXPECT_EQ(VerdictOn(game, "drag" + PointsOf(game, "LODOG")), "match") << "sliding back drops the D";
+    game.Wait(2);
+    EXPECT_EQ(CountOf(game, "G"), 3) << "on the pan, in DOG and in LOG";
+}
+
+TEST(Board, ASwipeWithinOneFrameMissesNoLetter) {
+    auto game = Playing(AtLevel(1794));
+    for (int round = 0; round < 6; ++round) {
+        game.Send("hold" + PointsOf(game, "GRACO"));
+        game.Send("hold" + PointsOf(game, "C"));
+        game.Send("hold" + PointsOf(game, "E"));
+        EXPECT_EQ(VerdictOn(game, "release"), round == 0 ? "match" : "repeat") << "after " << round << " shuffles";
+        std::string before = PointsOf(game, "GVRCAO");
+        game.Tap("Shuffle");
+        game.Wait(1);
+        EXPECT_NE(PointsOf(game, "GVRCAO"), before);
+    }
+}
+
+TEST(Board, AnInterruptedSwipeLeavesNoLetters) {
+    auto game = Playing(AtLevel(7));
+    game.Send("hold" + PointsOf(game, "GO"));
+    game.SetFocus(false);
+    game.SetFocus(true);
+    game.Send("release");
+    EXPECT_EQ(VerdictOn(game, "swipe LOG"), "match");
+}
+
+TEST(Board, AFoundWordOutlastsAKill) {
+    auto game = Playing(AtLevel(7));
+    game.Swipe("DOG");
+    game.Kill();
+    game.Relaunch();
+    game.EnterLevel();
+    EXPECT_EQ(CountOf(game, "D"), 2);
+    EXPECT_EQ(VerdictOn(game, "swipe DOG"), "repeat");
+}
+
+TEST(Board, ACoinWordPaysOnceAlsoAfterARelaunch) {
+    auto game = Playing(AtLevel(17).WithCoins(100));
+    for (int sitting = 0; sitting < 3; ++sitting) {
+        if (sitting > 0) game.Swipe("SON");
+        game.Wait(2);
+        EXPECT_EQ(game.Coins(), sitting > 0 ? 103 : 100);
+        game.Relaunch();
+        game.EnterLevel();
+    }
+}
+
+TEST(Board, AWinLeadsToACleanNextLevel) {
+    auto game = Playing(AtLevel(6));
+    game.Solve();
+    EXPECT_EQ(VerdictOn(game, "swipe BAR"), "");
+    EXPECT_FALSE(game.Prefs().contains("level_progress"));
+    game.WaitForButton("NextBtn");
+    game.GoOn();
+    EXPECT_THAT(game.Texts(), Contains("Level 7"));
+    EXPECT_THAT(game.Texts(), Not(Contains("B")));
+    EXPECT_EQ(game.Prefs()["unlocked_level"], 6);
+    EXPECT_EQ(VerdictOn(game, "swipe GOLD"), "match");
+}
+
+}  // namespace
+}  // namespace pemmle
