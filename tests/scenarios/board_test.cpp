@@ -102,7 +102,7 @@ TEST(Board, AWinLeadsToACleanNextLevel) {
     game.Solve();
     EXPECT_EQ(VerdictOn(game, "swipe BAR"), "");
     EXPECT_FALSE(game.Prefs().contains("level_progress"));
-    game.WaitForButton("NextBtn");
+    game.WaitForButton("ClaimButton");
     game.GoOn();
     EXPECT_THAT(game.Texts(), Contains("Level 7"));
     EXPECT_THAT(game.Texts(), Not(Contains("B")));

@@ -1,4 +1,5 @@
-// The player's hands: `tap`, `drag`, `hold`, `wheel`, `key` and `type`. All go through the same input as a real window's.
+// The player's hands: `tap`, `drag`, `hold`, `wheel`, `key` and `type`. All go through the same input as a real
+// window's.
 #include "driver.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/screen.h"

@@ -28,7 +28,7 @@
 namespace pemmle {
 namespace {
 
-constexpr Color kLightBox = Colors::kWhite.WithAlpha(0.78f);
+constexpr Color kLightBox = Colors::kWhite.WithAlpha(0.85f);
 constexpr Color kDarkBox = Colors::kInk.WithAlpha(0.6f);
 
 constexpr float kLetterWait = 0.3f;
@@ -210,7 +210,7 @@ Routine Cell::FlyLetter(Vec2 from, float fontSize, float seconds) {
     Text& text = *copy->Get<Text>();
     text.SetText(letter);
     text.color = Colors::kWhite;
-    text.outline = 3;
+    text.outline = 5;
     text.outlineColor = LevelMaster::instance->look.panColor;
     copy->SetWorldPosition(from);
     copy->SetScale(fontSize / text.size);

@@ -81,7 +81,8 @@ Routine GuideCell::CollectCoin() {
     DataManager::CurrencyData().CreditBalance(1, RubyAniType::MoreCoin, kCountWait);
     PlaySFX("getcoin.wav");
     int level = DataManager::LevelData().CurrentAbsLevel();
-    DataManager::PropStatisticsData().AddReward(RewardLocation::coin_word, {.coin = 1, .isInGame = true, .level = level});
+    DataManager::PropStatisticsData().AddReward(RewardLocation::coin_word,
+                                                {.coin = 1, .isInGame = true, .level = level});
 }
 
 void GuideCell::AnswerAnimate(int count) {
