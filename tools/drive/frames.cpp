@@ -8,6 +8,7 @@
 #include "engine/loop.h"
 #include "engine/net/http.h"
 #include "engine/scene/scenes.h"
+#include "framework/events/event_dispatcher.h"
 #include "framework/logging/logger_helper.h"
 #include "framework/runtime/loom.h"
 
@@ -49,6 +50,7 @@ const Command stats("stats", [](const Arguments&) {
                 {"update_ms_p50", Percentile(frameMilliseconds, 50)},
                 {"update_ms_p99", Percentile(frameMilliseconds, 99)},
                 {"objects", Scenes::ObjectCount()},
+                {"listeners", EventDispatcher::ListenerCount()},
                 {"rss_mb", ResidentMegabytes()}};
 });
 

@@ -1,0 +1,81 @@
+// The map's model, and the window that hands over rewards.
+#include "data/config/sheets.h"
+#include "data/models/data_manager.h"
+#include "game/flow/comm_single_reward_dialog.h"
+#include "game/flow/map_data.h"
+#include "game/flow/reward_item_type.h"
+#include "monetization/store/currency_data.h"
+#include "ui/ui_test.h"
+
+namespace pemmle {
+
+namespace {
+
+std::vector<MapConfig_Data> MapRows(int worlds) {
+    std::vector<MapConfig_Data> rows(worlds * Const::NUM_SUBWORLD);
+    for (int i = 0; i < std::ssize(rows); ++i) {
+        rows[i].WorldIndex = i / Const::NUM_SUBWORLD;
+        rows[i].SubWorldIndex = i % Const::NUM_SUBWORLD;
+        rows[i].WorldName = fmt::format("Row {}", i);
+        rows[i].CellType = i;
+    }
+    return rows;
+}
+
+TEST(MapModel, LevelRangesFollowTheShortFirstSubworld) {
+    EXPECT_EQ(LevelRange::OfSubWorld(0, 0).Text(), "1-12");
+    EXPECT_EQ(LevelRange::OfSubWorld(0, 4).Text(), "67-84");
+    EXPECT_EQ(LevelRange::OfSubWorld(2, 0).Text(), "175-192");
+    EXPECT_EQ(LevelRange::OfWorld(0).Text(), "1-84");
+    EXPECT_EQ(LevelRange::OfWorld(2).Text(), "175-264");
+}
+
+TEST(MapModel, LateWorldsKeepTheirNamesAndRepeatTheLooks) {
+    MapData map;
+    map.Build(MapRows(98));
+    EXPECT_EQ(map.GetMapWorldData(97).WorldName, "Row 485");
+    EXPECT_EQ(map.GetMapWorldData(97).GetCellType(2), map.GetMapWorldData(1).GetCellType(2));
+    EXPECT_EQ(map.GetMapWorldData(47).GetCellType(2), 237);
+    EXPECT_EQ(map.GetMapWorldData(98).worldIndex, 97);
+    EXPECT_EQ(map.GetMapWorldData(3).GetPanColor(5), Color::FromRgb(0x0EB42D));
+}
+
+TEST(MapModel, StrayRowsAreLeftOut) {
+    auto rows = MapRows(3);
+    rows.pop_back();
+    rows[1].SubWorldIndex = 9;
+    MapData map;
+    map.Build(rows);
+    EXPECT_EQ(map.WorldCount(), 2);
+    EXPECT_EQ(map.GetMapWorldData(0).GetCellType(1), 0);
+}
+
+class RewardDialog : public UiTest {
+protected:
+    RewardDialog() { Assets::Mount("assets"); }
+
+    static std::string Count() { return Scenes::Find("Panel/Count")->Get<Text>()->GetText(); }
+    static void Wait(float seconds) { Frames(RoundToInt(seconds * Time::kFramesPerSecond)); }
+};
+
+TEST_F(RewardDialog, ShowsEachRewardInTurnAndPaysOnlyCoins) {
+    const int before = DataManager::CurrencyData().CurrentBalance();
+    int closed = 0;
+    CommSingleRewardDialog::Display(OpenType::Over,
+                                    {{static_cast<int>(RewardItemType::Coin), 25},
+                                     {static_cast<int>(RewardItemType::HouseMoney), 300}},
+                                    Unowned([&] { ++closed; }));
+    for (const char* count : {"x25", "x300"}) {
+        Wait(3);
+        EXPECT_EQ(Count(), count);
+        EXPECT_EQ(closed, 0);
+        Tap("Panel/Claim");
+    }
+    Wait(2);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(DataManager::CurrencyData().CurrentBalance(), before + 25);
+}
+
+}  // namespace
+
+}  // namespace pemmle

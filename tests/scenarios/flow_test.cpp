@@ -1,0 +1,140 @@
+// The ways between home, the levels, the win panel and the map.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/scenario.h"
+
+namespace pemmle {
+
+namespace {
+
+constexpr int kLastLevel = 1794;
+constexpr char kMap[] = "MapDialog.prefab";
+
+LaunchSetup WithoutAdverts(int level) { return AtLevel(level).WithCoins(100).With("remove_ads", 1); }
+
+void OpenMap(RunningGame& game) {
+    game.WaitForHome();
+    game.Tap("MapButton");
+    game.Wait(3);
+}
+
+/// Wins the level on screen, and stops at the panel of a chest that pays the plain reward.
+void WinAndDeclineTheVideo(RunningGame& game) {
+    game.EnterLevel();
+    game.WinLevel();
+    EXPECT_TRUE(game.HasText("x25"));
+    game.Tap(game.HasButton("ClaimButton") ? "ClaimButton" : "NextBtn");
+}
+
+TEST(Flow, HomeShowsItsEntriesFromTheirLevels) {
+    struct Case {
+        int level;
+        bool ranks, season;
+    };
+    for (auto [level, ranks, season] : {Case{24, false, false}, {25, true, false}, {30, true, true}}) {
+        auto game = Launch(AtLevel(level));
+        game.WaitForHome();
+        EXPECT_EQ(game.HasText("Ranks"), ranks) << level;
+        EXPECT_EQ(game.HasText("Season"), season) << level;
+    }
+}
+
+TEST(Flow, TheBackKeyLeadsFromALevelToHomeAndNoFurther) {
+    auto game = Launch(AtLevel(14));
+    game.EnterLevel();
+    EXPECT_THAT(game.Sounds(), testing::IsSupersetOf({"home", "play2"}));
+    game.Back();
+    game.WaitForHome();
+    game.Back();
+    game.Wait(1);
+    EXPECT_TRUE(game.HasButton("Level 14"));
+}
+
+TEST(Flow, AWinBanksTheScoreAndLeadsOnWhateverTheBackKeySays) {
+    auto game = Launch(WithoutAdverts(6));
+    game.EnterLevel();
+    game.Solve();
+    game.WaitUntil("the win panel", [&] {
+        game.Back();
+        return game.HasButton("Level 7");
+    });
+    EXPECT_TRUE(game.HasText("Level 6 complete!"));
+    EXPECT_TRUE(game.HasText("6 / 12"));
+    EXPECT_GT(game.Prefs().value("All_PlayerScore", 0), 0);
+    EXPECT_EQ(game.Prefs()["Playerscore"], 0);
+
+    game.GoOn();
+    game.WinLevel();
+    EXPECT_TRUE(game.HasText("7 / 12"));
+}
+
+TEST(Flow, TheFirstChestPaysAndTheMapShowsTheWayOn) {
+    auto game = Launch(WithoutAdverts(12));
+    WinAndDeclineTheVideo(game);
+    game.WaitForWindow(kMap);
+    EXPECT_EQ(game.Coins(), 125);
+    game.Tap("GuideMarker");
+    game.WaitForWindowToClose(kMap);
+    game.WaitForLevel();
+    EXPECT_TRUE(game.HasText("Level 13"));
+}
+
+TEST(Flow, ReplayingTheLevelBeforeTheNewestChangesNothingOfIt) {
+    const nlohmann::json newest = {{"Playerscore", 40}, {"week_rank_progress_star", 3}, {"All_PlayerScore", 500}};
+    LaunchSetup setup = WithoutAdverts(8);
+    setup.prefs.update(newest);
+    auto game = Launch(setup);
+    OpenMap(game);
+    game.Tap("1-12");
+    game.Tap("Level7");
+    game.WaitForScene("PlayScene1080P");
+    game.WaitForLevel();
+    game.WinLevel();
+
+    EXPECT_TRUE(game.HasButton("Level 8"));
+    for (const auto& [key, value] : newest.items()) EXPECT_EQ(game.Prefs()[key], value) << key;
+    EXPECT_EQ(game.Prefs()["unlocked_level"], 7);
+    EXPECT_EQ(game.Coins(), 100);
+}
+
+TEST(Flow, TheLastLevelEndsInThePromiseOfMore) {
+    auto game = Launch(WithoutAdverts(kLastLevel));
+    WinAndDeclineTheVideo(game);
+    game.WaitForWindow("LevelComingSoonDialog.prefab");
+    EXPECT_EQ(game.Scene(), "Login");
+
+    game.Relaunch();
+    game.WaitForHome();
+    game.Tap("Canvas/PlayButton");
+    game.WaitForText("More worlds are on their way");
+}
+
+TEST(Flow, LocksOnTheMapNameTheLevelToPass) {
+    auto game = Launch(AtLevel(15));
+    OpenMap(game);
+    game.Tap("31-48");
+    game.WaitForText("Pass level 30 ");
+    game.Tap("World2/Card");
+    game.WaitForText("Pass level 84 ");
+    game.Tap("13-30");
+    game.Tap("Level16");
+    game.WaitForText("Pass level 15 ");
+}
+
+TEST(Flow, ClosingTheMapOverItsLevelListLeavesTheBackKeyWorking) {
+    auto game = Launch(AtLevel(15));
+    OpenMap(game);
+    game.Tap("1-12");
+    game.WaitForButton("Level12");
+    game.Back();
+    game.WaitForWindowToClose(kMap);
+
+    game.EnterLevel();
+    game.Back();
+    game.WaitForScene("Login");
+}
+
+}  // namespace
+
+}  // namespace pemmle
