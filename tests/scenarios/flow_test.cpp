@@ -11,7 +11,9 @@ namespace {
 constexpr int kLastLevel = 1794;
 constexpr char kMap[] = "MapDialog.prefab";
 
-LaunchSetup WithoutAdverts(int level) { return AtLevel(level).WithCoins(100).With("remove_ads", 1); }
+LaunchSetup WithoutAdverts(int level) {
+    return AtLevel(level).WithCoins(100).With("remove_ads", 1);
+}
 
 void OpenMap(RunningGame& game) {
     game.WaitForHome();

@@ -15,6 +15,8 @@
 namespace pemmle {
 namespace {
 
+/// Far more than the map has, so that progress from a later version is kept.
+constexpr int kMostWorlds = 10000;
 constexpr int kHighestDynamicLevel = 5000;
 
 /// The daily levels come round one a day, and the first day of 2019 had this one.
@@ -42,9 +44,21 @@ void KeepCopy(PrefData<int>& value, const char* copyKey, void (*report)(int, int
     value.onChange.Add(Unowned([&value, copyKey] { UPlayerPrefs::SetInt(copyKey, value()); }));
 }
 
+/// A damaged position would name a level file that does not exist, and the start would wait for it for ever.
+void KeepInRange(PrefData<int>& world, PrefData<int>& subWorld, PrefData<int>& level) {
+    auto clamp = [](PrefData<int>& value, int most) {
+        if (value() < 0 || value() > most) value = std::clamp(value(), 0, most);
+    };
+    clamp(world, kMostWorlds);
+    clamp(subWorld, Const::NUM_SUBWORLD - 1);
+    clamp(level, LevelData::LevelsInSubWorld(world(), subWorld()) - 1);
+}
+
 }  // namespace
 
 void LevelData::Initilize() {
+    KeepInRange(UnlockedWorld, UnlockedSubWorld, UnlockedLevel);
+    KeepInRange(CurrentWorld, CurrentSubWorld, CurrentLevel);
     for (auto* value : {&UnlockedWorld, &UnlockedSubWorld, &UnlockedLevel, &CurrentLevel, &NextLockedLevel}) {
         value->Save();
     }

@@ -26,6 +26,7 @@
 #include "framework/runtime/timer.h"
 #include "framework/runtime/timers_manager.h"
 #include "framework/utils/x_utils.h"
+#include "game/flow/currency_ballance.h"
 #include "game/flow/scene_load_manager.h"
 #include "game/word/base_game.h"
 #include "game/word/extra_word_component.h"
@@ -159,6 +160,7 @@ void NewWinDialog::OnEnable() {
 }
 
 void NewWinDialog::OnDisable() {
+    Destroy(coinDisplayLayer);
     EventDispatcher::RemoveEventListener(GlobalEvents::RewardVideoSucc, {this, &NewWinDialog::OnVideoFinished});
     EventDispatcher::RemoveEventListener(GlobalEvents::ActivitysRewardDialogClose,
                                          {this, &NewWinDialog::OnVideoClosed});
@@ -184,6 +186,7 @@ void NewWinDialog::Init() {
 
     ShowResults();
     ShowButtons();
+    RaiseCoinDisplay();
     StartRoutine(PlayAnimation());
 
     if (DataManager::LevelData().CurrentAbsUnlockLevel() == 2) DataManager::GuideData().FirstLevel = true;
@@ -262,6 +265,14 @@ void NewWinDialog::ShowButtons() {
     Timer::Schedule(this, kDeclineVideoDelay, [this] { nextBtn->SetActive(true); });
     ReportChestVideo(Chance::Offered);
     CustomBVDSdk::AD_RewardVideo_PanelShow(kChestPlacement);
+}
+
+/// Above the dimmed level, because the rewards fly to it.
+void NewWinDialog::RaiseCoinDisplay() {
+    Ref<CurrencyBallance> display = Scenes::FindOfType<CurrencyBallance>();
+    if (!display || display->Object().Get<Canvas>()) return;
+    coinDisplayLayer = display->Object().Add<Canvas>();
+    coinDisplayLayer->sortingOrder = 1;
 }
 
 void NewWinDialog::ShowProgress(int passed) const {

@@ -7,6 +7,7 @@
 namespace pemmle {
 
 class Animator;
+class Canvas;
 class CanvasGroup;
 class Image;
 class Text;
@@ -36,6 +37,7 @@ private:
     void BankScore();
     void ShowResults();
     void ShowButtons();
+    void RaiseCoinDisplay();
     void ShowProgress(int passed) const;
     void ShowScore(int score) const;
     void ShowBonus(int coins) const;
@@ -69,6 +71,7 @@ private:
     float m_coinDuration = 0.6f;  ///< of one bonus coin's flight
     float m_totalTime = 0.8f;     ///< over which the bonus coins leave
 
+    Ref<Canvas> coinDisplayLayer;
     int star = 0;
     int bonusCoins = 0;
     int yetScore = 0;

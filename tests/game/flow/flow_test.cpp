@@ -61,10 +61,10 @@ protected:
 TEST_F(RewardDialog, ShowsEachRewardInTurnAndPaysOnlyCoins) {
     const int before = DataManager::CurrencyData().CurrentBalance();
     int closed = 0;
-    CommSingleRewardDialog::Display(OpenType::Over,
-                                    {{static_cast<int>(RewardItemType::Coin), 25},
-                                     {static_cast<int>(RewardItemType::HouseMoney), 300}},
-                                    Unowned([&] { ++closed; }));
+    CommSingleRewardDialog::Display(
+        OpenType::Over,
+        {{static_cast<int>(RewardItemType::Coin), 25}, {static_cast<int>(RewardItemType::HouseMoney), 300}},
+        Unowned([&] { ++closed; }));
     for (const char* count : {"x25", "x300"}) {
         Wait(3);
         EXPECT_EQ(Count(), count);
