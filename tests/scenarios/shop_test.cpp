@@ -164,5 +164,37 @@ TEST(Shop, TheSuccessWindowSparesAWindowThatWasOpenedMeanwhile) {
     game.WaitForButton(kSmallPack);
 }
 
+TEST(Shop, AnOfferCountsDownAndShowsAsBoughtAfterARelaunch) {
+    auto game = Launch(Shopper());
+    game.WaitForText("Sale");
+    OpenShop(game);
+    game.WaitForText("47:59:40");
+    Buy(game, "Offer2/Buy");
+    game.Tap("OK");
+    game.Wait(2);
+
+    game.Relaunch();
+    OpenShop(game);
+    EXPECT_EQ(game.Coins(), kStartCoins + 1900);
+    EXPECT_TRUE(game.HasText("Bought"));
+    EXPECT_FALSE(game.HasButton("Offer2/Buy"));
+    EXPECT_TRUE(game.HasButton("Offer1/Buy"));
+}
+
+TEST(Shop, AnOfferPopsUpOnceInItsLastHourAndCanBeBoughtThere) {
+    auto game = Launch(AtLevel(55).WithCoins(kStartCoins));
+    game.WaitForText("Sale");
+    game.Relaunch(std::chrono::hours(47) + std::chrono::minutes(30));
+    game.WaitForHome();
+    game.Tap("Canvas/PlayButton");
+    game.WaitForWindow("Promotion_Normal_Dialog.prefab");
+    game.Wait(0.5);
+    Buy(game, "Item/Buy");
+    game.Tap("OK");
+    game.WaitForLevel();
+    EXPECT_EQ(game.Coins(), kStartCoins + 700);
+    EXPECT_EQ(game.Prefs()["P_PopupTimesPerDay"], 1);
+}
+
 }  // namespace
 }  // namespace pemmle
