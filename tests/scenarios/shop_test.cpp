@@ -181,7 +181,7 @@ TEST(Shop, AnOfferCountsDownAndShowsAsBoughtAfterARelaunch) {
     EXPECT_TRUE(game.HasButton("Offer1/Buy"));
 }
 
-TEST(Shop, AnOfferPopsUpOnceInItsLastHourAndCanBeBoughtThere) {
+TEST(Shop, AnOfferPopsUpInItsLastHourAndCanBeBoughtThere) {
     auto game = Launch(AtLevel(55).WithCoins(kStartCoins));
     game.WaitForText("Sale");
     game.Relaunch(std::chrono::hours(47) + std::chrono::minutes(30));

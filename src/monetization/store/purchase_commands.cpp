@@ -66,7 +66,6 @@ void GrantProduct(Product& product) {
     if (IapType{product.IapType} == IapType::SaleGift) {
         DataManager::CacheGiftData() = {.GiftId = product.GiftId, .Time = product.RemainTime};
     }
-    // Counted first, because one of the listeners uploads the counts.
     DataManager::ShopData().PurchaserSucceed(product.ProductID);
     EventDispatcher::TriggerEvent(GlobalEvents::PurchaseSuccessful, product);
 }

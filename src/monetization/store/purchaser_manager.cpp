@@ -11,6 +11,7 @@
 #include "monetization/store/iap_data.h"
 #include "monetization/store/purchase_commands.h"
 #include "monetization/store/purchase_data.h"
+#include "online/data_sync_manager.h"
 #include "ui/windows/ui_manager.h"
 
 namespace pemmle {
@@ -152,6 +153,7 @@ void PurchaserManager::RestorePurchases() const {
 void PurchaserManager::ProcessPurchase(const StoreProduct& bought) {
     LoggerHelper::Log("ProcessPurchase .{}", bought.id);
     if (!CompleteWordPurchase(bought)) CompleteTilePurchase(bought);
+    DataSyncManager::DoNormalSync();
     LoggerHelper::Log("ProcessPurchase: PASS. Product: '{}'", bought.id);
 }
 
