@@ -12,6 +12,7 @@ public:
 
     /// Empty while the player is not signed in.
     StringPrefData FbUserId{PrefKeys::FaceBookID};
+    StringPrefData FbEmail{PrefKeys::FaceBookUserEmail};
     PrefData<int> FacebookPanelShowTimes{PrefKeys::PlayerPopFacebookPanelTimes};
 };
 

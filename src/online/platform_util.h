@@ -32,6 +32,9 @@ inline int GetNotificationBackId() {
 /// To the support address.
 inline void OpenURL(const std::string& /*url*/) {}
 inline void SendEmail(const std::string& /*subject*/, const std::string& /*body*/) {}
+inline std::string GetAdId() {
+    return {};
+}
 inline std::string GetIDFA() {
     return {};
 }

@@ -6,11 +6,6 @@
 
 namespace pemmle {
 
-// TODO(online)
-class SDKManager : public IModule {
-public:
-    /// The attribution receiver, as the data SDK takes it.
-    Action<const std::string&> AttributionListener() { return {}; }
-};
+class SDKManager : public IModule {};  // TODO(online)
 
 }  // namespace pemmle

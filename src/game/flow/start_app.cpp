@@ -1,5 +1,6 @@
 // The boot component: it starts the game's services in order, then drives them until a restart destroys it.
 #include "analytics/datasdk/bvd_sdk.h"
+#include "analytics/tracking/appsflyer_sdk.h"
 #include "analytics/warehouse/bq_analy_report.h"
 #include "data/assets/pre_load_manager.h"
 #include "data/models/data_manager.h"
@@ -88,7 +89,7 @@ private:
 
     void OnEngineStarted() {
         ActivityManager::Instance().Init();
-        BVDSdk::setOnAttributeListener(AppEngine::SSDKManager->AttributionListener());
+        BVDSdk::setOnAttributeListener(&AppsflyerSDK::onAttributionChanged);
         StartRoutine(Startapp());
         for (GameEvent event : kStartUpEvents) CommandBinder::DispatchBinding(event);
         m_AppInitSuccess = true;

@@ -58,7 +58,11 @@ void TallyUse(const Kind& kind, int coins) {
 }
 
 void ReportConsumption(const BaseGame& game, const char* name, int coins, int pricePercent) {
-    BQAnalyReport::HintConsumeNew(game.GetCheckoutSchedule(), coins, name, game.GetButterflySchedule(), pricePercent);
+    BQAnalyReport::HintConsumeNew({.checkOutSchedule = game.GetCheckoutSchedule(),
+                                   .spendCoin = coins,
+                                   .hintType = name,
+                                   .butterflySchedule = game.GetButterflySchedule(),
+                                   .discountNum = pricePercent});
 }
 
 }  // namespace
