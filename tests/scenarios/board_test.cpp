@@ -110,5 +110,23 @@ TEST(Board, AWinLeadsToACleanNextLevel) {
     EXPECT_EQ(VerdictOn(game, "swipe GOLD"), "match");
 }
 
+TEST(Board, AWinningHintEndsTheLevelOnceAndIsReportedWithThatLevelOnly) {
+    auto game = Playing(AtLevel(6).With("multihintunlock", 1).With("multihint_remain_count", 1));
+    game.Swipe("BEAR");
+    game.Tap("MultiHint");
+    game.Wait(2);  // the hint has handed the pan back by now
+    game.Swipe("BAR");
+    EXPECT_THAT(game.Sounds(), Not(Contains(testing::StartsWith("repeat"))));
+    game.WaitForButton("ClaimButton");
+    game.GoOn();
+    game.WinLevel();
+
+    std::vector<std::string> multiHintsUsed;
+    for (const nlohmann::json& params : game.Events("trackLevel")) {
+        if (params.contains("spendtime")) multiHintsUsed.push_back(params["hint3"]);
+    }
+    EXPECT_THAT(multiHintsUsed, testing::ElementsAre("1", "0"));
+}
+
 }  // namespace
 }  // namespace pemmle
