@@ -44,7 +44,7 @@ void LineDrawer::Describe(Fields& fields) {
 }
 
 bool LineDrawer::IsListening() const {
-    return IsRunning() && canControl && UIManager::GetNormalUICount() == 0 &&
+    return IsRunning() && canControl && !Input::IsShielded() && UIManager::GetNormalUICount() == 0 &&
            !LevelMaster::instance->gamePtr->isLevelFinish;
 }
 
