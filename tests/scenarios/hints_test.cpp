@@ -1,0 +1,161 @@
+// Hints, extra words and combos, in level 8: MET, TEAM, MATE and MEAT.
+#include "support/scenario.h"
+
+namespace pemmle {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr char kShop[] = "EStoreDialog.prefab";
+constexpr int kPanLetters = 4;
+
+RunningGame Play(LaunchSetup setup) {
+    auto game = Launch(std::move(setup));
+    game.EnterLevel();
+    return game;
+}
+
+int LettersOnBoard(RunningGame& game) {
+    auto isLetter = [](const std::string& text) { return text.size() == 1 && std::isupper(text[0]); };
+    return static_cast<int>(std::ranges::count_if(game.Texts(), isLetter)) - kPanLetters;
+}
+
+TEST(Hints, SpendFreeCountsThenCoinsThenOpenTheShop) {
+    struct Case {
+        std::string button;
+        const char* countKey;
+        int price;
+        int letters;
+    };
+    for (const Case& each : {Case{"NormalHint", "normalhint_remain_count", 25, 1},
+                             Case{"SpecificHint", "specifichint_remain_count", 50, 1},
+                             Case{"MultiHint", "multihint_remain_count", 100, 6}}) {
+        SCOPED_TRACE(each.button);
+        // Level 12 has enough cells for two multi hints.
+        auto game = Play(AtLevel(12).WithCoins(each.price + 5).With(each.countKey, 1).With("multihintunlock", 1));
+        auto use = [&] {
+            game.Tap(each.button);
+            if (each.button == "SpecificHint") game.Tap("HiddenCells/Cell");
+            game.Wait(3);
+        };
+
+        use();
+        EXPECT_EQ(game.Prefs()[each.countKey], 0);
+        EXPECT_EQ(game.Coins(), each.price + 5);
+        EXPECT_EQ(LettersOnBoard(game), each.letters);
+
+        use();
+        EXPECT_EQ(game.Coins(), 5);
+        EXPECT_EQ(LettersOnBoard(game), 2 * each.letters);
+
+        game.Tap(each.button);
+        game.WaitForWindow(kShop);
+        EXPECT_EQ(game.Coins(), 5);
+    }
+}
+
+TEST(Hints, GivingUpTheSpecificHintCostsNothingAndShowsOnlyItsCount) {
+    auto game = Play(AtLevel(8).WithCoins(200).With("specifichint_remain_count", 7));
+    const std::function<void()> ways[] = {[&] { game.Tap("SpecificHint"); }, [&] { game.Back(); },
+                                          [&] { game.Tap(10, 900); }};
+    for (const auto& giveUp : ways) {
+        game.Tap("SpecificHint");
+        game.WaitForText("reveal the letter");
+        giveUp();
+        game.Wait(1);
+        EXPECT_FALSE(game.HasText("reveal the letter"));
+        EXPECT_THAT(game.Texts(), testing::AllOf(Contains("7"), Not(Contains("50"))));
+    }
+    game.Swipe("MET");
+    EXPECT_THAT(game.Sounds(), Contains("match.wav"));
+}
+
+TEST(Hints, ALockedMultiHintOnlyExplainsItself) {
+    auto game = Play(AtLevel(8).WithCoins(200));
+    game.Tap("MultiHint");
+    game.WaitForText("unlocks at level 50");
+    game.Tap("OK");
+    game.WaitForButton("NormalHint");
+    EXPECT_EQ(game.Coins(), 200);
+    EXPECT_EQ(game.Prefs().value("multihint_remain_count", 0), 0);
+}
+
+TEST(Hints, AWinningMultiHintLeavesTheLevelClosed) {
+    auto game = Play(AtLevel(8).WithCoins(200).With("multihintunlock", 1));
+    game.Swipe("TEAM");
+    game.Swipe("MATE");
+    game.Tap("MultiHint");
+    game.Wait(2);
+    game.ClearLog();
+    game.Try("swipe TEAM");
+    EXPECT_THAT(game.Sounds(), Not(Contains("repeat.wav")));
+    game.WaitForButton("NextBtn");
+}
+
+TEST(ExtraWords, CountOnceSurviveAKillAndPayAtTheWin) {
+    auto game = Play(AtLevel(8).WithCoins(200));
+    for (const char* word : {"TAME", "TEA", "TAME"}) game.Swipe(word);  // the last while both are in flight
+    game.WaitForText("already");
+    game.Wait(2);
+    EXPECT_EQ(game.Prefs()["Extra_prefixClassic"], "TEA|TAME");
+    EXPECT_EQ(game.Prefs()["Playerscore"], 2 * (1 + 2));
+
+    game.Kill();
+    game.Relaunch();
+    game.EnterLevel();
+    game.Swipe("TEA");
+    game.WaitForText("already");
+    game.WinLevel();
+    game.GoOn();
+    EXPECT_EQ(game.Coins(), 202);
+    EXPECT_FALSE(game.Prefs().contains("Extra_prefixClassic"));
+}
+
+TEST(ExtraWords, TheFirstOneIsExplainedAndListed) {
+    auto game = Play(AtLevel(8).With("Unlock_ExtraWord", 0));
+    EXPECT_FALSE(game.HasButton("ExtraWords"));
+    game.Swipe("TAME");
+    game.Tap("Got it");
+    game.Tap("ExtraWords");
+    game.WaitForText("TAME");
+
+    game.Tap("Suggest");
+    game.WaitForText("Missing word");
+    game.Type("ta");
+    game.Try("tap Send");
+    game.Wait(1);
+    EXPECT_FALSE(game.HasText("Thank you"));
+    game.Tap("Input");
+    game.Type("em");
+    game.Tap("Send");
+    game.WaitForText("Thank you");
+}
+
+TEST(ExtraWords, OnesShorterThanEveryAnswerDoNotCount) {
+    auto game = Play(AtLevel(42));
+    game.Swipe("AID");
+    game.WaitForText("Three-letter words do not count");
+    game.Wait(2);
+    EXPECT_FALSE(game.Prefs().contains("Extra_prefixClassic"));
+}
+
+TEST(Combos, GrowWithEachWordUntilAWrongOne) {
+    auto game = Play(AtLevel(12));
+    auto play = [&](const char* word) {
+        game.Swipe(word);
+        game.Wait(1.2);
+    };
+    play("NET");
+    play("SET");
+    EXPECT_TRUE(game.HasText("Good!"));
+    play("TEN");
+    EXPECT_TRUE(game.HasText("Great!"));
+    play("TNS");
+    play("SENT");
+    EXPECT_FALSE(game.HasText("!"));
+    EXPECT_EQ(game.Prefs()["Playerscore"], 4 + 1 + 2);
+}
+
+}  // namespace
+}  // namespace pemmle

@@ -1,0 +1,116 @@
+// Each tutorial is played through by real taps, leaves the level playable, and does not come back.
+#include "support/scenario.h"
+
+namespace pemmle {
+namespace {
+
+using testing::Contains;
+
+/// In a level whose tutorial, stored under `flag`, has yet to be seen.
+RunningGame LaunchIntoTutorial(int level, const std::string& flag, const std::string& firstText) {
+    auto game = Launch(AtLevel(level).WithCoins(200).With(flag, 0));
+    game.WaitForHome();
+    game.Tap("Canvas/PlayButton");
+    game.WaitForText(firstText);
+    game.Wait(1);
+    return game;
+}
+
+bool TakesSwipe(RunningGame& game, const std::string& answer) {
+    game.ClearLog();
+    game.Swipe(answer);
+    return std::ranges::count(game.Sounds(), "match.wav") > 0;
+}
+
+void ExpectNoReturn(RunningGame& game, const std::string& text) {
+    game.Relaunch();
+    game.WaitForHome();
+    game.Tap("Canvas/PlayButton");
+    game.WaitForButton("NormalHint");
+    game.Wait(3);
+    EXPECT_FALSE(game.HasText(text));
+    EXPECT_TRUE(game.HasButton("NormalHint"));
+}
+
+TEST(Tutorials, Level1TracesEachWordAndComesBackAfterAMiss) {
+    auto game = Launch(NewPlayer());
+    game.WaitForText("spell CAT");
+    game.Swipe("TC");
+    EXPECT_TRUE(game.HasText("spell CAT"));
+    game.Swipe("CAT");
+    EXPECT_TRUE(game.HasText("spell ACT"));
+    game.Swipe("ACT");
+    EXPECT_FALSE(game.HasText("spell"));
+
+    game.Wait(0.5);
+    game.ClearLog();
+    game.Try("swipe CAT");
+    EXPECT_THAT(game.Sounds(), testing::Not(Contains("repeat.wav"))) << "the guide's end let swiping resume";
+
+    game.WaitForButton("NextBtn");
+    game.GoOn();
+    EXPECT_FALSE(game.HasText("spell"));
+    EXPECT_EQ(game.Prefs()["noviceguidance_firstlevel"], 1);
+}
+
+TEST(Tutorials, BoardsThatOnlyExplainHoldSwipingUntilGotIt) {
+    struct Case {
+        int level;
+        const char *flag, *text, *answer;
+    };
+    for (const Case& each : {Case{3, "noviceguidance_shuffleandhint", "Stuck?", "TEA"},
+                             Case{10, "noviceguidance_removeads", "remove the adverts", "RAM"},
+                             Case{42, "NoviceGuidance_BonusDisableLength", "3 letters or fewer", "IDEA"}}) {
+        SCOPED_TRACE(each.level);
+        auto game = LaunchIntoTutorial(each.level, each.flag, each.text);
+        game.Try(std::string("swipe ") + each.answer);
+        EXPECT_THAT(game.Sounds(), testing::Not(Contains("match.wav")));
+        EXPECT_FALSE(game.HasButton("NormalHint"));
+
+        game.Tap("Got it");
+        game.WaitForButton("NormalHint");
+        EXPECT_TRUE(TakesSwipe(game, each.answer));
+        ExpectNoReturn(game, each.text);
+    }
+}
+
+TEST(Tutorials, Level4LendsASpecificHintAndLeavesOne) {
+    auto game = LaunchIntoTutorial(4, "noviceguidance_specifichint", "free try");
+    game.Tap("GuideButton");
+    game.Tap(10, 900);  // beside the board, which would cancel outside the tutorial
+    EXPECT_TRUE(game.HasText("Pick any empty square"));
+    game.Tap("Cell");
+
+    EXPECT_FALSE(game.HasText("Pick any empty square"));
+    EXPECT_EQ(game.Prefs()["specifichint_remain_count"], 1);
+    EXPECT_EQ(game.Coins(), 200);
+    EXPECT_TRUE(TakesSwipe(game, "TOP"));
+    ExpectNoReturn(game, "free try");
+}
+
+TEST(Tutorials, Level50GivesTwoMultiHintsOnceAndUsesOne) {
+    auto game = LaunchIntoTutorial(50, "NoviceGuidance_MultiHint", "The rocket is yours");
+    auto ok = game.Send("find OK");
+    game.Tap(ok["x"], ok["y"]);
+    game.Tap(ok["x"], ok["y"]);
+    game.Wait(1);
+    EXPECT_EQ(game.Prefs()["multihint_remain_count"], 2);
+
+    game.Tap("Try it");
+    game.Wait(3);
+    EXPECT_EQ(game.Prefs()["multihint_remain_count"], 1);
+    EXPECT_EQ(game.Coins(), 200);
+    EXPECT_TRUE(TakesSwipe(game, "ASIDE"));
+    ExpectNoReturn(game, "rocket");
+}
+
+TEST(Tutorials, LeavingTheMultiHintGuideSpendsNothing) {
+    auto game = LaunchIntoTutorial(50, "NoviceGuidance_MultiHint", "The rocket is yours");
+    game.Tap("OK");
+    game.WaitForButton("Try it");
+    game.Relaunch();
+    EXPECT_EQ(game.Prefs()["multihint_remain_count"], 2);
+}
+
+}  // namespace
+}  // namespace pemmle
