@@ -1,4 +1,4 @@
-// Hints, extra words and combos, in level 8: MET, TEAM, MATE and MEAT.
+// Hints, extra words and combos. Level 8 is MET, TEAM, MATE and MEAT.
 #include "support/scenario.h"
 
 namespace pemmle {
@@ -8,7 +8,6 @@ using testing::Contains;
 using testing::Not;
 
 constexpr char kShop[] = "EStoreDialog.prefab";
-constexpr int kPanLetters = 4;
 
 RunningGame Play(LaunchSetup setup) {
     auto game = Launch(std::move(setup));
@@ -18,7 +17,7 @@ RunningGame Play(LaunchSetup setup) {
 
 int LettersOnBoard(RunningGame& game) {
     auto isLetter = [](const std::string& text) { return text.size() == 1 && std::isupper(text[0]); };
-    return static_cast<int>(std::ranges::count_if(game.Texts(), isLetter)) - kPanLetters;
+    return static_cast<int>(std::ranges::count_if(game.Texts(), isLetter) - std::ssize(game.State()["letters"]));
 }
 
 TEST(Hints, SpendFreeCountsThenCoinsThenOpenTheShop) {
@@ -32,8 +31,8 @@ TEST(Hints, SpendFreeCountsThenCoinsThenOpenTheShop) {
                              Case{"SpecificHint", "specifichint_remain_count", 50, 1},
                              Case{"MultiHint", "multihint_remain_count", 100, 6}}) {
         SCOPED_TRACE(each.button);
-        // Level 12 has enough cells for two multi hints.
-        auto game = Play(AtLevel(12).WithCoins(each.price + 5).With(each.countKey, 1).With("multihintunlock", 1));
+        // Level 50 has enough cells for two multi hints.
+        auto game = Play(AtLevel(50).WithCoins(each.price + 5).With(each.countKey, 1).With("multihintunlock", 1));
         auto use = [&] {
             game.Tap(each.button);
             if (each.button == "SpecificHint") game.Tap("HiddenCells/Cell");
@@ -68,7 +67,7 @@ TEST(Hints, GivingUpTheSpecificHintCostsNothingAndShowsOnlyItsCount) {
         EXPECT_THAT(game.Texts(), testing::AllOf(Contains("7"), Not(Contains("50"))));
     }
     game.Swipe("MET");
-    EXPECT_THAT(game.Sounds(), Contains("match.wav"));
+    EXPECT_THAT(game.Sounds(), Contains("match"));
 }
 
 TEST(Hints, ALockedMultiHintOnlyExplainsItself) {
@@ -89,8 +88,8 @@ TEST(Hints, AWinningMultiHintLeavesTheLevelClosed) {
     game.Wait(2);
     game.ClearLog();
     game.Try("swipe TEAM");
-    EXPECT_THAT(game.Sounds(), Not(Contains("repeat.wav")));
-    game.WaitForButton("NextBtn");
+    EXPECT_THAT(game.Sounds(), Not(Contains("repeat")));
+    game.WaitForButton("ClaimButton");
 }
 
 TEST(ExtraWords, CountOnceSurviveAKillAndPayAtTheWin) {

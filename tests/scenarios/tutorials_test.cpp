@@ -19,7 +19,7 @@ RunningGame LaunchIntoTutorial(int level, const std::string& flag, const std::st
 bool TakesSwipe(RunningGame& game, const std::string& answer) {
     game.ClearLog();
     game.Swipe(answer);
-    return std::ranges::count(game.Sounds(), "match.wav") > 0;
+    return std::ranges::count(game.Sounds(), "match") > 0;
 }
 
 void ExpectNoReturn(RunningGame& game, const std::string& text) {
@@ -36,18 +36,18 @@ TEST(Tutorials, Level1TracesEachWordAndComesBackAfterAMiss) {
     auto game = Launch(NewPlayer());
     game.WaitForText("spell CAT");
     game.Swipe("TC");
-    EXPECT_TRUE(game.HasText("spell CAT"));
+    game.WaitForText("spell CAT");
     game.Swipe("CAT");
-    EXPECT_TRUE(game.HasText("spell ACT"));
+    game.WaitForText("spell ACT");
     game.Swipe("ACT");
     EXPECT_FALSE(game.HasText("spell"));
 
     game.Wait(0.5);
     game.ClearLog();
     game.Try("swipe CAT");
-    EXPECT_THAT(game.Sounds(), testing::Not(Contains("repeat.wav"))) << "the guide's end let swiping resume";
+    EXPECT_THAT(game.Sounds(), testing::Not(Contains("repeat"))) << "the guide's end let swiping resume";
 
-    game.WaitForButton("NextBtn");
+    game.WaitForButton("ClaimButton");
     game.GoOn();
     EXPECT_FALSE(game.HasText("spell"));
     EXPECT_EQ(game.Prefs()["noviceguidance_firstlevel"], 1);
@@ -64,7 +64,7 @@ TEST(Tutorials, BoardsThatOnlyExplainHoldSwipingUntilGotIt) {
         SCOPED_TRACE(each.level);
         auto game = LaunchIntoTutorial(each.level, each.flag, each.text);
         game.Try(std::string("swipe ") + each.answer);
-        EXPECT_THAT(game.Sounds(), testing::Not(Contains("match.wav")));
+        EXPECT_THAT(game.Sounds(), testing::Not(Contains("match")));
         EXPECT_FALSE(game.HasButton("NormalHint"));
 
         game.Tap("Got it");
@@ -107,8 +107,9 @@ TEST(Tutorials, Level50GivesTwoMultiHintsOnceAndUsesOne) {
 TEST(Tutorials, LeavingTheMultiHintGuideSpendsNothing) {
     auto game = LaunchIntoTutorial(50, "NoviceGuidance_MultiHint", "The rocket is yours");
     game.Tap("OK");
-    game.WaitForButton("Try it");
-    game.Relaunch();
+    game.Wait(1);
+    game.Back();
+    game.WaitForScene("Login");
     EXPECT_EQ(game.Prefs()["multihint_remain_count"], 2);
 }
 
