@@ -29,6 +29,33 @@ void WinAndDeclineTheVideo(RunningGame& game) {
     game.Tap(game.HasButton("ClaimButton") ? "ClaimButton" : "NextBtn");
 }
 
+/// Does what an advert, a tutorial or a window asks for. False when nothing is in the way.
+bool AnswerWhatIsInTheWay(RunningGame& game) {
+    for (const char* button : {"CloseAdvert", "Got it", "GuideButton", "GuideMarker", "OK", "Try it"}) {
+        if (game.Try(fmt::format("tap {}", button))["ok"]) return true;
+    }
+    if (game.HasText("Pick any empty square")) return game.Try("tap Cell")["ok"];
+    if (game.Windows().empty()) return false;
+    game.Wait(5);  // it may go by itself, or bring a tutorial
+    if (!game.Windows().empty() && !game.HasButton("GuideMarker") && !game.HasButton("OK")) game.Back();
+    return true;
+}
+
+/// One step towards a win. True once its text shows.
+bool PlayOn(RunningGame& game, const std::string& won) {
+    if (game.HasText(won)) return true;
+    game.Wait(2);
+    if (!AnswerWhatIsInTheWay(game)) game.Try("solve");
+    return false;
+}
+
+/// One step from the win panel to the level of that name. True once it is on screen.
+bool LeaveWinPanel(RunningGame& game, const std::string& level) {
+    if (AnswerWhatIsInTheWay(game)) return false;
+    if (!game.Try("tap ClaimButton")["ok"]) game.Try("tap NextBtn");
+    return !game.HasText("complete!") && game.HasText(level);
+}
+
 TEST(Flow, HomeShowsItsEntriesFromTheirLevels) {
     struct Case {
         int level;
@@ -80,6 +107,40 @@ TEST(Flow, TheFirstChestPaysAndTheMapShowsTheWayOn) {
     game.WaitForWindowToClose(kMap);
     game.WaitForLevel();
     EXPECT_TRUE(game.HasText("Level 13"));
+}
+
+TEST(Flow, AVideoDoublesTheChest) {
+    auto game = Launch(WithoutAdverts(30));
+    game.EnterLevel();
+    game.WinLevel();
+    const int coins = game.Coins();
+    game.Tap("VideoButton");
+    game.WaitForText("x50");
+    game.GoOn();
+    EXPECT_EQ(game.Coins(), coins + 50);
+    EXPECT_TRUE(game.HasText("Level 31"));
+}
+
+TEST(Flow, TheFirstSwipeIsTakenWithinThreeAndAHalfSeconds) {
+    auto game = Launch(NewPlayer());
+    game.Wait(3.4);
+    game.Swipe("CAT");
+    game.Wait(0.5);
+    EXPECT_THAT(game.Sounds(), testing::Contains("match"));
+}
+
+TEST(Flow, SlowAHundredLevelsInARow) {
+    auto game = Launch(NewPlayer());
+    for (int level = 1; level <= 100; ++level) {
+        SCOPED_TRACE(level);
+        const std::string won = fmt::format("Level {} complete!", level);
+        const std::string next = fmt::format("Level {}", level + 1);
+        game.WaitUntil(
+            won, [&] { return PlayOn(game, won); }, 120);
+        game.WaitUntil(
+            next, [&] { return LeaveWinPanel(game, next); }, 120);
+    }
+    EXPECT_EQ(game.Prefs()["unlocked_world"], 1);
 }
 
 TEST(Flow, ReplayingTheLevelBeforeTheNewestChangesNothingOfIt) {

@@ -73,6 +73,7 @@ void RunningGame::EnterLevel() {
 }
 
 void RunningGame::WinLevel() {
+    if (HasButton("CloseAdvert")) Tap("CloseAdvert");
     Solve();
     WaitUntil("the win panel", [&] { return HasButton("ClaimButton") || HasButton("NextBtn"); });
 }

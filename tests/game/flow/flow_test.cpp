@@ -1,7 +1,10 @@
-// The map's model, and the window that hands over rewards.
+// The map's model, the wait for a patch, and the window that hands over rewards.
+#include <fstream>
+
 #include "data/config/sheets.h"
 #include "data/models/data_manager.h"
 #include "game/flow/comm_single_reward_dialog.h"
+#include "game/flow/hot_fix_mgr.h"
 #include "game/flow/map_data.h"
 #include "game/flow/reward_item_type.h"
 #include "monetization/store/currency_data.h"
@@ -48,6 +51,22 @@ TEST(MapModel, StrayRowsAreLeftOut) {
     map.Build(rows);
     EXPECT_EQ(map.WorldCount(), 2);
     EXPECT_EQ(map.GetMapWorldData(0).GetCellType(1), 0);
+}
+
+class HotFix : public EngineTest {};
+
+TEST_F(HotFix, TheStartGoesOnAfterOneSecondWithAPatchAndAfterFiveWithout) {
+    for (auto [patch, seconds] : {std::pair{"", 1}, {"some code", 1}, {nullptr, 5}}) {
+        TempFolder folder;
+        if (patch) std::ofstream(folder.Path() / "game_code.txt") << patch;
+        Assets::Mount(folder.Path());
+        int calls = 0;
+        SceneObject::Create("Boot").Add<Component>().StartRoutine(HotFixMgr::Init(Unowned([&] { ++calls; })));
+        Frames(seconds * Time::kFramesPerSecond - 2);
+        EXPECT_EQ(calls, 0);
+        Frames(8);
+        EXPECT_EQ(calls, 1);
+    }
 }
 
 class RewardDialog : public UiTest {
