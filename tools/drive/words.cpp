@@ -39,6 +39,7 @@ void WaitForThePan(const Ref<BaseGame>& game) {
     for (int frames = 0; !game->pan->lineDrawer->IsListening(); ++frames) {
         if (frames == kPatienceInFrames) throw std::runtime_error("the pan does not take swipes");
         RunFrames(1);
+        if (!game) throw std::runtime_error("the level was left");
     }
 }
 

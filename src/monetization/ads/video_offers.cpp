@@ -29,7 +29,7 @@
 #include "monetization/store/currency_data.h"
 #include "online/data_sync_manager.h"
 #include "online/platform_util.h"
-#include "ui/guides/user_guid.h"
+#include "ui/guides/watch_video_guide.h"
 #include "ui/windows/static_ui.h"
 #include "ui/windows/ui_manager.h"
 
@@ -76,7 +76,7 @@ void GameTV::ClickButton() {
     PlaySFX("btn_normal.wav");
     if (!guide || !guide->ActiveSelf()) return RequestVideo();
 
-    LevelMaster::instance->userGuide->InitUserGuide(UserGuid::GuideType::None);
+    if (auto board = guide->Get<WatchVideoGuide>()) board->GotItClick();
     canClick = false;
     Timer::Schedule(this, kGuideExitTime, &GameTV::RequestVideo);
 }
