@@ -101,7 +101,7 @@ void MapPanel::OnOpen() {
 }
 
 void MapPanel::OnShow() {
-    if (!std::exchange(wasShown, true)) {
+    if (shouldShowAni) {
         ScrollToPosition();
         return;
     }
@@ -149,6 +149,9 @@ void MapPanel::SetEnable(bool enable) {
 
 Routine MapPanel::EnterAnim() {
     ShowAnimation();
+    // This also runs when the map is uncovered, and then the worlds are there already.
+    if (!std::exchange(shouldShowAni, false)) co_return OpenSuccess();
+
     co_await Seconds(kShowTime);
     co_await ShowWorlds();
     co_await Seconds(kSettleTime);

@@ -65,7 +65,7 @@ private:
     bool unlockMode = false;
     bool backToNextLevel = false;
     bool InGameScene = false;
-    bool wasShown = false;
+    bool shouldShowAni = true;
     /// The worlds, then "coming soon".
     std::vector<Ref<MapWorldItem>> worldItemList;
     Ref<SubworldLevelPanel> LevelPanel;
