@@ -1,16 +1,49 @@
-// Opens and closes the timed activities.
+// Opens and closes the activities of the calendar by the server's time, and tells those who listen.
 #pragma once
 
-#include "framework/runtime/singleton.h"
+#include <map>
+#include <memory>
+
+#include "engine/core/action.h"
+#include "events/activity/activity.h"
 
 namespace pemmle {
 
-// TODO(events)
-class ActivityManager : public Singleton<ActivityManager> {
+class TileGameActivity;
+
+/// It lasts for the whole process, so an activity that it holds survives a restart.
+class ActivityManager : public Tracked {
 public:
-    void Init() override {}
-    /// Every frame.
-    void OnTimer() {}
+    using OpenListener = Action<std::shared_ptr<IActivity>>;
+    using CloseListener = Action<int /*eventId*/>;
+
+    static ActivityManager& Instance();
+
+    /// At every start, once the player's data can be read.
+    void Init();
+    /// Every frame. Now and then it closes an activity that has ended, and opens the next.
+    void OnTimer();
+
+    void AddOpenActivityEvents(ActivityType type, OpenListener listener);
+    void RemoveOpenActivityEvents(ActivityType type, const OpenListener& listener);
+    void TriggerOpenActivityEvents(ActivityType type, const std::shared_ptr<IActivity>& activity);
+    void AddCloseActivityEvents(ActivityType type, CloseListener listener);
+    void RemoveCloseActivityEvents(ActivityType type, const CloseListener& listener);
+
+    bool IsTileGameActivityActive() const { return tileGameActivity != nullptr; }
+
+private:
+    void OnGetServerTime();
+    void OnRecieveNewStaticData();
+    void TryOpenTileGameActivity();
+    void TryCloseTileGameActivity();
+    void CloseTileGameActivity();
+
+    std::shared_ptr<TileGameActivity> tileGameActivity;
+    std::map<ActivityType, Signal<std::shared_ptr<IActivity>>> openActivityEvents;
+    std::map<ActivityType, Signal<int>> closeActivityEvents;
+    bool isGetServerTime = false;
+    float timer = 0;
 };
 
 }  // namespace pemmle

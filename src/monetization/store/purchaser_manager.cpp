@@ -25,7 +25,7 @@ constexpr char kFailedText[] = "Purchase_Failed_Des7";
 constexpr char kSoldForMoney[] = "0";
 
 std::vector<TileShopConfig_Data>& TileRows() {
-    return TileConfigData::Instance().TileShopConfigList();
+    return TileConfigData::TileShopConfigList().dataList;
 }
 
 const char* FailureText(PurchaseFailureReason reason) {
@@ -173,7 +173,7 @@ bool PurchaserManager::CompleteWordPurchase(const StoreProduct& bought) {
 void PurchaserManager::CompleteTilePurchase(const StoreProduct& bought) {
     PurchaseData& records = DataManager::ShopData();
     auto pending = records.TilePendingProducts.Find(bought.id);
-    const auto* pack = pending ? pending.get() : TileConfigData::Instance().GetTileShopConfigByProductId(bought.id);
+    const auto* pack = pending ? pending.get() : TileConfigData::GetTileShopConfigByProductId(bought.id);
     if (!pack) return;
 
     // A page that fails must not cost the player what they paid for.

@@ -1,0 +1,81 @@
+#include "game/tile/flow/heart_manager.h"
+
+#include "data/config/config_data.h"
+#include "data/storage/u_player_prefs.h"
+#include "engine/core/log.h"
+#include "events/activity/activity.h"
+#include "framework/utils/date_time.h"
+#include "game/tile/flow/tile_keys.h"
+#include "game/tile/props/tile_prop_manager.h"
+
+namespace pemmle {
+namespace {
+
+constexpr char kCountKey[] = "TileUserHeartCount";
+constexpr char kRewardTimeKey[] = "TileNextGetFreeHeartTime";
+
+}  // namespace
+
+HeartManager& HeartManager::Instance() {
+    static HeartManager instance;
+    return instance;
+}
+
+void HeartManager::Init() {
+    std::string stored = UPlayerPrefs::GetString(kRewardTimeKey);
+    SetRewardTime(stored.empty() ? ServerNow() + cycleTime
+                                 : AsUtc(XUtils::TryParseDateTime(stored, XUtils::DATETIME_FORMAT)));
+    CheckTime();
+    if (UPlayerPrefs::GetBool(TileKeys::PrepareUseHeart)) {
+        Log::Info("存在因杀端未扣除的体力");
+        TilePropManager::Instance().UseProp(ConfigData::TILE_HEART_ID, 1);
+        SetPledged(false);
+    }
+    RecoverHeartAction.AddOnce({this, &HeartManager::Recover});
+}
+
+void HeartManager::UnInit() {
+    RecoverHeartAction.RemoveAll(this);
+}
+
+int HeartManager::Count() const {
+    return UPlayerPrefs::GetInt(kCountKey, maxCount);
+}
+
+void HeartManager::SetCount(int count) {
+    UPlayerPrefs::SetInt(kCountKey, count);
+}
+
+void HeartManager::SetPledged(bool pledged) {
+    UPlayerPrefs::SetBool(TileKeys::PrepareUseHeart, pledged);
+}
+
+void HeartManager::SetRewardTime(UtcTime time) {
+    rewardTime = std::chrono::floor<std::chrono::seconds>(time);
+    UPlayerPrefs::SetString(kRewardTimeKey, FormatTime(rewardTime, XUtils::DATETIME_FORMAT));
+}
+
+void HeartManager::CheckTime() {
+    CreditUpTo(ServerNow());
+}
+
+void HeartManager::CreditUpTo(UtcTime time) {
+    if (HeartIsMax() || time < rewardTime) return;
+    int earned = static_cast<int>(std::min<std::int64_t>(1 + (time - rewardTime) / cycleTime, maxCount - Count()));
+    SetCount(Count() + earned);
+    SetRewardTime(rewardTime + earned * cycleTime);
+}
+
+void HeartManager::Consume() {
+    CheckTime();
+    // A period that is running goes on.
+    if (HeartIsMax()) SetRewardTime(ServerNow() + cycleTime);
+    SetCount(Count() - 1);
+}
+
+void HeartManager::Recover(int count) {
+    CheckTime();
+    SetCount(Count() + count);
+}
+
+}  // namespace pemmle

@@ -1,0 +1,34 @@
+// The names that the tile game's parts share: its scene, its pages and a few preference keys.
+#pragma once
+
+namespace pemmle {
+
+inline constexpr char kTileSceneName[] = "TileGameScene1080P";
+/// The sound of the tile game's buttons.
+inline constexpr char kTileClickSound[] = "Tile_Click.ogg";
+
+/// The rows of the UISystemConfig sheet.
+namespace TilePages {
+inline constexpr char Map[] = "UITileGameStart";
+inline constexpr char Replay[] = "UITileMapReplayPopup";
+inline constexpr char Play[] = "UITileGameMain";
+inline constexpr char SlotFull[] = "UITileSlotFull";
+inline constexpr char Fail[] = "UITileGameFail";
+inline constexpr char Success[] = "UITileGameSuccess";
+inline constexpr char JourneyEnd[] = "UITileGameAllLevelFinish";
+inline constexpr char Reward[] = "GameReward";
+inline constexpr char Stamina[] = "UITileStamina";
+inline constexpr char PropShop[] = "UITilePropShop";
+inline constexpr char PropPack[] = "UITilePropPack";
+inline constexpr char WatchAds[] = "UITileWatchAds";
+}  // namespace TilePages
+
+namespace TileKeys {
+inline constexpr char LevelRewards[] = "TileGameLevelRewards";
+/// Level ends since the last interstitial.
+inline constexpr char InterCount[] = "TileGameInterCount";
+/// 1 while a heart is pledged for a flip or mahjong level.
+inline constexpr char PrepareUseHeart[] = "TileGamePrepareUseHeart";
+}  // namespace TileKeys
+
+}  // namespace pemmle

@@ -1,0 +1,51 @@
+// The tile game's guide: a dark layer with a hole, a message and a pointing hand, which goes on tap by tap.
+//
+//     auto& guide = UITileGameGuide::Create("UITileGameGuideRules.prefab", page.Object());
+//     guide.AddCircleGuideStep(LocalLanguage::Item(95028), tile, 200, {this, &Rule::TapFirst}, false, true);
+//     guide.StartGuide();
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/tile/flow/tile_game_guide_step_data.h"
+
+namespace pemmle {
+
+class Text;
+
+class UITileGameGuide : public Component {
+public:
+    static UITileGameGuide& Create(std::string_view address, SceneObject& page);
+
+    void Describe(Fields& fields) override;
+
+    void AddGuideStep(TileGameGuideStepData stepData) { guideSteps.push_back(std::move(stepData)); }
+    /// `diameter` is the hole's width and height.
+    void AddCircleGuideStep(std::string message, Ref<SceneObject> position, float diameter, Action<> action,
+                            bool isNeedBackgroundAction, bool isNeedAnimation);
+    /// Only a message, which a tap anywhere dismisses.
+    void AddFullScreenGuideStep(std::string message, Action<> action = {});
+
+    /// After the last step it calls back and destroys itself.
+    void StartGuide(Action<> guideFinishCallBack = {});
+
+protected:
+    void LateUpdate() override;
+
+private:
+    void StartGuideByStep(std::size_t step);
+    void FollowTarget(const TileGameGuideStepData& step);
+    Routine CloseIn();
+    void OnClickBackground();
+    void Advance();
+
+    Ref<SceneObject> mask, arrowImage, bubble, tapHint;
+    Ref<Text> messageText;
+
+    std::vector<TileGameGuideStepData> guideSteps;
+    std::size_t curStep = 0;
+    Action<> finishCallBack;
+};
+
+}  // namespace pemmle
