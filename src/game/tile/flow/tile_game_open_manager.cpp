@@ -6,6 +6,7 @@
 #include "data/models/level_data.h"
 #include "data/storage/u_player_prefs.h"
 #include "events/activity/activity_manager.h"
+#include "framework/utils/x_utils.h"
 #include "game/tile/flow/tile_config_data.h"
 #include "game/tile/flow/tile_game_manager.h"
 
