@@ -15,6 +15,10 @@
 namespace pemmle {
 namespace {
 
+std::string Grouped(int amount) {
+    return fmt::to_string(fmt::group_digits(static_cast<unsigned>(std::max(amount, 0))));
+}
+
 /// One copy of the progress at a glance.
 class ProgressCard : public Component {
 public:
@@ -38,8 +42,8 @@ private:
         nameText->SetText(std::move(name));
         dateText->SetText(FormatTime(date, "MMM d, yyyy"));
         levelText->SetText(std::to_string(record.Level()));
-        scoreText->SetText(std::to_string(record.UserScore));
-        coinText->SetText(std::to_string(record.Coin));
+        scoreText->SetText(Grouped(record.UserScore));
+        coinText->SetText(Grouped(record.Coin));
     }
 
     Ref<Text> nameText;

@@ -18,7 +18,8 @@ constexpr timeval kPatience{.tv_sec = 600};
 
 }  // namespace
 
-DriverProcess::DriverProcess(std::vector<std::string> arguments, const std::filesystem::path& errorFile) {
+DriverProcess::DriverProcess(std::vector<std::string> arguments, const std::filesystem::path& errorFile,
+                             const char* program) {
     // A socket, because writing to a dead driver's pipe would kill the test with a signal.
     std::array<int, 2> ends{};
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
@@ -27,7 +28,7 @@ DriverProcess::DriverProcess(std::vector<std::string> arguments, const std::file
     socket = ends[0];
     setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &kPatience, sizeof kPatience);
 
-    arguments.insert(arguments.begin(), PEMMLE_DRIVER);
+    arguments.insert(arguments.begin(), program ? program : PEMMLE_DRIVER);
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -43,7 +44,7 @@ DriverProcess::DriverProcess(std::vector<std::string> arguments, const std::file
     close(ends[1]);
     if (error != 0) {
         close(socket);
-        throw std::system_error(error, std::generic_category(), PEMMLE_DRIVER);
+        throw std::system_error(error, std::generic_category(), arguments.front());
     }
 }
 

@@ -11,8 +11,9 @@ namespace pemmle {
 
 class DriverProcess {
 public:
-    /// Its standard error is appended to `errorFile`.
-    DriverProcess(std::vector<std::string> arguments, const std::filesystem::path& errorFile);
+    /// Its standard error is appended to `errorFile`. `program` is the path of another to run in the driver's place.
+    DriverProcess(std::vector<std::string> arguments, const std::filesystem::path& errorFile,
+                  const char* program = nullptr);
     DriverProcess(const DriverProcess&) = delete;
     DriverProcess& operator=(const DriverProcess&) = delete;
     /// Kills it, unless it has quit.

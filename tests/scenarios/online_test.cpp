@@ -1,0 +1,126 @@
+// The game and its server: two installs that share progress, and a server that is no help.
+#include "support/scenario.h"
+#include "support/shared_server.h"
+
+namespace pemmle {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kNotice = "SelectCloudProgressDialog.prefab";
+constexpr const char* kComparison = "ChooseSyncDataDialog.prefab";
+
+LaunchSetup SignedIn(const LaunchSetup& setup, const char* device) {
+    return setup.With("DeviceId", device).With("FaceBookID", "ann").With("PlayerFaceBookLogined", 1);
+}
+
+/// One install has won level 27. The other, at level 7, has just been told so.
+class TwoInstalls : public testing::Test {
+protected:
+    void SetUp() override {
+        first.EnterLevel();
+        first.WinLevel();
+        first.GoOn();
+        second.WaitForWindow(kNotice);
+    }
+
+    void Compare() {
+        second.Tap("Compare");
+        second.WaitForWindow(kComparison);
+        EXPECT_THAT(second.Texts(), testing::IsSupersetOf({"Cloud", "28", "This device", "7"}));
+    }
+
+    /// Neither now nor at the next start.
+    static void ExpectNoQuestionAt(RunningGame& game, const std::string& level) {
+        for (int start = 0; start < 2; ++start) {
+            if (start > 0) game.Relaunch();
+            game.WaitForText(level);
+            game.Wait(5);
+            EXPECT_FALSE(game.HasWindow(kNotice) || game.HasWindow(kComparison));
+        }
+    }
+
+    SharedServer server;
+    RunningGame first = Launch(SignedIn(AtLevel(27).WithCoins(900), "one").WithServer(server.Url()));
+    RunningGame second = Launch(SignedIn(AtLevel(7).WithCoins(40), "two").WithServer(server.Url()));
+};
+
+TEST_F(TwoInstalls, TheCloudCopyIsLoaded) {
+    Compare();
+    second.Tap("Keep");
+    second.WaitForButton("Confirm");
+    second.Back();
+    second.Tap("Load");
+    second.Tap("Confirm");
+
+    ExpectNoQuestionAt(second, "Level 28");
+    EXPECT_EQ(second.Coins(), first.Coins());
+    EXPECT_EQ(second.Requests("ZellWriteAdata").size(), 1u);
+    second.EnterLevel();
+    second.WinLevel();
+}
+
+TEST_F(TwoInstalls, TheDevicesOwnGameIsKept) {
+    Compare();
+    second.Tap("Keep");
+    second.Tap("Confirm");
+
+    ExpectNoQuestionAt(second, "Level 7");
+    EXPECT_EQ(second.Coins(), 40);
+    const json upload = json::parse(second.Requests("ZellWriteAdata").at(0)["body"].get<std::string>());
+    EXPECT_EQ(upload["ChooseId"], "two");
+    EXPECT_EQ(upload["InitData"], true);
+}
+
+TEST_F(TwoInstalls, ANoticeThatIsClosedComesBack) {
+    second.Tap("CloseButton");
+    second.WaitForWindowToClose(kNotice);
+    second.Tap("Canvas/PlayButton");
+    second.WaitForScene("PlayScene1080P");
+    second.WaitForWindow(kNotice);
+    Compare();
+}
+
+TEST(SyncButton, TellsOfAFailureAndGoesOnceItHasWorked) {
+    auto game = Launch(SignedIn(AtLevel(7), "one"));
+    game.Send("fault ZellUpdateAData hang");
+    game.WaitForHome();
+    game.Tap("SyncButton");
+    game.WaitForText("Looking for your saved progress");
+    game.WaitForText("did not answer");
+
+    game.Send("fault ZellUpdateAData off");
+    game.Wait(5);
+    game.Tap("SyncButton");
+    game.Wait(6);
+    EXPECT_FALSE(game.HasText("did not answer"));
+    EXPECT_TRUE(game.HasButton("Canvas/PlayButton"));
+    EXPECT_FALSE(game.HasButton("SyncButton"));
+}
+
+class BadServer : public testing::TestWithParam<const char*> {};
+
+TEST_P(BadServer, ALevelIsWonAndNothingIsDamaged) {
+    auto game = Launch(SignedIn(AtLevel(7).WithCoins(300), "one"));
+    game.Send(std::string("fault / ") + GetParam());
+    game.EnterLevel();
+    game.WinLevel();
+    game.GoOn();
+    game.Wait(35);  // past every time-out
+
+    EXPECT_FALSE(game.Requests("ZellUpdateAData").empty());
+    const json prefs = game.Prefs();
+    EXPECT_EQ(prefs.value("Player_PlayerTag", "campaign"), "campaign");
+    EXPECT_FALSE(prefs.contains("IsUserSyncDataDone"));
+
+    game.Relaunch();
+    game.WaitForText("Level 8");
+    EXPECT_EQ(game.Coins(), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Online, BadServer,
+                         testing::Values("refuse", "hang", "status 503", "cut 9", "reply", "reply <html>",
+                                         R"(reply {"code":200,"data":[[]]})"));
+
+}  // namespace
+}  // namespace pemmle
