@@ -3,6 +3,9 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
+
+#include "support/scenario.h"
 
 namespace pemmle {
 
@@ -18,6 +21,15 @@ inline nlohmann::ordered_json RowInForm(const std::string& body) {
         }
     }
     return nlohmann::ordered_json::parse(text);
+}
+
+/// The rows of one table that the game has posted singly.
+inline std::vector<nlohmann::ordered_json> PostedRows(RunningGame& game, const std::string& table) {
+    std::vector<nlohmann::ordered_json> rows;
+    for (const auto& request : game.Requests("/Pelk/Zell/bq")) {
+        if (auto row = RowInForm(request["body"]); row["table"] == table) rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 }  // namespace pemmle

@@ -1,0 +1,133 @@
+// Videos pay once and only when watched; interstitials and the banner keep their limits.
+#include "support/report_rows.h"
+#include "support/scenario.h"
+
+namespace pemmle {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kStartCoins = 100;
+constexpr int kVideoCoins = 25;
+constexpr int kFirstInterstitialLevel = 30;
+constexpr char kBanner[] = "A banner advert";
+
+LaunchSetup Player(int level) {
+    return AtLevel(level).WithCoins(kStartCoins);
+}
+
+RunningGame InLevel(LaunchSetup setup) {
+    auto game = Launch(std::move(setup));
+    game.EnterLevel();
+    return game;
+}
+
+void ClaimGift(RunningGame& game) {
+    game.WaitForWindow("GiftDialog.prefab");
+    game.Tap("Claim");
+    game.WaitForWindowToClose("GiftDialog.prefab");
+}
+
+/// Wins the level and goes on to the next. Answers whether an interstitial came between.
+bool WinShowsInterstitial(RunningGame& game) {
+    game.WinLevel();
+    game.Tap("ClaimButton");
+    game.Wait(1.5);
+    bool shown = game.HasButton("CloseAdvert");
+    if (shown) game.Tap("CloseAdvert");
+    game.WaitForLevel();
+    return shown;
+}
+
+TEST(Adverts, TheVideoInALevelPaysOnceAndIsReported) {
+    auto game = InLevel(Player(9));
+    game.Tap("GameTV");
+    ClaimGift(game);
+    game.Wait(5);
+    EXPECT_EQ(game.Coins(), kStartCoins + kVideoCoins);
+    EXPECT_FALSE(game.HasButton("GameTV"));
+
+    auto rows = PostedRows(game, "ad_video_complete");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0]["address"], "main_game_video");
+    EXPECT_EQ(rows[0]["adcount"], "1");
+    EXPECT_EQ(PostedRows(game, "RewardAD").at(0)["ecpm"], 12.5);
+}
+
+TEST(Adverts, ASkippedOrFailedVideoPaysNothing) {
+    auto skipped = InLevel(Player(9));
+    skipped.Tap("GameTV");
+    skipped.Tap("SkipVideo");
+    skipped.Wait(5);
+    EXPECT_THAT(skipped.Windows(), testing::IsEmpty());
+    EXPECT_EQ(skipped.Coins(), kStartCoins);
+
+    auto failed = InLevel(Player(9).WithSetting("adverts.failToShow", true));
+    failed.Tap("GameTV");
+    failed.WaitForText("Play failed. Please try again.");
+    EXPECT_EQ(failed.Coins(), kStartCoins);
+    EXPECT_EQ(PostedRows(failed, "ad_video_fail").size(), 1);
+}
+
+TEST(Adverts, WithNoVideoLoadedNoneIsOffered) {
+    auto game = InLevel(Player(9).WithSetting("adverts.fill", false));
+    game.Wait(5);
+    EXPECT_FALSE(game.HasButton("GameTV"));
+}
+
+TEST(Adverts, LeavingTheShopOffersAVideoThatThenCoolsDown) {
+    auto game = Launch(Player(9));
+    game.WaitForHome();
+    auto visitShop = [&] {
+        game.Tap("RubyBalance");
+        game.Tap("CloseButton");
+        game.Wait(1.5);
+        return game.HasWindow("RewardVideoDialog.prefab");
+    };
+    ASSERT_TRUE(visitShop());
+    game.Tap("WatchButton");
+    ClaimGift(game);
+    EXPECT_EQ(game.Coins(), kStartCoins + kVideoCoins);
+    EXPECT_FALSE(visitShop());
+    game.JumpClock(61s);
+    EXPECT_TRUE(visitShop());
+}
+
+TEST(Adverts, InterstitialsKeepTheirLevelAndCoolDown) {
+    auto game = InLevel(Player(kFirstInterstitialLevel - 2));
+    EXPECT_FALSE(WinShowsInterstitial(game));
+
+    auto later = InLevel(Player(kFirstInterstitialLevel + 1));
+    EXPECT_TRUE(WinShowsInterstitial(later));
+    EXPECT_FALSE(WinShowsInterstitial(later));
+    later.JumpClock(301s);
+    EXPECT_TRUE(WinShowsInterstitial(later));
+    EXPECT_EQ(PostedRows(later, "ad_interstitial_complete").size(), 2);
+}
+
+TEST(Adverts, InterstitialsKeepTheirDailyLimit) {
+    constexpr int kDailyLimit = 10;
+    auto game = InLevel(Player(kFirstInterstitialLevel + 1));
+    for (int shown = 0; shown < kDailyLimit; ++shown) {
+        ASSERT_TRUE(WinShowsInterstitial(game)) << shown;
+        game.JumpClock(301s);
+    }
+    EXPECT_FALSE(WinShowsInterstitial(game));
+    game.JumpClock(24h);
+    EXPECT_TRUE(WinShowsInterstitial(game));
+}
+
+TEST(Adverts, TheBannerShowsOnlyInLevelsAndNothingShowsAfterAdRemoval) {
+    auto game = InLevel(Player(61));
+    EXPECT_TRUE(game.HasText(kBanner));
+    game.Back();
+    game.WaitForHome();
+    EXPECT_FALSE(game.HasText(kBanner));
+
+    auto paid = InLevel(Player(61).With("remove_ads", 1));
+    EXPECT_FALSE(paid.HasText(kBanner));
+    EXPECT_FALSE(WinShowsInterstitial(paid));
+}
+
+}  // namespace
+}  // namespace pemmle
