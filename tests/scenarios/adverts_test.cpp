@@ -22,6 +22,13 @@ RunningGame InLevel(LaunchSetup setup) {
     return game;
 }
 
+/// The button comes up after a minute in the level.
+RunningGame WithVideoOnOffer(LaunchSetup setup) {
+    auto game = InLevel(std::move(setup));
+    game.Wait(61);
+    return game;
+}
+
 void ClaimGift(RunningGame& game) {
     game.WaitForWindow("GiftDialog.prefab");
     game.Tap("Claim");
@@ -40,7 +47,7 @@ bool WinShowsInterstitial(RunningGame& game) {
 }
 
 TEST(Adverts, TheVideoInALevelPaysOnceAndIsReported) {
-    auto game = InLevel(Player(9));
+    auto game = WithVideoOnOffer(Player(9));
     game.Tap("GameTV");
     ClaimGift(game);
     game.Wait(5);
@@ -55,14 +62,14 @@ TEST(Adverts, TheVideoInALevelPaysOnceAndIsReported) {
 }
 
 TEST(Adverts, ASkippedOrFailedVideoPaysNothing) {
-    auto skipped = InLevel(Player(9));
+    auto skipped = WithVideoOnOffer(Player(9));
     skipped.Tap("GameTV");
     skipped.Tap("SkipVideo");
     skipped.Wait(5);
     EXPECT_THAT(skipped.Windows(), testing::IsEmpty());
     EXPECT_EQ(skipped.Coins(), kStartCoins);
 
-    auto failed = InLevel(Player(9).WithSetting("adverts.failToShow", true));
+    auto failed = WithVideoOnOffer(Player(9).WithSetting("adverts.failToShow", true));
     failed.Tap("GameTV");
     failed.WaitForText("Play failed. Please try again.");
     EXPECT_EQ(failed.Coins(), kStartCoins);
@@ -70,8 +77,7 @@ TEST(Adverts, ASkippedOrFailedVideoPaysNothing) {
 }
 
 TEST(Adverts, WithNoVideoLoadedNoneIsOffered) {
-    auto game = InLevel(Player(9).WithSetting("adverts.fill", false));
-    game.Wait(5);
+    auto game = WithVideoOnOffer(Player(9).WithSetting("adverts.fill", false));
     EXPECT_FALSE(game.HasButton("GameTV"));
 }
 

@@ -11,7 +11,8 @@ TEST(Reporting, AFirstStartRegistersTheInstallOnce) {
     game.Relaunch();
     game.Wait(6);
 
-    for (const char* once : {"UserPool", "BaseData", "notificationPop"}) EXPECT_EQ(PostedRows(game, once).size(), 1) << once;
+    for (const char* once : {"UserPool", "BaseData", "notificationPop"})
+        EXPECT_EQ(PostedRows(game, once).size(), 1) << once;
     for (const char* each : {"UserActive", "UserActiveNEW"}) EXPECT_EQ(PostedRows(game, each).size(), 2) << each;
     EXPECT_EQ(PostedRows(game, "UserPool").at(0)["is_new"], "1");
     EXPECT_EQ(PostedRows(game, "BaseData").at(0)["ChannelType"], "0");
