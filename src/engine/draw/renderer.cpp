@@ -101,6 +101,19 @@ const Bitmap& Renderer::Frame() const {
     return state->frame;
 }
 
+std::string EncodePng(const Bitmap& bitmap) {
+    constexpr std::size_t kHeaderRoom = 4096;
+    std::string bytes(bitmap.pixels.size() * 2 * sizeof(Pixel) + kHeaderRoom, '\0');
+    Surface surface = ToSurface(bitmap);
+    SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) throw std::runtime_error(SDL_GetError());
+    bool saved = IMG_SavePNG_RW(surface.get(), stream, 0) == 0;
+    bytes.resize(SDL_RWtell(stream));
+    SDL_RWclose(stream);
+    if (!saved) throw std::runtime_error(SDL_GetError());
+    return bytes;
+}
+
 void SaveScreenshot(const std::filesystem::path& file) {
     Renderer renderer;
     renderer.Draw();

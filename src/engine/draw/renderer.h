@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/draw/bitmap.h"
@@ -24,6 +25,8 @@ private:
     std::unique_ptr<State> state;
 };
 
+/// The bytes of a PNG file. Throws when the picture cannot be encoded.
+std::string EncodePng(const Bitmap& bitmap);
 /// Draws the scene as it is now into a PNG file. Throws when that cannot be written.
 void SaveScreenshot(const std::filesystem::path& file);
 

@@ -3,6 +3,7 @@
 
 namespace pemmle::PerGameInitial {
 
-inline void GameBeginningCheck() {}  // TODO(ui)
+/// Asks for a rating, once at each of two levels, until the player has given one.
+void GameBeginningCheck();
 
 }  // namespace pemmle::PerGameInitial

@@ -1,13 +1,14 @@
-// Bound at the start of the game, in game/flow/game_commands.cpp.
+// Applies the stored music and sound switches at the start of the game.
 #pragma once
 
 #include "framework/commands/command_binder.h"
 
 namespace pemmle {
 
-// TODO(ui)
+/// Being bound does the work; dispatching it changes nothing.
 class SettingSoundCommand : public ICommand {
 public:
+    void Initilize() override;
     void Execute() override {}
 };
 

@@ -1,6 +1,7 @@
 // Small components that only layouts name: they change how a label or a picture looks, or keep an object moving.
 #include "engine/core/time.h"
 #include "engine/draw/text.h"
+#include "engine/input/pointer_events.h"
 #include "engine/layout/layout.h"
 #include "engine/widgets/slider.h"
 #include "framework/utils/comm_util.h"
@@ -65,6 +66,9 @@ class AlphaImage : public Graphic {
 public:
     AlphaImage() { raycastTarget = true; }
 };
+
+/// Lets a layout offer the drags on a picture to its owner.
+class ImageDrageComponent : public DragEvents {};
 
 /// Turns its object anticlockwise.
 class Rotate : public Component {
@@ -165,6 +169,7 @@ PEMMLE_COMPONENT(EllipsisText);
 PEMMLE_COMPONENT(TextSpacing);
 PEMMLE_COMPONENT(GlassImage);
 PEMMLE_COMPONENT(AlphaImage);
+PEMMLE_COMPONENT(ImageDrageComponent);
 PEMMLE_COMPONENT(Rotate);
 PEMMLE_COMPONENT(MarksCtrl);
 PEMMLE_COMPONENT(SliderCtrl);

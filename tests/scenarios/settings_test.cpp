@@ -1,0 +1,102 @@
+// The settings panel and what it leads to: the help, the rating and its gift.
+#include "support/scenario.h"
+
+namespace pemmle {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kPanel[] = "NewSettingPanel.prefab";
+constexpr char kRatePrompt[] = "OldRateDialog.prefab";
+
+RunningGame OpenSettingsAtHome() {
+    auto game = Launch(AtLevel(7).WithCoins(100));
+    game.WaitForHome();
+    game.Tap("SettingButton");
+    game.Wait(0.5);
+    return game;
+}
+
+void TapAndSettle(RunningGame& game, const std::string& button) {
+    game.Tap(button);
+    game.Wait(0.6);
+}
+
+TEST(SettingsPanel, TheMusicSwitchSurvivesARelaunch) {
+    auto game = OpenSettingsAtHome();
+    game.Tap("Music");
+    EXPECT_EQ(game.Prefs()["music_enabled"], 0);
+
+    game.Relaunch();
+    game.WaitForHome();
+    EXPECT_EQ(game.Prefs()["music_enabled"], 0);
+    TapAndSettle(game, "SettingButton");
+    game.Tap("Music");
+    EXPECT_EQ(game.Prefs()["music_enabled"], 1) << "the switch should have shown off";
+    EXPECT_EQ(game.Prefs()["sound_enabled"], 1);
+}
+
+TEST(SettingsPanel, TheHelpTurnsItsPagesByButtonAndBySwipe) {
+    auto game = OpenSettingsAtHome();
+    TapAndSettle(game, "Help");
+    TapAndSettle(game, "HowToPlay");
+    EXPECT_FALSE(game.HasButton("Previous"));
+
+    TapAndSettle(game, "Next");
+    for (int page = 2; page < 4; ++page) {
+        EXPECT_TRUE(game.HasButton("Next"));
+        game.Drag({{440, 400}, {340, 400}, {240, 400}, {140, 400}});
+        game.Wait(0.5);
+    }
+    EXPECT_FALSE(game.HasButton("Next"));
+    EXPECT_TRUE(game.HasButton("Previous"));
+
+    game.Back();
+    game.Wait(0.5);
+    EXPECT_THAT(game.Windows(), ElementsAre("SelectHowToPlayDialog.prefab"));
+}
+
+TEST(SettingsPanel, APoorRatingAsksForACommentAndAGoodOnePaysOnce) {
+    auto game = OpenSettingsAtHome();
+    TapAndSettle(game, "Rate");
+    game.Tap("Confirm");
+    game.WaitForText("Please rate our game first");
+
+    game.Tap("Star2");
+    TapAndSettle(game, "Confirm");
+    EXPECT_TRUE(game.HasWindow("CommentDialog.prefab"));
+    TapAndSettle(game, "Done");
+
+    game.Tap("Star5");
+    TapAndSettle(game, "Confirm");
+    game.Back();
+    game.Wait(0.5);
+    ASSERT_TRUE(game.HasWindow("RateGiftDialog.prefab")) << "it stays until it is claimed";
+    game.Tap("Claim");
+    game.WaitForWindowToClose("RateGiftDialog.prefab");
+    EXPECT_EQ(game.Coins(), 125);
+
+    for (const char* button : {"SettingButton", "Rate", "Star5", "Confirm"}) TapAndSettle(game, button);
+    EXPECT_THAT(game.Windows(), IsEmpty());
+    EXPECT_EQ(game.Coins(), 125);
+}
+
+TEST(SettingsPanel, ALevelAsksForARatingOnceAndHasItsOwnButton) {
+    auto game = Launch(AtLevel(15));
+    game.WaitForHome();
+    game.Tap("Canvas/PlayButton");
+    game.WaitForWindow(kRatePrompt);
+
+    game.Relaunch();
+    game.EnterLevel();
+    EXPECT_EQ(game.Events("rate_popup").size(), 1u);
+    TapAndSettle(game, "SettingButton");
+    EXPECT_THAT(game.Windows(), ElementsAre(kPanel));
+    EXPECT_FALSE(game.HasButton("Debug"));
+    TapAndSettle(game, "CloseButton");
+    game.WinLevel();
+}
+
+}  // namespace
+}  // namespace pemmle

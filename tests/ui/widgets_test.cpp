@@ -1,0 +1,237 @@
+// Paged views, long lists and the small widgets.
+#include "engine/input/pointer.h"
+#include "framework/events/global_events.h"
+#include "ui/dialogs/win_share_dialog.h"
+#include "ui/scroll/page_view.h"
+#include "ui/scroll/recycling_lists.h"
+#include "ui/scroll/scroll_tools.h"
+#include "ui/widgets/animated_values.h"
+#include "ui/widgets/animation_toggle.h"
+#include "ui/widgets/button_cd.h"
+#include "ui/widgets/polygons.h"
+#include "ui/widgets/screen_fit.h"
+#include "ui/widgets/ui_count_down.h"
+#include "ui_test.h"
+
+namespace pemmle {
+namespace {
+
+using testing::ElementsAre;
+
+class Widgets : public UiTest {
+protected:
+    /// The object, in the middle of a canvas, after its first frame.
+    static SceneObject& Show(const std::string& xml) {
+        SceneObject& object = Build("<object><Canvas/>" + xml + "</object>").Child(0);
+        Frames(2);
+        return object;
+    }
+
+    static SceneObject& ShowPages(const std::string& pager) {
+        return Show(R"(<object size="600"><ScrollView content="Pages" horizontal="true" vertical="false"/>)" + pager +
+                    R"(<object name="Pages" anchor="left" pivot="left" size="1800 600">
+                         <object repeat="3" size="600"/></object></object>)");
+    }
+
+    /// Sideways from the object's middle. A slow drag rests before it lets go.
+    static void Drag(const SceneObject& object, float distance, bool slowly) {
+        Vec2 end = Screen::WorldToScreen(object.ToWorld({distance, 0}));
+        Input::FeedPointerDown(Screen::WorldToScreen(object.WorldPosition()));
+        Frames(2);
+        Input::FeedPointerMove(end);
+        Frames(slowly ? 30 : 1);
+        Input::FeedPointerUp(end);
+        Pass(0.5f);
+    }
+};
+
+TEST_F(Widgets, APageViewTurnsOnAFlingAndOtherwiseSettlesOnTheNearestPage) {
+    SceneObject& view = ShowPages("<PageView/>");
+    const struct {
+        float distance;
+        bool slowly;
+        int page;
+    } drags[] = {{-100, true, 0}, {-100, false, 1}, {-400, true, 2}, {-100, false, 2}, {100, false, 1}};
+    for (auto [distance, slowly, page] : drags) {
+        Drag(view, distance, slowly);
+        EXPECT_EQ(view.Get<PageView>()->CurPageIndex(), page);
+        EXPECT_NEAR(view.Child(0).AnchoredPosition().x, -600 * page, 0.5);
+    }
+    view.Get<PageView>()->pageTo(3);
+    EXPECT_EQ(view.Get<PageView>()->CurPageIndex(), 1);
+}
+
+TEST_F(Widgets, APageScrollViewTurnsOnAShortDragAndTellsOfItsEdges) {
+    SceneObject& view = ShowPages("<PageScrollView/>");
+    auto& pages = *view.Get<PageScrollView>();
+    std::vector<bool> edges;
+    pages.OnReachedEdge = {this, [&](bool last) { edges.push_back(last); }};
+    Drag(view, 300, true);
+    Drag(view, -40, true);
+    EXPECT_EQ(pages.CurPageIndex(), 0);
+    Drag(view, -80, true);
+    EXPECT_EQ(pages.CurPageIndex(), 1);
+    EXPECT_THAT(edges, ElementsAre(false));
+}
+
+TEST_F(Widgets, AGridKeepsOnlyItsVisibleLinesAndRenumbersThem) {
+    SceneObject& view = Show(R"(<object size="600"><ScrollView content="Items" onValueChanged="OnValueChange"/>
+        <UIMultiScroller movement="Vertical" content="Items" itemPrefab="TestGridItem"/>
+        <object name="Items" anchor="top-left" pivot="top-left"/></object>)");
+    SceneObject& items = view.Child(0);
+    auto shown = [&] {
+        std::vector<int> indices;
+        for (const auto& item : items.GetAllInChildren<UIMultiScrollIndex>()) indices.push_back(item->Index());
+        std::ranges::sort(indices);
+        return indices;
+    };
+    EXPECT_EQ(items.Size().y, 4195);
+
+    items.SetAnchoredPosition({0, 210});
+    Frames(2);
+    std::vector<int> window;
+    for (int index = 10; index < 40; ++index) window.push_back(index);
+    EXPECT_EQ(shown(), window);
+    EXPECT_EQ(items.ChildCount(), 30);
+
+    for (int index : {12, 150}) {
+        view.Get<UIMultiScroller>()->DelItem(index);
+        Frames();
+        EXPECT_EQ(shown(), window) << index;
+    }
+}
+
+TEST_F(Widgets, ALoopListKeepsUpWithAJump) {
+    SceneObject& view = Show(R"(<object size="600"><ScrollView content="Content"/>
+        <LoopList scrollRect="." elementParent="Rows"/>
+        <object name="Content" anchor="top" pivot="top"><object name="Rows"><object repeat="10"><Text/></object>
+        </object></object></object>)");
+    view.Child(0).SetAnchoredPosition({0, 3000});
+    Frames(2);
+    EXPECT_EQ(view.Find("Rows")->Child(0).Get<Text>()->GetText(), "Index = 28");
+    EXPECT_EQ(view.Find("Rows")->AnchoredPosition().y, -2800);
+}
+
+TEST_F(Widgets, AChosenRowIsPinnedWhileItIsScrolledAway) {
+    SceneObject& view = Show(R"(<object use="ScrollList" size="600" spacing="10"><HoverCell/>
+        <ScrollViewTool scrollRect="." itemSize="100" spacing="10"/><object repeat="20" size="600 100"/></object>)");
+    view.Get<ScrollViewTool>()->MoveToIndex(3);
+    Frames(2);
+    EXPECT_NEAR(view.Child(0).AnchoredPosition().y, 330, 0.1);
+    ASSERT_EQ(view.ChildCount(), 2);
+    EXPECT_NEAR(view.Child(1).LocalPosition().y, 250, 0.1);
+
+    view.Get<ScrollViewTool>()->MoveToIndex(0);
+    Frames(2);
+    EXPECT_EQ(view.ChildCount(), 1);
+}
+
+TEST_F(Widgets, ScreensAreSortedByShapeAndABannerMovesAnElementOnce) {
+    EXPECT_EQ(ScreenTypeOf({1080, 1728}, ""), ScreenType::Pad);
+    EXPECT_EQ(ScreenTypeOf({1080, 1998}, ""), ScreenType::Normal);
+    EXPECT_EQ(ScreenTypeOf({1080, 2340}, ""), ScreenType::FullScree);
+    EXPECT_EQ(ScreenTypeOf({1242, 2688}, ""), ScreenType::SomeiOSDevice);
+
+    SceneObject& element = Show(R"(<object pos="0 10"><UIFit hasBannerConfig="true">
+        <normalBanner><change what="localposition" by="0 150"/></normalBanner></UIFit></object>)");
+    for (auto event : {GlobalEvents::BannerAppeared, GlobalEvents::BannerDisaAppeared, GlobalEvents::BannerAppeared}) {
+        EventDispatcher::TriggerEvent(event);
+    }
+    EXPECT_EQ(element.LocalPosition().y, 160);
+}
+
+TEST_F(Widgets, ACountdownRunsOnWhileHiddenAndEndsOnce) {
+    SceneObject& label = Show("<object><Text/><UICountDown/></object>");
+    int ends = 0;
+    label.Get<UICountDown>()->Show(3601.0, "Over", {});
+    Frames();
+    EXPECT_EQ(label.Get<Text>()->GetText(), "1:00:00");
+    Pass(1);
+    EXPECT_EQ(label.Get<Text>()->GetText(), "59:59");
+
+    label.Get<UICountDown>()->Show(2.0, "Over", {this, [&] { ++ends; }});
+    label.SetActive(false);
+    Pass(3);
+    label.SetActive(true);
+    Frames(3);
+    EXPECT_EQ(label.Get<Text>()->GetText(), "Over");
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Widgets, ABarRunsUpAndThenShowsItsMark) {
+    SceneObject& object = Show(R"(<object><Image/><Text/><object name="Done"/>
+        <AnimatedSlider imageSlider="." text="." completedText="Done" sliderRangeMin="0.2" sliderRangeMax="0.7"/></object>)");
+    auto& bar = *object.Get<AnimatedSlider>();
+    bar.SetProgress(5, 10);
+    EXPECT_FLOAT_EQ(object.Get<Image>()->fillAmount, 0.45f);
+
+    bar.StartRoutine(bar.SetProgressWithAni(12, 10, ""));
+    Pass(0.7f);
+    EXPECT_EQ(object.Get<Text>()->GetText(), "10/10");
+    EXPECT_FALSE(object.Child(0).ActiveSelf());
+    Pass(0.5f);
+    EXPECT_TRUE(object.Child(0).ActiveSelf());
+}
+
+TEST_F(Widgets, AButtonHiddenDuringItsCoolDownWorksAgain) {
+    SceneObject& button = Show(R"(<object name="Go" size="200"><ButtonCD/></object>)");
+    Tap("Go");
+    EXPECT_FALSE(button.Get<Button>()->interactable);
+    button.SetActive(false);
+    Pass(1.1f);
+    EXPECT_TRUE(button.Get<Button>()->interactable);
+}
+
+TEST_F(Widgets, AGroupKeepsOneSwitchOn) {
+    SceneObject& group = Show(R"(<object><SwitchButtonGroup/>
+        <object name="A" size="200" pos="-200 0"><SwitchButton group=".." isOn="true"/></object>
+        <object name="B" size="200" pos="200 0"><SwitchButton group=".."/></object></object>)");
+    Tap("B");
+    Tap("B");
+    EXPECT_FALSE(group.Child(0).Get<SwitchButton>()->IsOn());
+    EXPECT_TRUE(group.Child(1).Get<SwitchButton>()->IsOn());
+}
+
+TEST_F(Widgets, AnAnimatedSwitchShowsItsStateAndSlides) {
+    SceneObject& toggle = Show(R"(<object use="AnimatedSwitch"><AnimationToggle isOn="true"/></object>)");
+    EXPECT_EQ(toggle.Find("Knob")->LocalPosition().x, 40);
+    toggle.Get<AnimationToggle>()->SetIsOn(false);
+    Pass(0.3f);
+    EXPECT_EQ(toggle.Find("Knob")->LocalPosition().x, -40);
+}
+
+TEST_F(Widgets, AMaskCutsPolygonsAndTouches) {
+    Polygon square{{0, 0}, {0, 100}, {100, 100}, {100, 0}};
+    EXPECT_EQ(ImageUtil::PolygonClip(square, {{50, 50}, {50, 150}, {150, 150}, {150, 50}}),
+              (Polygon{{50, 50}, {50, 100}, {100, 100}, {100, 50}}));
+    EXPECT_TRUE(ImageUtil::PolygonClip(square, {{100, 0}, {100, 100}, {200, 50}}).empty());
+
+    SceneObject& mask = Show(R"(<object><MeshMask vertices="0 100, 100 -100, -100 -100" triangles="0, 1, 2"/>
+        <object size="200"><MeshImage sprite="coin"/><Button/><MeshButton/></object></object>)");
+    auto isHit = [&](Vec2 point) { return bool(HitMap().ObjectAt(Screen::WorldToScreen(mask.ToWorld(point)))); };
+    EXPECT_TRUE(isHit({0, 0}));
+    EXPECT_FALSE(isHit({80, 80}));
+}
+
+TEST_F(Widgets, TheSettingsPanelSaysThatItHasGoneWhenItIsReplaced) {
+    std::vector<bool> said;
+    EventDispatcher::AddEventListener(GlobalEvents::OnSettingSlideShow, {this, [&](bool on) { said.push_back(on); }});
+    UIManager::OpenUIAsync(UIKeys::NewSettingPanel);
+    Pass(1);
+    UIManager::OpenUIAsync("TestDialog.prefab", {.type = OpenType::Replace});
+    Pass(1);
+    EXPECT_THAT(said, ElementsAre(true, false));
+}
+
+TEST_F(Widgets, TheShareCardPicturesTheUpperScreen) {
+    Assets::Mount("assets");
+    UIManager::OpenUIAsync("WinShareDialog.prefab");
+    Pass(2);
+    Asset<Sprite> picture = Sprite::FromBytes(WinShareDialog::bytes);
+    ASSERT_TRUE(picture);
+    EXPECT_NEAR(picture->Size().y, Screen::Size().y * 0.6, 1);
+    EXPECT_TRUE(Visible().empty());
+}
+
+}  // namespace
+}  // namespace pemmle
