@@ -13,18 +13,12 @@ namespace pemmle {
 
 class BlockCreate;
 class Button;
-class Image;
 class MoveRoot;
 class PropRoot;
 class Text;
 class TileGameRuleBase;
 class TimerComponent;
 struct Layout;
-
-/// The values of `TileGameManager::PlayMode`.
-inline constexpr int kNormalPlayMode = 0;
-inline constexpr int kFlipPlayMode = 1;
-inline constexpr int kMahjongPlayMode = 2;
 
 class UITileGame : public PageBase {
 public:
@@ -113,7 +107,7 @@ public:
     Ref<MoveRoot> moveRoot;
     Ref<PropRoot> propRoot;
     Ref<TimerComponent> timerComponent;
-    Ref<Image> timerMask;
+    Ref<SceneObject> timerMask;
     Ref<Text> flipRemainingStep;
     Ref<Button> GMShowCardBtn;
 
@@ -146,8 +140,7 @@ private:
     /// The play-ons taken since the page opened.
     int replayCount = 0;
     bool needSavePlayTime = true;
-    /// Server times.
-    TimeSpan playBeginTime{}, pauseTime{};
+    UtcTime playBeginTime, pauseTime;
 };
 
 }  // namespace pemmle

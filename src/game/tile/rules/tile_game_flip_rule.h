@@ -34,6 +34,7 @@ private:
     void CountAttempt();
     void StartClock(bool isNewLevel);
     void RunOutOfTime();
+    void UncoverIfStuck();
     void AddSteps(int steps);
     void ShowRulesGuide();
     void LevelTest();
@@ -49,6 +50,8 @@ private:
     float timeScale = 1;
     /// The whole second at which the time was last saved.
     int last = 0;
+    /// Matched, but still on screen.
+    int pairsLeaving = 0;
     bool isSuccess = false;
     bool guiding = false;
     bool inStartAnim = false;

@@ -18,7 +18,6 @@ public:
     bool CheckOnTap() const override;
     void BlockTap(BaseBlock& block) override;
     bool CheckFailure() override;
-    void OnClickGoBack() override;
 
     Routine LevelSuccess() override;
     Routine LevelFailed(UITileSlotFullParam param) override;

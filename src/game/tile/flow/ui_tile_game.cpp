@@ -1,0 +1,302 @@
+#include "game/tile/flow/ui_tile_game.h"
+
+#include "analytics/warehouse/bq_analy_report.h"
+#include "data/text/language_manager.h"
+#include "engine/draw/image.h"
+#include "engine/draw/text.h"
+#include "engine/layout/layout.h"
+#include "engine/widgets/button.h"
+#include "framework/commands/command_channel.h"
+#include "framework/engine/game_setting.h"
+#include "framework/events/event_key.h"
+#include "framework/events/global_events.h"
+#include "game/tile/board/base_block.h"
+#include "game/tile/board/block_create.h"
+#include "game/tile/board/move_root.h"
+#include "game/tile/board/tile_effects.h"
+#include "game/tile/board/timer_component.h"
+#include "game/tile/flow/heart_manager.h"
+#include "game/tile/flow/tile_config_data.h"
+#include "game/tile/flow/tile_game_archive.h"
+#include "game/tile/flow/tile_game_manager.h"
+#include "game/tile/pages/tile_page_params.h"
+#include "game/tile/props/prop_root.h"
+#include "game/tile/props/withdraw.h"
+#include "game/tile/rules/tile_game_flip_rule.h"
+#include "game/tile/rules/tile_game_majiang_rule.h"
+#include "game/tile/rules/tile_game_normal_rule.h"
+#include "online/time_heart.h"
+
+namespace pemmle {
+namespace {
+
+constexpr int kLevelText = 95004;
+
+/// The server's time, running on between its answers.
+UtcTime PlayClock() {
+    return AppEngine::STimeHeart->RealTime();
+}
+
+}  // namespace
+
+PEMMLE_COMPONENT(UITileGame);
+
+UITileGame::UITileGame() = default;
+UITileGame::~UITileGame() = default;
+
+void UITileGame::Tuning::Describe(Fields& fields) {
+    fields("distance_m", distance_m);
+    fields("maxScale", maxScale);
+    fields("noBannerBoardMoveDownY", noBannerBoardMoveDownY);
+    fields("delayMoveSelectedTime", delayMoveSelectedTime);
+    fields("jumpCurveValue", jumpCurveValue);
+    fields("moveForwardCurve", moveForwardCurve);
+    fields("moveBackwardCurve", moveBackwardCurve);
+    fields("blockDropTime", blockDropTime);
+    fields("darkToLightDelayTime", darkToLightDelayTime);
+    fields("darkXDelayTime", darkXDelayTime);
+    fields("darkZDelayTime", darkZDelayTime);
+    fields("lightDropCurve", lightDropCurve);
+    fields("darkDropCurve", darkDropCurve);
+    fields("shuffleStart", shuffleStart);
+}
+
+void UITileGame::Describe(Fields& fields) {
+    PageBase::Describe(fields);
+    fields("tuning", tuning);
+    fields("itemSprites", itemSprites);
+    fields("showRoot", showRoot);
+    fields("moveRoot", moveRoot);
+    fields("propRoot", propRoot);
+    fields("levelText", levelText);
+    fields("timerComponent", timerComponent);
+    fields("timerMask", timerMask);
+    fields("flipRemainingStep", flipRemainingStep);
+    fields("go_effect_stars", go_effect_stars);
+    fields("go_effect_flip", go_effect_flip);
+    fields("GMBtn", GMBtn);
+    fields("GMShowCardBtn", GMShowCardBtn);
+    fields.Handler("OnClickGoBack", this, &UITileGame::OnClickGoBack);
+    fields.Handler("TestSuccess", this, &UITileGame::TestSuccess);
+}
+
+// ---- Opening and closing
+
+void UITileGame::OnBeginOpen(bool isBack) {
+    TileGameManager& manager = TileGameManager::Instance();
+    level = Param<UiTileGameParam>().level;
+    CreateRule();
+    rule->OnBeginOpen(isBack);
+    ResetPlayBeginTime();
+    BuildLevel(isBack);
+
+    PlayBGM("Tile_Main_Bgm.ogg");
+    EventDispatcher::AddEventListener(EventKey::E_TileGameContinue, {this, &UITileGame::Continue});
+    manager.EnterTileUI();
+    manager.TileScene = "Tile_Level";
+    levelText->SetText(LocalLanguage::Item(kLevelText, level));
+    propRoot->RefreshPropBtn();
+    GMBtn->SetActive(GameSetting::IsDebugMode);
+    BQAnalyReport::PutTileLevelEntry(manager.IsRepeatPlay());
+    SaveArchive();
+}
+
+void UITileGame::CreateRule() {
+    switch (TileGameManager::Instance().PlayMode()) {
+        case TilePlayMode::kFlip: rule = std::make_unique<TileGameFlipRule>(*this); break;
+        case TilePlayMode::kMahjong: rule = std::make_unique<TileGameMajiangRule>(*this); break;
+        default: rule = std::make_unique<TileGameNormalRule>(*this); break;
+    }
+}
+
+void UITileGame::BuildLevel(bool isBack) {
+    TileGameManager& manager = TileGameManager::Instance();
+    const TileLevelDataConfig& config = manager.GetLevelConfig(level);
+    const bool isNewLevel = TileGameArchive::GetCacheLevelInfo() != config.chessboard;
+    if (isNewLevel) {
+        ClearArchive();
+        TileGameArchive::SetTileGamePlayTime(0);
+    }
+
+    // The mahjong guide needs the faces of the first board as they are in its file.
+    const bool isSpecial = manager.PlayMode() == TilePlayMode::kMahjong && level == manager.BeginLevelIndex();
+    createBlock =
+        std::make_unique<BlockCreate>(*this, TileGameDataModule::LoadLevelAsset(config.chessboard), config.iconNumber);
+    createBlock->Init(isNewLevel, isBack, isSpecial);
+    createBlock->DoAction(false);
+
+    propRoot->InitPropAction();
+    if (!isNewLevel) moveRoot->LoadSelectBlockArchive();
+    rule->Init(isNewLevel);
+    TileGameArchive::SetLevelInfo(config.chessboard);
+}
+
+void UITileGame::OnOpened(bool isBack) {
+    EventDispatcher::TriggerEvent(GlobalEvents::ShowBanner);
+    if (!isBack) PlaySFX("Tile_Level_Begin.mp3");
+}
+
+void UITileGame::OnCoverPageRemove(const std::string& pageName) {
+    if (pageName == TilePages::PropShop) EventDispatcher::TriggerEvent(GlobalEvents::ShowBanner);
+}
+
+void UITileGame::OnBeginClose() {
+    SavePlayTime();
+}
+
+void UITileGame::OnClosed() {
+    rule->OnClose();
+    EventDispatcher::TriggerEvent(GlobalEvents::HideBanner);
+    EventDispatcher::RemoveEventListener(EventKey::E_TileGameContinue, {this, &UITileGame::Continue});
+}
+
+// ---- The course of a level
+
+void UITileGame::Update() {
+    if (rule) rule->Update();
+}
+
+void UITileGame::BlockTap(BaseBlock& block) {
+    rule->BlockTap(block);
+}
+
+void UITileGame::CheckFailure() {
+    if (rule->CheckFailure()) LevelFailed();
+}
+
+void UITileGame::LevelSuccess() {
+    if (outcome != Outcome::Open) return;
+    outcome = Outcome::Won;
+    ClearArchive();
+    BQAnalyReport::PutTileLevelPass({.isReplay = replayCount > 0,
+    .playTime = static_cast<int>(PlayTime()), .level = level,
+    .playOnTimes = TileGameManager::Instance().NeedRollBack() ? 0 : replayCount,
+    .clickNum = TileGameArchive::GetClickNum()});
+    StartRoutine(rule->LevelSuccess());
+}
+
+void UITileGame::LevelFailed() {
+    if (outcome != Outcome::Open) return;
+    outcome = Outcome::Lost;
+    failed = true;
+
+    UITileSlotFullParam param;
+    param.playTime = SavePlayTime();
+    param.replayCount = TileGameArchive::GetPlayonTime();
+    TileGameManager::CountLevelEnd();
+    StartRoutine(rule->LevelFailed(param));
+}
+
+void UITileGame::Replay() {
+    outcome = Outcome::Open;
+    failed = false;
+    ResetPlayBeginTime();
+    rule->Replay();
+    SaveArchive();
+}
+
+void UITileGame::AddPlayonTime() {
+    replayCount = TileGameArchive::GetPlayonTime() + 1;
+    TileGameArchive::SetPlayonTimes(replayCount);
+}
+
+void UITileGame::OnClickGoBack() {
+    if (propRoot->IsUsingProp() || outcome != Outcome::Open) return;
+    SavePlayTime();
+    needSavePlayTime = false;
+    rule->OnClickGoBack();
+}
+
+void UITileGame::TestSuccess() {
+    HeartManager::SetPledged(false);
+    LevelSuccess();
+}
+
+// ---- The save
+
+void UITileGame::SaveArchive() {
+    if (outcome == Outcome::Won) return;
+    moveRoot->SaveSelectBlockArchive();
+    propRoot->withdraw->SaveWithdrawArchive();
+    createBlock->SaveBlockDataArchive();
+    rule->SaveArchive();
+}
+
+void UITileGame::ClearArchive() {
+    TileGameArchive::SetLevelInfo(TileGameArchive::kNone);
+    TileGameArchive::SetSelectBlockData(std::nullopt);
+    TileGameArchive::SetWithdrawBlockData(std::nullopt);
+    TileGameArchive::SetCreateBlockData(std::nullopt);
+    if (rule) rule->ClearArchive();
+}
+
+// ---- The time played
+
+float UITileGame::PlayTime() const {
+    return static_cast<float>(TileGameArchive::GetTileGamePlayTime() + TotalSeconds(PlayClock() - playBeginTime));
+}
+
+float UITileGame::SavePlayTime() {
+    if (!needSavePlayTime) return 0;
+    float seconds = PlayTime();
+    TileGameArchive::SetTileGamePlayTime(seconds);
+    return seconds;
+}
+
+void UITileGame::ResetPlayBeginTime() {
+    playBeginTime = PlayClock();
+}
+
+void UITileGame::Continue() {
+    needSavePlayTime = true;
+    ResetPlayBeginTime();
+}
+
+void UITileGame::OnPause(bool paused) {
+    if (paused) {
+        pauseTime = PlayClock();
+    } else if (pauseTime != UtcTime{}) {
+        playBeginTime += PlayClock() - std::exchange(pauseTime, {});
+    }
+}
+
+// ---- Tiles
+
+int UITileGame::GetRecallAreaBlockNum() const {
+    std::size_t count = 0;
+    for (const BlockList& column : useProp1Blocks) count += column.size();
+    return static_cast<int>(count);
+}
+
+void UITileGame::SetBlockMask() {
+    for (const Ref<BaseBlock>& block : blocks) block->ShowGrayMask(false);
+    for (const BlockList& column : useProp1Blocks) {
+        for (const Ref<BaseBlock>& block : column) block->ShowGrayMask(false);
+    }
+}
+
+void UITileGame::RefreshBlocksPosInSelectArea() {
+    for (int i = 0; i < std::ssize(animationBlocks); ++i) {
+        if (!animationBlocks[i]->IsFlyingToSelectArea()) animationBlocks[i]->MoveInSelectArea(i + 1);
+    }
+}
+
+void UITileGame::RefreshBlocksPosToSelectArea(int firstIndex) {
+    for (int i = firstIndex; i < std::ssize(animationBlocks); ++i) {
+        if (animationBlocks[i]->IsFlyingToSelectArea()) animationBlocks[i]->MoveToSelectArea(i + 1);
+    }
+}
+
+// ---- Effects
+
+void UITileGame::CreateEliminateEffect(Vec2 worldPosition) {
+    if (!TileGameManager::levelDataTest) Instantiate(go_effect_stars, Object()).SetWorldPosition(worldPosition);
+}
+
+void UITileGame::CreateFlipEffect(bool isPositive, const Asset<Sprite>& face, SceneObject& tile) {
+    auto& effect = Instantiate<FlipEffectController>(go_effect_flip, tile);
+    effect.SetIcon(face);
+    effect.PlayAnim(isPositive);
+}
+
+}  // namespace pemmle
