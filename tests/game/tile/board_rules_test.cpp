@@ -97,14 +97,14 @@ TEST(TileBoardFit, AWideBoardShrinksToTheMarginsAndSharesTheSpareHeight) {
 }
 
 TEST(TileSlotBar, ATileJoinsItsEqualsUnlessTheyAreAboutToClear) {
-    const std::pair<std::vector<int>, int> cases[] = {
-        {{}, 0}, {{2, 3}, 2}, {{1, 2}, 1}, {{2, 1, 1, 3}, 3}, {{1, 1, 1, 2}, 4}, {{1, 1, 1, 2, 1, 3}, 5}};
+    const std::pair<std::vector<int>, int> cases[] = {{{}, 0},           {{2, 3}, 2},       {{1, 2}, 1},
+                                                      {{2, 1, 1, 3}, 3}, {{1, 1, 1, 2}, 4}, {{1, 1, 1, 2, 1, 3}, 5}};
     for (const auto& [bar, index] : cases) EXPECT_EQ(SlotInsertIndex(bar, 1), index) << testing::PrintToString(bar);
 }
 
 TEST(TileSlotBar, ReturningTilesCoverAsLittleAsTheyCan) {
-    const std::vector<BoardSpot> spots{{At(0, 0, 1), 0}, {At(2, 0, 1), 1}, {At(1, 0, 2), 2},
-                                       {At(8, 0, 2), 3}, {At(8, 0, 1), 4}};
+    const std::vector<BoardSpot> spots{
+        {At(0, 0, 1), 0}, {At(2, 0, 1), 1}, {At(1, 0, 2), 2}, {At(8, 0, 2), 3}, {At(8, 0, 1), 4}};
     std::vector<int> order;
     for (const BoardSpot& spot : ChooseReturnSpots(spots, {At(0, 0), At(2, 0)}, 7)) order.push_back(spot.index);
     EXPECT_THAT(order, ElementsAre(4, 3, 2));

@@ -112,7 +112,8 @@ void BlockCreate::SaveBlockDataArchive() const {
 
 BoardRoom BlockCreate::Room() const {
     const UITileGame::Tuning& tuning = uiTileGame.tuning;
-    float below = kControlsHeight + (DataManager::PlayerData().IsRemoveAd() ? -tuning.noBannerBoardMoveDownY : kBannerHeight);
+    float below =
+        kControlsHeight + (DataManager::PlayerData().IsRemoveAd() ? -tuning.noBannerBoardMoveDownY : kBannerHeight);
     if (playMode != TilePlayMode::kNormal) below -= kSlotBarAndRecallHeight;
     return {.tileSize = BaseBlock::blockSize,
             .distanceAbove = playMode == TilePlayMode::kFlip ? kTopBarAndTimerHeight : kTopBarHeight,
@@ -176,8 +177,8 @@ void BlockCreate::DropIn() {
         record.block->DoDropAnimation(delay);
         // Dark tiles count in `i`; the pauses shrink once they have pushed it past the number of light ones.
         int laps = i / lightCount;
-        float pause = kDropBurstsTime / static_cast<float>(lightCount) -
-                      (kDropBurst - 1) * kDropStep * static_cast<float>(laps);
+        float pause =
+            kDropBurstsTime / static_cast<float>(lightCount) - (kDropBurst - 1) * kDropStep * static_cast<float>(laps);
         delay += i % kDropBurst == 0 ? pause : kDropStep;
     }
 }
@@ -192,8 +193,8 @@ void BlockCreate::TurnFacesDown() {
 // ---- Records
 
 Ref<BaseBlock> BlockCreate::GetBlock(TilePlace place) const {
-    auto found = std::ranges::find_if(
-        uiTileGame.blocks, [&](const Ref<BaseBlock>& block) { return place == TilePlace(block->posData); });
+    auto found = std::ranges::find_if(uiTileGame.blocks,
+                                      [&](const Ref<BaseBlock>& block) { return place == TilePlace(block->posData); });
     return found == uiTileGame.blocks.end() ? nullptr : *found;
 }
 

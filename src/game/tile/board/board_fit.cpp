@@ -91,8 +91,8 @@ BoardFit FitBoard(const DataAsset& board, const BoardRoom& room) {
         fit.offsetDarkY = 0;
         float tallness = RegionOf(board, fit).Height();
         float rest = height - tallness + tile.y * fit.scale;
-        fit.offsetDarkY = rest > 0 ? rest * weights.middle
-                                   : height / (tallness + tile.y * fit.scale + kLeastDarkGap) * kLeastDarkGap;
+        fit.offsetDarkY =
+            rest > 0 ? rest * weights.middle : height / (tallness + tile.y * fit.scale + kLeastDarkGap) * kLeastDarkGap;
     }
     if (fit.scale != 1) region = RegionOf(board, fit);
 

@@ -169,9 +169,10 @@ void UITileGame::LevelSuccess() {
     outcome = Outcome::Won;
     ClearArchive();
     BQAnalyReport::PutTileLevelPass({.isReplay = replayCount > 0,
-    .playTime = static_cast<int>(PlayTime()), .level = level,
-    .playOnTimes = TileGameManager::Instance().NeedRollBack() ? 0 : replayCount,
-    .clickNum = TileGameArchive::GetClickNum()});
+                                     .playTime = static_cast<int>(PlayTime()),
+                                     .level = level,
+                                     .playOnTimes = TileGameManager::Instance().NeedRollBack() ? 0 : replayCount,
+                                     .clickNum = TileGameArchive::GetClickNum()});
     StartRoutine(rule->LevelSuccess());
 }
 

@@ -33,8 +33,8 @@ Ref<UITileGameGuide> MakeRulesGuide(UITileGame& page, std::string_view layout, c
     UITileGameGuide& guide = UITileGameGuide::Create(layout, page.Object());
     for (std::size_t step = 0; step < tiles.size(); ++step) {
         BaseBlock& tile = *tiles[step];
-        guide.AddCircleGuideStep(LocalLanguage::Item(texts[step]), tile.Object(), kHoleSize,
-                                 {&tile, &BaseBlock::OnTap}, /*isNeedBackgroundAction=*/false, /*isNeedAnimation=*/true);
+        guide.AddCircleGuideStep(LocalLanguage::Item(texts[step]), tile.Object(), kHoleSize, {&tile, &BaseBlock::OnTap},
+                                 /*isNeedBackgroundAction=*/false, /*isNeedAnimation=*/true);
     }
     guide.AddFullScreenGuideStep(LocalLanguage::Item(summary));
     return guide;

@@ -47,7 +47,8 @@ std::vector<BoardSpot> ChooseReturnSpots(std::span<const BoardSpot> allSpots, st
     while (std::ssize(chosen) < count) {
         std::erase_if(empty, [&](TilePlace spot) { return std::ranges::find(taken, spot) != taken.end(); });
         if (empty.empty()) break;
-        chosen.push_back(std::ranges::min(LowestSpots(empty), {}, [&](TilePlace spot) { return CoverScore(spot, taken); }));
+        chosen.push_back(
+            std::ranges::min(LowestSpots(empty), {}, [&](TilePlace spot) { return CoverScore(spot, taken); }));
         taken.push_back(chosen.back());
     }
     return chosen;

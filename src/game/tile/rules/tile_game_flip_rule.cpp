@@ -87,7 +87,8 @@ void TileGameFlipRule::Init(bool isNewLevel) {
 
     if (isNewLevel) {
         uiTileGame.StartRoutine(StartShuffle());
-    } else if (auto up = std::ranges::find_if(uiTileGame.blocks, &BaseBlock::iconIsShow); up != uiTileGame.blocks.end()) {
+    } else if (auto up = std::ranges::find_if(uiTileGame.blocks, &BaseBlock::iconIsShow);
+               up != uiTileGame.blocks.end()) {
         selectedBlock = *up;
     }
 }
@@ -291,8 +292,10 @@ void TileGameFlipRule::ShowRulesGuide() {
     Ref<UITileGameGuide> guide =
         RuleGuides::MakeRulesGuide(uiTileGame, "UITileGameGuideRules.prefab", pair, {95053, 95054}, 95055);
     if (!guide) return;
-    guide->AddGuideStep({.Message = LocalLanguage::Item(95056), .MaskPositionTransform = uiTileGame.timerMask,
-       .IsNeedArrow = false, .IsNeedBackgroundAction = true});
+    guide->AddGuideStep({.Message = LocalLanguage::Item(95056),
+                         .MaskPositionTransform = uiTileGame.timerMask,
+                         .IsNeedArrow = false,
+                         .IsNeedBackgroundAction = true});
     guiding = true;
     guide->StartGuide({this, [this] { guiding = false; }});
 }

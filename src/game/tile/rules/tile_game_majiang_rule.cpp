@@ -155,8 +155,10 @@ Routine TileGameMajiangRule::Clap(BlockList pair) {
         pair[i]->Object().MoveToFront();
         Sequence(this)
             .Interval(kClapPause)
-            .Append(Tween::Move(pair[i], Vec2(from.x + side * kSwingDistance, middle.y), kSwingTime).Ease(Ease::OutCubic))
-            .Append(Tween::Move(pair[i], Vec2(middle.x + side * kClapDistance, middle.y), kClapTime).Ease(Ease::InCubic));
+            .Append(
+                Tween::Move(pair[i], Vec2(from.x + side * kSwingDistance, middle.y), kSwingTime).Ease(Ease::OutCubic))
+            .Append(
+                Tween::Move(pair[i], Vec2(middle.x + side * kClapDistance, middle.y), kClapTime).Ease(Ease::InCubic));
     }
 
     ++pairsInTheAir;
