@@ -1,18 +1,80 @@
-// The player's place in the weekend tournament.
+// What the tournament keeps between runs. The name and the head are also the player's in the race and the ranking.
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "data/storage/pref_data.h"
+#include "framework/utils/date_time.h"
 
 namespace pemmle {
 
+/// One row of a ranking, as the server sends it.
+struct RankPlayer {
+    void Describe(JsonFields& fields);
+    std::shared_ptr<RankPlayer> Clone() const { return std::make_shared<RankPlayer>(*this); }
+
+    std::string UserName{};
+    int HeadIndex = 0;
+    std::string HeadUrl{};  ///< a picture to show in place of the head
+    int Star = 0;
+    int Rank = 0;  ///< from 1
+    std::string DeviceID{};
+    int RewardCoin = 0;
+    int RewardCoinV2 = 0;  ///< silver, which is shown but never paid
+    int FurntureId = 0;
+    int FurntureNum = 0;
+};
+
+/// Rows are shared between the stored lists and the screens, and are edited in place.
+using RankRows = std::vector<std::shared_ptr<RankPlayer>>;
+
+/// Where the player's name came from. Stored as its number.
+enum NameOrigin { kRandomName, kSocialName, kChosenName };
+
 class WeekendRankData {
 public:
-    void Initilize() {}  // TODO(events)
+    /// The JSON text of a report that is still to be delivered; empty when there is none.
+    using HeldReport = ObjectPrefData<std::optional<std::string>>;
 
-    PrefData<int> LevelProgressStar{"week_rank_progress_star"};
-    PrefData<int> Star{"weekrank_star"};
-    PrefData<bool> IsDuringRank{"weekrank_is_start"};
-    PrefData<bool> CollectStarGuideShown{"weekrank_guide_collect_star"};
+    void Initilize() {}
+
+    IntPrefData RankId{"weekrank_id"};
+    /// The server gives these two with its answer to the first upload.
+    IntPrefData RoomId{"weekrank_room"};
+    StringPrefData RoomerIndex{"weekrank_roomer"};
+    ObjectPrefData<RankRows> RankList{"weekrank_rank"};
+    /// Empty until the ranking of a tournament that has ended arrives.
+    ObjectPrefData<RankRows> FinalRankList{"weekrank_final_rank"};
+    DatePrefData EndTime{"weekrank_endtime", MakeTime({})};
+
+    BoolPrefData IsDuringRank{"weekrank_is_start"};
+    /// There is no result, or the player has seen it.
+    BoolPrefData IsDone{"weekrank_is_done", true};
+    BoolPrefData IsRewardClaimed{"weekrank_is_claim", true};
+
+    IntPrefData Star{"weekrank_star"};
+    /// Earned in the level being played, and added to `Star` at its win.
+    IntPrefData LevelProgressStar{"week_rank_progress_star"};
+    IntPrefData TourneyCount{"week_rank_total_count"};
+
+    StringPrefData UserName{"weekrank_user_name"};
+    IntPrefData UserNameState{"weekrank_user_name_state", kRandomName};
+    IntPrefData HeadIndex{"weekrank_user_head", -1};
+
+    BoolPrefData ShowNewRankGuide{"weekrank_guide_newrank", true};
+    BoolPrefData ChnageNameGuideShown{"weekrank_guide_changename"};
+    BoolPrefData CollectStarGuideShown{"weekrank_guide_collect_star"};
+    BoolPrefData WinDlgEnterGuideShown{"weekrank_guide_windlg_enter"};
+
+    BoolPrefData UploadDataSuccess{"weekrank_upload_success"};
+    /// A developer's switch: every upload counts as failed.
+    BoolPrefData TestUploadNetFail{"weekrank_test_upload_fail"};
+    HeldReport WeekRankEndFbRecord{"weekrank_end_fail_fb_record"};
+    HeldReport WeekRankClaimFbRecord{"weekrank_claim_fail_fb_record"};
+    bool IsUploading = false;
 };
 
 }  // namespace pemmle
