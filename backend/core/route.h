@@ -36,6 +36,7 @@ struct Call {
     std::int64_t now;  ///< seconds since 1970
     std::mt19937_64& random;
     const std::filesystem::path& assets;
+    const std::filesystem::path& dataDir;
 
     /// The body as a JSON object or list.
     const Json& Body();

@@ -50,6 +50,7 @@ LaunchSetup AtLevel(int level) {
         setup.prefs[prefix + "level"] = padded % kLevelsInSubWorld;
     }
     for (const char* key : kTutorialsSeen) setup.prefs[key] = 1;
+    setup.prefs["TileGameGuideClickEntrance"] = 0;
     return setup;
 }
 

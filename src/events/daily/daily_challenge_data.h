@@ -12,6 +12,8 @@ public:
 
     /// The stars won this month.
     int starProgress = 0;
+    /// From a won challenge until the home screen has seen it.
+    bool isWin = false;
 
     /// The calendar as it travels with the cloud progress, and the merging of one that came from there.
     std::string GetData() const { return {}; }                        // TODO(events)

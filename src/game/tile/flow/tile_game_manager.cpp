@@ -230,13 +230,15 @@ bool TileGameManager::TryShowJourneyEnd() {
     return true;
 }
 
-void TileGameManager::EnterLevel(int levelId, bool checkHeart) {
-    if (TryShowJourneyEnd()) return;
+bool TileGameManager::TryOfferHeart() {
     HeartManager::Instance().CheckTime();
-    if (checkHeart && HeartManager::Instance().Count() <= 0) {
-        PageManager::Instance().OpenUI(TilePages::Stamina);
-        return;
-    }
+    if (HeartManager::Instance().Count() > 0) return false;
+    PageManager::Instance().OpenUI(TilePages::Stamina);
+    return true;
+}
+
+void TileGameManager::EnterLevel(int levelId, bool checkHeart) {
+    if (TryShowJourneyEnd() || (checkHeart && TryOfferHeart())) return;
     playingLevelIndex = levelId;
     PageManager::Instance().OpenUI(TilePages::Play, UiTileGameParam{levelId});
 }

@@ -89,6 +89,8 @@ public:
     void EnterLevel(int levelId, bool checkHeart);
     /// When the activity is over for the player, opens the page that says so and answers true.
     bool TryShowJourneyEnd();
+    /// When no heart is left, opens the page that sells one and answers true.
+    bool TryOfferHeart();
     void LevelFinish();
     /// Falls back to the last checkpoint, if the current level was played.
     void LevelFail();

@@ -7,7 +7,7 @@
 #include "engine/storage/files.h"
 #include "game/tile/board/data_asset.h"
 #include "game/tile/flow/tile_config_data.h"
-#include "online/platform_util.h"
+#include "online/url_setting.h"
 
 namespace pemmle {
 namespace {
@@ -25,9 +25,7 @@ std::string BundleName() {
 }
 
 std::shared_ptr<HttpCall> Fetch(std::string_view file) {
-    return Http::Send(
-        {.url = fmt::format("{}/activityfiles/Quellmoor/Android/{}/{}/{}", Settings::Launch().serverUrl,
-                            PlatformUtil::GetAppIsRelease(false) ? "Release" : "Debug", Settings::Version(), file)});
+    return Http::Send({.url = fmt::format("{}/{}", PathConst::BundleReleaseUrl(), file)});
 }
 
 std::filesystem::path LocalFile() {

@@ -1,0 +1,18 @@
+// The small steps that several of the tile game's pages take.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/tile/pages/tile_page_params.h"
+
+namespace pemmle::TilePageSteps {
+
+void OpenMap(OpenReason reason);
+/// Takes the coins, or opens the shop when there are too few.
+bool PayOrOpenShop(int coins);
+/// A row for the lot under `outputSource`, and one for each item under `scene` and `source`.
+void ReportRewards(const std::vector<PropLocalData>& rewards, const std::string& outputSource, const std::string& scene,
+                   const std::string& source);
+
+}  // namespace pemmle::TilePageSteps

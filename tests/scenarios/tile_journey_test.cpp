@@ -1,0 +1,278 @@
+// The tile game around its boards: the way in, the map, hearts, gifts, the pages that end a level, and the download.
+#include <fstream>
+
+#include "support/scenario.h"
+
+namespace pemmle {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using testing::ElementsAre;
+
+/// The default date is in a week of the normal mode with play-ons.
+constexpr char kFlipWeek[] = "2024-03-13T12:00:00Z";
+constexpr char kRollBackWeek[] = "2024-03-27T12:00:00Z";
+
+/// Has joined that week's activity and seen every guide.
+LaunchSetup AtTileLevel(int level, const std::string& time = "2024-03-05T12:00:00Z") {
+    LaunchSetup setup = AtLevel(25).At(time).WithCoins(1000);
+    for (std::string guide : {"ActivityOpen", "RepeatPlay", "QuickEnterLevel", "CheckPointGift", "Rules", "Props",
+                              "LevelPass", "FlipRules", "FlipProps"}) {
+        setup.prefs["TileGameGuide" + guide] = 0;
+    }
+    const int activity = time == kFlipWeek ? 11 : time == kRollBackWeek ? 13 : 10;
+    return setup.With("TileGameJoinedActivityIds", json{activity}.dump())
+        .With("TileGameCurLevelIndex", level)
+        .With("TileGameMaxLevelIndex", level);
+}
+
+void OpenMap(RunningGame& game) {
+    game.WaitForHome();
+    game.Tap("TileEntrance");
+    game.WaitForButton("Start");
+}
+
+void StartLevel(RunningGame& game) {
+    game.Tap("Start");
+    game.WaitForPage("UITileGameMain");
+    game.Wait(2);
+}
+
+/// Fills the bar with tiles that make no triple.
+void LoseLevel(RunningGame& game) {
+    std::map<int, int> inBar;
+    for (int taps = 0; taps < 7; ++taps) {
+        json best;
+        for (const json& tile : json(game.State()["tiles"])) {
+            if (tile["free"] && (best.is_null() || inBar[tile["face"]] < inBar[best["face"]])) best = tile;
+        }
+        ++inBar[best["face"]];
+        game.Tap(best["x"], best["y"]);
+        game.Wait(1);
+    }
+    game.WaitForButton("Restart");
+}
+
+int Pref(RunningGame& game, const std::string& key) {
+    return game.Prefs().value(key, -1);
+}
+
+int Hearts(RunningGame& game) {
+    return Pref(game, "TileUserHeartCount");
+}
+
+/// Taps the hole of each step, or anywhere when it has none.
+void FollowGuides(RunningGame& game) {
+    for (game.Wait(1.5); game.HasButton("Guide/Shade") || game.HasButton("Guide/Hole"); game.Wait(1.5)) {
+        game.Tap(game.HasButton("Guide/Hole") ? "Guide/Hole" : "Guide/Shade");
+    }
+}
+
+TEST(TileJourney, ThereIsNoEntranceBelowTheUnlockLevel) {
+    auto game = Launch(AtLevel(19).With("TileGameGuideClickEntrance", 1));
+    game.WaitForHome();
+    EXPECT_FALSE(game.HasButton("TileEntrance"));
+    EXPECT_EQ(Pref(game, "TileGameGuideClickEntrance"), 1);
+}
+
+TEST(TileJourney, ANewcomerIsLedInAndWinsTheFirstLevel) {
+    auto game = Launch(AtLevel(20).WithCoins(100).With("TileGameGuideClickEntrance", 1));
+    game.WaitForText("Something new!");
+    game.Tap("Guide/Hole");
+    game.WaitForText("Your journey starts here");
+    game.Tap("Guide/Hole");
+    game.WaitForText("move it to the bar");
+    FollowGuides(game);
+    game.Solve();
+
+    game.WaitForText("JUICY REWARDS");
+    FollowGuides(game);
+    const int coins = game.Coins();
+    game.Tap("tap to claim");
+    game.WaitForText("go straight to your next level");
+    EXPECT_GT(game.Coins(), coins);
+    EXPECT_EQ(Pref(game, "TileGameCurLevelIndex"), 2);
+    EXPECT_THAT(game.Sounds(), testing::Contains(testing::HasSubstr("Tile_Plane_Advance")));
+}
+
+TEST(TileJourney, ACheckpointsGiftPaysOnce) {
+    auto game = Launch(AtTileLevel(3).With("TileGameGuideCheckPointGift", 1));
+    OpenMap(game);
+    StartLevel(game);
+    game.Solve();
+    game.Tap("tap to claim");
+    game.WaitForText("open its gift");
+    const int coins = game.Coins();
+
+    game.Tap("Guide/Hole");
+    game.WaitForPage("GameReward");
+    game.Tap("Claim");
+    game.Tap("Levels/3");
+    game.WaitForText("already cleared");
+    game.Wait(2);
+    EXPECT_THAT(game.Pages(), ElementsAre("UITileGameStart"));
+    EXPECT_EQ(game.Coins(), coins + 30);
+    EXPECT_EQ(Pref(game, "tileshufflepropcount"), 1);
+}
+
+TEST(TileJourney, ALossCanBeBoughtOffAtItsOwnPriceOrLeadsBackToTheCheckpoint) {
+    auto game = Launch(AtTileLevel(14, kRollBackWeek).With("TileGameCurCheckLevelIndex", 9).With("TileGameOpenedGifts", "[3,9]"));
+    OpenMap(game);
+    StartLevel(game);
+    LoseLevel(game);
+    EXPECT_EQ(Hearts(game), 4);
+    game.Tap("Restart");
+    EXPECT_EQ(game.Coins(), 950) << "the checkpoint's price is 40";
+    EXPECT_EQ(Hearts(game), 5);
+    EXPECT_EQ(Pref(game, "TileGameCurLevelIndex"), 14);
+
+    game.Wait(3);
+    game.Tap("Back");
+    game.Tap("Continue");
+    game.Wait(1);
+    LoseLevel(game);
+    game.SetNetwork(false);  // no interstitial
+    game.Tap("Fall back");
+    game.WaitForPage("UITileGameFail");
+    game.Tap("Continue");
+    game.WaitForButton("Level 9");
+    EXPECT_EQ(Pref(game, "TileGameMaxLevelIndex"), 14);
+    EXPECT_EQ(Hearts(game), 4);
+}
+
+TEST(TileJourney, WithoutHeartsThePlayerWaitsOrPays) {
+    auto game = Launch(AtTileLevel(2).WithCoins(250).With("TileUserHeartCount", 0));
+    OpenMap(game);
+    game.Tap("Start");
+    game.Tap("Buy");
+    EXPECT_EQ(game.Coins(), 50);
+    EXPECT_EQ(Hearts(game), 1);
+
+    game.Tap("Hearts");
+    game.Tap("Buy");
+    game.WaitForWindow("EStoreDialog");
+    EXPECT_EQ(Hearts(game), 1);
+
+    // Both the map's counter and the page's run out.
+    game.JumpClock(29min);
+    game.Wait(100);
+    EXPECT_EQ(Hearts(game), 2);
+
+    game.Relaunch(3h);
+    OpenMap(game);
+    game.Tap("Hearts");
+    game.WaitForText("Your lives are full.");
+}
+
+TEST(TileJourney, AFlipLevelIsReplayedForCoinsUnlessTheActivityIsOver) {
+    auto game = Launch(AtTileLevel(2, kFlipWeek).With("TileGameLevelRewards", R"({"1":2})"));
+    OpenMap(game);
+    game.Tap("Levels/1");
+    game.Tap("Confirm");
+    game.WaitForPage("UITileGameMain");
+    EXPECT_EQ(game.Coins(), 970);
+
+    game.Tap("Back");
+    game.Tap("Exit");
+    game.Tap("Levels/1");
+    game.JumpClock(7 * 24h);
+    game.Wait(25);
+    game.Tap("Confirm");
+    game.WaitForText("Time's up!");
+    EXPECT_EQ(game.Coins(), 970);
+    EXPECT_EQ(Hearts(game), -1) << "none was ever spent";
+    game.Tap("Play words");
+    game.WaitForLevel();
+}
+
+TEST(TileJourney, RunningOutOfTimeCostsOneHeart) {
+    auto game = Launch(AtTileLevel(2, kFlipWeek));
+    OpenMap(game);
+    StartLevel(game);
+    game.WaitUntil("the time to run out", [&] { return game.HasButton("Back to map"); }, 200);
+    game.Tap("Back to map");
+    game.Relaunch();
+    game.WaitForHome();
+    EXPECT_EQ(Hearts(game), 4);
+}
+
+TEST(TileJourney, TheNextActivityWaitsUntilTheSceneIsLeft) {
+    auto game = Launch(AtTileLevel(2));
+    OpenMap(game);
+    StartLevel(game);
+    game.JumpClock(7 * 24h);
+    game.Wait(180);
+    EXPECT_EQ(Pref(game, "TileGameArchiveLevel"), 1002);
+    game.Solve();
+    game.Tap("tap to claim");
+    game.WaitForButton("Level 3");
+    game.Tap("Back");
+
+    game.WaitForWindow("UITileGameNewStart");
+    game.Tap("Play");
+    game.WaitForPage("UITileGameMain");
+    EXPECT_EQ(Pref(game, "TileGameArchiveLevel"), 2001);
+}
+
+TEST(TileJourney, AFinishedJourneyCallsThePlayerBackForItsGifts) {
+    auto game = Launch(AtTileLevel(64));
+    game.WaitForWindow("UITileGameGuideGiftClear");
+    game.Tap("Claim");
+    game.WaitForPage("GameReward");
+    EXPECT_EQ(game.Prefs()["TileGameOpenedGifts"], "[3]");
+}
+
+/// Publishes the same for both groups of players.
+void Publish(const RunningGame& game, const std::string& hash, const std::string& bundle) {
+    const auto folder = game.DataFolder() / "tile_bundles";
+    std::filesystem::create_directories(folder);
+    for (std::string group : {"a", "b"}) {
+        std::ofstream(folder / ("hash" + group + ".txt")) << hash;
+        std::ofstream(folder / ("tilehotfixconfig" + group)) << bundle;
+    }
+}
+
+/// One level, whose board is a single triple.
+std::string SmallBundle() {
+    const std::string levels =
+        "Id,LevelReward,Checkpoint,CheckpointReward,HardMark,Chessboard,Scale,ReplayCoin,PlayonCoin1,PlayonCoin2,"
+        "PlayonCoin3,PlayonCoin4,IconNumber,ExtraStep,Time1,Time2,Time3\n"
+        "1,\"10,77\",0,,0,9001,1,30,50,100,150,200,0,0,0,0,0\n";
+    const std::string board = R"({"blocks":[{"x":0},{"x":2},{"x":4}],"levels":[{"cards":[5,5,5]}]})";
+    return json{{"TileLevelConfig_Sheet1", levels}, {"TileLevelConfig_Sheet1B", levels}, {"9001", board}}.dump();
+}
+
+TEST(TileJourney, APublishedBundleIsFetchedUntilItLoadsAndThenKept) {
+    auto game = Launch(AtTileLevel(1));
+    auto downloadsAtNextStart = [&] {
+        game.ClearLog();
+        game.Relaunch();
+        game.WaitForHome();
+        return game.Requests("tilehotfixconfig").size();
+    };
+    game.WaitForHome();
+    EXPECT_THAT(game.Requests("tilehotfixconfig"), testing::IsEmpty());
+
+    Publish(game, "first", "{broken");
+    EXPECT_EQ(downloadsAtNextStart(), 1u);
+    Publish(game, "first", SmallBundle());
+    EXPECT_EQ(downloadsAtNextStart(), 1u);
+    for (const auto& file : std::filesystem::recursive_directory_iterator(game.DataFolder())) {
+        if (file.path().parent_path().filename() == "TileHotfixConfig") std::ofstream(file.path()) << "damaged";
+    }
+    EXPECT_EQ(downloadsAtNextStart(), 1u);
+    EXPECT_EQ(downloadsAtNextStart(), 0u);
+
+    OpenMap(game);
+    StartLevel(game);
+    EXPECT_EQ(game.State()["tiles"].size(), 3u);
+    game.Solve();
+    game.Tap("tap to claim");
+    game.Tap("Finished");
+    game.WaitForText("Journey Finished!");
+    EXPECT_EQ(game.Coins(), 1077);
+}
+
+}  // namespace
+}  // namespace pemmle
