@@ -151,7 +151,7 @@ TEST(TileJourney, WithoutHeartsThePlayerWaitsOrPays) {
 
     game.Tap("Hearts");
     game.Tap("Buy");
-    game.WaitForWindow("EStoreDialog");
+    game.WaitForWindow("EStoreDialog.prefab");
     EXPECT_EQ(Hearts(game), 1);
 
     // Both the map's counter and the page's run out.
@@ -209,7 +209,7 @@ TEST(TileJourney, TheNextActivityWaitsUntilTheSceneIsLeft) {
     game.WaitForButton("Level 3");
     game.Tap("Back");
 
-    game.WaitForWindow("UITileGameNewStart");
+    game.WaitForWindow("UITileGameNewStart.prefab");
     game.Tap("Play");
     game.WaitForPage("UITileGameMain");
     EXPECT_EQ(Pref(game, "TileGameArchiveLevel"), 2001);
@@ -217,7 +217,7 @@ TEST(TileJourney, TheNextActivityWaitsUntilTheSceneIsLeft) {
 
 TEST(TileJourney, AFinishedJourneyCallsThePlayerBackForItsGifts) {
     auto game = Launch(AtTileLevel(64));
-    game.WaitForWindow("UITileGameGuideGiftClear");
+    game.WaitForWindow("UITileGameGuideGiftClear.prefab");
     game.Tap("Claim");
     game.WaitForPage("GameReward");
     EXPECT_EQ(game.Prefs()["TileGameOpenedGifts"], "[3]");
