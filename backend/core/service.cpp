@@ -127,7 +127,12 @@ Reply Service::Answer(const Request& request) {
 
     const std::lock_guard lock(oneAtATime);
     try {
-        Call call{.request = request, .db = db, .now = config.clock(), .random = random, .assets = config.assets, .dataDir = config.dataDir};
+        Call call{.request = request,
+                  .db = db,
+                  .now = config.clock(),
+                  .random = random,
+                  .assets = config.assets,
+                  .dataDir = config.dataDir};
         Reply reply;
         db.Transact([&] { reply = route->handler(call); });
         return reply;

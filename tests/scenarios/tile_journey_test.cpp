@@ -117,7 +117,8 @@ TEST(TileJourney, ACheckpointsGiftPaysOnce) {
 }
 
 TEST(TileJourney, ALossCanBeBoughtOffAtItsOwnPriceOrLeadsBackToTheCheckpoint) {
-    auto game = Launch(AtTileLevel(14, kRollBackWeek).With("TileGameCurCheckLevelIndex", 9).With("TileGameOpenedGifts", "[3,9]"));
+    auto game = Launch(
+        AtTileLevel(14, kRollBackWeek).With("TileGameCurCheckLevelIndex", 9).With("TileGameOpenedGifts", "[3,9]"));
     OpenMap(game);
     StartLevel(game);
     LoseLevel(game);
@@ -190,7 +191,8 @@ TEST(TileJourney, RunningOutOfTimeCostsOneHeart) {
     auto game = Launch(AtTileLevel(2, kFlipWeek));
     OpenMap(game);
     StartLevel(game);
-    game.WaitUntil("the time to run out", [&] { return game.HasButton("Back to map"); }, 200);
+    game.WaitUntil(
+        "the time to run out", [&] { return game.HasButton("Back to map"); }, 200);
     game.Tap("Back to map");
     game.Relaunch();
     game.WaitForHome();

@@ -38,7 +38,8 @@ protected:
 
     static HeartManager& HeartsAt(int count, std::chrono::minutes dueIn) {
         UPlayerPrefs::SetInt("TileUserHeartCount", count);
-        UPlayerPrefs::SetString("TileNextGetFreeHeartTime", FormatTime(Time::UtcNow() + dueIn, XUtils::DATETIME_FORMAT));
+        UPlayerPrefs::SetString("TileNextGetFreeHeartTime",
+                                FormatTime(Time::UtcNow() + dueIn, XUtils::DATETIME_FORMAT));
         HeartManager::Instance().Init();
         return HeartManager::Instance();
     }
@@ -74,7 +75,8 @@ TEST_F(TileProgress, TheCalendarsHaveNoGapsAndOnlyNormalWeeksRollBack) {
 
 TEST_F(TileProgress, EveryRewardAndPackItemHasARowAndAPicture) {
     std::vector<std::string> lists;
-    for (auto sheet : {Sheets::kTileLevelsA, Sheets::kTileLevelsB, Sheets::kTileFlipLevelsA, Sheets::kTileFlipLevelsB}) {
+    for (auto sheet :
+         {Sheets::kTileLevelsA, Sheets::kTileLevelsB, Sheets::kTileFlipLevelsA, Sheets::kTileFlipLevelsB}) {
         for (const auto& row : sheet->dataList) lists.insert(lists.end(), {row.LevelReward, row.CheckpointReward});
     }
     for (const auto& row : Sheets::kTileShopA->dataList) lists.push_back(row.PorpString);
@@ -92,8 +94,11 @@ TEST_F(TileProgress, AHeartComesEveryHalfHourAndIsCreditedOnce) {
         int then;
         std::chrono::minutes nextIn;
     };
-    for (auto [held, dueIn, then, nextIn] : {Case{0, 1min, 0, 1min}, {0, 0min, 1, 30min}, {0, -10min, 1, 20min},
-                                             {0, -40min, 2, 20min}, {1, -65min, 4, 25min}}) {
+    for (auto [held, dueIn, then, nextIn] : {Case{0, 1min, 0, 1min},
+                                             {0, 0min, 1, 30min},
+                                             {0, -10min, 1, 20min},
+                                             {0, -40min, 2, 20min},
+                                             {1, -65min, 4, 25min}}) {
         HeartManager& hearts = HeartsAt(held, dueIn);
         hearts.CheckTime();
         hearts.CreditUpTo(Time::UtcNow() + std::min(dueIn, 0min));
@@ -167,8 +172,11 @@ TEST_F(TileProgress, InterstitialsComeSoonerForPlayersWhoDoNotPay) {
         int levelEnds;
         bool due;
     };
-    for (auto [tag, level, levelEnds, due] : {Case{"user_free", 3, 9, false}, {"user_free", 4, 1, true},
-                                              {"highiap", 6, 9, false}, {"highiap", 7, 1, false}, {"highiap", 7, 2, true}}) {
+    for (auto [tag, level, levelEnds, due] : {Case{"user_free", 3, 9, false},
+                                              {"user_free", 4, 1, true},
+                                              {"highiap", 6, 9, false},
+                                              {"highiap", 7, 1, false},
+                                              {"highiap", 7, 2, true}}) {
         DataManager::BusinessData().PlayerTag = tag;
         ReachLevel(level);
         UPlayerPrefs::SetInt(TileKeys::InterCount, levelEnds);

@@ -107,7 +107,7 @@ private:
         PlaySFX("Tile_LifeUp.ogg");
         BQAnalyReport::CoinConsumeNew(needCoinCount, "Tile_LifeRefill", -1, false);
         BQAnalyReport::PutTileGetReward({TileGameManager::Instance().TileScene, "TileCoinLife",
-                                        XUtils::GetItemType(kHeart), kHeart, 1, needCoinCount});
+                                         XUtils::GetItemType(kHeart), kHeart, 1, needCoinCount});
         OnClickClose();
     }
 

@@ -20,15 +20,23 @@ namespace {
 
 using namespace TileMapGeometry;
 
-constexpr std::array<Vec2, kLevelsPerSection> kItemPositions{
-    {{85, 256}, {-39, 486}, {-144, 714}, {109, 940}, {-64, 1206}, {-33, 1480}, {187, 1694}, {177, 2003}, {-32, 2205},
-     {-191, 2456}}};
+constexpr std::array<Vec2, kLevelsPerSection> kItemPositions{{{85, 256},
+                                                              {-39, 486},
+                                                              {-144, 714},
+                                                              {109, 940},
+                                                              {-64, 1206},
+                                                              {-33, 1480},
+                                                              {187, 1694},
+                                                              {177, 2003},
+                                                              {-32, 2205},
+                                                              {-191, 2456}}};
 constexpr float kRoomAboveLastLevel = 600;
 constexpr int kAllStars = 3;
 constexpr float kGiftOpenTime = 0.5f;
 /// A bubble stays this close to the middle of the map.
 constexpr float kBubbleReach = 450;
 constexpr Vec2 kBubblePadding{100, 40};
+constexpr float kBubbleCellScale = 1.5f;
 constexpr char kClearedToast[] = "You've already cleared this level.";
 
 const char* TemplateOf(const TileLevelDataConfig& level) {
@@ -132,6 +140,7 @@ void UITileGamePopup::Init(const std::vector<PropLocalData>& rewards, const Scen
     for (auto [id, count] : rewards) {
         auto cell = XUtils::CreatePrefab<UITileGameRewardItem>("UITileGameRewardItem.prefab", popup);
         cell->Object().SetName(std::to_string(id));
+        cell->Object().SetScale(kBubbleCellScale);
         cell->SetCount(count);
         if (auto icon = XUtils::CreatePrefab(fmt::format("{}.prefab", id), cell->Object())) cell->SetIcon(*icon);
     }

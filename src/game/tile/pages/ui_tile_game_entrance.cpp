@@ -110,7 +110,7 @@ public:
 
 private:
     void OnOpen() override {
-        constexpr float kHoleSize = 250;
+        constexpr float kHoleSize = 230;
         constexpr int kInvitation = 95101;
         UIWindowBase::OnOpen();
         auto& manager = TileGameManager::Instance();
@@ -118,8 +118,9 @@ private:
         manager.CanGuideClickEntrance.Set(false);
         EventDispatcher::AddEventListener(EventKey::E_TileGameClose, {this, &UIWindowBase::Close});
 
-        guide->AddCircleGuideStep(LocalLanguage::Item(kInvitation), Arg<TileGameGuideActivityOpenParams>(0).maskPosition,
-                                  kHoleSize, {}, /*isNeedBackgroundAction=*/false, /*isNeedAnimation=*/true);
+        guide->AddCircleGuideStep(LocalLanguage::Item(kInvitation),
+                                  Arg<TileGameGuideActivityOpenParams>(0).maskPosition, kHoleSize, {},
+                                  /*isNeedBackgroundAction=*/false, /*isNeedAnimation=*/true);
         guide->StartGuide([] {
             TileGameManager::Instance().EnterByGuide = true;
             LoadTileScene();

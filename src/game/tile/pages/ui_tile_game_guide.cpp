@@ -1,7 +1,6 @@
 #include "game/tile/pages/ui_tile_game_guide.h"
 
-#include <numeric>
-
+#include "engine/core/screen.h"
 #include "engine/draw/graphic.h"
 #include "engine/draw/painter.h"
 #include "engine/draw/text.h"
@@ -17,6 +16,8 @@ constexpr float kCloseInScale = 10;
 constexpr float kCloseInTime = 0.5f;
 /// From the hole's edge to the middle of the message, which leaves room for the hand.
 constexpr float kBubbleDistance = 340;
+/// Without a hole the message leaves the middle of the screen free.
+constexpr float kPlainBubbleY = -290;
 
 /// Fills its rectangle, but for a hole with round ends where another object lies.
 class HoledShade : public Graphic {
@@ -26,46 +27,34 @@ public:
         fields("hole", hole);
     }
 
+    /// In whole pixels, so that no seam shows between the strips.
     void Draw(Painter& painter) override {
-        const Rect area = painter.Area();
-        if (!hole->ActiveInScene()) return painter.DrawSprite(nullptr, area, color);
-        const Rect gap = Object().LocalToWorld().Inverse().Bounds(hole->WorldRect());
+        const Painter screen = painter.OnScreen();
+        const Rect area = PixelsOf(Object());
+        const Rect gap = hole->ActiveInScene() ? PixelsOf(*hole) : Rect{area.min, area.min};
+        auto fill = [&](const Rect& rect) {
+            if (Rect part = rect.Intersection(area); !part.Empty()) screen.DrawSprite(nullptr, part, color);
+        };
 
-        // One mesh, so that no seam shows between the pieces.
-        vertices.clear();
-        AddQuad({area.min, {area.max.x, gap.min.y}});
-        AddQuad({{area.min.x, gap.max.y}, area.max});
-        AddQuad({{area.min.x, gap.min.y}, {gap.min.x, gap.max.y}});
-        AddQuad({{gap.max.x, gap.min.y}, {area.max.x, gap.max.y}});
+        fill({area.min, {area.max.x, gap.min.y}});
+        fill({{area.min.x, gap.max.y}, area.max});
         const float radius = std::min(gap.Width(), gap.Height()) / 2;
-        for (Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
-            AddCorner(gap.At(corner), (corner * 2 - Vec2{1, 1}) * radius);
+        for (float y = gap.min.y; y < gap.max.y; ++y) {
+            const float intoCorner = std::max({gap.min.y + radius - y - 0.5f, y + 0.5f - gap.max.y + radius, 0.0f});
+            const float inset = std::round(radius - std::sqrt(radius * radius - intoCorner * intoCorner));
+            fill({{area.min.x, y}, {gap.min.x + inset, y + 1}});
+            fill({{gap.max.x - inset, y}, {area.max.x, y + 1}});
         }
-        std::vector<int> triangles(vertices.size());
-        std::iota(triangles.begin(), triangles.end(), 0);
-        painter.DrawMesh(vertices, triangles);
     }
 
 private:
-    void AddTriangle(Vec2 a, Vec2 b, Vec2 c) {
-        for (Vec2 point : {a, b, c}) vertices.push_back({point, {}, color});
-    }
-
-    void AddQuad(const Rect& rect) {
-        if (rect.Empty()) return;
-        AddTriangle(rect.min, rect.At({1, 0}), rect.max);
-        AddTriangle(rect.min, rect.max, rect.At({0, 1}));
-    }
-
-    /// What lies between a corner of the hole's rectangle and its rounded edge.
-    void AddCorner(Vec2 tip, Vec2 outwards) {
-        constexpr int kSegments = 10;
-        auto onArc = [&](int i) { return tip - outwards + Direction(90.0f * float(i) / kSegments) * outwards; };
-        for (int i = 0; i < kSegments; ++i) AddTriangle(tip, onArc(i), onArc(i + 1));
+    static Rect PixelsOf(const SceneObject& object) {
+        const Vec2 min = Screen::WorldToScreen(object.WorldRect().min);
+        const Vec2 max = Screen::WorldToScreen(object.WorldRect().max);
+        return {{std::round(min.x), std::round(min.y)}, {std::round(max.x), std::round(max.y)}};
     }
 
     Ref<SceneObject> hole;
-    std::vector<Vertex> vertices;
 };
 
 }  // namespace
@@ -133,7 +122,7 @@ void UITileGameGuide::FollowTarget(const TileGameGuideStepData& step) {
     mask->SetActive(bool(target));
     arrowImage->SetActive(target && step.IsNeedArrow);
     tapHint->SetActive(!target || step.IsNeedBackgroundAction);
-    if (!target) return bubble->SetLocalPosition({});
+    if (!target) return bubble->SetLocalPosition({0, kPlainBubbleY});
 
     const Rect place = Object().LocalToWorld().Inverse().Bounds(target->WorldRect());
     const Vec2 middle = place.Center();

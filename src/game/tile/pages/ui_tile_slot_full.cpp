@@ -115,7 +115,11 @@ private:
 
         if (param.mode == SlotFullPageMode::GoBack) return InitGoBack();
         if (!isBack) {
-            BQAnalyReport::PutTileLevelLosePopup({.isReplay = replayCount > 0, .playTime = static_cast<int>(param.playTime), .level = level, .clickNum = TileGameArchive::GetClickNum(), .leftTile = param.leftTile});
+            BQAnalyReport::PutTileLevelLosePopup({.isReplay = replayCount > 0,
+                                                  .playTime = static_cast<int>(param.playTime),
+                                                  .level = level,
+                                                  .clickNum = TileGameArchive::GetClickNum(),
+                                                  .leftTile = param.leftTile});
         }
         param.mode == SlotFullPageMode::Failed ? InitPlayModeNormal() : InitPlayModeFlip();
     }
@@ -158,7 +162,7 @@ private:
         TilePropManager::Instance().AddProp(ConfigData::TILE_HEART_ID, 1);
         BQAnalyReport::CoinConsumeNew(price, manager.NeedRollBack() ? "Tile_Replay" : "Tile_PlayOn", level, true);
         ReportChoice(manager.NeedRollBack() || IsMahjong() ? kTriedAgain : kPlayedOn,
-                                          IsMahjong() ? kMahjongReplay : replayCount > 0, price);
+                     IsMahjong() ? kMahjongReplay : replayCount > 0, price);
         Replay();
     }
 
@@ -190,7 +194,8 @@ private:
     }
 
     void ReportChoice(Choice choice, int isReplay, int coins) const {
-        BQAnalyReport::PutTileLevelChoose({.isReplay = isReplay, .level = level, .isChooseReplay = choice, .spendCoin = coins});
+        BQAnalyReport::PutTileLevelChoose(
+            {.isReplay = isReplay, .level = level, .isChooseReplay = choice, .spendCoin = coins});
     }
 
     void Replay() {
