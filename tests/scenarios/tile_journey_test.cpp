@@ -1,6 +1,7 @@
 // The tile game around its boards: the way in, the map, hearts, gifts, the pages that end a level, and the download.
 #include <fstream>
 
+#include "support/report_rows.h"
 #include "support/scenario.h"
 
 namespace pemmle {
@@ -114,6 +115,11 @@ TEST(TileJourney, ACheckpointsGiftPaysOnce) {
     EXPECT_THAT(game.Pages(), ElementsAre("UITileGameStart"));
     EXPECT_EQ(game.Coins(), coins + 30);
     EXPECT_EQ(Pref(game, "tileshufflepropcount"), 1);
+
+    const auto reported = PostedRows(game, "Tile_GetReward");
+    ASSERT_EQ(reported.size(), 4u) << "the level's coins, and the gift's three items";
+    EXPECT_EQ(reported.back()["source"], "TileCheckPoint_3");
+    EXPECT_EQ(reported.back()["LastCheckPointLevel"], 3);
 }
 
 TEST(TileJourney, ALossCanBeBoughtOffAtItsOwnPriceOrLeadsBackToTheCheckpoint) {

@@ -4,8 +4,8 @@
 namespace pemmle {
 
 struct TileReportFacts {
-    static TileReportFacts Now() { return {}; }         // TODO(game/tile)
-    static int PropCount(int /*propId*/) { return 0; }  // TODO(game/tile/props)
+    static TileReportFacts Now();
+    static int PropCount(int propId);
 
     int eventId = -1;
     int playMode = 0;
