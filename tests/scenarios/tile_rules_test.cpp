@@ -1,0 +1,218 @@
+// Tile levels of all three modes, played by taps.
+#include <map>
+#include <numeric>
+
+#include "support/scenario.h"
+
+namespace pemmle {
+namespace {
+
+using nlohmann::json;
+
+// Days in a week of each kind.
+constexpr char kPlayOnWeek[] = "2024-01-23T12:00:00Z";
+constexpr char kRollBackWeek[] = "2024-01-02T12:00:00Z";
+constexpr char kFlipWeek[] = "2024-01-09T12:00:00Z";
+constexpr char kMahjongWeek[] = "2024-01-16T12:00:00Z";
+
+constexpr int kLevelCount = 63;
+
+LaunchSetup AtTileLevel(const char* week, int level) {
+    std::vector<int> passed(level - 1);
+    std::iota(passed.begin(), passed.end(), 1);
+    LaunchSetup setup = AtLevel(30).At(week).With("TileGameCurLevelIndex", level).With("TileGameMaxLevelIndex", level);
+    for (std::string guide : {"ActivityOpen", "RepeatPlay", "QuickEnterLevel", "CheckPointGift", "LevelPass", "Rules",
+                              "Props", "FlipRules", "FlipProps", "MajiangRules", "MajiangProps"}) {
+        setup.prefs["TileGameGuide" + guide] = 0;
+    }
+    return setup.With("TileGameOpenedGifts", json(passed).dump()).With("remove_ads", 1);
+}
+
+void OpenLevel(RunningGame& game) {
+    game.WaitForHome();
+    game.Tap("TileEntrance");
+    game.Tap("Start");
+    game.WaitForPage("UITileGameMain");
+    game.Wait(1);
+}
+
+RunningGame Play(LaunchSetup setup) {
+    RunningGame game = Launch(std::move(setup));
+    OpenLevel(game);
+    return game;
+}
+
+json Tiles(RunningGame& game) {
+    return game.State()["tiles"];
+}
+
+std::map<int, std::vector<json>> FreeTilesByFace(RunningGame& game) {
+    std::map<int, std::vector<json>> faces;
+    for (const json& tile : Tiles(game)) {
+        if (tile["free"]) faces[tile["face"]].push_back(tile);
+    }
+    return faces;
+}
+
+/// Taps `count` free tiles of one face. False when no face has so many.
+bool TapEquals(RunningGame& game, std::size_t count) {
+    for (const auto& [face, tiles] : FreeTilesByFace(game)) {
+        if (tiles.size() < count) continue;
+        for (const json& tile : std::span(tiles).first(count)) game.Tap(tile["x"], tile["y"]);
+        return true;
+    }
+    return false;
+}
+
+json Saved(RunningGame& game, const char* key) {
+    return json::parse(game.Prefs()[key].get<std::string>());
+}
+
+void FillTheBar(RunningGame& game) {
+    for (json bar; (bar = Saved(game, "TileGameSelectDataList")).size() < 7; game.Wait(0.7)) {
+        auto held = [&](const auto& face) { return std::count(bar.begin(), bar.end(), face.first); };
+        const json tile = std::ranges::min(FreeTilesByFace(game), {}, held).second.front();
+        game.Tap(tile["x"], tile["y"]);
+    }
+    game.WaitForPage("UITileSlotFull");
+}
+
+void Win(RunningGame& game) {
+    game.Solve();
+    game.WaitForPage("UITileGameSuccess");
+}
+
+int Hearts(RunningGame& game) {
+    return game.Prefs().value("TileUserHeartCount", 5);
+}
+
+TEST(TileRules, SlowEveryNormalLevelIsWonByTaps) {
+    for (int level = 1; level <= kLevelCount; ++level) {
+        SCOPED_TRACE(level);
+        auto game = Play(AtTileLevel(kPlayOnWeek, level));
+        Win(game);
+        EXPECT_EQ(game.Prefs()["TileGameCurLevelIndex"], level + 1);
+    }
+}
+
+TEST(TileRules, EachModesGuideMakesItsFirstMoves) {
+    const std::tuple<const char*, std::vector<std::string>, std::size_t> modes[] = {
+        {kPlayOnWeek, {"Rules"}, 3}, {kFlipWeek, {"FlipRules", "FlipProps"}, 2}, {kMahjongWeek, {"MajiangRules"}, 6}};
+    for (const auto& [week, guides, tilesTaken] : modes) {
+        SCOPED_TRACE(guides.front());
+        LaunchSetup setup = AtTileLevel(week, 1);
+        for (const std::string& guide : guides) setup.prefs.erase("TileGameGuide" + guide);
+        auto game = Play(setup);
+        const std::size_t tiles = Tiles(game).size();
+        do {
+            game.Tap("Hole");
+            game.Wait(1);
+        } while (game.HasButton("Hole"));
+        EXPECT_EQ(Tiles(game).size(), tiles - tilesTaken);
+        Win(game);
+    }
+}
+
+TEST(TileRules, ALevelKilledWithACompleteGroupInTheBarResumesAndIsWon) {
+    auto game = Play(AtTileLevel(kPlayOnWeek, 1));
+    const std::size_t tiles = Tiles(game).size();
+    ASSERT_TRUE(TapEquals(game, 3));
+    ASSERT_EQ(Saved(game, "TileGameSelectDataList").size(), 3);
+    game.Kill();
+    game.Relaunch();
+    OpenLevel(game);
+    EXPECT_EQ(Tiles(game).size(), tiles - 3);
+    EXPECT_EQ(Saved(game, "TileGameSelectDataList").size(), 0);
+
+    // And again with nothing left but the last group, in the air.
+    game.Solve();
+    ASSERT_EQ(Saved(game, "TileGameSelectDataList").size(), 3);
+    game.Kill();
+    game.Relaunch();
+    OpenLevel(game);
+    game.WaitForPage("UITileGameSuccess");
+    EXPECT_EQ(game.Prefs()["TileGameArchiveLevel"], -1);
+}
+
+TEST(TileRules, PlayingOnEmptiesTheBarAndSavesEachTileInThePlaceItTook) {
+    auto game = Play(AtTileLevel(kPlayOnWeek, 30).WithCoins(1000));
+    std::map<int, json> places;
+    for (const json& tile : Saved(game, "TileGameCreateDataList")) places[tile["index"]] = {tile["posId"], tile["floor"]};
+    FillTheBar(game);
+    EXPECT_EQ(Hearts(game), 4);
+    const std::size_t left = Tiles(game).size();
+
+    game.Tap("Restart");
+    game.Wait(1);
+    EXPECT_EQ(Tiles(game).size(), left + 7);
+    const json board = Saved(game, "TileGameCreateDataList");
+    EXPECT_EQ(board.size(), left + 2);
+    for (const json& tile : board) EXPECT_EQ(places[tile["index"]], json({tile["posId"], tile["floor"]}));
+    Win(game);
+}
+
+TEST(TileRules, TryingAgainInARollBackWeekLaysTheBoardOutAnew) {
+    auto game = Play(AtTileLevel(kRollBackWeek, 14).WithCoins(1000));
+    const json fresh = Tiles(game);
+    FillTheBar(game);
+    game.Tap("Restart");
+    game.Wait(4);
+    EXPECT_EQ(Tiles(game), fresh);
+    Win(game);
+}
+
+TEST(TileRules, AFlipLevelThatTimesOutCostsOneHeartAndALateWinPaysFewerStages) {
+    auto game = Play(AtTileLevel(kFlipWeek, 1));
+    game.Wait(70);
+    game.WaitForPage("UITileSlotFull");
+    EXPECT_EQ(Hearts(game), 4);
+    EXPECT_EQ(game.Prefs()["TileGamePrepareUseHeart"], 0);
+
+    game.Tap("TryAgain");
+    game.WaitUntil("the best stage to run out", [&] {
+        return std::stof(game.Prefs()["TileGameRemainingTime"].get<std::string>()) < 41;
+    }, 90);
+    Win(game);
+    EXPECT_EQ(Saved(game, "TileGameLevelRewards"), json({{"1", 2}}));
+    EXPECT_EQ(Hearts(game), 4);
+}
+
+TEST(TileRules, TheLastTwoPairsInQuickSuccessionWinOnce) {
+    for (const char* week : {kFlipWeek, kMahjongWeek}) {
+        auto game = Play(AtTileLevel(week, 1));
+        Win(game);
+        game.Wait(3);
+        EXPECT_EQ(game.Prefs()["TileGameInterCount"], 1);
+        EXPECT_EQ(game.Prefs()["TileGamePrepareUseHeart"], 0);
+    }
+}
+
+TEST(TileRules, TheLargestPairBoardsAreWon) {
+    for (const char* week : {kFlipWeek, kMahjongWeek}) {
+        auto game = Play(AtTileLevel(week, kLevelCount));
+        Win(game);
+    }
+}
+
+TEST(TileRules, AStuckMahjongBoardIsLostAndDealtAgainForCoins) {
+    // Taking the first pair in sight gets stuck on some deals.
+    for (int seed = 1; seed <= 20; ++seed) {
+        auto game = Play(AtTileLevel(kMahjongWeek, 60).WithCoins(1000).WithSeed(seed));
+        while (TapEquals(game, 2)) game.Wait(0.8);
+        const std::size_t left = Tiles(game).size();
+        if (left <= 6) {
+            game.WaitForPage("UITileGameSuccess");
+            continue;
+        }
+        game.Tap("Restart");
+        game.Wait(1);
+        EXPECT_EQ(Tiles(game).size(), left);
+        ASSERT_TRUE(TapEquals(game, 2));
+        EXPECT_EQ(Tiles(game).size(), left - 2);
+        return;
+    }
+    FAIL() << "no deal got stuck";
+}
+
+}  // namespace
+}  // namespace pemmle
