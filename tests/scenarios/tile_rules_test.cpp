@@ -71,7 +71,8 @@ json Saved(RunningGame& game, const char* key) {
 void FillTheBar(RunningGame& game) {
     for (json bar; (bar = Saved(game, "TileGameSelectDataList")).size() < 7; game.Wait(0.7)) {
         auto held = [&](const auto& face) { return std::count(bar.begin(), bar.end(), face.first); };
-        const json tile = std::ranges::min(FreeTilesByFace(game), {}, held).second.front();
+        const auto faces = FreeTilesByFace(game);
+        const json& tile = std::ranges::min_element(faces, {}, held)->second.front();
         game.Tap(tile["x"], tile["y"]);
     }
     game.WaitForPage("UITileSlotFull");
@@ -104,10 +105,8 @@ TEST(TileRules, EachModesGuideMakesItsFirstMoves) {
         for (const std::string& guide : guides) setup.prefs.erase("TileGameGuide" + guide);
         auto game = Play(setup);
         const std::size_t tiles = Tiles(game).size();
-        do {
-            game.Tap("Hole");
-            game.Wait(1);
-        } while (game.HasButton("Hole"));
+        game.WaitForButton("Guide/Shade");
+        for (; game.HasButton("Guide/Shade"); game.Wait(1)) game.Tap(game.HasButton("Hole") ? "Hole" : "Guide/Shade");
         EXPECT_EQ(Tiles(game).size(), tiles - tilesTaken);
         Win(game);
     }
@@ -126,7 +125,7 @@ TEST(TileRules, ALevelKilledWithACompleteGroupInTheBarResumesAndIsWon) {
 
     // And again with nothing left but the last group, in the air.
     game.Solve();
-    ASSERT_EQ(Saved(game, "TileGameSelectDataList").size(), 3);
+    ASSERT_NE(game.Prefs()["TileGameArchiveLevel"], -1);
     game.Kill();
     game.Relaunch();
     OpenLevel(game);

@@ -28,10 +28,14 @@ void PosData::Remove() {
         std::erase(below->posData.presets, block);
         if (below->posData.presets.empty()) below->HideGrayMask();
     }
-    for (const Ref<BaseBlock>& above : presets) {
+    children.clear();
+    Uncover();
+}
+
+void PosData::Uncover() {
+    for (const Ref<BaseBlock>& above : std::exchange(presets, {})) {
         if (above) std::erase(above->posData.children, block);
     }
-    Reset();
 }
 
 void PosData::Reset() {

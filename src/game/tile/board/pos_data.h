@@ -51,6 +51,8 @@ struct PosData : BoardSpot {
     void AddPreset(const Ref<BaseBlock>& above);
     /// Leaves the cover relation. Tiles that this sets free lose their gray.
     void Remove();
+    /// Is free from now on, although tiles lie on it.
+    void Uncover();
     /// Forgets both lists without telling the tiles in them.
     void Reset();
 };

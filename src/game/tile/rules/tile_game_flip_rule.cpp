@@ -10,6 +10,7 @@
 #include "framework/commands/command_channel.h"
 #include "framework/events/event_key.h"
 #include "game/tile/board/base_block.h"
+#include "game/tile/board/block_util.h"
 #include "game/tile/board/move_root.h"
 #include "game/tile/board/timer_component.h"
 #include "game/tile/flow/tile_game_archive.h"
@@ -169,12 +170,18 @@ Routine TileGameFlipRule::RemovePair(BlockList pair) {
 }
 
 /// A random deal can leave every free tile's partner under another tile, and the player only the clock to watch.
+/// Then every tile that shows at all is set free.
 void TileGameFlipRule::UncoverIfStuck() {
     std::set<int> freeFaces;
     for (const Ref<BaseBlock>& block : uiTileGame.blocks) {
         if (block->IsActive() && !freeFaces.insert(block->cardData.showCard).second) return;
     }
-    for (const Ref<BaseBlock>& block : uiTileGame.blocks) block->posData.Remove();
+    const std::vector<TilePlace> places = BlockUtil::PlacesOf(uiTileGame.blocks);
+    for (const Ref<BaseBlock>& block : uiTileGame.blocks) {
+        if (!TileGameUtils::IsVisible(block->posData, places)) continue;
+        block->posData.Uncover();
+        block->HideGrayMask();
+    }
 }
 
 Routine TileGameFlipRule::TurnBack(BlockList pair) {
