@@ -136,7 +136,8 @@ TEST(TileRules, ALevelKilledWithACompleteGroupInTheBarResumesAndIsWon) {
 TEST(TileRules, PlayingOnEmptiesTheBarAndSavesEachTileInThePlaceItTook) {
     auto game = Play(AtTileLevel(kPlayOnWeek, 30).WithCoins(1000));
     std::map<int, json> places;
-    for (const json& tile : Saved(game, "TileGameCreateDataList")) places[tile["index"]] = {tile["posId"], tile["floor"]};
+    for (const json& tile : Saved(game, "TileGameCreateDataList"))
+        places[tile["index"]] = {tile["posId"], tile["floor"]};
     FillTheBar(game);
     EXPECT_EQ(Hearts(game), 4);
     const std::size_t left = Tiles(game).size();
@@ -168,9 +169,9 @@ TEST(TileRules, AFlipLevelThatTimesOutCostsOneHeartAndALateWinPaysFewerStages) {
     EXPECT_EQ(game.Prefs()["TileGamePrepareUseHeart"], 0);
 
     game.Tap("TryAgain");
-    game.WaitUntil("the best stage to run out", [&] {
-        return std::stof(game.Prefs()["TileGameRemainingTime"].get<std::string>()) < 41;
-    }, 90);
+    game.WaitUntil(
+        "the best stage to run out",
+        [&] { return std::stof(game.Prefs()["TileGameRemainingTime"].get<std::string>()) < 41; }, 90);
     Win(game);
     EXPECT_EQ(Saved(game, "TileGameLevelRewards"), json({{"1", 2}}));
     EXPECT_EQ(Hearts(game), 4);
