@@ -6,6 +6,7 @@
 #include "data/assets/pre_load_manager.h"
 #include "engine/core/log_output.h"
 #include "engine/host/window.h"
+#include "platform/device/device.h"
 
 int main(int argc, char** argv) {
     using namespace pemmle;
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         std::optional<Application> application(std::in_place, options);
         Window window({.title = "Pemmle", .size = options.size.value_or(Vec2{}), .icon = "app_icon"});
         application->EnableSound();
+        Device::Opened().Add(&Device::StartDesktopOpener);
         application->Start();
         window.Run();
         application.reset();  // the game ends while its window is still there

@@ -1,10 +1,74 @@
-// Runs downloads and posts, a few at a time.
+// Runs downloads and posts, five at a time. Nothing is retried.
+//
+//     AppEngine::SDownloadManager->GetBytes({.OnSuccess = {this, &Avatar::OnPicture}}, url);
+//
+// In cache mode the bytes also go to a file in the data folder. What arrived of a download that was cut is kept in
+// "NAME.downloading", and the next attempt asks only for the rest.
 #pragma once
 
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/net/http.h"
 #include "framework/engine/module.h"
+#include "framework/runtime/task_pool.h"
 
 namespace pemmle {
 
-class DownloadManager : public IModule {};  // TODO(online)
+class DownloadTask;
+
+/// Each call carries the id that the request returned. One of `OnError` and `OnSuccess` comes, once, on a later frame.
+struct DownloadListener {
+    Action<int, const std::string& /*message*/> OnError{};
+    /// Every frame of a single request. The progress is always 0.
+    Action<int, float> OnUpdate{};
+    Action<int, const std::string& /*bytes*/> OnSuccess{};
+};
+
+struct MultiDownloadMeta {
+    std::string url;
+    std::string location;
+};
+
+class DownloadManager : public IModule {
+public:
+    /// Seconds without new bytes after which a request fails with "time out".
+    static constexpr int kTimeout = 30;
+    /// Where the files of a group go, in the data folder.
+    static constexpr char kBufferFolder[] = "Buffer";
+
+    void Execute(float deltaTime) override;
+    void Shut() override;
+
+    /// With `isCache`, the file is named like the last part of the address.
+    int GetBytes(DownloadListener listener, const std::string& url, bool isCache = false, int timeout = kTimeout);
+    /// In cache mode, to that path in the data folder.
+    int GetFile(DownloadListener listener, const std::string& url, std::string location, int timeout = kTimeout);
+    int PostBytes(DownloadListener listener, const std::string& url, const HttpFields& formFields,
+                  int timeout = kTimeout);
+    /// A group, in cache mode. It succeeds with the bytes of its last download, and the first failure stops the rest.
+    /// Groups are numbered apart from single requests.
+    int GetBytes(DownloadListener listener, const std::vector<MultiDownloadMeta>& metas, int timeout = kTimeout);
+
+    /// The single request goes on, and its end is told to nobody.
+    void RemoveListener(int id) { singleTaskListeners.erase(id); }
+
+private:
+    struct DownloadMultiTask {
+        std::vector<const DownloadTask*> Tasks;
+        DownloadListener Listener;
+    };
+
+    int AddSingle(DownloadListener listener, const std::shared_ptr<DownloadTask>& task);
+    void OnSingleUpdate(const DownloadTask& task);
+    void OnSingleEnd(const DownloadTask& task);
+    void OnMemberEnd(int groupId, const DownloadTask& task);
+
+    TaskPool<DownloadTask> downloadTasks;
+    std::map<int, DownloadListener> singleTaskListeners;
+    std::map<int, DownloadMultiTask> multiTaskListeners;
+    int multiTaskId = 0;
+};
 
 }  // namespace pemmle

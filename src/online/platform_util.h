@@ -1,50 +1,54 @@
-// What the game asks of the device.
+// What the game asks of the device, and what it hears back.
 #pragma once
 
+#include <map>
 #include <string>
 
+#include "engine/core/action.h"
 #include "engine/core/settings.h"
 
 namespace pemmle {
-
 namespace PlatformUtil {
 
-// TODO(online)
-inline void Init() {}
-inline std::string GetDeviceModel() {
-    return {};
-}
-inline std::string GetOperatingSystem() {
-    return {};
-}
-inline std::string GetSystemLanguage() {
-    return {};
-}
-inline std::string GetVersionName() {
-    return {};
-}
-inline std::string GetNativeCountry() {
-    return {};
-}
-inline int GetNotificationBackId() {
-    return 0;
-}
+/// At every start.
+void Init();
+
+bool GetNetReachAble();
+/// The device's id.
+std::string GetIDFA();
+/// The same, unless that is blank or all zeros.
+std::string GetDeviceId();
+std::string GetAdId();
+/// What the servers know this kind of client as.
+std::string GetDeviceType();
+std::string GetDeviceModel();
+std::string GetOperatingSystem();
+std::string GetSystemLanguage();
+std::string GetNativeCountry();
+std::string GetVersionName();
+
+/// A developer's switch, which makes a debug run behave as a release.
+bool ForceRelease();
+void SetForceRelease(bool force);
+bool GetAppIsRelease(bool ignoreForce);
+
+/// Of the notification whose tap opened the game, or 0.
+int GetNotificationBackId();
+void OpenURL(const std::string& url);
 /// To the support address.
-inline void OpenURL(const std::string& /*url*/) {}
-inline void SendEmail(const std::string& /*subject*/, const std::string& /*body*/) {}
-inline std::string GetAdId() {
-    return {};
-}
-inline std::string GetIDFA() {
-    return {};
-}
-inline std::string GetDeviceId() {
-    return "desktop";
-}
-inline bool GetAppIsRelease(bool /*ignoreForce*/) {
-    return !Settings::Launch().debug;
-}
+void SendEmail(const std::string& subject, const std::string& body);
 
 }  // namespace PlatformUtil
 
+/// For the messages of a phone's system. A desktop sends neither.
+namespace PlatformEvents {
+
+using LoginResult = std::map<std::string, std::string>;
+inline Action<const LoginResult&> appleLoginAction;
+
+/// The outcome of the system's own sign-in, as a JSON object of texts.
+void ReceiveLoginMessage(const std::string& json);
+void PushToggleStateChange(const std::string& state);
+
+}  // namespace PlatformEvents
 }  // namespace pemmle

@@ -1,4 +1,5 @@
 // The device around the game: `focus`, `network`, `prefs`, `shot`, and what `log` tells of the engine.
+#include "platform/device/device.h"
 #include "driver.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log_output.h"
@@ -23,6 +24,7 @@ const AtLaunch listen([] {
         Record("requests",
                {{"method", Http::MethodName(request.method)}, {"path", PathOf(request.url)}, {"body", request.body}});
     });
+    Device::Opened().Add([](const std::string& address) { Record("links", address); });
     Log::Written().Add([](const LogEntry& entry) {
         if (entry.level == LogLevel::Exception) Record("exceptions", entry.message);
     });

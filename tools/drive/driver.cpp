@@ -28,7 +28,7 @@ Json EmptyLists(std::initializer_list<const char*> keys) {
 }
 
 Json EmptyLog() {
-    return EmptyLists({"sounds", "requests", "events", "exceptions"});
+    return EmptyLists({"sounds", "requests", "events", "links", "exceptions"});
 }
 
 Json recorded = EmptyLog();
