@@ -1,11 +1,10 @@
-// The options panel and console of debug mode.
+// The testers' options panel, console and gesture. docs/debugging.md says how to open them.
 #pragma once
 
-namespace pemmle {
+namespace pemmle::DebugOverlay {
 
-// TODO(debug)
-namespace DebugOverlay {
-inline void Init() {}
-}  // namespace DebugOverlay
+/// Starts them for the rest of the run, unless this is a release build. "forceRelease" does not count: it is switched
+/// off again from here.
+void Init();
 
-}  // namespace pemmle
+}  // namespace pemmle::DebugOverlay

@@ -1,9 +1,35 @@
-// Switches for developers.
+// Aids for developers. Nothing in the game's own scenes uses the components.
 #pragma once
 
-namespace pemmle::DevelopmentOnly {
+#include <optional>
+#include <string_view>
 
-/// Tutorial cells show their letters from the start.
-inline bool lettershown = false;
+#include "engine/scene/component.h"
 
-}  // namespace pemmle::DevelopmentOnly
+namespace pemmle {
+
+/// Put it into a scene to start that scene with given coins and progress.
+class DevelopmentOnly : public Component {
+public:
+    /// Tutorial cells show their letters from the start.
+    static inline bool lettershown = false;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    bool TotalSwitch = false;
+    std::optional<int> ruby, worldValue, subWorldValue, levelValue;
+    bool lettershow = false;
+};
+
+/// A stopwatch that writes to the log.
+namespace NETSubTimeUtils {
+void StopWatchStart();
+void StopWatchRecord(std::string_view recordStr);
+void StopWatchStop();
+}  // namespace NETSubTimeUtils
+
+}  // namespace pemmle

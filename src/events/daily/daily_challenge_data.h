@@ -7,6 +7,9 @@ namespace pemmle {
 
 class DailyChallengeData {
 public:
+    /// Added to the day for which a result is stored. A debug option sets it.
+    static inline int OffsetDay = 0;
+
     /// Has the home screen open the calendar once.
     static inline bool NEED_POP_PANEL = false;
 

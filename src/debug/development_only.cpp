@@ -1,0 +1,52 @@
+#include "debug/development_only.h"
+
+#include "data/models/data_manager.h"
+#include "data/models/level_data.h"
+#include "engine/core/time.h"
+#include "engine/layout/fields.h"
+#include "monetization/store/currency_data.h"
+
+namespace pemmle {
+namespace {
+
+double stopwatchStart = 0;
+
+double ElapsedMilliseconds() {
+    return (Time::Real() - stopwatchStart) * 1000;
+}
+
+}  // namespace
+
+PEMMLE_COMPONENT(DevelopmentOnly);
+
+void DevelopmentOnly::Describe(Fields& fields) {
+    fields("TotalSwitch", TotalSwitch);
+    fields("ruby", ruby);
+    fields("worldValue", worldValue);
+    fields("subWorldValue", subWorldValue);
+    fields("levelValue", levelValue);
+    fields("lettershow", lettershow);
+}
+
+void DevelopmentOnly::OnCreate() {
+    if (!TotalSwitch) return;
+    if (ruby) DataManager::CurrencyData().SetBalance(*ruby);
+    if (worldValue) DataManager::LevelData().UnlockedWorld = *worldValue;
+    if (subWorldValue) DataManager::LevelData().UnlockedSubWorld = *subWorldValue;
+    if (levelValue) DataManager::LevelData().UnlockedLevel = *levelValue;
+    lettershown |= lettershow;
+}
+
+void NETSubTimeUtils::StopWatchStart() {
+    stopwatchStart = Time::Real();
+}
+
+void NETSubTimeUtils::StopWatchRecord(std::string_view recordStr) {
+    Log::Info("<color=#9400D3>---------------->StopWatch:{}:{}</color>", recordStr, ElapsedMilliseconds());
+}
+
+void NETSubTimeUtils::StopWatchStop() {
+    Log::Info("StopWatch:STOP:{}", ElapsedMilliseconds());
+}
+
+}  // namespace pemmle

@@ -1,0 +1,64 @@
+// The log on screen, and the swipe that opens it where there is no keyboard.
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "debug/debug_gui.h"
+#include "engine/core/log_output.h"
+
+namespace pemmle {
+
+class EasyConsole : public GuiWindow {
+public:
+    EasyConsole() : GuiWindow("Console") {}
+    void Describe(Fields& fields) override;
+    void Lay() override;
+
+    /// Oldest first. With `collapse`, without those that repeat the one before.
+    std::vector<const LogEntry*> ShownEntries() const;
+
+    bool collapse = false;
+    bool restrictLogCount = false;
+    int maxLogs = 1000;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void Collect(const LogEntry& entry);
+    void MeasureFrameRate();
+
+    std::string toggleKey = "`";
+    std::deque<LogEntry> logs;
+    double lastInterval = 0;
+    int frames = 0;
+    double fps = 0;
+};
+
+/// Patterns swiped over a 3 x 3 grid of points that spans the window, numbered in rows from the top left.
+class DebuggerGesture : public Component {
+public:
+    /// Down the left edge. It switches the other patterns on and off.
+    static constexpr char kActivationPattern[] = "0-3-6";
+    /// Down the right edge.
+    static constexpr char kLogPanelPattern[] = "2-5-8";
+
+protected:
+    void OnStart() override;
+    void Update() override;
+
+private:
+    void Active() { m_Active = !m_Active; }
+    void ShowLogPanel();
+    void Touch(Vec2 screen);
+    void Release();
+
+    std::map<std::string, Action<>> m_Commands;
+    std::vector<int> selected;
+    bool m_Active = false;
+};
+
+}  // namespace pemmle
