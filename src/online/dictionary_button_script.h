@@ -11,11 +11,17 @@ namespace pemmle {
 /// The board finds it by its type, and shows and hides its object.
 class DictionaryButtonScript : public Component {
 public:
-    // TODO(online)
-    static bool DictionaryBtnNeedShow() { return false; }
-    static void InitDictionaryDilog() { curDicWords.clear(); }
+    void Describe(Fields& fields) override;
 
+    static bool DictionaryBtnNeedShow();
+    /// Starts the list with the words that are found already.
+    static void InitDictionaryDilog();
+
+    /// The board adds each word as it is found.
     static inline std::vector<std::string> curDicWords;
+
+private:
+    void Click();
 };
 
 }  // namespace pemmle

@@ -8,11 +8,12 @@ namespace pemmle {
 
 class FireBaseData {
 public:
-    void Initilize() {}  // TODO(online)
-
     /// Empty while the player is not signed in.
     StringPrefData FbUserId{PrefKeys::FaceBookID};
+    StringPrefData FBUsername{PrefKeys::FaceBookName};
     StringPrefData FbEmail{PrefKeys::FaceBookUserEmail};
+    StringPrefData FaceBookImageUrl{PrefKeys::FaceBookImageURL};
+    /// Openings of the sign-in window today.
     PrefData<int> FacebookPanelShowTimes{PrefKeys::PlayerPopFacebookPanelTimes};
 };
 

@@ -1,15 +1,23 @@
-// The device's notifications.
+// The game's way to the device's notifications.
 #pragma once
 
-namespace pemmle {
+#include <chrono>
+#include <string>
 
-namespace LocalNotification {
+namespace pemmle::LocalNotification {
+
+/// Sends nothing while the player has switched notifications off.
+void SendNotification(int id, std::chrono::milliseconds delay, const std::string& message, const std::string& type);
+void CancelNotificationById(int id);
 
 /// 1 when the system allows the game's notifications, otherwise 0.
-inline int GetNotificationState() {
-    return 0;  // TODO(online)
-}
+int GetNotificationState();
+void RequestPushAuthentication();
+/// Cancels all that are pending.
+void RemovePushAuthentication();
 
-}  // namespace LocalNotification
+/// The player's own switch.
+bool IsSwitchedOff();
+void SetSwitchedOff(bool off);
 
-}  // namespace pemmle
+}  // namespace pemmle::LocalNotification

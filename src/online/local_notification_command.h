@@ -1,14 +1,23 @@
-// Bound at the start of the game, in game/flow/game_commands.cpp.
+// Schedules the reminders anew: a gift tomorrow, the daily challenge in the evening, and a word of the newest level on
+// the three days after that.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/core/time.h"
 #include "framework/commands/command_binder.h"
 
 namespace pemmle {
 
-// TODO(online)
 class LocalNotificationCommand : public ICommand {
 public:
-    void Execute() override {}
+    void Execute() override;
+
+    /// Until the next 19:00.
+    static std::chrono::milliseconds DailyReminderDelay(LocalTime now);
+    /// The first answer that is not whole on the half-played board; empty when there is none.
+    static std::string WordToHint(const std::vector<std::string>& answers, const std::vector<std::string>& progress);
 };
 
 }  // namespace pemmle

@@ -101,15 +101,16 @@ void HttpTransfer::Report() {
     if (length > 0) call.progress = static_cast<float>(received.size()) / static_cast<float>(length);
     if (!outcome) return;
 
+    // What came before a connection broke is kept, so that a download can go on from there.
+    long status = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    call.status = static_cast<int>(status);
+    if (*outcome != CURLE_WRITE_ERROR) call.body = std::move(received);
     if (*outcome != CURLE_OK) {
         call.result = HttpResult::TransportError;
         call.error = *outcome == CURLE_WRITE_ERROR ? "The reply is too long" : curl_easy_strerror(*outcome);
         return;
     }
-    long status = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
-    call.status = static_cast<int>(status);
-    call.body = std::move(received);
     call.progress = 1;
     call.result = status < kFirstErrorStatus ? HttpResult::Done : HttpResult::HttpError;
     if (!call.Succeeded()) call.error = fmt::format("HTTP error {}", status);

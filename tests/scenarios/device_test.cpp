@@ -1,0 +1,133 @@
+// Signing in, looking words up, reminders and the pages of questions, as a player meets them.
+#include "support/scenario.h"
+#include "support/shared_server.h"
+
+namespace pemmle {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* kGift = "FBLoginGiftDialog.prefab";
+constexpr const char* kComparison = "ChooseSyncDataDialog.prefab";
+
+void OpenLoginCard(RunningGame& game) {
+    game.WaitForHome();
+    game.Tap("SignInButton");
+    game.Tap("Panel/Login");
+    game.WaitForText("Practice sign-in");
+}
+
+void SignIn(RunningGame& game, const std::string& name) {
+    OpenLoginCard(game);
+    game.Type(name);
+    game.Tap("Continue");
+}
+
+void OpenSettings(RunningGame& game) {
+    game.WaitForHome();
+    game.Tap("SettingButton");
+}
+
+class OneAccount : public testing::TestWithParam<bool /*takes the cloud copy*/> {};
+
+TEST_P(OneAccount, TheSecondInstallChoosesOnceAndGetsNoSecondGift) {
+    SharedServer server;
+    auto first = Launch(AtLevel(27).WithCoins(900).WithServer(server.Url()));
+    SignIn(first, "Ann");
+    first.WaitForWindow(kGift);
+    const int coins = first.Coins() + 200;
+    first.Tap("Panel/Claim");
+    first.Tap("Panel/Claim");
+    first.WaitForWindowToClose(kGift);
+    EXPECT_EQ(first.Coins(), coins);
+
+    auto second = Launch(AtLevel(7).WithCoins(40).WithSeed(2).WithServer(server.Url()));
+    SignIn(second, " ann");
+    second.WaitForWindow(kComparison);
+    EXPECT_THAT(second.Texts(), testing::IsSupersetOf({"27", "7"}));
+    second.Tap(GetParam() ? "UseCloud" : "UseLocal");
+    second.Tap("Confirm");
+    for (int start = 0; start < 2; ++start) {
+        if (start > 0) second.Relaunch();
+        second.WaitForText(GetParam() ? "Level 27" : "Level 7");
+        second.Wait(5);
+        EXPECT_FALSE(second.HasWindow(kComparison) || second.HasWindow("SelectCloudProgressDialog.prefab"));
+        EXPECT_FALSE(second.HasWindow(kGift));
+    }
+    OpenSettings(second);
+    second.WaitForText("ann");
+    EXPECT_TRUE(std::filesystem::exists(second.DataFolder() / "FaceBookImageCache"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SignIn, OneAccount, testing::Bool());
+
+TEST(SignIn, CanBeCancelled) {
+    auto game = Launch(AtLevel(7));
+    OpenLoginCard(game);
+    game.Back();
+    game.WaitForWindow("FBLoginFailDialog.prefab");
+    game.Tap("OK");
+    game.WaitForButton("SignInButton");
+    EXPECT_EQ(game.Prefs().value("FaceBookID", ""), "");
+}
+
+TEST(Dictionary, AFoundWordShowsItsDefinition) {
+    auto game = Launch(NewPlayer());
+    game.WaitForLevel();
+    EXPECT_FALSE(game.HasButton("DictionaryButton"));
+    game.Swipe("CAT");
+    game.Wait(3);
+    game.Tap("DictionaryButton");
+    game.WaitForText("feline mammal");
+    EXPECT_TRUE(game.HasText("powered by WordNet"));
+}
+
+TEST(Reminders, AreScheduledUntilTheyAreSwitchedOff) {
+    // Yesterday's other daily reminder is still pending.
+    auto game = Launch(AtLevel(7).With("device.notification.401", "{}"));
+    const auto pending = [&] {
+        std::vector<std::string> ids;
+        const nlohmann::json prefs = game.Prefs();
+        for (const auto& [key, value] : prefs.items()) {
+            if (key.starts_with("device.notification.")) ids.push_back(key.substr(key.rfind('.') + 1));
+        }
+        return ids;
+    };
+    OpenSettings(game);
+    EXPECT_THAT(pending(), testing::UnorderedElementsAre("1", "2", "3", "101", "301"));
+    EXPECT_THAT(game.Prefs()["device.notification.1"].get<std::string>(), HasSubstr("Try the word"));
+
+    game.Tap("NotificationSwitch");
+    game.Relaunch();
+    game.WaitForHome();
+    EXPECT_THAT(pending(), testing::IsEmpty());
+}
+
+TEST(Reminders, TheSwitchAsksForAMissingPermission) {
+    auto game = Launch(AtLevel(7).WithSetting("device.notificationsAllowed", false));
+    OpenSettings(game);
+    game.Tap("NotificationSwitch");
+    game.WaitForWindow("PushContinueDialog.prefab");
+    game.Tap("Panel/Yes");
+    EXPECT_TRUE(game.Prefs().contains("device.notificationsGranted"));
+}
+
+TEST(Questions, LeadToTheContactPageAndBack) {
+    auto game = Launch(AtLevel(7));
+    OpenSettings(game);
+    game.Tap("Questions");
+    game.Tap("Contact us");
+    game.WaitForText("Device " + game.Prefs()["device.id"].get<std::string>());
+    game.Back();
+    game.WaitForText("How do I earn coins?");
+    game.Back();
+    game.WaitForWindowToClose("WebDialog.prefab");
+
+    game.SetNetwork(false);
+    game.Tap("Questions");
+    game.Tap("Back to the game");
+    game.WaitForWindowToClose("WebDialog.prefab");
+}
+
+}  // namespace
+}  // namespace pemmle
