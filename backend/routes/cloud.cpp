@@ -6,8 +6,7 @@ namespace {
 
 constexpr std::int64_t kKeptFiles = 50;
 
-const Schema cloud(
-    "CREATE TABLE IF NOT EXISTS cloud_files (id INTEGER PRIMARY KEY, path TEXT UNIQUE, bytes BLOB)");
+const Schema cloud("CREATE TABLE IF NOT EXISTS cloud_files (id INTEGER PRIMARY KEY, path TEXT UNIQUE, bytes BLOB)");
 
 const Route storeFile(Method::Put, "/cloud/files/*", [](Call& call) {
     call.db.Run("REPLACE INTO cloud_files VALUES (NULL, ?, ?)", {call.request.path, call.request.body});

@@ -20,7 +20,7 @@ constexpr std::size_t kSensesOfAWord = 6;
 constexpr std::size_t kShortestBase = 3;
 
 /// A sense whose text has one of these is not for a family game.
-constexpr std::array kUnfit{"offensive",  "obscene", "vulgar",    "slur",   "derogatory", "disparaging", "sexual",
+constexpr std::array kUnfit{"offensive",   "obscene", "vulgar",    "slur",    "derogatory",  "disparaging", "sexual",
                             "intercourse", "penis",   "prostitut", "genital", "street name", "erotic"};
 
 struct PartOfSpeech {

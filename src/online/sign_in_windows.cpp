@@ -35,7 +35,8 @@ public:
 
 protected:
     void OnStart() override {
-        EventDispatcher::AddEventListener(GlobalEvents::FaceBookLoginedSuccessful, {this, &FBLoginButton::UpdateButton});
+        EventDispatcher::AddEventListener(GlobalEvents::FaceBookLoginedSuccessful,
+                                          {this, &FBLoginButton::UpdateButton});
         UpdateButton();
     }
     void OnFocus(bool focused) override {

@@ -22,9 +22,9 @@ TEST_F(Definitions, TheCommonestSenseOfTheBaseFormComesFirst) {
     const struct {
         const char *word, *source, *partOfSpeech, *text;
     } cases[] = {
-        {"CAT", "WordNet", "noun", "feline mammal"},   {"CATS", "WordNet", "noun", "cat: feline mammal"},
-        {"RAN", "WordNet", "verb", "run: move fast"},  {"ARE", "WordNet", "verb", "be: "},
-        {"HOPED", "WordNet", "verb", "hope: "},        {"WHO", "Pemmle", "pronoun", "what person"},
+        {"CAT", "WordNet", "noun", "feline mammal"},  {"CATS", "WordNet", "noun", "cat: feline mammal"},
+        {"RAN", "WordNet", "verb", "run: move fast"}, {"ARE", "WordNet", "verb", "be: "},
+        {"HOPED", "WordNet", "verb", "hope: "},       {"WHO", "Pemmle", "pronoun", "what person"},
     };
     for (const auto& each : cases) {
         const Json first = Search(each.word).at(0).at("def").at(0);

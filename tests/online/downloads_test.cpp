@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/host/server.h"
+#include "engine/core/settings.h"
 #include "engine/storage/files.h"
 #include "online/download_manager.h"
 #include "online/fire_base_sdk.h"
@@ -34,7 +35,8 @@ protected:
 
     DownloadListener Listener() {
         return {.OnError = {this, [this](int, const std::string& error) { heard.push_back(error); }},
-                .OnSuccess = {this, [this](int, const std::string& bytes) { heard.push_back(bytes == big ? "big" : bytes); }}};
+                .OnSuccess = {
+                    this, [this](int, const std::string& bytes) { heard.push_back(bytes == big ? "big" : bytes); }}};
     }
 
     void Run(int frames = 20) {
@@ -50,7 +52,8 @@ protected:
     }
 
     void Update(const std::string& changedBundle) {
-        Serve("AssetbundleInfo", fmt::format(R"({{"version":4,"metaData":{{"{}":{{"hashCode":"b"}}}}}})", changedBundle));
+        Serve("AssetbundleInfo",
+              fmt::format(R"({{"version":4,"metaData":{{"{}":{{"hashCode":"b"}}}}}})", changedBundle));
         for (const char* name : {"Android", "Android.manifest"}) Serve(name, name);
         int finished = 0;
         ResourceUpdater::CheckUpdate({this, [&] { ++finished; }});
@@ -133,7 +136,8 @@ TEST_F(Downloads, AManifestCannotReachOtherFiles) {
 
 TEST_F(Downloads, AnUploadedPictureCanBeFetched) {
     FireBaseGragh::UploadFileFirebaseStorage(
-        big, "my picture", {this, [this](const std::string& url) { AppEngine::SDownloadManager->GetBytes(Listener(), url); }});
+        big, "my picture",
+        {this, [this](const std::string& url) { AppEngine::SDownloadManager->GetBytes(Listener(), url); }});
     Run();
     EXPECT_THAT(heard, ElementsAre("big"));
 }

@@ -1,8 +1,6 @@
 // The fixture for the online services: the game's modules and commands, and a server whose answers the test writes.
 #pragma once
 
-#include <fstream>
-
 #include "data/models/data_manager.h"
 #include "data/models/device_data.h"
 #include "engine/net/http.h"
@@ -22,7 +20,6 @@ class OnlineTest : public EngineTest {
 protected:
     OnlineTest() {
         LoggerHelper::AlwaysLogExceptions();
-        MountAssets();
         Http::SetFaults([this](const HttpRequest& request) {
             sent[request.url].push_back(request.body);
             return answers.contains(request.url) ? answers[request.url] : HttpFault{.refuse = true};
@@ -76,21 +73,6 @@ private:
         }
     };
 
-    /// An empty window takes the place of the sign-in gift's, of which only the opening matters here.
-    void MountAssets() {
-        namespace fs = std::filesystem;
-        for (const char* source : {"assets/layouts", "assets/sheets", "assets/art", "assets/sounds"}) {
-            for (const auto& entry : fs::recursive_directory_iterator(source)) {
-                if (entry.is_directory() || entry.path().stem() == "FBLoginGiftDialog") continue;
-                fs::create_directories(assets / entry.path().parent_path());
-                fs::create_symlink(fs::absolute(entry.path()), assets / entry.path());
-            }
-        }
-        std::ofstream(assets / "FBLoginGiftDialog.xml") << "<object><UIWindowBase/></object>";
-        Assets::Mount(assets.Path());
-    }
-
-    TempFolder assets;
     std::map<std::string, HttpFault> answers;
     std::map<std::string, std::vector<std::string>> sent;
 };

@@ -71,15 +71,53 @@ TEST(SignIn, CanBeCancelled) {
     EXPECT_EQ(game.Prefs().value("FaceBookID", ""), "");
 }
 
-TEST(Dictionary, AFoundWordShowsItsDefinition) {
-    auto game = Launch(NewPlayer());
-    game.WaitForLevel();
+RunningGame WithTwoWordsFound() {
+    auto game = Launch(AtLevel(5));
+    game.EnterLevel();
     EXPECT_FALSE(game.HasButton("DictionaryButton"));
-    game.Swipe("CAT");
-    game.Wait(3);
-    game.Tap("DictionaryButton");
-    game.WaitForText("feline mammal");
+    for (const char* word : {"STAR", "ART"}) {
+        game.Swipe(word);
+        game.Wait(2);
+    }
+    return game;
+}
+
+TEST(Dictionary, AFoundWordShowsItsDefinition) {
+    auto game = WithTwoWordsFound();
+    game.Tap("S");
+    game.WaitForText("a celestial body of hot gases");
     EXPECT_TRUE(game.HasText("powered by WordNet"));
+    game.Back();
+
+    game.Tap("DictionaryButton");
+    game.WaitForText("the products of human creativity");
+    EXPECT_TRUE(game.HasText("2/2"));
+    game.Tap("Previous");
+    game.WaitForText("1/2");
+}
+
+TEST(Dictionary, TellsOfABadAnswer) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"reply", "respone code -101"},
+        {R"(reply {"code":200})", "respone code -102"},
+        {R"(reply {"data":[{"word":"art","def":[{"txt":"x"}]}]})", "respone code -102"},
+        {R"(reply {"data":[]})", "hasn't been included"},
+        {"status 503", "cannot be reached"},
+    };
+    auto game = WithTwoWordsFound();
+    for (const auto& [fault, text] : cases) {
+        game.Send("fault dictionary " + fault);
+        game.Tap("S");
+        game.WaitForText(text);
+        game.Back();
+        game.WaitForWindowToClose("DictionaryExplainDialog.prefab");
+    }
+
+    game.Send("fault dictionary hang");
+    game.Tap("S");
+    game.Wait(29);
+    EXPECT_TRUE(game.HasWindow("DictionaryExplainDialog.prefab"));
+    game.WaitForWindowToClose("DictionaryExplainDialog.prefab");
 }
 
 TEST(Reminders, AreScheduledUntilTheyAreSwitchedOff) {

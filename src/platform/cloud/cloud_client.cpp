@@ -22,11 +22,10 @@ public:
     }
 
     void Upload(const std::string& path, std::string bytes, Action<const std::optional<std::string>&> done) override {
-        Http::Send(
-            {.method = HttpMethod::Put, .url = AddressOf(path), .body = std::move(bytes), .timeout = kTimeout},
-            Unowned([done](const HttpCall& call) {
-                done(call.Succeeded() ? std::optional(call.request.url) : std::nullopt);
-            }));
+        Http::Send({.method = HttpMethod::Put, .url = AddressOf(path), .body = std::move(bytes), .timeout = kTimeout},
+                   Unowned([done](const HttpCall& call) {
+                       done(call.Succeeded() ? std::optional(call.request.url) : std::nullopt);
+                   }));
     }
 };
 

@@ -33,7 +33,8 @@ public:
         onAnswer = std::move(answered);
         shield->onBack.Add({this, [this] { Answer(false); }});
         name->onSubmit.Add({this, [this](const std::string&) { confirm->Click(); }});
-        name->onValueChanged.Add({this, [this](const std::string& typed) { confirm->interactable = !Trim(typed).empty(); }});
+        name->onValueChanged.Add(
+            {this, [this](const std::string& typed) { confirm->interactable = !Trim(typed).empty(); }});
         confirm->interactable = false;
         name->Focus();
     }
@@ -63,7 +64,9 @@ public:
     }
 
     bool IsLoggedIn() const override { return !Name().empty(); }
-    std::string UserId() const override { return IsLoggedIn() ? Crypto::Md5Hex(ToLower(Name())).substr(0, kIdLength) : ""; }
+    std::string UserId() const override {
+        return IsLoggedIn() ? Crypto::Md5Hex(ToLower(Name())).substr(0, kIdLength) : "";
+    }
 
     void LogIn(const std::vector<std::string>& /*permissions*/, Completion done) override {
         if (card) return Later(done, {.error = "A sign-in is under way."});
