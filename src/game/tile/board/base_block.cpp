@@ -265,6 +265,11 @@ void BaseBlock::GlideTo(Vec2 position, float scale, Action<> arrived) {
                        .Call(std::move(arrived));
 }
 
+void BaseBlock::FinishMoving() {
+    ClearMoveToSelectAreaPeriod();
+    moveSequence.Kill(Finish::Yes);
+}
+
 // ---- The slot bar
 
 Vec2 BaseBlock::GetBlockInSelectedPos(int slot) const {

@@ -76,6 +76,8 @@ public:
     void ReturnBoard(const BoardSpot& spot, float scale);
     /// Flies to a position in its parent and takes on a scale. `arrived` is dropped if another move takes over.
     void GlideTo(Vec2 position, float scale, Action<> arrived = {});
+    /// Jumps to the end of whatever move it is making.
+    void FinishMoving();
 
     // ---- The slot bar. Slots count from 1.
 

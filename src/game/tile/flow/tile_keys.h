@@ -29,6 +29,8 @@ inline constexpr char LevelRewards[] = "TileGameLevelRewards";
 inline constexpr char InterCount[] = "TileGameInterCount";
 /// 1 while a heart is pledged for a flip or mahjong level.
 inline constexpr char PrepareUseHeart[] = "TileGamePrepareUseHeart";
+/// How many more fresh flip starts have the slower clock that comes with buying props.
+inline constexpr char TimeScaleRemaining[] = "TileGameTimeScaleRemaining";
 }  // namespace TileKeys
 
 }  // namespace pemmle

@@ -51,6 +51,11 @@ public:
 
     /// The index of the level being played, from 1.
     int Level() const { return level; }
+    /// Null when the level is played by another rule.
+    template <class Rule>
+    Rule* RuleAs() const {
+        return dynamic_cast<Rule*>(rule.get());
+    }
 
     // ---- The course of a level
 

@@ -2,6 +2,7 @@
 
 #include "analytics/warehouse/bq_analy_report.h"
 #include "data/models/data_manager.h"
+#include "data/models/game_reward_param.h"
 #include "framework/utils/player_utils.h"
 #include "game/tile/flow/tile_keys.h"
 #include "monetization/shop/shop_dialog.h"
@@ -20,9 +21,19 @@ bool PayOrOpenShop(int coins) {
     return false;
 }
 
+void ShowGranted(std::vector<PropLocalData> rewards, PropFrom from) {
+    GameRewardParam param(std::move(rewards), from);
+    param.needAddProp = false;
+    PageManager::Instance().OpenUI(TilePages::Reward, param);
+}
+
+void ReportOutput(const std::string& source) {
+    BQAnalyReport::Output({.source = source, .paytype = "10", .isTile = true});
+}
+
 void ReportRewards(const std::vector<PropLocalData>& rewards, const std::string& outputSource, const std::string& scene,
                    const std::string& source) {
-    BQAnalyReport::Output({.source = outputSource, .paytype = "10", .isTile = true});
+    ReportOutput(outputSource);
     for (auto [id, count] : rewards) {
         BQAnalyReport::PutTileGetReward({scene, source, XUtils::GetItemType(id), id, count});
     }

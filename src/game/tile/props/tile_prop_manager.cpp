@@ -1,5 +1,6 @@
 #include "game/tile/props/tile_prop_manager.h"
 
+#include "analytics/warehouse/bq_analy_report.h"
 #include "data/config/config_data.h"
 #include "data/models/data_manager.h"
 #include "data/storage/u_player_prefs.h"
@@ -12,6 +13,7 @@ namespace {
 
 using namespace ConfigData;
 
+/// In the order of `BuyAddress`.
 constexpr std::pair<int, const char*> kStockKeys[] = {
     {TILE_UNDO_ID, "tileundopropcount"},
     {TILE_MAGNETITE_ID, "tilemagnetitepropcount"},
@@ -46,6 +48,11 @@ void AddHearts(int count) {
 }
 
 }  // namespace
+
+int TilePropManager::GetID(BuyAddress address) {
+    const auto row = static_cast<std::size_t>(address);
+    return row < std::size(kStockKeys) ? kStockKeys[row].first : 0;
+}
 
 bool TilePropManager::IsTileProp(int propId) {
     return propId == TILE_HEART_ID || StockKey(propId);
@@ -83,6 +90,11 @@ bool TilePropManager::UseProp(int propId, int useValue) {
         AddToStock(propId, -useValue);
     }
     return true;
+}
+
+void TilePropManager::SpendOne(int propId) {
+    UseProp(propId, 1);
+    BQAnalyReport::PutTileHintConsume(propId);
 }
 
 }  // namespace pemmle

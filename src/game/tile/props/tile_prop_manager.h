@@ -8,6 +8,19 @@
 
 namespace pemmle {
 
+/// The prop that a pack or a video is offered for.
+enum class BuyAddress {
+    BuyTileUndo,
+    BuyTileMagnetite,
+    BuyTileShuffle,
+    BuyTileFlipHint,
+    BuyTileTimeFreeze,
+    BuyTileFlipShowBlock,
+    BuyTileRestore,
+    BuyTileMagnetNew,
+    BuyHintNew,
+};
+
 class TilePropManager : public Singleton<TilePropManager> {
 public:
     /// The word game's items that can be granted too.
@@ -16,6 +29,11 @@ public:
     static constexpr int kSpecificHintId = 12;
     static constexpr int kMultiHintId = 13;
 
+    /// How often each pack can be bought within one activity.
+    static constexpr int MaxPackNum = 99;
+
+    /// The prop's id; 0 for a value that names none.
+    static int GetID(BuyAddress address);
     /// Hearts count as one.
     static bool IsTileProp(int propId);
 
@@ -25,6 +43,11 @@ public:
     void AddProps(const std::vector<PropLocalData>& props);
     /// False, and nothing changes, when the stock is too low. Hearts go one at a time.
     bool UseProp(int propId, int useValue);
+    /// For an effect that has decided to act: takes one of the prop, and reports the use.
+    void SpendOne(int propId);
+
+    /// What was offered last.
+    BuyAddress buyAddress = BuyAddress::BuyTileUndo;
 };
 
 }  // namespace pemmle

@@ -1,13 +1,44 @@
-// The prop that a video earns in the tile game.
+// The prop that a video earns in the tile game: one of each kind a day.
 #pragma once
 
-namespace pemmle::TilePropVideo {
+#include <string>
+#include <vector>
 
+namespace pemmle {
+
+class JsonFields;
+
+struct TilePropData {
+    void Describe(JsonFields& fields);
+
+    int id = 0;
+    int getTimes = 0;
+    /// Of the last watch, by the device's clock, in ISO 8601 form.
+    std::string getDateTime;
+};
+
+/// When each prop was last earned by a video.
+struct TilePropWatchAdsData {
+    /// An unreadable record counts as an empty one.
+    static TilePropWatchAdsData Load();
+    void Describe(JsonFields& fields);
+
+    /// Today's watches for that prop: 0 or 1.
+    int GetCurrentPropWatchTime(int propId) const;
+    /// Records a watch, and saves.
+    void SetNewWatchDateTimeAndGetTime(int propId);
+
+    std::vector<TilePropData> tilePropDatas;
+};
+
+namespace TilePropVideo {
+
+/// Whether there is a video to watch, and the prop has not been earned yet today.
+bool IsOnOffer(int propId);
 /// Adds one of the prop being bought, reports it and records the watch. Answers the prop's id.
-inline int Grant() {
-    return 0;
-}  // TODO(game/tile/props)
+int Grant();
 /// Opens "GameReward" for a prop that was granted already.
-inline void ShowRewardPage(int /*propId*/) {}  // TODO(game/tile/props)
+void ShowRewardPage(int propId);
 
-}  // namespace pemmle::TilePropVideo
+}  // namespace TilePropVideo
+}  // namespace pemmle

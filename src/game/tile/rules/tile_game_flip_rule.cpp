@@ -33,13 +33,10 @@ constexpr float kMatchTime = 1.0f / 3;
 constexpr float kMismatchTime = 0.6333333f;
 constexpr float kStepFlashTime = 1;
 
-/// How many more fresh starts have the slower clock that comes with buying a prop.
-constexpr char kSlowStartsKey[] = "TileGameTimeScaleRemaining";
-
 void ApplyPurchasedSpeed(bool isFreshStart) {
-    int starts = UPlayerPrefs::GetInt(kSlowStartsKey);
+    int starts = UPlayerPrefs::GetInt(TileKeys::TimeScaleRemaining);
     if (starts <= 0) return;
-    if (isFreshStart) UPlayerPrefs::SetInt(kSlowStartsKey, starts - 1);
+    if (isFreshStart) UPlayerPrefs::SetInt(TileKeys::TimeScaleRemaining, starts - 1);
     TileGameArchive::SetTimeScale(
         XUtils::TryParseFloat(ConstantData::GetConstantData(ConstantID::E_TileGameBuyPropTimeScale)));
 }

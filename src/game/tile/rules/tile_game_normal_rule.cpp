@@ -184,7 +184,7 @@ void TileGameNormalRule::LevelTestStep() {
 
     if (std::ssize(bar) == UITileGame::failedNum - 1 || levelTestUseEliminate) {
         if (!std::exchange(levelTestUseWithdraw, true)) return props.withdraw->DoAction(UITileGame::eliminateCount);
-        if (!bar.empty()) props.eliminate->DoAction(*bar.back(), ConfigData::TILE_MAGNETITE_ID, false);
+        if (!bar.empty()) props.eliminate->DoAction(*bar.back(), ConfigData::TILE_MAGNETITE_ID);
         levelTestUseEliminate = !bar.empty();
         return;
     }
