@@ -1,72 +1,12 @@
 // Tile levels of all three modes, played by taps.
-#include <map>
-#include <numeric>
-
-#include "support/scenario.h"
+#include "support/tile_scenario.h"
 
 namespace pemmle {
 namespace {
 
-using nlohmann::json;
-
-// Days in a week of each kind.
-constexpr char kPlayOnWeek[] = "2024-01-23T12:00:00Z";
-constexpr char kRollBackWeek[] = "2024-01-02T12:00:00Z";
-constexpr char kFlipWeek[] = "2024-01-09T12:00:00Z";
-constexpr char kMahjongWeek[] = "2024-01-16T12:00:00Z";
+using namespace tile_scenario;
 
 constexpr int kLevelCount = 63;
-
-LaunchSetup AtTileLevel(const char* week, int level) {
-    std::vector<int> passed(level - 1);
-    std::iota(passed.begin(), passed.end(), 1);
-    LaunchSetup setup = AtLevel(30).At(week).With("TileGameCurLevelIndex", level).With("TileGameMaxLevelIndex", level);
-    for (std::string guide : {"ActivityOpen", "RepeatPlay", "QuickEnterLevel", "CheckPointGift", "LevelPass", "Rules",
-                              "Props", "FlipRules", "FlipProps", "MajiangRules", "MajiangProps"}) {
-        setup.prefs["TileGameGuide" + guide] = 0;
-    }
-    return setup.With("TileGameOpenedGifts", json(passed).dump()).With("remove_ads", 1);
-}
-
-void OpenLevel(RunningGame& game) {
-    game.WaitForHome();
-    game.Tap("TileEntrance");
-    game.Tap("Start");
-    game.WaitForPage("UITileGameMain");
-    game.Wait(1);
-}
-
-RunningGame Play(LaunchSetup setup) {
-    RunningGame game = Launch(std::move(setup));
-    OpenLevel(game);
-    return game;
-}
-
-json Tiles(RunningGame& game) {
-    return game.State()["tiles"];
-}
-
-std::map<int, std::vector<json>> FreeTilesByFace(RunningGame& game) {
-    std::map<int, std::vector<json>> faces;
-    for (const json& tile : Tiles(game)) {
-        if (tile["free"]) faces[tile["face"]].push_back(tile);
-    }
-    return faces;
-}
-
-/// Taps `count` free tiles of one face. False when no face has so many.
-bool TapEquals(RunningGame& game, std::size_t count) {
-    for (const auto& [face, tiles] : FreeTilesByFace(game)) {
-        if (tiles.size() < count) continue;
-        for (const json& tile : std::span(tiles).first(count)) game.Tap(tile["x"], tile["y"]);
-        return true;
-    }
-    return false;
-}
-
-json Saved(RunningGame& game, const char* key) {
-    return json::parse(game.Prefs()[key].get<std::string>());
-}
 
 void FillTheBar(RunningGame& game) {
     for (json bar; (bar = Saved(game, "TileGameSelectDataList")).size() < 7; game.Wait(0.7)) {
@@ -76,11 +16,6 @@ void FillTheBar(RunningGame& game) {
         game.Tap(tile["x"], tile["y"]);
     }
     game.WaitForPage("UITileSlotFull");
-}
-
-void Win(RunningGame& game) {
-    game.Solve();
-    game.WaitForPage("UITileGameSuccess");
 }
 
 int Hearts(RunningGame& game) {
