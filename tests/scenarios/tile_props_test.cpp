@@ -162,7 +162,8 @@ TEST(TileProps, FlipPropsShowFacesAndHoldTheClock) {
     auto game = PlayWith(kFlipWeek, 2);
     Use(game, kFlipHint);
     const json board = Saved(game, kBoard);
-    EXPECT_EQ(std::count_if(board.begin(), board.end(), [](const json& tile) { return tile["isPropShow"] == true; }), 4);
+    EXPECT_EQ(std::count_if(board.begin(), board.end(), [](const json& tile) { return tile["isPropShow"] == true; }),
+              4);
     EXPECT_TRUE(ClockRuns(game));
 
     Use(game, kFreeze);
@@ -181,7 +182,7 @@ TEST(TileProps, FlipPropsShowFacesAndHoldTheClock) {
 }
 
 TEST(TileProps, MahjongPropsMarkRestoreAndPullPairs) {
-    auto game = PlayWith(kMahjongWeek, 99);
+    auto game = PlayWith(kMahjongWeek, 99, /*level=*/1);  // the one deal that is not left to chance
     const json dealt = Tiles(game);
     Use(game, kPairHint);
     EXPECT_EQ(Stock(game, kPairHint), 98);
@@ -199,10 +200,15 @@ TEST(TileProps, MahjongPropsMarkRestoreAndPullPairs) {
     TapTile(game, FirstFreeTile(game));  // the selected one
     EXPECT_EQ(Tiles(game).size(), dealt.size() - 2);
     EXPECT_EQ(Stock(game, kPairMagnet), 98);
-    Win(game);
+
+    while (!FreeTilesByFace(game).empty() && game.HasButton(kPairMagnet.button)) {
+        game.Tap(kPairMagnet.button);
+        TapTile(game, FirstFreeTile(game));
+    }
+    game.WaitForPage("UITileGameSuccess");
 }
 
-TEST(TileProps, AnEmptyStockLeadsToThePackOfThatProp) {
+TEST(TileProps, SlowAnEmptyStockLeadsToThePackOfThatProp) {
     for (const char* week : {kPlayOnWeek, kFlipWeek, kMahjongWeek}) {
         auto game = PlayWith(week, 0);
         const json dealt = Tiles(game);

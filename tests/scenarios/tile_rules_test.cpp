@@ -123,10 +123,20 @@ TEST(TileRules, TheLastTwoPairsInQuickSuccessionWinOnce) {
 }
 
 TEST(TileRules, TheLargestPairBoardsAreWon) {
-    for (const char* week : {kFlipWeek, kMahjongWeek}) {
-        auto game = Play(AtTileLevel(week, kLevelCount));
-        Win(game);
+    auto flip = Play(AtTileLevel(kFlipWeek, kLevelCount));
+    Win(flip);
+
+    // Not every mahjong deal can be cleared, so this player pays to have the rest mixed.
+    auto mahjong = Play(AtTileLevel(kMahjongWeek, kLevelCount).WithCoins(5000));
+    auto isWon = [&] { return mahjong.Pages().back() == "UITileGameSuccess"; };
+    for (int mixes = 0; mixes < 10; ++mixes) {
+        mahjong.Solve();
+        mahjong.WaitUntil("the try to end", [&] { return isWon() || mahjong.HasButton("Restart"); });
+        if (isWon()) break;
+        mahjong.Tap("Restart");
+        mahjong.Wait(1);
     }
+    EXPECT_TRUE(isWon());
 }
 
 TEST(TileRules, AStuckMahjongBoardIsLostAndDealtAgainForCoins) {

@@ -31,7 +31,8 @@ TEST(ShufflePlan, FacesSwapPlacesOnlyWithFacesOfAsManyTiles) {
 
 TEST(ShufflePlan, TileByTileBreaksUpTheFaces) {
     std::set<std::vector<int>> deals;
-    for (int seed = 0; seed < kSeeds; ++seed) deals.insert(Shuffled({{1}, {1}, {2}, {2}}, {}, seed, ShuffleMix::TileByTile));
+    for (int seed = 0; seed < kSeeds; ++seed)
+        deals.insert(Shuffled({{1}, {1}, {2}, {2}}, {}, seed, ShuffleMix::TileByTile));
     EXPECT_GT(deals.size(), 2u);
 }
 

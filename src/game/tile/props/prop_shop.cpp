@@ -67,8 +67,9 @@ void RecordPurchase(const DataShopItem& item) {
     const TileGameManager& game = TileGameManager::Instance();
     const std::string& id = item.config->ProductID;
     UPlayerPrefs::SetInt(id, RemainingPurchases(id) - 1);
-    UPlayerPrefs::SetInt(TileKeys::TimeScaleRemaining,
-                         XUtils::TryParseInt(ConstantData::GetConstantData(ConstantID::E_TileGameBuyPropTimeScaleCount)));
+    UPlayerPrefs::SetInt(
+        TileKeys::TimeScaleRemaining,
+        XUtils::TryParseInt(ConstantData::GetConstantData(ConstantID::E_TileGameBuyPropTimeScaleCount)));
     TilePageSteps::ReportRewards(item.listProps,
                                  fmt::format("Tile-{}-{}-Shop-{}", game.EventId(), game.PlayingLevelIndex(), id),
                                  game.TileScene, "TileShop_" + id);
@@ -203,8 +204,9 @@ private:
 class UITilePropPack final : public TilePackPage {
     void ShowPacks() override {
         propId = TilePropManager::GetID(TilePropManager::Instance().buyAddress);
-        itemData = FindShopItem(
-            [this](const DataShopItem& each) { return !each.listProps.empty() && each.listProps.front().Id == propId; });
+        itemData = FindShopItem([this](const DataShopItem& each) {
+            return !each.listProps.empty() && each.listProps.front().Id == propId;
+        });
         if (itemData) AddCard(*itemData);
     }
 
