@@ -86,6 +86,38 @@ TEST(Board, AFoundWordOutlastsAKill) {
     EXPECT_EQ(VerdictOn(game, "swipe DOG"), "repeat");
 }
 
+TEST(Board, WinningAReplayKeepsTheNewestLevelsWords) {
+    auto game = Playing(AtLevel(7).With("remove_ads", 1));
+    game.Swipe("DOG");
+    game.Swipe("GOD");
+    game.Wait(2);
+    ASSERT_EQ(game.Prefs()["Extra_prefixClassic"], "GOD");
+    game.Relaunch();
+    game.WaitForHome();
+    game.Tap("MapButton");
+    game.Wait(3);
+    game.Tap("1-12");
+    game.Tap("Level6");
+    game.WaitForScene("PlayScene1080P");
+    game.WaitForLevel();
+    game.WinLevel();
+    game.GoOn();
+
+    EXPECT_EQ(VerdictOn(game, "swipe DOG"), "repeat");
+    EXPECT_EQ(VerdictOn(game, "swipe GOD"), "repeat");
+}
+
+TEST(Board, LevelAfterLevelAddsNoListeners) {
+    auto game = Playing(AtLevel(7).With("remove_ads", 1));
+    auto listenersInNextLevel = [&] {
+        game.WinLevel();
+        game.GoOn();
+        return game.Send("stats")["listeners"];
+    };
+    const nlohmann::json first = listenersInNextLevel();
+    EXPECT_EQ(listenersInNextLevel(), first);
+}
+
 TEST(Board, ACoinWordPaysOnceAlsoAfterARelaunch) {
     auto game = Playing(AtLevel(17).WithCoins(100));
     for (int sitting = 0; sitting < 3; ++sitting) {

@@ -4,6 +4,7 @@
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
 #include "data/models/player_data.h"
+#include "engine/core/random.h"
 #include "engine/draw/text.h"
 #include "engine/layout/fields.h"
 #include "engine/scene/scenes.h"
@@ -266,7 +267,19 @@ void BaseGame::GameComplete() {
     ClearLevelProgress();
     pan->ReportWordList();
     ReportLevelEnd(true);
+    CheerCells();
     OnGameComplete();
+}
+
+/// A wave runs from the top left corner, once the last letters have landed.
+void BaseGame::CheerCells() const {
+    constexpr float kLandingTime = 0.75f, kWaveTime = 0.4f;
+    int farthest = 1;
+    for (const Ref<Cell>& cell : allCells) farthest = std::max(farthest, cell->row + cell->col);
+    for (const Ref<Cell>& cell : allCells) {
+        cell->Cheer(kLandingTime +
+                    kWaveTime * static_cast<float>(cell->row + cell->col) / static_cast<float>(farthest));
+    }
 }
 
 // ---- Saved progress
@@ -305,9 +318,7 @@ void BaseGame::RestoreProgress(const LevelProgress& record, const std::function<
 }
 
 void BaseGame::CheckGameFinishAtBegin() {
-    if (!wordList.empty() && std::ranges::all_of(allCells, [](const auto& cell) { return cell->isShown; })) {
-        SetLastCellUnFinished();
-    }
+    if (!wordList.empty() && GetUnShowedCells().empty()) SetLastCellUnFinished();
 }
 
 void BaseGame::SetLastCellUnFinished() {
@@ -343,6 +354,19 @@ WordList BaseGame::GetUnFinishWord() const {
 std::string BaseGame::FindAnUnSolvedAnswer() const {
     WordList left = GetUnFinishWord();
     return left.empty() ? "" : left.front()->answer;
+}
+
+CellList BaseGame::GetUnShowedCells() const {
+    CellList hidden = allCells;
+    std::erase_if(hidden, [](const auto& cell) { return cell->isShown; });
+    return hidden;
+}
+
+CellList BaseGame::GetHintCells(std::size_t count) const {
+    CellList hidden = GetUnShowedCells();
+    Random::Shuffle(hidden);
+    hidden.resize(std::min(count, hidden.size()));
+    return hidden;
 }
 
 int BaseGame::FoundWordsCount() const {

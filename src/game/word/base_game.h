@@ -80,6 +80,9 @@ public:
     std::string FindAnUnSolvedAnswer() const;
     WordList GetUnFinishWord() const;
     int FoundWordsCount() const;
+    CellList GetUnShowedCells() const;
+    /// Up to `count` hidden cells, drawn at random.
+    CellList GetHintCells(std::size_t count) const;
     bool CheckIsFull() const { return FoundWordsCount() == std::ssize(wordList); }
     /// The share of words found, in percent; and that rounded down to tens.
     int GetCheckoutSchedule() const;
@@ -153,6 +156,7 @@ private:
     void OfferBees();
     void FillWord(const Word& word);
     Routine HighlightLastWord();
+    void CheerCells() const;
 
     void StartLevelReports();
     void ReportLevelEnd(bool won);

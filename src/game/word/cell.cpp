@@ -92,6 +92,7 @@ void Cell::Reset() {
     while (!attached.empty()) Detach(attached.back().first);
 
     letter.clear();
+    preCell = {};
     isCoin = hasFlower = isSpecificStatus = false;
     SetBeeCoin(false);
     Straighten(Object());
@@ -271,6 +272,10 @@ void Cell::ShowText() {
     letterText->color = Colors::kWhite;
 }
 
+void Cell::HideText() {
+    letterText->SetText("");
+}
+
 void Cell::ShowColor() {
     SceneObject& tile = AttachTile();
     tile.SetScale(0.5f);
@@ -289,7 +294,7 @@ void Cell::ShowColorProgress() {
 
 void Cell::SetUnFinished() {
     isShown = revealBegun = false;
-    letterText->SetText("");
+    HideText();
     Detach(&ObjectPool::CellAnswerImagePool);
     Tween::KillAll(image);
     image->color = LevelMaster::instance->look.isDark ? kDarkBox : kLightBox;
@@ -309,9 +314,23 @@ void Cell::DoSliderAnim() {
     Attach(&ObjectPool::LastWordImagePool, over).Get<Animator>()->SetTrigger("ShowSlider");
 }
 
+void Cell::Cheer(float delay) {
+    constexpr float kHopTime = 0.16f, kHopScale = 1.18f;
+    if (!isShown) return;
+    Sequence(this)
+        .Interval(delay)
+        .Append(Tween::Scale(this, kHopScale, kHopTime))
+        .Append(Tween::Scale(this, 1, kHopTime).Ease(Ease::InQuad));
+}
+
 void Cell::PassLevelShake() {
     constexpr float kTime = 0.5f;
     if (!IsRunning()) return;
+    // Apart from the cell, so that the sparks do not fade with it.
+    Detach(&ObjectPool::HintDownEffectPool);
+    SceneObject& sparks = Attach(&ObjectPool::HintDownEffectPool, LevelMaster::instance->flyMidTrans);
+    sparks.SetWorldPosition(Object().WorldPosition());
+    sparks.SetScale(body->Scale());
     Tween::Rotate(this, -45, kTime);
     Tween::Scale(this, 0.3f, kTime);
     Tween::Fade(canvasGroup, 0, kTime);

@@ -13,6 +13,7 @@ namespace pemmle {
 
 class CanvasGroup;
 class Image;
+class PreCell;
 class Text;
 enum class RewardLocation;
 
@@ -47,6 +48,7 @@ public:
     void ShowHint(Ref<SceneObject> from, HintType type);
     void SetShown() { isShown = true; }
     void ShowText();
+    void HideText();
     /// Pops the coloured tile in.
     void ShowColor();
     /// The tile and the letter of a cell that was found in an earlier sitting, without animation.
@@ -59,6 +61,8 @@ public:
     void CellPunch(bool isHorizontal);
     /// Its word is the last one left.
     void DoSliderAnim();
+    /// The level is won: a revealed cell hops after `delay`.
+    void Cheer(float delay);
 
     // ---- The choose-a-letter hint
 
@@ -81,6 +85,7 @@ public:
     float cellSize = 0;
     Vec2 originCellLocalPosition;
     Tween cellPunchTween;
+    Ref<PreCell> preCell;
     Ref<Text> letterText;
     Ref<Image> image;  ///< the empty box
 

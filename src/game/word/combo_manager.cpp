@@ -3,6 +3,7 @@
 #include "analytics/eventlog/report_data_manager.h"
 #include "data/models/data_manager.h"
 #include "data/text/language_manager.h"
+#include "engine/core/time.h"
 #include "engine/draw/text.h"
 #include "engine/layout/fields.h"
 #include "engine/motion/animator.h"
@@ -66,7 +67,10 @@ private:
 /// Shows its pop-ups in turn, one at a time.
 class Compliment : public Component {
 public:
-    void Describe(Fields& fields) override { fields("complimentPackList", complimentPackList); }
+    void Describe(Fields& fields) override {
+        fields("complimentPackList", complimentPackList);
+        fields("previewBar", previewBar);
+    }
 
     void Show(int correctTimes) {
         complimentPackList.at(current)->ResetComppack();
@@ -75,7 +79,17 @@ public:
         DataManager::ScoreData().comboword(correctTimes);
     }
 
+protected:
+    /// The word being swiped takes the same place, so the praise makes way for it.
+    void Update() override {
+        constexpr float kStepAside = 115, kSpeed = 25;
+        const float height = previewBar->ActiveInScene() ? kStepAside : 0;
+        SceneObject& pack = complimentPackList.at(current)->Object();
+        pack.SetLocalPosition(Lerp(pack.LocalPosition(), {0, height}, std::min(kSpeed * Time::Delta(), 1.0f)));
+    }
+
 private:
+    Ref<SceneObject> previewBar;
     std::vector<Ref<complimentPack>> complimentPackList;
     std::size_t current = 0;
 };
@@ -138,11 +152,15 @@ void ComboManager::Describe(Fields& fields) {
 void ComboManager::Combo(int times) {
     if (times <= 0) return;
     comboNum += times;
-    if (comboNum >= kShortestRun) {
+    if (IsComboStatus()) {
         compliment->Show(comboNum);
         comboBGEffect->ShowComboBGEffect(true, comboNum);
     }
     ReportDataManager::Combo(comboNum);
+}
+
+bool ComboManager::IsComboStatus() const {
+    return comboNum >= kShortestRun;
 }
 
 void ComboManager::BreakCombo() {

@@ -15,6 +15,8 @@ public:
     /// One move has completed that many words.
     void Combo(int times);
     void BreakCombo();
+    int GetComboNum() const { return comboNum; }
+    bool IsComboStatus() const;
 
 private:
     Ref<Compliment> compliment;

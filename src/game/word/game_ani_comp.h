@@ -19,11 +19,16 @@ public:
     /// Lifts the dimming.
     void Reset();
     void HandleSlideOpt(bool show);
+    void SlideOptAtOnce(bool isIn);
+    /// The same for the score panel, in a scene that has one.
+    void HandleScoreSlide(bool show);
+    void ScoreSlideAtOnce(bool isIn);
 
 private:
     void FadeMask(float alpha);
 
     std::vector<Ref<AnimationStatus>> animationList;
+    Ref<AnimationStatus> scoreAnimation;
     Ref<Image> winMask;
 };
 

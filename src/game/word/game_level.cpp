@@ -42,4 +42,9 @@ std::vector<std::string> GameLevel::Answers() const {
     return words;
 }
 
+const AnswerInfo* GameLevel::GetAnswerInfo(std::string_view answer) const {
+    auto found = std::ranges::find(data, ToUpper(answer), &AnswerInfo::answer);
+    return found == data.end() ? nullptr : &*found;
+}
+
 }  // namespace pemmle

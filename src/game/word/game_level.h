@@ -19,6 +19,7 @@ struct LevelLayout {
     std::vector<std::string> answers;
 
     void Describe(JsonFields& fields);
+    static int Compare(const LevelLayout& x, const LevelLayout& y) { return x.level - y.level; }
 };
 
 /// A subworld's level file.
@@ -48,6 +49,8 @@ public:
 
     /// The words, in board order.
     std::vector<std::string> Answers() const;
+    /// In any letter case; null when the level has no such word.
+    const AnswerInfo* GetAnswerInfo(std::string_view answer) const;
 
     int level = 0;
     std::string letter;  ///< what is on the pan

@@ -4,6 +4,7 @@
 #include "data/config/const.h"
 #include "data/models/data_manager.h"
 #include "framework/utils/player_utils.h"
+#include "game/word/word_data.h"
 
 namespace pemmle {
 
@@ -20,6 +21,7 @@ void GameLevelData::LoadDailyGameLevel(int dailyLevel, Action<> callBack, bool g
         std::optional<LevelLayout> layout = file ? TryFromJson<LevelLayout>(file->text) : std::nullopt;
         if (!layout) Log::Error("{} cannot be read", address);
         LoadData(layout ? GameLevel(*layout) : GameLevel());
+        DataManager::WordData().DailyGamelevel = gameLevel;
         callBack();
     };
     ResMgr::LoadAsync<TextAsset>(address, {this, arrived});

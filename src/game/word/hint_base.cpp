@@ -70,6 +70,11 @@ void ReportConsumption(const BaseGame& game, const char* name, int coins, int pr
 PEMMLE_COMPONENT(HintHalfComp);
 PEMMLE_COMPONENT(HintShade);
 
+std::string SaleCountdown(TimeSpan left) {
+    const SpanParts parts = PartsOf(std::max(left, TimeSpan::zero()));
+    return fmt::format("{:02}:{:02}:{:02}", parts.hours, parts.minutes, parts.seconds);
+}
+
 void HintBase::Describe(Fields& fields) {
     fields("remainCount", remainCount);
     fields("skillCountObject", skillCountObject);
@@ -181,8 +186,7 @@ void HintHalfComp::Update() {
 void HintHalfComp::SetHintTime() {
     const TimeSpan left = hintBase->CheckHintHalf();
     if (left <= TimeSpan::zero()) return SetEnabled(false);
-    const SpanParts parts = PartsOf(left);
-    hintHalfTime->SetText(fmt::format("{:02}:{:02}:{:02}", parts.hours, parts.minutes, parts.seconds));
+    hintHalfTime->SetText(SaleCountdown(left));
     hintHalfObject->SetActive(true);
 }
 

@@ -12,6 +12,9 @@ class HintHalfComp;
 class Text;
 enum class PropType;
 
+/// Hours, minutes and seconds, without the days.
+std::string SaleCountdown(TimeSpan left);
+
 class HintBase : public Component {
 public:
     void Describe(Fields& fields) override;

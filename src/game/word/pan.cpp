@@ -29,6 +29,7 @@ constexpr float kDeskAlpha = 0.8f;
 constexpr float kFirstLetterWait = 0.2f;
 constexpr float kLetterInterval = 0.04f;
 constexpr float kShuffleStep = 0.15f;  // to gather, to pause, and to spread
+constexpr float kFlashTime = 0.1f;
 constexpr float kIdleTime = 10;
 
 WordCollector& Collector() {
@@ -49,6 +50,7 @@ void PanLetter::Describe(Fields& fields) {
 
 void PanLetter::Reset(std::string newLetter, float fontSize, float discSize) {
     const BoardLook& look = LevelMaster::instance->look;
+    flashing.Kill();
     Tween::KillAll(this);
     Tween::KillAll(letterText);
     Object().SetScale(1);
@@ -68,6 +70,7 @@ void PanLetter::Show() {
 }
 
 void PanLetter::IsSelected(bool isSelected) {
+    flashing.Kill(Finish::Yes);
     backImage->Object().SetActive(isSelected);
     letterText->color = (isSelected ? Colors::kWhite : normalColor).WithAlpha(letterText->color.a);
     scaling.Kill();
@@ -78,6 +81,14 @@ void PanLetter::RightLettersEffect() {
     scaling.Kill();
     Object().SetScale(1);
     scaling = Tween::PunchScale(this, {0.45f, 0.45f}, 0.55f, {.vibrato = 8, .elasticity = 0});
+    // The disc stays for the flash, or a white letter would vanish on a light pan.
+    flashing.Kill();
+    backImage->Object().SetActive(true);
+    letterText->color = Colors::kWhite;
+    flashing = Sequence(this)
+                   .Interval(kFlashTime)
+                   .Append(Tween::Tint(letterText, normalColor, kFlashTime).Ease(Ease::Linear))
+                   .OnComplete({this, [this] { backImage->Object().SetActive(false); }});
 }
 
 void PanLetter::WrongLettersEffect() {
@@ -139,8 +150,15 @@ void Pan::Load(BaseGame& game, const std::string& word) {
         PanLetter& letter = *panLettersList.emplace_back(ObjectPool::instance->panLetterPool.Allocate());
         letter.Reset({letters[i]}, circle.LetterSize, circle.LetterRadius);
         letter.Object().SetParent(centerPoint);
-        letter.Object().SetLocalPosition(letterLocalPositions.emplace_back(circle.PositionOf(i, count)));
         letter.Object().SetActive(true);
+        letterLocalPositions.push_back(circle.PositionOf(i, count));
+    }
+    SetInitLetterPosition();
+}
+
+void Pan::SetInitLetterPosition() {
+    for (std::size_t i = 0; i < panLettersList.size(); ++i) {
+        panLettersList[i]->Object().SetLocalPosition(letterLocalPositions[i]);
     }
 }
 
@@ -204,17 +222,17 @@ void Pan::ReportWordList() {
     Collector().ReportWordList();
 }
 
-void Pan::BounceSelection() const {
+void Pan::TriggerRightLetterEffect() const {
     for (const Ref<PanLetter>& letter : lineDrawer->selectedPanLetter) letter->RightLettersEffect();
 }
 
 void Pan::RightAnswer() {
-    BounceSelection();
+    TriggerRightLetterEffect();
     textPreview->SetAnswerColor();
 }
 
 void Pan::ExistAnswer() {
-    BounceSelection();
+    TriggerRightLetterEffect();
     textPreview->SetExistColor();
 }
 

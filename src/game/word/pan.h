@@ -34,7 +34,7 @@ public:
 private:
     Ref<Animator> ani;
     Color normalColor;
-    Tween scaling, shaking;
+    Tween scaling, shaking, flashing;
 };
 
 class Pan : public Component {
@@ -52,6 +52,8 @@ public:
     /// Hands a swiped word to the board. The verdict is acted out before this returns.
     void CheckWord(const std::string& word);
     void Shuffle();
+    /// Puts every letter in its place at once.
+    void SetInitLetterPosition();
     /// The level is complete.
     void ReportWordList();
 
@@ -74,7 +76,7 @@ private:
     void RightAnswer();
     void ExistAnswer();
     void WrongAnswer();
-    void BounceSelection() const;
+    void TriggerRightLetterEffect() const;
 
     Ref<BaseGame> gamePtr;
     Ref<Animator> tipsPanAnim;

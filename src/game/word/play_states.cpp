@@ -168,6 +168,18 @@ void PlaySceneStateController::Describe(Fields& fields) {
     fields("WinDialogObject", parts.WinDialogObject);
 }
 
+void PlaySceneStateController::OnCreate() {
+    winMoveController = this;
+    EventDispatcher::AddEventListener(GlobalEvents::PassLevelItemShake,
+                                      {this, &PlaySceneStateController::FadeControlsOut});
+}
+
+void PlaySceneStateController::FadeControlsOut() {
+    constexpr float kWait = 0.4f, kTime = 0.5f;
+    Tween::Fade(stateManager.refPool.CG_pan, 0, kTime).Delay(kWait);
+    for (const Ref<CanvasGroup>& skill : stateManager.refPool.CG_skills) Tween::Fade(skill, 0, kTime).Delay(kWait);
+}
+
 void PlaySceneStateController::OnStart() {
     stateManager.Init();
     stateManager.initGame->Start();

@@ -92,9 +92,13 @@ public:
     StateManager stateManager;
 
 protected:
-    void OnCreate() override { winMoveController = this; }
+    void OnCreate() override;
     void OnStart() override;
     void Update() override;
+
+private:
+    /// They follow the cells out, and are gone when the win panel comes.
+    void FadeControlsOut();
 };
 
 }  // namespace pemmle

@@ -25,12 +25,15 @@ void TextPreview::SetWord(const std::string& word) {
     }
     content->Object().SetActive(!word.empty());
     if (word.empty()) return;
+    background->color = normalColor;
     content->Play("Wordshowbar_Idle_Ani");
     RebuildLayout(content->Object());
 }
 
-void TextPreview::SetColor(Color color) {
-    background->color = color;
+void TextPreview::SetWrongColor() {
+    constexpr Color kWrongColor = Color::FromRgb(0x5E6B85);
+    background->color = kWrongColor;
+    ShowVerdict("Wrong");
 }
 
 void TextPreview::ShowVerdict(const char* trigger) {

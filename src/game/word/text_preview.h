@@ -19,12 +19,12 @@ public:
 
     /// An empty word hides the bar.
     void SetWord(const std::string& word);
-    void SetColor(Color color);
+    void SetColor(Color color) { normalColor = color; }
 
     /// Each acts out a verdict, and then hides the bar.
     void SetAnswerColor() { ShowVerdict("Right"); }
     void SetExistColor() { ShowVerdict("Repeat"); }
-    void SetWrongColor() { ShowVerdict("Wrong"); }
+    void SetWrongColor();
 
     /// A slot for each letter. Those beyond the word are inactive.
     std::vector<Ref<Text>> Texts;
@@ -36,6 +36,7 @@ private:
 
     Ref<Animator> content;
     Ref<Image> background;
+    Color normalColor;
     Tween pendingClear;
 };
 

@@ -20,6 +20,7 @@ public:
     }
 
     SubWorld GameDdlSubWorld;
+    GameLevel DailyGamelevel;  ///< the one loaded last
 
 private:
     std::optional<SubWorld> normalSubWorld;
