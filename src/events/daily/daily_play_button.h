@@ -1,14 +1,32 @@
-// The daily challenge's entry on the home screen, which finds it by type.
+// The ways into the daily challenge. The home screen finds its button by type.
 #pragma once
 
 #include "engine/scene/scene_object.h"
 
 namespace pemmle {
 
-// TODO(events)
+bool IsDailyUnlocked();
+/// Goes to today's level, from any screen.
+void StartDailyLevel();
+
 class DailyPlayButton : public Component {
 public:
-    void InitState() {}
+    void Describe(Fields& fields) override;
+
+    void InitState();
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnClick();
+    void ShowGuide();
+    void ShowDailyChalleng(bool afterWin);
+
+    Ref<SceneObject> newFlag, hand;
+    /// Whether a tap goes straight into today's level rather than to the calendar.
+    bool ToDailyScene = true;
+    bool canClick = true;
 };
 
 }  // namespace pemmle

@@ -1,14 +1,20 @@
-// Bound at the start of the game, in game/flow/game_commands.cpp.
+// Asks the server for the day's sign-in gift or, dispatched with the offer as its data, says that it was claimed.
 #pragma once
 
 #include "framework/commands/command_binder.h"
 
 namespace pemmle {
 
-// TODO(events)
+class IPacketHandler;
+
 class DailySignGiftCommand : public ICommand {
 public:
-    void Execute() override {}
+    void Initilize() override;
+    void Execute() override;
+    void Release() override;
+
+private:
+    std::shared_ptr<IPacketHandler> m_HandleGiftMsg, m_HandleClamGiftMsg;
 };
 
 }  // namespace pemmle

@@ -4,7 +4,6 @@
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
 #include "data/models/process_data.h"
-#include "engine/draw/canvas.h"
 #include "engine/layout/layout.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/scenes.h"
@@ -25,7 +24,7 @@ namespace {
 constexpr float kCoverTime = 0.5f;
 constexpr float kUncoverTime = 1;
 constexpr float kSceneChangedDelay = 1;
-constexpr float kStarHandOverDelay = 2;
+constexpr float kCalendarPatience = 2;
 constexpr int kMostDailyStars = 3;
 constexpr int kLevelTunes = 4;
 
@@ -112,8 +111,7 @@ Routine SceneLoadManager::Switch(std::string sceneName, std::string loadingPrefa
 
     AnimateLoadingScreen("end");
     if (CarriesDailyStars(loadingPrefab)) {
-        co_await Seconds(kStarHandOverDelay);
-        HandStarsToCalendar();
+        co_await HandStarsToCalendar();
     } else {
         co_await Seconds(kUncoverTime);
         Destroy(loadingobj);
@@ -133,14 +131,16 @@ void SceneLoadManager::AnimateLoadingScreen(std::string_view trigger) const {
     if (Ref<Animator> animator = loadingobj->GetInChildren<Animator>()) animator->SetTrigger(trigger);
 }
 
-void SceneLoadManager::HandStarsToCalendar() const {
-    if (!loadingobj) return;
-    if (Ref<DailyChallengeDialog> calendar = Scenes::FindOfType<DailyChallengeDialog>()) {
-        calendar->SetThreeStarTransform(loadingobj, loadingobj->Get<Canvas>());
-    } else {
-        Log::Error("没有找到 dailyChallengeDialog");
-        Destroy(loadingobj);
+/// As soon as it opens. Another window may keep it waiting, and then the stars go.
+Routine SceneLoadManager::HandStarsToCalendar() {
+    for (const double deadline = Time::Now() + kCalendarPatience; Time::Now() < deadline;) {
+        if (Ref<DailyChallengeDialog> calendar = Scenes::FindOfType<DailyChallengeDialog>()) {
+            calendar->SetThreeStarTransform(loadingobj);
+            co_return;
+        }
+        co_await NextFrame();
     }
+    Destroy(loadingobj);
 }
 
 void SceneLoadManager::OnSceneLoaded(const std::string& scene) {

@@ -28,7 +28,7 @@ private:
     Routine Switch(std::string sceneName, std::string loadingPrefab);
     void ShowLoadingScreen(const std::string& loadingPrefab);
     void AnimateLoadingScreen(std::string_view trigger) const;
-    void HandStarsToCalendar() const;
+    Routine HandStarsToCalendar();
     void OnSceneLoaded(const std::string& scene);
 
     Ref<SceneObject> loadingobj;

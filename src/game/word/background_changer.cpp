@@ -15,9 +15,11 @@ PEMMLE_COMPONENT(BackgroundChanger);
 void BackgroundChanger::Describe(Fields& fields) {
     fields("front", front);
     fields("back", back);
+    fields("picture", picture);
 }
 
 void BackgroundChanger::RestartBG() {
+    if (!picture.empty()) return OnBackgroundChanged(picture);
     int style = MapData::MapWorldVariant(LevelMaster::ShownWorld());
     OnBackgroundChanged(fmt::format("{}_{}.jpg", style + 1, DataManager::LevelData().CurrentSubWorld() + 1));
 }

@@ -26,6 +26,7 @@ private:
     void OnTextureLoaded(Asset<Sprite> sprite);
 
     Ref<Image> front, back;  ///< they change places at every fade
+    std::string picture;     ///< when the layout names one, it is shown whatever the subworld
     std::string currentUrl;
 };
 

@@ -69,7 +69,7 @@ void BaseGame::Restart() {
     ResetWordRegion();
     pan->RestartPan();
     forbidenCtrlCover->SetActive(false);
-    isLevelFinish = false;
+    isLevelFinish = startedFresh = false;
     gameAniComp->Reset();
     DataManager::PlayerData().WordWrongTimes = 0;
     DataManager::PlayerData().WrongWordVideoShowTimesOneLevel = 0;

@@ -95,6 +95,7 @@ public:
     CellList allCells;
     bool isLevelFinish = false;
     bool isLastLevel = false;  ///< this is the newest classic level
+    bool startedFresh = false;  ///< the level keeps progress, and began without any
     /// The dictionary opens on its last page.
     bool needReverseDicOrder = false;
 

@@ -8,9 +8,7 @@
 #include "game/word/base_game.h"
 #include "game/word/cell.h"
 #include "game/word/level_master.h"
-#include "game/word/line_drawer.h"
-#include "game/word/pan.h"
-#include "ui/windows/static_ui.h"
+#include "game/word/swipe_gate.h"
 
 namespace pemmle {
 namespace {
@@ -82,7 +80,7 @@ void ReleaseBees(const WordList& words, Vec2 hive) {
 
 void BaseGame::OfferBees() {
     if (StaticUI::Instance().isUserGuideShowing) return;
-    BeeMgr::TryShowBeeAdWindow({this, [this] { pan->lineDrawer->canControl = true; }}, *this);
+    BeeMgr::TryShowBeeAdWindow({this, [this] { ResumeSwiping(*this); }}, *this);
 }
 
 void BaseGame::UseBee() {

@@ -40,7 +40,8 @@ void ClassicGame::Restart() {
 
 void ClassicGame::LoadLevelProgress() {
     LevelProgress record = DataManager::LevelData().LevelProgress();
-    if (record.empty()) {
+    startedFresh = record.empty();
+    if (startedFresh) {
         ShowCoinWord();
         SaveLevelProgress();
     } else {

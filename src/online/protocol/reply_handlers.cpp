@@ -10,7 +10,6 @@
 #include "framework/engine/app_engine.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
-#include "framework/utils/x_utils.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/ads/rep_ads_data.h"
 #include "monetization/store/iap_data.h"
@@ -61,8 +60,7 @@ void CopyIntoProductRow(const RepGiftData& offer) {
 
 /// The stored round and day only ever move on.
 void AdvanceSignCount(const RepDailySignGiftData& gift) {
-    const std::vector<int> stored = XUtils::TryParseListInt(DataManager::DailySignCount(), '|');
-    if (stored.size() == 2 && std::pair(stored[0], stored[1]) < std::pair(gift.Rid, gift.Id)) {
+    if (SignCount::Stored() < SignCount{gift.Rid, gift.Id}) {
         DataManager::SetDailySignCount(fmt::format("{}|{}", gift.Rid, gift.Id));
     }
 }
@@ -156,6 +154,12 @@ void HandleAdsMsg::Handle(const IncommingMessage& message) {
 }
 
 // ---- The daily sign-in gift
+
+SignCount SignCount::Stored() {
+    const std::vector<std::string> halves = Split(DataManager::DailySignCount(), '|');
+    const auto round = ParseNumber<int>(halves.front()), day = ParseNumber<int>(halves.back());
+    return halves.size() == 2 && round && day ? SignCount{*round, *day} : SignCount{};
+}
 
 void ReqDailySignData::Describe(JsonFields& fields) {
     ReqBaseData::Describe(fields);

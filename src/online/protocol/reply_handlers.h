@@ -23,6 +23,16 @@ struct ReqDailySignData : ReqBaseData {
     int Rid = 0;
 };
 
+/// The round and day of the last gift that was offered.
+struct SignCount {
+    /// Zeros when the stored text is damaged.
+    static SignCount Stored();
+    auto operator<=>(const SignCount&) const = default;
+
+    int Rid = 0;
+    int Id = 0;
+};
+
 struct RepDailySignGiftData {
     void Describe(JsonFields& fields);
 

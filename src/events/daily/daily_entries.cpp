@@ -1,0 +1,172 @@
+// The daily challenge's button on the home screen, its calendar leaf on the win panel, and the notice that it is open.
+#include "analytics/eventlog/report_data_manager.h"
+#include "data/assets/res_mgr.h"
+#include "data/config/const.h"
+#include "data/models/data_manager.h"
+#include "data/models/level_data.h"
+#include "data/text/language_manager.h"
+#include "engine/draw/text.h"
+#include "events/daily/daily_challenge_data.h"
+#include "events/daily/daily_play_button.h"
+#include "framework/engine/app_facade.h"
+#include "framework/engine/framework_const.h"
+#include "framework/events/global_events.h"
+#include "framework/runtime/timer.h"
+#include "framework/utils/player_utils.h"
+#include "game/flow/new_win_dialog.h"
+#include "game/flow/scene_load_manager.h"
+#include "game/word/guide_cell.h"
+#include "ui/guides/guide_data.h"
+#include "ui/windows/static_ui.h"
+#include "ui/windows/ui_manager.h"
+
+namespace pemmle {
+
+bool IsDailyUnlocked() {
+    return DataManager::LevelData().CurrentAbsUnlockLevel() >= Const::DailyUnlockLevel;
+}
+
+void StartDailyLevel() {
+    XUtils::PlayerFirstPlayDaily();
+    DataManager::LevelData().gameMode = GameMode::Daily;
+    AppFacade::GetSceneLoadManager()->LoadSceneAsync(SceneNames::kDaily);
+    ReportDataManager::PlayerPlayDaily();
+}
+
+// ---- The home screen's button
+
+PEMMLE_COMPONENT(DailyPlayButton);
+
+void DailyPlayButton::Describe(Fields& fields) {
+    fields("newFlag", newFlag);
+    fields("ToDailyScene", ToDailyScene);
+    fields.Handler("OnClick", this, &DailyPlayButton::OnClick);
+}
+
+void DailyPlayButton::OnCreate() {
+    EventDispatcher::AddEventListener(GlobalEvents::DailyPlayShowGuide, {this, &DailyPlayButton::ShowGuide});
+    EventDispatcher::AddEventListener(GlobalEvents::DailyPlayShowWindow, {this, &DailyPlayButton::ShowDailyChalleng});
+}
+
+void DailyPlayButton::InitState() {
+    Object().SetActive(IsDailyUnlocked());
+    if (IsDailyUnlocked()) newFlag->SetActive(!XUtils::GetTodayisnotPlayed());
+}
+
+void DailyPlayButton::OnClick() {
+    constexpr float kCoolDown = 0.5f;
+    if (!std::exchange(canClick, false)) return;
+    Destroy(hand);
+    if (ToDailyScene && !XUtils::GetTodayisnotPlayed()) return StartDailyLevel();
+    ShowDailyChalleng(false);
+    Timer::Schedule(this, kCoolDown, [this] { canClick = true; });
+}
+
+void DailyPlayButton::ShowGuide() {
+    IntPrefData& step = DataManager::GuideData().NewDailyGuidStep;
+    if (step() > Const::DailyGuidStep1 || XUtils::GetTodayisnotPlayed()) return;
+    step = Const::DailyGuidStep2;
+    ToDailyScene = true;
+    hand = ResMgr::Instantiate("DailyHomeGuide.prefab", Object());
+}
+
+void DailyPlayButton::ShowDailyChalleng(bool afterWin) {
+    if (afterWin && !(DailyChallengeData::NEED_POP_PANEL && DataManager::LevelData().gameMode == GameMode::Daily)) return;
+    UIManager::OpenUIAsync(UIKeys::DailySelectDialog);
+}
+
+namespace {
+
+/// A leaf with today's date on the classic win panel. It stays away while a gift there waits to be claimed.
+class DailyEnter : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("riliBtu", riliBtu);
+        fields("monthText", monthText);
+        fields("dayText", dayText);
+        fields("finish", finish);
+        fields.Handler("Go", this, &DailyEnter::Go);
+    }
+
+private:
+    void OnEnable() override {
+        riliBtu->SetActive(IsDailyUnlocked() && !NewWinDialog::isSubWorldLastLevel);
+        if (!riliBtu->ActiveSelf()) return;
+        monthText->SetText(FormatTime(Time::LocalNow(), "MMM"));
+        dayText->SetText(FormatTime(Time::LocalNow(), "d"));
+        finish->SetActive(XUtils::GetTodayisnotPlayed());
+    }
+
+    void Go() {
+        if (XUtils::GetTodayisnotPlayed()) {
+            if (!UIManager::IsShowingUI()) UIManager::ShowMessage(LanguageManager::Get("Daily_ComeBack"));
+            return;
+        }
+        StaticUI::Instance().isWinDialogShowing = false;
+        StartDailyLevel();
+    }
+
+    Ref<SceneObject> riliBtu, finish;
+    Ref<Text> monthText, dayText;
+};
+PEMMLE_COMPONENT(DailyEnter);
+
+/// On the play screen: announces the daily challenge when the level that unlocks it begins.
+class DailyUnlockNotice : public Component {
+    static constexpr float kWait = 1;
+
+    void OnCreate() override {
+        EventDispatcher::AddEventListener(GlobalEvents::GEFirstEnterNewLevel, {this, &DailyUnlockNotice::OnNewLevel});
+    }
+
+    void OnNewLevel(GameMode, int level) {
+        if (level != Const::DailyUnlockLevel || DataManager::GuideData().NewDailyGuidStep() > 0) return;
+        Timer::Schedule(this, kWait, [] { UIManager::OpenUIAsync("DailyUnlockDialog.prefab"); });
+    }
+};
+PEMMLE_COMPONENT(DailyUnlockNotice);
+
+class DailyUnlockDialog : public UIWindowBase {
+public:
+    void Describe(Fields& fields) override {
+        UIWindowBase::Describe(fields);
+        fields("cells", cells);
+        fields.Handler("ClickNoThanks", this, &DailyUnlockDialog::ClickNoThanks);
+        fields.Handler("ClickGOTOSEE", this, &DailyUnlockDialog::ClickGOTOSEE);
+    }
+
+private:
+    enum Answer { kDeclined, kAccepted };
+
+    void OnOpen() override {
+        UIWindowBase::OnOpen();
+        DataManager::GuideData().NewDailyGuidStep = Const::DailyGuidStep1;
+    }
+
+    /// The little board spells its word.
+    void OnStart() override {
+        Timer::Schedule(this, kEnterTime, [this] {
+            for (int i = 0; i < std::ssize(cells); ++i) cells[i]->AnswerAnimate(i);
+        });
+    }
+
+    void ClickNoThanks() {
+        if (!ResponseClick()) return;
+        Close();
+        ReportDataManager::pressLevelDailyGuide(kDeclined);
+    }
+    void CloseByBackPress() override { ClickNoThanks(); }
+
+    void ClickGOTOSEE() {
+        if (!ResponseClick()) return;
+        Close();
+        AppFacade::GetSceneLoadManager()->LoadSceneAsync(SceneNames::kHome);
+        ReportDataManager::pressLevelDailyGuide(kAccepted);
+    }
+
+    std::vector<Ref<GuideCell>> cells;
+};
+PEMMLE_COMPONENT(DailyUnlockDialog);
+
+}  // namespace
+}  // namespace pemmle

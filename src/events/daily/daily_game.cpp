@@ -1,0 +1,262 @@
+// A daily level. A butterfly sits on a hidden cell, and finding its word catches it; the catches decide the stars.
+#include "analytics/tracking/prop_statistics_data.h"
+#include "data/config/const.h"
+#include "data/models/data_manager.h"
+#include "data/models/level_data.h"
+#include "engine/draw/text.h"
+#include "engine/input/input.h"
+#include "events/daily/daily_progress_bar.h"
+#include "framework/commands/command_channel.h"
+#include "framework/engine/game_setting.h"
+#include "framework/events/global_events.h"
+#include "framework/utils/date_time.h"
+#include "game/word/cell.h"
+#include "game/word/extra_word_component.h"
+#include "game/word/game_ani_comp.h"
+#include "game/word/level_master.h"
+#include "game/word/play_states.h"
+#include "game/word/swipe_gate.h"
+#include "ui/guides/guide_data.h"
+#include "ui/guides/sorting.h"
+#include "ui/guides/user_guid.h"
+#include "ui/windows/ui_manager.h"
+
+namespace pemmle {
+namespace {
+
+constexpr int kMissesBeforeTip = 3;
+/// What the tally says that a catch is worth. Nothing is credited.
+constexpr int kCatchWorth = 5;
+
+// Seconds.
+constexpr float kGuideWait = 1;
+constexpr float kAdmireTime = 1;
+constexpr float kReturnWait = 0.3f;
+constexpr float kReturnTime = 0.2f;
+
+bool IsTeachingFirstWord() {
+    return DataManager::GuideData().NewDailyGuidStep() <= Const::DailyGuidStep2;
+}
+
+bool IsHidden(const Ref<Cell>& cell) {
+    return !cell->isShown;
+}
+
+class DailyGame : public BaseGame {
+public:
+    using BaseGame::NewFindCellOperation;
+
+    void Describe(Fields& fields) override {
+        BaseGame::Describe(fields);
+        fields("progressBar", progressBar);
+        fields("butterfly", butterfly);
+        fields("winDialogDelay", winDialogDelay);
+    }
+
+    void Restart() override {
+        gameType = GameType::Daily;
+        BaseGame::Restart();
+        levelName->SetText(FormatTime(Time::LocalNow(), "MMMM d"));
+        if (wordList.empty()) return;  // the level's file is missing
+
+        LoadLevelProgress();
+        const CellList& firstWord = wordList.front()->cellList;
+        firstWord.front()->MoveTo(cellShowTrans);
+        firstWord.front()->ShowColorProgress();
+        if (!flowerCell) PutButterflyOn(*firstWord.at(1));
+
+        progressBar->Init(static_cast<int>(wordList.size()));
+        dailyGetStar = progressBar->Stars();
+        CheckGameFinishAtBegin();
+        if (IsTeachingFirstWord()) StartRoutine(StartGuide());
+        ShowExtraWordComp();
+    }
+
+    void AnswerCheckQueue(const std::string& word) override {
+        if (IsTeachingFirstWord()) {
+            if (word != pan->fixedAnswer) return userguid->InitUserGuide(UserGuid::GuideType::DailyWord);
+            pan->fixedAnswer.clear();
+            DataManager::GuideData().NewDailyGuidStep = Const::DailyGuidStep3;
+            EventDispatcher::TriggerEvent(GlobalEvents::HideSkills, true);
+        }
+        BaseGame::AnswerCheckQueue(word);
+    }
+
+    /// No video is offered for wrong words here.
+    void WrongAnswerOperation() override { RejectWord(); }
+
+    void NewFindCellOperation(const CellList& cells) override {
+        if (isLevelFinish) return;
+        BaseGame::NewFindCellOperation(cells);
+        bool foundButterfly = std::ranges::any_of(cells, [](const auto& cell) { return cell->hasFlower; });
+        if (foundButterfly && flowerCell) MoveNextLetter();
+        SaveLevelProgress();
+        CheckComplete();
+        HandDailyWordRight(foundButterfly);
+    }
+
+    void CheckComplete() override {
+        BaseGame::CheckComplete();
+        if (CheckIsFull()) GameComplete();
+    }
+
+private:
+    void Update() override {
+        if (GameSetting::IsDebugMode && Input::KeyPressed(Key::F1) && !wordList.empty()) GameComplete();
+    }
+
+    // ---- Saved progress
+
+    void LoadLevelProgress() {
+        const LevelProgress record = DataManager::LevelData().DailyLevelProgress();
+        startedFresh = record.empty();
+        if (startedFresh) return SaveLevelProgress();
+        RestoreProgress(record, [this](Cell& cell) {
+            if (!flowerCell) PutButterflyOn(cell);
+        });
+    }
+
+    void SaveLevelProgress() override {
+        if (!isLevelFinish) DataManager::LevelData().SetDailyLevelProgress(RecordProgress(&Cell::hasFlower));
+    }
+
+    void ClearLevelProgress() override { UPlayerPrefs::DeleteKey(PrefKeys::Daily_Level_Progress); }
+
+    /// The reopened word has been paid for already, so it has no butterfly to catch.
+    void SetLastCellUnFinished() override {
+        BaseGame::SetLastCellUnFinished();
+        RemoveButterfly();
+    }
+
+    // ---- The butterfly
+
+    void PutButterflyOn(Cell& cell) {
+        if (!sceneFlower) sceneFlower = Instantiate<Flower>(butterfly, cell.Object());
+        sceneFlower->SitOn(cell.Object());
+        flowerCell = cell;
+        cell.hasFlower = true;
+    }
+
+    void RemoveButterfly() {
+        if (flowerCell) flowerCell->hasFlower = false;
+        flowerCell = nullptr;
+        if (sceneFlower) Destroy(sceneFlower->Object());
+    }
+
+    /// Its cell was revealed. That catches it when a word is complete; after a mere hint it flutters on.
+    void MoveNextLetter() {
+        flowerCell->hasFlower = false;
+        bool isCaught = std::ranges::any_of(wordList, [this](const auto& word) {
+            return word->hasFind && std::ranges::count(word->cellList, flowerCell) > 0;
+        });
+        if (isCaught) return ButterflyBeCatched();
+        auto next = std::find_if(std::ranges::find(allCells, flowerCell), allCells.end(), IsHidden);
+        if (next != allCells.end()) PutButterflyOn(**next);
+    }
+
+    void ButterflyBeCatched() {
+        progressBar->CatchedButterfly();
+        dailyGetStar = progressBar->Stars();
+        int level = DataManager::LevelData().CurrentAbsLevel();
+        DataManager::PropStatisticsData().AddReward(RewardLocation::daily_game_catch,
+                                                    {.coin = kCatchWorth, .isInGame = true, .level = level});
+
+        Flower& caught = Instantiate<Flower>(butterfly, LevelMaster::instance->HighestUIGroup);
+        caught.Object().SetSize(flowerCell->Object().Size());
+        caught.Object().SetWorldPosition(flowerCell->Object().WorldPosition());
+        caught.StartRoutine(caught.MoveBeCatched(progressBar));
+        GoNextWord();
+    }
+
+    void GoNextWord() {
+        auto next = std::ranges::find_if(allCells, IsHidden);
+        if (next == allCells.end()) return RemoveButterfly();
+        PutButterflyOn(**next);
+        sceneFlower->Object().SetScale(0);
+        Tween::Scale(sceneFlower, 1, kReturnTime).Delay(kReturnWait);
+    }
+
+    // ---- The tutorial
+
+    Routine StartGuide() {
+        ForbidSwiping(*this);
+        co_await Seconds(kGuideWait);
+        userguid->InitUserGuide(UserGuid::GuideType::DailyWord);
+        pan->fixedAnswer = FindAnUnSolvedAnswer();
+    }
+
+    /// Points the butterfly out to a player who keeps missing it, once in each of the teaching levels.
+    void HandDailyWordRight(bool findFlower) {
+        RightButNotFlower = findFlower ? 0 : RightButNotFlower + 1;
+        GuideData& guide = DataManager::GuideData();
+        const std::string mark = fmt::format("{};", guide.dailyGuidLevelIndex());
+        if (isLevelFinish || RightButNotFlower < kMissesBeforeTip ||
+            guide.dailyGuidLevelIndex() >= Const::MaxDailyLevels || Contains(guide.DailyGuidThreeInfo(), mark)) {
+            return;
+        }
+        guide.DailyGuidThreeInfo = guide.DailyGuidThreeInfo() + mark;
+        UIManager::OpenUIAsync(UIKeys::DailyThreeWrong);
+    }
+
+    // ---- The win
+
+    void OnGameComplete() override {
+        StaticUI::Instance().isWinDialogShowing = true;
+        StartRoutine(OnCompleteCor());
+    }
+
+    Routine OnCompleteCor() {
+        co_await Seconds(kAdmireTime);
+        ExtraWordController->ShowExtraWord(false);
+        EventDispatcher::TriggerEvent(GlobalEvents::PassLevelItemShake);
+        PlaySFX("complete_effect.wav");
+        PlaySFX("level_win.wav");
+
+        co_await Seconds(winDialogDelayTime);
+        progressBar->ForgetCount();
+        PlaySFX("complete_change.wav");
+        PlaySceneStateController::winMoveController->Win();
+        IntPrefData& step = DataManager::GuideData().NewDailyGuidStep;
+        step = std::max(step(), Const::DailyGuidStep4);
+
+        co_await Seconds(winDialogDelay);
+        gameAniComp->WinDialogPopupOpt();
+    }
+
+    Ref<DailyProgressBar> progressBar;
+    Asset<Layout> butterfly;
+    float winDialogDelay = 1.5f;  ///< from the win panel's entrance until the level's panels leave
+
+    Ref<Flower> sceneFlower;
+    Ref<Cell> flowerCell;
+    int RightButNotFlower = 0;  ///< finds in a row that missed the butterfly
+};
+PEMMLE_COMPONENT(DailyGame);
+
+/// The tip for a player who keeps missing the butterfly. It shows the first unfound word above the tutorials' mask.
+class DailyThreeWrong : public UIWindowBase {
+    void OnOpen() override {
+        UIWindowBase::OnOpen();
+        if (!LevelMaster::instance) return;
+        guides = LevelMaster::instance->userGuide;
+        guides->SetMaskState(true);
+        const WordList left = LevelMaster::instance->gamePtr->GetUnFinishWord();
+        if (!left.empty()) lifted = left.front()->cellList;
+        for (const Ref<Cell>& cell : lifted) Sorting::Lift(cell->Object());
+    }
+
+    void OnClose() override {
+        if (guides) guides->SetMaskState(false);
+        for (const Ref<Cell>& cell : lifted) {
+            if (cell) Sorting::Lower(cell->Object());
+        }
+        UIWindowBase::OnClose();
+    }
+
+    Ref<UserGuid> guides;
+    CellList lifted;
+};
+PEMMLE_COMPONENT(DailyThreeWrong);
+
+}  // namespace
+}  // namespace pemmle

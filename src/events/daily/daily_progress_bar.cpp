@@ -1,0 +1,137 @@
+#include "events/daily/daily_progress_bar.h"
+
+#include "data/assets/res_mgr.h"
+#include "data/config/const.h"
+#include "data/config/sheets.h"
+#include "data/models/data_manager.h"
+#include "engine/draw/image.h"
+#include "engine/draw/text.h"
+#include "engine/layout/fields.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/tween.h"
+#include "framework/commands/command_channel.h"
+#include "framework/utils/x_utils.h"
+#include "ui/guides/guide_data.h"
+
+namespace pemmle {
+
+PEMMLE_COMPONENT(StarMark);
+PEMMLE_COMPONENT(DailyProgressBar);
+PEMMLE_COMPONENT(Flower);
+
+// ---- StarMark
+
+void StarMark::Describe(Fields& fields) {
+    fields("label", label);
+    fields("lit", lit);
+}
+
+void StarMark::Show(int number, bool isLit) {
+    label->SetText(std::to_string(number));
+    lit->SetActive(isLit);
+}
+
+void StarMark::Celebrate() {
+    lit->SetActive(true);
+    Object().Get<Animator>()->SetTrigger("gold");
+    PlaySFX("daily_star_unlock.wav");
+}
+
+// ---- DailyProgressBar
+
+void DailyProgressBar::Describe(Fields& fields) {
+    fields("picImage", picImage);
+    fields("total", total);
+    fields("stars", stars);
+}
+
+void DailyProgressBar::Init(int words) {
+    bool inTutorial = DataManager::GuideData().NewDailyGuidStep() <= Const::DailyGuidStep4;
+    ThreeInts = ThresholdsFor(words, Sheets::kDailyChallenge->First().levelStar, inTutorial);
+    const DateParts today = PartsOf(Time::LocalNow());
+    todayKey = XUtils::GetDailyChallengeKey("DailyProgressBar", today.year, today.month, today.day);
+    CurrentLenth = std::clamp(UPlayerPrefs::GetInt(todayKey), 0, MaxNums());
+    Draw();
+}
+
+void DailyProgressBar::ShowResultOf(const DailyProgressBar& other) {
+    ThreeInts = other.ThreeInts;
+    CurrentLenth = other.CurrentLenth;
+    Draw();
+}
+
+void DailyProgressBar::Draw() {
+    shownCatches = CurrentLenth;
+    litStars = Stars();
+    picImage->fillAmount = FillAt(shownCatches);
+    total->SetText(std::to_string(shownCatches));
+    for (int i = 0; i < kDailyStars; ++i) {
+        stars.at(i)->Object().Place().anchoredPosition.x = FillAt(ThreeInts[i]) * picImage->Object().Size().x;
+        stars[i]->Show(ThreeInts[i], i < litStars);
+    }
+}
+
+int DailyProgressBar::StarsAt(int catches) const {
+    return static_cast<int>(std::ranges::count_if(ThreeInts, [catches](int needed) { return catches >= needed; }));
+}
+
+void DailyProgressBar::CatchedButterfly() {
+    CurrentLenth = std::min(CurrentLenth + 1, MaxNums());
+    UPlayerPrefs::SetInt(todayKey, CurrentLenth);
+}
+
+void DailyProgressBar::OnButterflyArrived() {
+    shownCatches = std::min(shownCatches + 1, CurrentLenth);
+    StartRoutine(Doprogressbar());
+}
+
+Routine DailyProgressBar::Doprogressbar() {
+    constexpr float kFillTime = 0.3f;
+    total->SetText(std::to_string(shownCatches));
+    Tween::KillAll(picImage);
+    co_await Tween::Fill(picImage, FillAt(shownCatches), kFillTime);
+    while (litStars < StarsAt(shownCatches)) {
+        stars[litStars++]->Celebrate();
+        ExplainStars();
+    }
+}
+
+void DailyProgressBar::ExplainStars() const {
+    IntPrefData& step = DataManager::GuideData().NewDailyGuidStep;
+    if (step() > Const::DailyGuidStep3) return;
+    step = Const::DailyGuidStep3_5;
+    ResMgr::Instantiate("StarGuid.prefab", Object().Parent());
+}
+
+void DailyProgressBar::ForgetCount() const {
+    UPlayerPrefs::DeleteKey(todayKey);
+}
+
+Vec2 DailyProgressBar::FillTip() const {
+    const Rect bar = picImage->Object().WorldRect();
+    return {bar.min.x + bar.Size().x * picImage->fillAmount, picImage->Object().WorldPosition().y};
+}
+
+Vec2 DailyProgressBar::StarPosition(int index) const {
+    return stars.at(index)->Object().WorldPosition();
+}
+
+// ---- Flower
+
+void Flower::SitOn(SceneObject& cell) {
+    Object().SetParent(cell);
+    Object().SetLocalPosition({});
+    Object().SetSize(cell.Size());
+    Object().Get<Animator>()->SetTrigger("appear");
+}
+
+Routine Flower::MoveBeCatched(Ref<DailyProgressBar> bar) {
+    constexpr float kWait = 0.4f, kFlightTime = 0.3f, kShrinkTime = 0.3f;
+    co_await Seconds(kWait);
+    co_await Tween::Move(this, bar->FillTip(), kFlightTime);
+    co_await Tween::Scale(this, 0.3f, kShrinkTime);
+    bar->OnButterflyArrived();
+    Destroy(Object());
+}
+
+}  // namespace pemmle
