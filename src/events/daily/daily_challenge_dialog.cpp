@@ -118,7 +118,9 @@ void DailyChallengeDialog::OnOpen() {
     ShowPlayButton();
     ShowStarProgress(yetStars);
     seal->SetActive(XUtils::GetTodayisnotPlayed() && yetStars == CurrentStars);
-    Object().SetActive(true);
+}
+
+void DailyChallengeDialog::OnShow() {
     if (yetStars < CurrentStars) celebration = StartRoutine(Celebrate());
 }
 
@@ -152,11 +154,12 @@ void DailyChallengeDialog::CreateCalender() {
     const int firstWeekday = DayOfWeek(MakeTime({today.year, today.month, 1}));
     const int dayCount = DaysInMonth(today.year, today.month);
     const int weeks = (firstWeekday + dayCount + kDaysInWeek - 1) / kDaysInWeek;
-    const Vec2 pitch = days->Size() / Vec2(kDaysInWeek, weeks);
+    const Vec2 pitch = {days->Size().x / kDaysInWeek, -days->Size().y / static_cast<float>(weeks)};
     for (int day = 1; day <= dayCount; ++day) {
         const int place = firstWeekday + day - 1;
         SceneObject& cell = *ResMgr::Instantiate("CalendarDay.prefab", days);
-        cell.SetAnchoredPosition((Vec2(place % kDaysInWeek, place / kDaysInWeek) + 0.5f) * Vec2(pitch.x, -pitch.y));
+        const int column = place % kDaysInWeek, row = place / kDaysInWeek;
+        cell.SetAnchoredPosition({(column + 0.5f) * pitch.x, (row + 0.5f) * pitch.y});
         int stars = DataManager::DailyChallengeData().GetCalendarsStarNumByDay(MakeTime({today.year, today.month, day}));
         ShowDay(cell, day, stars, day == today.day);
     }
@@ -224,7 +227,7 @@ Routine DailyChallengeDialog::PresentStep(int step) {
     stepStars.at(step)->Celebrate();
     co_await Seconds(kStepGlowTime);
     ShowStarProgress(CurrentStars);
-    Tween::PunchScale(stepCoins.at(step), Vec2(0.3f), kPause);
+    Tween::PunchScale(stepCoins.at(step), {0.3f, 0.3f}, kPause);
     const int coins = DataManager::CurrencyData().TempCoin();
     if (coins <= 0) co_return;
 

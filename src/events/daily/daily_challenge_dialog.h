@@ -24,6 +24,7 @@ public:
 
 protected:
     void OnOpen() override;
+    void OnShow() override;
     void OnHide() override;
     void OnClose() override;
     void OnDestroy() override { Destroy(threeStars); }

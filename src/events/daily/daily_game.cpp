@@ -181,6 +181,7 @@ private:
     Routine StartGuide() {
         ForbidSwiping(*this);
         co_await Seconds(kGuideWait);
+        ResumeSwiping(*this);
         userguid->InitUserGuide(UserGuid::GuideType::DailyWord);
         pan->fixedAnswer = FindAnUnSolvedAnswer();
     }

@@ -1,6 +1,7 @@
 #include "events/daily/daily_sign_gift_command.h"
 
 #include "data/models/data_manager.h"
+#include "data/storage/u_player_prefs.h"
 #include "framework/engine/app_engine.h"
 #include "online/network_manager.h"
 #include "online/protocol/reply_handlers.h"
@@ -9,13 +10,30 @@
 namespace pemmle {
 namespace {
 
-void Send(URLSetting::Endpoint endpoint, OpCodes code, SignCount count) {
+/// Set from a claim until the server has heard of it. Otherwise a kill in between would bring the gift again.
+constexpr char kClaimUnsentKey[] = "DailySignClaimUnsent";
+
+void Send(URLSetting::Endpoint endpoint, OpCodes code, SignCount count, ResponseCallback callback = {}) {
     ReqDailySignData request;
     request.Version = 0;
     request.Rid = count.Rid;
     request.Id = count.Id;
     AppEngine::SNetworkManager->SetUrl(endpoint());
-    AppEngine::SNetworkManager->SendMessage(code, ToJson(request));
+    AppEngine::SNetworkManager->SendMessage(code, ToJson(request), std::move(callback));
+}
+
+void AskForGift() {
+    Send(URLSetting::SERVER_DAILYSIGN_CONFIG, OpCodes::GetDilaySignGiftConfig, SignCount::Stored());
+}
+
+void SendClaim(SignCount gift, Action<> onHeard = {}) {
+    UPlayerPrefs::SetBool(kClaimUnsentKey, true);
+    Send(URLSetting::SERVER_DAILYSIGN_CLAM, OpCodes::ClamDailySignGift, gift,
+         Unowned([onHeard](ResponseStatus status, const IncommingMessage&) {
+             if (status != ResponseStatus::Success) return;
+             UPlayerPrefs::DeleteKey(kClaimUnsentKey);
+             onHeard();
+         }));
 }
 
 }  // namespace
@@ -30,9 +48,11 @@ void DailySignGiftCommand::Initilize() {
 void DailySignGiftCommand::Execute() {
     if (const auto* claimed = DataAs<RepDailySignGiftData>()) {
         DataManager::DailySignGiftData = nullptr;
-        Send(URLSetting::SERVER_DAILYSIGN_CLAM, OpCodes::ClamDailySignGift, {claimed->Rid, claimed->Id});
+        SendClaim({claimed->Rid, claimed->Id});
+    } else if (UPlayerPrefs::HasKey(kClaimUnsentKey)) {
+        SendClaim(SignCount::Stored(), &AskForGift);
     } else if (!DataManager::DailySignGiftData) {
-        Send(URLSetting::SERVER_DAILYSIGN_CONFIG, OpCodes::GetDilaySignGiftConfig, SignCount::Stored());
+        AskForGift();
     }
 }
 

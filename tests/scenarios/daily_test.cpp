@@ -1,0 +1,228 @@
+// The daily challenge, the sign-in gift and the bees. Every prize is paid exactly once, also across a kill.
+#include "support/scenario.h"
+
+namespace pemmle {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kStartCoins = 100;
+constexpr int kFirstStepCoins = 25;
+constexpr int kFirstGiftCoins = 20;
+constexpr int kVideoCoins = 25;
+constexpr char kGift[] = "PickDailyGift.prefab";
+constexpr char kBees[] = "BeeRewardVideoDialog.prefab";
+
+/// Past the daily tutorial. Its teaching level 1 has the words PAN, PAT, TAP, PLAN and PLANT.
+LaunchSetup Regular(int teachingLevel = 5) {
+    return AtLevel(20).WithCoins(kStartCoins).With("DailyGuidStep", 6).With("DailyGuidLevelIndex", teachingLevel);
+}
+
+void EnterDaily(RunningGame& game) {
+    game.WaitForHome();
+    game.Tap("LeftEntries/Daily");
+    game.Tap("Btn_Play_Daily");
+    game.WaitForScene("DailyGameScene1080P");
+    game.WaitForLevel();
+}
+
+void WinDaily(RunningGame& game) {
+    EnterDaily(game);
+    game.Solve();
+    game.WaitForButton("NextBtn");
+}
+
+/// A pref may be stored under a prefix.
+nlohmann::json Pref(RunningGame& game, const std::string& key) {
+    const nlohmann::json prefs = game.Prefs();
+    return prefs.value("CTU" + key, prefs.value(key, nlohmann::json()));
+}
+
+TEST(Daily, TheTutorialLeadsFromTheUnlockToTheFirstPrize) {
+    auto game = Launch(AtLevel(14).WithCoins(kStartCoins).Offline());
+    game.WaitForHome();
+    EXPECT_FALSE(game.HasButton("LeftEntries/Daily"));
+    game.EnterLevel();
+    game.WinLevel();
+    game.Tap("ClaimButton");
+    game.Tap("Show me");
+    game.WaitForText("Try today's");
+    const int coins = game.Coins();
+    game.Tap("LeftEntries/Daily");
+
+    game.WaitForText("to catch the butterfly");
+    game.WaitForLevel();
+    game.Swipe("TEN");
+    EXPECT_EQ(Pref(game, "DailyGuidStep"), 2);
+    game.Swipe("ONE");
+    game.WaitForText("Catch butterflies");
+    game.Tap("GotIt");
+    game.Wait(1);
+    game.Solve();
+    game.Tap("NextBtn");
+
+    game.WaitForText("x25");
+    EXPECT_EQ(game.Coins(), coins);
+    game.Tap("Btn");
+    game.Tap("GotIt");
+    game.WaitForText("Done today");
+    EXPECT_EQ(game.Coins(), coins + kFirstStepCoins);
+    EXPECT_EQ(Pref(game, "DailyGuidStep"), 6);
+    EXPECT_EQ(Pref(game, "DailyChallengeData"), "2024|3|-1|-1|-1|-1|3");
+
+    game.Tap("LEVEL 15");
+    game.WaitForScene("PlayScene1080P");
+}
+
+TEST(Daily, AStepAndExtraWordsArePaidOnceHoweverTheWinIsLeft) {
+    const std::pair<const char*, std::function<void(RunningGame&)>> exits[] = {
+        {"killed on the win panel", [](RunningGame& game) { game.Kill(); }},
+        {"killed at the gift",
+         [](RunningGame& game) {
+             game.Tap("NextBtn");
+             game.WaitForText("x25");
+             game.Kill();
+         }},
+        {"killed as the coins fly",
+         [](RunningGame& game) {
+             game.Tap("NextBtn");
+             game.Tap("Btn");
+             game.Kill();
+         }},
+        {"calendar closed at once",
+         [](RunningGame& game) {
+             game.Tap("NextBtn");
+             game.Tap("CloseButton");
+             game.WaitForHome();
+             EXPECT_EQ(game.Coins(), kStartCoins + kFirstStepCoins + 1);
+         }},
+    };
+    for (const auto& [name, leave] : exits) {
+        SCOPED_TRACE(name);
+        auto game = Launch(Regular(1));
+        EnterDaily(game);
+        game.Swipe("NAP");
+        game.Wait(2);
+        game.Solve();
+        game.WaitForButton("NextBtn");
+        leave(game);
+        game.Relaunch();
+        game.WaitForHome();
+        EXPECT_EQ(game.Coins(), kStartCoins + kFirstStepCoins + 1);
+    }
+}
+
+TEST(Daily, ANewMonthStartsTheTrackAgain) {
+    auto game = Launch(Regular().With("DailyChallengeData", "2024|3|3|3|3|3").At("2024-03-31T23:00:00Z"));
+    WinDaily(game);
+    game.Tap("NextBtn");
+    game.WaitForText("x50");
+    game.Tap("Btn");
+    game.WaitForText("Done today");
+    EXPECT_FALSE(game.HasButton("Btn_Play_Daily"));
+    game.Tap("CloseButton");
+
+    game.JumpClock(90min);
+    WinDaily(game);
+    game.Tap("NextBtn");
+    game.WaitForText("April 2024");
+    game.Tap("Btn");
+    EXPECT_EQ(game.Coins(), kStartCoins + 50 + kFirstStepCoins);
+    EXPECT_EQ(Pref(game, "DailyChallengeData"), "2024|4|3");
+}
+
+TEST(Daily, MissingTheButterflyBringsATipAndCostsStarsAndTheLevelCanBeResumed) {
+    auto game = Launch(Regular(1));
+    EnterDaily(game);
+    game.Send("key f1");
+    for (const char* word : {"PAT", "TAP", "PLAN"}) game.Swipe(word);
+    game.WaitForWindow("DailyThreeWrong.prefab");
+    game.Tap("GotIt");
+    game.Wait(1);
+    game.Swipe("PAN");
+    game.Kill();  // with the butterfly in flight
+
+    game.Relaunch();
+    WinDaily(game);
+    EXPECT_EQ(Pref(game, "DailyChallengeData"), "2024|3|-1|-1|-1|-1|1");
+}
+
+TEST(Daily, TheWinPanelLeadsToIt) {
+    auto game = Launch(Regular());
+    game.EnterLevel();
+    game.WinLevel();
+    game.Tap("Leaf");
+    game.WaitForText("March 5");
+}
+
+TEST(SignInGift, IsClaimedOnceADayWithOrWithoutItsVideo) {
+    auto game = Launch(Regular().With("DailySignCount", "damaged"));
+    game.Tap("GreenBox");
+    game.Tap("JustClaim");
+    game.Kill();
+    game.Relaunch();
+    game.WaitForScene("Login");
+    game.Wait(3);
+    EXPECT_FALSE(game.HasWindow(kGift));
+    EXPECT_EQ(game.Coins(), kStartCoins + kFirstGiftCoins);
+
+    game.Relaunch(24h);
+    game.Tap("RedBox");
+    game.Kill();  // unclaimed, so it is offered again
+    game.Relaunch();
+    game.Tap("BlueBox");
+    const int hints = Pref(game, "normalhint_remain_count").is_null() ? 0 : Pref(game, "normalhint_remain_count").get<int>();
+    game.Tap("WatchVideo");
+    game.Tap("ClaimGift");
+    game.Back();
+    game.WaitForWindowToClose(kGift);
+    EXPECT_EQ(game.Coins(), kStartCoins + 2 * kFirstGiftCoins + kVideoCoins);
+    EXPECT_EQ(Pref(game, "normalhint_remain_count"), hints + 1);
+    EXPECT_EQ(Pref(game, "DailySignCount"), "1|2");
+}
+
+/// In a level whose start has brought the offer, which is a matter of chance.
+RunningGame WithBeesOnOffer() {
+    constexpr int kTries = 40;
+    for (int seed = 1; seed <= kTries; ++seed) {
+        auto game = Launch(AtLevel(31).WithCoins(kStartCoins).With("noviceguidance_beereward", 0).WithSeed(seed));
+        game.WaitForHome();
+        game.Tap("Canvas/PlayButton");
+        game.WaitUntil("the level", [&] { return game.Scene() != "Login"; });
+        for (int tenths = 0; tenths < 25; ++tenths) {
+            game.Wait(0.1);
+            if (game.HasWindow(kBees)) return game;
+        }
+    }
+    throw std::runtime_error("bees are never offered");
+}
+
+TEST(Bees, AVideoBringsThemAndTheirCoinsOutlastAKill) {
+    auto watch = [] {
+        auto game = WithBeesOnOffer();
+        game.Tap("WatchButton");
+        game.Tap("GotIt");
+        EXPECT_EQ(std::ranges::count(game.Sounds(), "beeHint"), 3);
+        return game;
+    };
+    auto played = watch();
+    played.WinLevel();
+    EXPECT_GT(played.Coins(), kStartCoins);
+
+    auto killed = watch();
+    killed.Kill();
+    killed.Relaunch();
+    killed.EnterLevel();
+    killed.WinLevel();
+    EXPECT_EQ(killed.Coins(), played.Coins());
+}
+
+TEST(Bees, ClosingTheOfferAtOnceLeavesTheLevelPlayable) {
+    auto game = WithBeesOnOffer();
+    game.Back();
+    game.WinLevel();
+    EXPECT_THAT(game.Sounds(), testing::Not(testing::Contains("beeHint")));
+}
+
+}  // namespace
+}  // namespace pemmle
