@@ -171,7 +171,8 @@ TEST(SignInGift, IsClaimedOnceADayWithOrWithoutItsVideo) {
     game.Kill();  // unclaimed, so it is offered again
     game.Relaunch();
     game.Tap("BlueBox");
-    const int hints = Pref(game, "normalhint_remain_count").is_null() ? 0 : Pref(game, "normalhint_remain_count").get<int>();
+    const int hints =
+        Pref(game, "normalhint_remain_count").is_null() ? 0 : Pref(game, "normalhint_remain_count").get<int>();
     game.Tap("WatchVideo");
     game.Tap("ClaimGift");
     game.Back();

@@ -75,6 +75,7 @@ TEST_F(TwoInstalls, TheDevicesOwnGameIsKept) {
 TEST_F(TwoInstalls, ANoticeThatIsClosedComesBack) {
     second.Tap("CloseButton");
     second.WaitForWindowToClose(kNotice);
+    second.WaitForHome();
     second.Tap("Canvas/PlayButton");
     second.WaitForScene("PlayScene1080P");
     second.WaitForWindow(kNotice);

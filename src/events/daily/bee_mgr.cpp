@@ -47,9 +47,9 @@ void TryShowBeeAdWindow(Action<> callback, BaseGame& game) {
     offers().callback = std::move(callback);
     offers().game = game;
     offers().isUncounted = true;
-    UIManager::OpenUIAsync(
-        UIKeys::BeeRewardVideoDialog,
-        {.type = OpenType::Replace, .args = {RewardLocation::bee_reward_ad}, .onOpened = [](UIWindowBase&) { UnBlock(); }});
+    UIManager::OpenUIAsync(UIKeys::BeeRewardVideoDialog, {.type = OpenType::Replace,
+                                                          .args = {RewardLocation::bee_reward_ad},
+                                                          .onOpened = [](UIWindowBase&) { UnBlock(); }});
     BQAnalyReport::GetChance(RewardItemType::Bee, BeeCount(), kOffered);
     CustomBVDSdk::AD_RewardVideo_PanelShow(AdManager::GetVideoEnterPathName(AdManager::REWARD_BEE));
 }

@@ -160,7 +160,8 @@ void DailyChallengeDialog::CreateCalender() {
         SceneObject& cell = *ResMgr::Instantiate("CalendarDay.prefab", days);
         const int column = place % kDaysInWeek, row = place / kDaysInWeek;
         cell.SetAnchoredPosition({(column + 0.5f) * pitch.x, (row + 0.5f) * pitch.y});
-        int stars = DataManager::DailyChallengeData().GetCalendarsStarNumByDay(MakeTime({today.year, today.month, day}));
+        int stars =
+            DataManager::DailyChallengeData().GetCalendarsStarNumByDay(MakeTime({today.year, today.month, day}));
         ShowDay(cell, day, stars, day == today.day);
     }
 }
@@ -170,7 +171,8 @@ void DailyChallengeDialog::ShowPlayButton() {
     playDaily->SetActive(!isDone);
     playClassic->SetActive(isDone);
     const LevelData& levels = DataManager::LevelData();
-    playText->SetText(levels.HasPassAllLevel() ? "COMING SOON" : fmt::format("LEVEL {}", levels.CurrentAbsUnlockLevel()));
+    playText->SetText(levels.HasPassAllLevel() ? "COMING SOON"
+                                               : fmt::format("LEVEL {}", levels.CurrentAbsUnlockLevel()));
 }
 
 void DailyChallengeDialog::ShowStarProgress(int total) {

@@ -71,7 +71,8 @@ void DailyPlayButton::ShowGuide() {
 }
 
 void DailyPlayButton::ShowDailyChalleng(bool afterWin) {
-    if (afterWin && !(DailyChallengeData::NEED_POP_PANEL && DataManager::LevelData().gameMode == GameMode::Daily)) return;
+    if (afterWin && !(DailyChallengeData::NEED_POP_PANEL && DataManager::LevelData().gameMode == GameMode::Daily))
+        return;
     UIManager::OpenUIAsync(UIKeys::DailySelectDialog);
 }
 

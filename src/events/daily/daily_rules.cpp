@@ -48,7 +48,8 @@ float RewardTrack::Fill(int total) const {
     const int reached = GetRewardLevel(total);
     if (reached == 0) return 0;
     if (reached == std::ssize(stars)) return 1;
-    float onward = static_cast<float>(total - stars[reached - 1]) / static_cast<float>(stars[reached] - stars[reached - 1]);
+    float onward =
+        static_cast<float>(total - stars[reached - 1]) / static_cast<float>(stars[reached] - stars[reached - 1]);
     return (static_cast<float>(reached - 1) + onward) / static_cast<float>(stars.size() - 1);
 }
 

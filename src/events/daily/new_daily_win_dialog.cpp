@@ -11,6 +11,7 @@
 #include "engine/layout/fields.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
+#include "engine/scene/scenes.h"
 #include "events/daily/daily_challenge_data.h"
 #include "events/daily/daily_progress_bar.h"
 #include "events/rank/insight_rank_mgr.h"
@@ -19,6 +20,7 @@
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
 #include "framework/utils/date_time.h"
+#include "game/flow/currency_ballance.h"
 #include "game/flow/scene_load_manager.h"
 #include "game/word/base_game.h"
 #include "game/word/extra_word_component.h"
@@ -29,6 +31,7 @@
 #include "monetization/store/currency_data.h"
 #include "online/data_sync_manager.h"
 #include "ui/guides/guide_data.h"
+#include "ui/guides/sorting.h"
 #include "ui/windows/static_ui.h"
 
 namespace pemmle {
@@ -83,6 +86,8 @@ public:
         LvCompleteText->SetText(FormatTime(Time::LocalNow(), "MMMM d"));
         panelBar->ShowResultOf(*levelBar);
         levelBar->Object().SetActive(false);
+        // Above the dimmed level, because coins fly to it.
+        if (auto display = Scenes::FindOfType<CurrencyBallance>()) Sorting::Lift(display->Object(), {"Default", 1});
         PlaySFX("panel_show.wav");
         StartRoutine(PlayAnimation());
     }

@@ -94,7 +94,7 @@ public:
     WordList newFindWordList;  ///< what the last reveal completed
     CellList allCells;
     bool isLevelFinish = false;
-    bool isLastLevel = false;  ///< this is the newest classic level
+    bool isLastLevel = false;   ///< this is the newest classic level
     bool startedFresh = false;  ///< the level keeps progress, and began without any
     /// The dictionary opens on its last page.
     bool needReverseDicOrder = false;
