@@ -14,7 +14,7 @@ constexpr const char* kTutorialsSeen[] = {
     "noviceguidance_challengeword",      "noviceguidance_newsubworld",    "noviceguidance_specifichint",
     "NoviceGuidance_MultiHint",          "noviceguidance_beereward",      "noviceguidance_bonus",
     "NoviceGuidance_BonusDisableLength", "NoviceGuidance_ReduceMoves",    "Unlock_ExtraWord",
-    "PlayerMapDailyGuidIsShowed",
+    "PlayerMapDailyGuidIsShowed",        "weekrank_guide_collect_star",   "weekrank_guide_windlg_enter",
 };
 
 /// Long enough for the next pop-up in line to have opened.
@@ -49,6 +49,9 @@ LaunchSetup AtLevel(int level) {
         setup.prefs[prefix + "sub_world"] = subWorlds % kSubWorldsInWorld;
         setup.prefs[prefix + "level"] = padded % kLevelsInSubWorld;
     }
+    // Their first start drew these.
+    setup.prefs["weekrank_user_name"] = "Zed";
+    setup.prefs["weekrank_user_head"] = 0;
     for (const char* key : kTutorialsSeen) setup.prefs[key] = 1;
     setup.prefs["TileGameGuideClickEntrance"] = 0;
     return setup;

@@ -1,12 +1,303 @@
 #include "events/tournament/weekend_rank_manager.h"
 
+#include "analytics/eventlog/report_data_manager.h"
+#include "analytics/warehouse/bq_analy_report.h"
+#include "data/config/sheets.h"
+#include "data/models/data_manager.h"
+#include "data/models/device_data.h"
+#include "data/models/level_data.h"
+#include "data/text/language_manager.h"
+#include "engine/core/random.h"
 #include "engine/draw/sprite.h"
+#include "engine/scene/scenes.h"
+#include "events/tournament/week_rank_commands.h"
+#include "framework/engine/app_engine.h"
+#include "framework/engine/framework_const.h"
+#include "framework/events/global_events.h"
+#include "framework/utils/x_utils.h"
+#include "monetization/ads/ad_manager.h"
+#include "online/fire_base_data.h"
+#include "ui/windows/ui_keys.h"
+#include "ui/windows/ui_manager.h"
 
 namespace pemmle {
+
+namespace {
+
+WeekendRankData& Stored() {
+    return DataManager::WeekendRankData();
+}
+
+void AnnounceState() {
+    EventDispatcher::TriggerEvent(GlobalEvents::WeekendRankStateChanged);
+}
+
+void ShowNoConnection() {
+    UIManager::ShowMessage(LanguageManager::Get("Sync_Data_Conn_Fail"));
+}
+
+/// Negative after the end.
+int SecondsToEnd() {
+    using Limits = std::numeric_limits<int>;
+    const auto left = std::chrono::duration_cast<std::chrono::seconds>(Stored().EndTime() - Time::LocalNow());
+    return static_cast<int>(std::clamp<std::int64_t>(left.count(), Limits::min(), Limits::max()));
+}
+
+int SecondsOnClock() {
+    return Stored().IsDuringRank() ? std::max(SecondsToEnd(), 0) : 0;
+}
+
+std::string RandomUserName() {
+    std::vector<NameConfig_Data> names = Sheets::kBoyNames->dataList;
+    std::ranges::copy(Sheets::kGirlNames->dataList, std::back_inserter(names));
+    return names.empty() ? "null" : Random::Pick(names).Name;
+}
+
+/// Adverts are paced differently during a tournament.
+void SetRunning(bool running) {
+    Stored().IsDuringRank = running;
+    AppEngine::SAdManager->SetInterstitialConfig();
+}
+
+/// `settled` says that nothing is left to see or to collect.
+void EnterPhase(bool running, bool settled) {
+    SetRunning(running);
+    Stored().IsDone = settled;
+    Stored().IsRewardClaimed = settled;
+    Stored().LevelProgressStar = 0;
+}
+
+void ForgetStanding() {
+    WeekendRankData& data = Stored();
+    data.RoomId = 0;
+    data.RoomerIndex = "";
+    data.RankList = {};
+    data.FinalRankList.Delete();
+    data.Star = 0;
+    data.UploadDataSuccess = false;
+}
+
+}  // namespace
+
+void WeekendRankManager::Init() {
+    if (Instance) return;
+    SceneObject& object = SceneObject::Create("WeekendRankManager");
+    AppEngine::AddDontGameObject(object);
+    object.Add<WeekendRankManager>();
+}
+
+void WeekendRankManager::OnStart() {
+    EventDispatcher::AddEventListener(GlobalEvents::SceneChanged, {this, &WeekendRankManager::OnSceneChanged});
+    EventDispatcher::AddEventListener(GlobalEvents::FaceBookUserInfoLoaded,
+                                      {this, &WeekendRankManager::OnFaceBookUserInfoLoaded});
+    BQAnalyReport::RetryFailedReport();
+
+    WeekendRankData& data = Stored();
+    if (data.UserName().empty()) data.UserName = RandomUserName();
+    if (data.HeadIndex() < 0) data.HeadIndex = Random::Range(0, kHeadCount);
+    if (data.IsDuringRank()) StartTimeUpdate();
+    Walk(data.IsDuringRank() ? data.RankList() : data.FinalRankList());
+}
+
+// ---- The player
 
 Asset<Sprite> WeekendRankManager::GetHeaderIcon(int index) {
     const int head = (index % kHeadCount + kHeadCount) % kHeadCount;
     return SpriteAtlas("TournameyHeadAtlas.spriteatlas").GetSprite(fmt::format("head_{}", head + 1));
+}
+
+const std::string& WeekendRankManager::DeviceId() {
+    return DataManager::DeviceData().DeviceId();
+}
+
+void WeekendRankManager::OnFaceBookUserInfoLoaded() {
+    if (Stored().UserNameState() != kRandomName) return;
+    Stored().UserName = FirstCharacters(DataManager::FireBaseData().FBUsername(), UserNameMaxLen);
+    Stored().UserNameState = kSocialName;
+}
+
+// ---- The tournament's life
+
+void WeekendRankManager::RequestConfig() {
+    LogTournament("请求锦标赛配置");
+    CommandBinder::DispatchBinding(GameEvent::ActivityConfig);
+}
+
+void WeekendRankManager::OnActivityConfigLoaded(const std::optional<WeekendRank>& config) {
+    if (!config) return LogTournament("锦标赛无配置");
+    LogTournament("锦标赛配置获取成功");
+    LogTournament(config->IsStart ? fmt::format("锦标赛开启，ID={} 结束时间{}", config->RankId, config->EndDateTime)
+                                  : fmt::format("锦标赛未开启，ID={}", config->RankId));
+
+    WeekendRankData& data = Stored();
+    if (config->RankId != data.RankId()) {
+        if (config->IsStart) {
+            data.RankId = config->RankId;
+            data.EndTime = XUtils::TimeStampToDateTime(config->EndDateTime);
+            StartNewRank();
+        } else {
+            ResetRankData();
+            ReportDataManager::WeekRankReset(fmt::format("ConfigNotMatch {} and {}", config->RankId, data.RankId()));
+        }
+    } else if (config->IsStart) {
+        SetRunning(true);
+        StartTimeUpdate();
+    } else if (data.IsDuringRank() && data.RoomId() != 0) {
+        OnCurRankEnd();
+        ReportDataManager::WeekRankEnd("RequestConfig");
+    } else if (data.IsDuringRank()) {
+        ResetRankData();
+        ReportDataManager::WeekRankReset("NotUploadBeforeFinish");
+    }
+}
+
+void WeekendRankManager::StartNewRank() {
+    LogTournament(fmt::format("新锦标赛开启 id={}", Stored().RankId()));
+    curPlayer = nullptr;
+    ForgetStanding();
+    EnterPhase(/*running=*/true, /*settled=*/false);
+    Stored().TourneyCount += 1;
+    Stored().ShowNewRankGuide = true;
+    StartTimeUpdate();
+    AnnounceState();
+}
+
+void WeekendRankManager::ResetRankData() {
+    LogTournament("重置锦标赛数据");
+    curPlayer = nullptr;
+    ForgetStanding();
+    EnterPhase(/*running=*/false, /*settled=*/true);
+    AnnounceState();
+}
+
+void WeekendRankManager::OnCurRankEnd() {
+    LogTournament(fmt::format("当前锦标赛结束 id={}", Stored().RankId()));
+    curPlayer = nullptr;
+    EnterPhase(/*running=*/false, /*settled=*/false);
+    if (GetFinalRankList().empty()) WeekRankGetListCommand::Request("FinishAuto");
+    AnnounceState();
+}
+
+void WeekendRankManager::OnCompleteLevel() {
+    CommandBinder::DispatchBinding(GameEvent::WeekRankUpload);
+}
+
+// ---- The clock
+
+void WeekendRankManager::AddClockProgressEvent(Action<int> listener) {
+    listener(SecondsOnClock());
+    OnClockProgress.AddOnce(std::move(listener));
+}
+
+void WeekendRankManager::StartTimeUpdate() {
+    if (!clock.IsRunning()) clock = StartRoutine(UpdateClockTime());
+}
+
+/// At the end time it stays on 0 until the server ends the tournament.
+Routine WeekendRankManager::UpdateClockTime() {
+    LogTournament("开启计时");
+    while (Stored().IsDuringRank()) {
+        OnClockProgress(SecondsOnClock());
+        co_await Seconds(1);
+    }
+    OnClockProgress(0);
+    LogTournament("结束计时");
+}
+
+// ---- Rankings
+
+RankRows WeekendRankManager::Walk(const RankRows& rows) {
+    int place = 0;
+    for (const auto& row : rows) {
+        row->Rank = ++place;
+        if (row->DeviceID != DeviceId()) continue;
+        row->UserName = Stored().UserName();
+        row->HeadIndex = Stored().HeadIndex();
+        row->HeadUrl = DataManager::FireBaseData().FaceBookImageUrl();
+        curPlayer = row;
+    }
+    return rows;
+}
+
+RankRows WeekendRankManager::GetRankList() {
+    if (Stored().RankList().empty() || NetworkCheckUtility::NotReachable()) return GetLocalRankList();
+    return Walk(Stored().RankList());
+}
+
+RankRows WeekendRankManager::GetFinalRankList() {
+    return Walk(Stored().FinalRankList());
+}
+
+RankRows WeekendRankManager::GetLocalRankList() const {
+    const RankPlayer player{.UserName = Stored().UserName(),
+                            .HeadIndex = Stored().HeadIndex(),
+                            .HeadUrl = DataManager::FireBaseData().FaceBookImageUrl(),
+                            .Star = Stored().Star(),
+                            .Rank = 1,
+                            .DeviceID = DeviceId()};
+    return {player.Clone()};
+}
+
+RankPlayer WeekendRankManager::FinalResult() {
+    for (const auto& row : GetFinalRankList()) {
+        if (row->DeviceID == DeviceId()) return *row;
+    }
+    return {};
+}
+
+bool WeekendRankManager::HasPrizeToCollect() {
+    return !Stored().IsRewardClaimed() && FinalResult().RewardCoin > 0;
+}
+
+// ---- Screens
+
+void WeekendRankManager::OnClickEnterBtn() {
+    const WeekendRankData& data = Stored();
+    if (NetworkCheckUtility::NotReachable()) {
+        ShowNoConnection();
+    } else if (data.IsDuringRank()) {
+        UIManager::OpenUIAsync(data.Star() > 0 ? UIKeys::WeekRankListDialog : UIKeys::WeekRankStartTipDialog);
+    } else if (data.IsDone() && HasPrizeToCollect()) {
+        UIManager::OpenUIAsync(UIKeys::WeekRankGiftDialog);
+    } else if (data.IsDone()) {
+        AnnounceState();
+    } else if (GetFinalRankList().empty()) {
+        ShowNoConnection();
+        WeekRankGetListCommand::Request("FinishClick");
+    } else {
+        UIManager::OpenUIAsync(UIKeys::WeekRankFinishDialog);
+    }
+}
+
+std::string WeekendRankManager::DynamicChangeScene(const std::string& sceneName) const {
+    const bool forStars =
+        sceneName == SceneNames::kPlay && Stored().IsDuringRank() && DataManager::LevelData().IsLastLevel();
+    return forStars ? SceneNames::kTournament : sceneName;
+}
+
+void WeekendRankManager::OnSceneChanged() {
+    BQAnalyReport::ResendWeekRankEnd();
+    BQAnalyReport::RetryFailedReport();
+    TournamentReports::Resend();
+
+    const WeekendRankData& data = Stored();
+    const bool showsResults = Scenes::ActiveName() == SceneNames::kHome || Scenes::ActiveName() == SceneNames::kPlay;
+    if (!showsResults || data.IsDuringRank() || data.FinalRankList().empty()) return;
+    if (HasPrizeToCollect()) {
+        UIManager::OpenUIAsync(UIKeys::WeekRankGiftDialog);
+    } else if (!data.IsDone()) {
+        UIManager::OpenUIAsync(UIKeys::WeekRankFinishDialog);
+    }
+}
+
+// ---- Reports
+
+void WeekendRankManager::ReportWeekRankEnd() {
+    TournamentReports::SendEnd(SecondsToEnd());
+}
+
+void WeekendRankManager::ReportWeekRankGiftClaimed() {
+    TournamentReports::SendClaim(FinalResult());
 }
 
 }  // namespace pemmle

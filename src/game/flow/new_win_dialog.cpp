@@ -325,7 +325,7 @@ Routine NewWinDialog::PlayClip(std::string name, float pause) {
 Routine NewWinDialog::FlyStars() {
     Ref<WeekRankStarComp> counter = Scenes::FindOfType<WeekRankStarComp>();
     if (!counter) co_return;
-    const WeekRankParam timing = WeekRankParam::OfScene();
+    const WeekRankParam timing = counter->timing;
     const int count = std::min(star, kMostFlyingStars);
     counter->PlayEndAni(timing.GetStarFlyInterBaseTime * count);
 

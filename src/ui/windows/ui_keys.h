@@ -67,7 +67,10 @@ inline constexpr char SpecialLevelDialog[] = "SpecialLevelDialog.prefab";
 inline constexpr char UITileGameGuideActivityOpen[] = "UITileGameGuideActivityOpen.prefab";
 inline constexpr char UITileRules[] = "UITileRules.prefab";
 inline constexpr char WeekRankChangeNameDialog[] = "WeekRankChangeNameDialog.prefab";
+inline constexpr char WeekRankFinishDialog[] = "WeekRankFinishDialog.prefab";
 inline constexpr char WeekRankGiftDialog[] = "WeekRankGiftDialog.prefab";
+inline constexpr char WeekRankListDialog[] = "WeekRankListDialog.prefab";
+inline constexpr char WeekRankStartTipDialog[] = "WeekRankStartTipDialog.prefab";
 
 }  // namespace UIKeys
 

@@ -1,0 +1,158 @@
+// The ways into the tournament: its button on the home screen and on the win panel, each with a bubble to introduce it.
+
+#include "analytics/eventlog/report_data_manager.h"
+#include "data/models/data_manager.h"
+#include "engine/draw/text.h"
+#include "engine/layout/fields.h"
+#include "engine/motion/animator.h"
+#include "events/tournament/weekend_rank_manager.h"
+#include "framework/events/global_events.h"
+#include "framework/runtime/timer.h"
+#include "framework/utils/comm_util.h"
+
+namespace pemmle {
+
+namespace {
+
+constexpr double kClickGuardTime = 2;
+
+/// A player who left between the result and its prize needs the button to get back to it.
+bool HasTournamentToShow() {
+    const WeekendRankData& data = DataManager::WeekendRankData();
+    return data.IsDuringRank() || !data.IsDone() || WeekendRankManager::Instance->HasPrizeToCollect();
+}
+
+}  // namespace
+
+/// Shows the player's place and the time that is left.
+class WeekRankButton : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("rankText", rankText);
+        fields("countDownTime", countDownTime);
+        fields.Handler("OnClick", this, &WeekRankButton::OnClick);
+    }
+
+    Action<> onClickCallback;
+
+private:
+    void OnStart() override {
+        if (!WeekendRankManager::Instance) return;
+        WeekendRankManager::Instance->AddClockProgressEvent({this, &WeekRankButton::OnClockProgress});
+        EventDispatcher::AddEventListener(GlobalEvents::WeekendRankStateChanged, {this, &WeekRankButton::UpdateRank});
+        UpdateRank();
+    }
+
+    void UpdateRank() {
+        const int place = WeekendRankManager::Instance->GetLocalRankIndex();
+        rankText->SetText(std::to_string(place));
+        CommUtil::SetParentActive(rankText, place > 0);
+    }
+
+    void OnClockProgress(int remainSeconds) {
+        const std::chrono::hh_mm_ss left{std::chrono::seconds(remainSeconds)};
+        countDownTime->SetText(
+            fmt::format("{:02}:{:02}:{:02}", left.hours().count(), left.minutes().count(), left.seconds().count()));
+    }
+
+    void OnClick() {
+        if (Time::Now() < nextClickTime) return;
+        nextClickTime = Time::Now() + kClickGuardTime;
+        WeekendRankManager::Instance->OnClickEnterBtn();
+        onClickCallback();
+    }
+
+    Ref<Text> rankText, countDownTime;
+    double nextClickTime = 0;
+};
+
+/// A bubble beside the button. It stands in nobody's way, and goes at a tap.
+class WeekRankEnterGuide : public Component {
+public:
+    void Describe(Fields& fields) override { fields.Handler("OnClose", this, &WeekRankEnterGuide::OnClose); }
+
+    void Show() { Object().SetActive(true); }
+
+    void OnClose() {
+        if (!IsRunning()) return;
+        Ref<Animator> ani = Object().Get<Animator>();
+        ani->SetTrigger("close");
+        Timer::Schedule(this, ani->ClipLength("close"), [this] { Object().SetActive(false); });
+    }
+};
+
+/// On the home screen. It goes on listening while it is hidden.
+class WeekendRankEnter : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("btnRank", btnRank);
+        fields("guide", guide);
+    }
+
+private:
+    void OnStart() override {
+        if (!WeekendRankManager::Instance) return;
+        for (auto event : {GlobalEvents::RemoteActivityConfigLoaded, GlobalEvents::WeekendRankStateChanged,
+                           GlobalEvents::WeekendRankShowGuide}) {
+            EventDispatcher::AddEventListener(event, {this, &WeekendRankEnter::ShowGuide});
+        }
+        btnRank->onClickCallback = {this, &WeekendRankEnter::OnButtonClick};
+        ShowGuide();
+        WeekendRankManager::Instance->RequestConfig();
+    }
+
+    void ShowGuide() {
+        Object().SetActive(HasTournamentToShow());
+        WeekendRankData& data = DataManager::WeekendRankData();
+        if (!data.IsDuringRank() || !data.ShowNewRankGuide() || data.Star() > 0) return;
+        data.ShowNewRankGuide = false;
+        guide->Show();
+    }
+
+    void OnButtonClick() {
+        guide->OnClose();
+        ReportDataManager::WeekRankBtnClick("home");
+    }
+
+    Ref<WeekRankButton> btnRank;
+    Ref<WeekRankEnterGuide> guide;
+};
+
+/// On the win panel, which shows its entries when its celebration is over.
+class WeekendRankWinEnter : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("rank", rank);
+        fields("guide", guide);
+    }
+
+private:
+    void OnStart() override {
+        if (!WeekendRankManager::Instance) return;
+        EventDispatcher::AddEventListener(GlobalEvents::WeekendRankStateChanged, {this, &WeekendRankWinEnter::Refresh});
+        rank->onClickCallback = {guide.Get(), &WeekRankEnterGuide::OnClose};
+        Refresh();
+        CheckShowGuide();
+    }
+
+    void OnDisable() override { guide->Object().SetActive(false); }
+
+    void Refresh() { Object().SetActive(HasTournamentToShow()); }
+
+    void CheckShowGuide() {
+        BoolPrefData& shown = DataManager::WeekendRankData().WinDlgEnterGuideShown;
+        if (shown() || !IsRunning()) return;
+        shown = true;
+        guide->Show();
+    }
+
+    Ref<WeekRankButton> rank;
+    Ref<WeekRankEnterGuide> guide;
+};
+
+PEMMLE_COMPONENT(WeekRankButton);
+PEMMLE_COMPONENT(WeekRankEnterGuide);
+PEMMLE_COMPONENT(WeekendRankEnter);
+PEMMLE_COMPONENT(WeekendRankWinEnter);
+
+}  // namespace pemmle

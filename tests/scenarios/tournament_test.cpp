@@ -1,0 +1,262 @@
+// The star tournament, from its tip to its prize.
+
+#include <gtest/gtest.h>
+
+#include "support/report_rows.h"
+#include "support/scenario.h"
+
+namespace pemmle {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+
+constexpr char kScene[] = "WeekRankGameScene1080P";
+constexpr char kButton[] = "WeekRankButton";
+constexpr char kList[] = "WeekRankListDialog.prefab";
+constexpr char kGift[] = "WeekRankGiftDialog.prefab";
+constexpr char kHeldClaim[] = "weekrank_claim_fail_fb_record";
+constexpr int kFirstPrize = 500;
+
+/// An hour before a tournament ends.
+LaunchSetup Entrant() {
+    return AtLevel(21).At("2024-03-06T23:00:00Z").With("weekrank_guide_changename", 1).WithCoins(200);
+}
+
+/// The same player, with so many stars that the server has not heard of yet. Leaves them at home.
+RunningGame WithStars(int stars, LaunchSetup setup = Entrant()) {
+    auto game = Launch(setup.With("weekrank_id", 4946)
+                           .With("weekrank_is_start", 1)
+                           .With("weekrank_is_done", 0)
+                           .With("weekrank_star", stars));
+    game.WaitForHome();
+    return game;
+}
+
+void OpenList(RunningGame& game) {
+    game.Wait(2);  // the button ignores taps that follow each other closely
+    game.Tap(kButton);
+    game.WaitForWindow(kList);
+    game.Wait(1.5);
+}
+
+void CloseList(RunningGame& game) {
+    game.Tap("CloseButton");
+    game.WaitForWindowToClose(kList);
+}
+
+/// The winner of a tournament that ended while they were away, with the prize in front of them.
+RunningGame AtThePrize() {
+    auto game = WithStars(300);
+    OpenList(game);
+    game.Relaunch(2h);
+    game.WaitForHome();
+    game.Tap(kButton);
+    game.WaitForText("1st Place");
+    game.Tap("Continue");
+    game.WaitForText("You placed 1 of 50.");
+    return game;
+}
+
+int Stored(RunningGame& game, const char* key) {
+    return game.Prefs().value(key, 0);
+}
+
+TEST(Tournament, RunsFromItsTipToItsPrize) {
+    auto game = Launch(Entrant().With("weekrank_guide_collect_star", 0).With("weekrank_guide_windlg_enter", 0));
+    game.WaitForHome();
+    EXPECT_TRUE(game.HasText("has begun"));
+    EXPECT_TRUE(game.HasText("00:59:"));
+    game.Tap(kButton);
+    game.WaitForWindow("WeekRankStartTipDialog.prefab");
+    game.Tap("Panel/Play");
+    game.WaitForScene(kScene);
+    game.Tap("GotIt");
+    game.WaitForLevel();
+
+    game.WinLevel();
+    EXPECT_TRUE(game.HasText("Tap the cup"));
+    const int firstStars = Stored(game, "weekrank_star");
+    EXPECT_GE(firstStars, 3);
+    EXPECT_TRUE(game.HasText("+" + std::to_string(firstStars)));
+    EXPECT_EQ(json::parse(game.Requests("/activeUploadV2").at(0)["body"].get<std::string>())["Star"], firstStars);
+    game.GoOn();
+    game.WinLevel();
+    EXPECT_GT(Stored(game, "weekrank_star"), firstStars);
+    game.GoOn();
+
+    // The end comes in the middle of a level, so that the next is a classic one again.
+    game.JumpClock(2h);
+    game.WinLevel();
+    game.Tap("ClaimButton");
+    game.WaitForWindow(kGift);
+    EXPECT_EQ(game.Scene(), "PlayScene1080P");
+    const int before = game.Coins();
+    game.Back();
+    game.Tap("Collect");
+    game.Send("tap Collect");
+    game.WaitForWindowToClose(kGift);
+    const auto claims = game.Requests("/activeSetAward");
+    ASSERT_EQ(claims.size(), 1u);
+    const int prize = json::parse(claims[0]["body"].get<std::string>())["UserRewardCoin"];
+    EXPECT_GT(prize, 0);
+    EXPECT_EQ(game.Coins(), before + prize);
+    EXPECT_EQ(PostedRows(game, "tournamentEnd").size(), 1u);
+
+    game.Relaunch();
+    game.WaitForHome();
+    game.Tap(kButton);
+    game.Tap("Continue");
+    game.Wait(2);
+    EXPECT_TRUE(game.Windows().empty());
+    EXPECT_FALSE(game.HasButton(kButton));
+    EXPECT_EQ(game.Coins(), before + prize);
+
+    game.Relaunch(24h);
+    game.WaitForHome();
+    EXPECT_TRUE(game.HasButton(kButton));
+    EXPECT_EQ(Stored(game, "weekrank_star"), 0);
+}
+
+TEST(Tournament, PaysOnceAcrossKills) {
+    auto game = AtThePrize();
+    const int before = game.Coins();
+
+    game.Kill();  // before the tap
+    game.Relaunch();
+    game.WaitForHome();
+    game.Tap(kButton);
+    game.Tap("Collect");
+    game.Kill();  // while the coins fly
+
+    game.Relaunch();
+    game.WaitForHome();
+    EXPECT_EQ(game.Coins(), before + kFirstPrize);
+    EXPECT_FALSE(game.HasButton(kButton));
+}
+
+TEST(Tournament, ClaimIsReportedUntilTheServerAcceptsIt) {
+    auto game = AtThePrize();
+    game.Send(R"(fault /activeSetAward reply {"code":-1,"message":"room 1200"})");
+    game.Tap("Collect");
+    game.WaitForWindowToClose(kGift);
+    EXPECT_TRUE(game.Prefs().contains(kHeldClaim));
+
+    game.Relaunch(24h);
+    game.Send("fault /activeSetAward reply 200");
+    game.EnterLevel();
+    const auto claims = game.Requests("/activeSetAward");
+    ASSERT_EQ(claims.size(), 2u);
+    EXPECT_EQ(claims[1]["body"], claims[0]["body"]);
+    EXPECT_FALSE(game.Prefs().contains(kHeldClaim));
+}
+
+TEST(Tournament, GivesANewPlayerANameAndAHead) {
+    auto game = Launch(NewPlayer());
+    game.WaitForScene("PlayScene1080P");
+    EXPECT_NE(game.Prefs().value("weekrank_user_name", ""), "");
+    EXPECT_GE(game.Prefs().value("weekrank_user_head", -1), 0);
+}
+
+TEST(Tournament, VanishesForAPlayerWithoutAPlace) {
+    auto game = Launch(Entrant());
+    game.WaitForHome();
+    game.Relaunch(2h);
+    game.WaitForHome();
+    EXPECT_FALSE(game.HasButton(kButton));
+    game.EnterLevel();
+    EXPECT_EQ(game.Scene(), "PlayScene1080P");
+}
+
+TEST(Tournament, OwnRowFloatsUntilItIsReachedAndCanBeRenamed) {
+    auto game = WithStars(3, Entrant().With("weekrank_guide_changename", 0));
+    OpenList(game);
+    EXPECT_TRUE(game.HasText("This is you"));
+    game.Tap("NameGuide/WeekRankItem");
+    game.WaitForButton("Save");
+    game.Type("éééééééééé");
+    game.Tap("Save");
+    game.WaitForButton("FloatingRow");
+    EXPECT_TRUE(game.HasText("Zedééééééé"));
+    EXPECT_EQ(game.Prefs()["weekrank_user_name"], "Zedééééééé");
+
+    game.WaitUntil("the row itself", [&] {
+        game.Send("wheel 270 500 -2");
+        return game.HasButton("Content/WeekRankItem") && !game.HasButton("FloatingRow");
+    });
+}
+
+TEST(Tournament, ListGrowsAndShrinksWithItsReplies) {
+    auto game = WithStars(300);
+    game.Send("fault /activeUploadV2 reply nonsense");
+    OpenList(game);
+    EXPECT_TRUE(game.HasText("Zed"));
+    EXPECT_FALSE(game.HasText("x300"));
+    CloseList(game);
+    game.Send("fault /activeUploadV2 off");
+    OpenList(game);
+    EXPECT_TRUE(game.HasText("x300"));
+    CloseList(game);
+
+    // The late end of an earlier window's request refills this one: first with more rows, then with fewer.
+    const char* kOneRow = R"(reply {"code":200,"RankingList":[null,{"UserName":"Lone","HeadIndex":-7}]})";
+    game.Send("fault /activeGetLists delay 5.8");
+    OpenList(game);
+    game.Back();
+    game.Send(std::string("fault /activeGetLists ") + kOneRow);
+    OpenList(game);
+    EXPECT_TRUE(game.HasText("Lone"));
+    game.WaitForText("x300");
+    EXPECT_FALSE(game.HasText("Lone"));
+    CloseList(game);
+
+    game.Send("fault /activeGetLists hang");
+    OpenList(game);
+    game.Back();
+    game.Send("fault /activeGetLists off");
+    OpenList(game);
+    EXPECT_TRUE(game.HasText("x300"));
+    game.WaitForText("Please check your connection");
+    game.Wait(1);
+    EXPECT_FALSE(game.HasText("x300"));
+}
+
+TEST(Tournament, StarsOfAHalfPlayedLevelAreKept) {
+    auto game = Launch(Entrant());
+    game.EnterLevel();
+    game.Swipe("TAP");
+    game.Wait(2);
+    game.Swipe("PAT");
+    game.Wait(2);
+    game.Swipe("PAT");
+    game.Wait(2);
+    EXPECT_EQ(Stored(game, "week_rank_progress_star"), 2);
+
+    game.Relaunch();
+    game.EnterLevel();
+    game.WinLevel();
+    EXPECT_EQ(Stored(game, "weekrank_star"), 6) << "five on the board and one extra";
+}
+
+TEST(Tournament, ReportRowOutlivesADeadServerAndAKill) {
+    auto game = WithStars(5);
+    OpenList(game);
+    CloseList(game);
+    game.Send("fault / refuse");
+    OpenList(game);
+    const auto lost = PostedRows(game, "tournamentGetList");
+    ASSERT_EQ(lost.size(), 2u) << "the request and its failure";
+    EXPECT_EQ(lost[1]["responseError"], "err_code ERROR_NET");
+    game.Kill();
+
+    game.Relaunch();
+    game.WaitForHome();
+    const auto batches = game.Requests("/putMultipleData");
+    ASSERT_EQ(batches.size(), 1u);
+    const auto arrived = RowInForm(batches[0]["body"]);
+    EXPECT_TRUE(std::is_permutation(arrived.begin(), arrived.end(), lost.begin(), lost.end())) << arrived;
+    EXPECT_FALSE(game.Prefs().contains("bq_retry_report_data"));
+}
+
+}  // namespace
+}  // namespace pemmle
