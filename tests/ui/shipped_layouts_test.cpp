@@ -18,8 +18,17 @@ protected:
         }
     }
 
-    /// A piece is whole only where it is used, with its parameters, and is checked there.
-    static bool IsPiece(const AssetFile& file) { return file.Read().find("<param ") != std::string::npos; }
+    /// A piece is whole only where it is used, with its parameters and its surroundings, and is checked there.
+    static bool IsPiece(const AssetFile& file) {
+        static const std::string allLayouts = [] {
+            std::string text;
+            for (const AssetFile& each : Assets::List<Layout>()) text += each.Read();
+            for (const AssetFile& each : Assets::List<SceneLayout>()) text += each.Read();
+            return text;
+        }();
+        return file.Read().find("<param ") != std::string::npos ||
+               allLayouts.find(fmt::format("use=\"{}\"", file.name)) != std::string::npos;
+    }
 
     SceneObject& shelf = Build(R"(<object active="false"/>)");
 };
