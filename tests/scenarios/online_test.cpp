@@ -11,7 +11,7 @@ constexpr const char* kNotice = "SelectCloudProgressDialog.prefab";
 constexpr const char* kComparison = "ChooseSyncDataDialog.prefab";
 
 LaunchSetup SignedIn(const LaunchSetup& setup, const char* device) {
-    return setup.With("DeviceId", device).With("FaceBookID", "ann").With("PlayerFaceBookLogined", 1);
+    return setup.With("DeviceId", device).With("FaceBookID", "ann").With("social.account", "ann");
 }
 
 /// One install has won level 27. The other, at level 7, has just been told so.
