@@ -10,12 +10,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "framework/engine/framework_const.h"
 #include "ui/guides/sorting.h"
 
 namespace pemmle {
 namespace {
-
-constexpr const char* kFirstScene = "Init";
 
 void OpenAssetsAndSettings(const Options& options) {
     const std::filesystem::path& assets = options.assets;
@@ -62,7 +61,7 @@ void Application::EnableSound() {
 }
 
 void Application::Start() {
-    Scenes::Load(kFirstScene);
+    Scenes::Load(SceneNames::kInit);
 }
 
 }  // namespace pemmle

@@ -131,5 +131,19 @@ TEST_F(Loading, ABatchAnswersOnceAndItsResidentAssetsOutlastARelease) {
     EXPECT_TRUE(loaded.at("missing.txt").expired());
 }
 
+TEST_F(Loading, APoolOfTextsIsFilledOnceAndReadInAnyLetterCase) {
+    using namespace PreLoadManager;
+    int finished = 0;
+    auto fill = [&] { PreLoadTextAsset("Levels", {"level_0_0.txt", "nothing.txt"}, {this, [&] { ++finished; }}); };
+    fill();
+    Frames(2);
+    fill();
+    EXPECT_EQ(finished, 2);
+    EXPECT_TRUE(GetPreLoad<TextAsset>("Levels", "Level_0_0.txt"));
+    EXPECT_FALSE(GetPreLoad<TextAsset>("Levels", "nothing.txt"));
+    ReleaseGameObject<TextAsset>("Levels");
+    EXPECT_FALSE(GetPreLoad<TextAsset>("Levels", "level_0_0.txt"));
+}
+
 }  // namespace
 }  // namespace pemmle

@@ -1,5 +1,6 @@
 // Events, commands and the state machine.
 #include "framework/commands/command_binder.h"
+#include "framework/commands/command_channel.h"
 #include "framework/engine/system_manager.h"
 #include "framework/events/event_key.h"
 #include "framework/events/global_events.h"
@@ -150,6 +151,28 @@ TEST(Systems, StartOneAfterAnotherInTheOrderInstalled) {
     EXPECT_FALSE(manager.GetSystem<QuickSystem>()->CanExit());
     manager.GetSystem<SlowSystem>()->OnCompleted();
     EXPECT_TRUE(manager.GetSystem<QuickSystem>()->CanExit());
+}
+
+TEST_F(Events, ACleanupSparesOnlyThePermanentOnes) {
+    Listener listener;
+    for (auto event : {GlobalEvents::ShowBanner, GlobalEvents::HideBanner}) {
+        AddEventListener(event, {&listener, &Listener::Hear});
+    }
+    MarkAsPermanent(GlobalEvents::HideBanner);
+    Cleanup();
+    EXPECT_FALSE(ContainsEvent(GlobalEvents::ShowBanner));
+    EXPECT_TRUE(ContainsEvent(GlobalEvents::HideBanner));
+}
+
+TEST_F(Commands, ADataListenerIsListedOnceAndHearsOnlyNotifications) {
+    constexpr ChannelCommand<> kChanged{"changed"};
+    Listener listener;
+    for (int i = 0; i < 2; ++i) CommandChannel::AddDataListener(kChanged, {&listener, &Listener::Hear});
+    CommandChannel::PostCommand(kChanged);
+    CommandChannel::Notify(kChanged);
+    CommandChannel::RemoveDataListener(kChanged, {&listener, &Listener::Hear});
+    CommandChannel::Notify(kChanged);
+    EXPECT_EQ(listener.heard, 1);
 }
 
 }  // namespace

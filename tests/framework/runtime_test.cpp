@@ -5,13 +5,17 @@
 #include "framework/events/global_events.h"
 #include "framework/runtime/async_task_manager.h"
 #include "framework/runtime/loom.h"
+#include "framework/runtime/prefab_pool.h"
 #include "framework/runtime/priority_queue.h"
 #include "framework/runtime/sequence_task.h"
 #include "framework/runtime/simple_object_pool.h"
+#include "framework/runtime/smart_queue.h"
 #include "framework/runtime/task_pool.h"
+#include "framework/runtime/time_out_callback.h"
 #include "framework/runtime/timer.h"
 #include "framework/runtime/timer_trigger.h"
 #include "framework/runtime/timers_manager.h"
+#include "framework/states/comm_task_state.h"
 #include "support/engine_test.h"
 
 namespace pemmle {
@@ -198,6 +202,99 @@ TEST_F(Runtime, AComponentSingletonIsMadeUnderTheRootAndAgainOnceThatIsGone) {
     DestroyNow(SingletonRoot());
     EXPECT_FALSE(Keeper::Existing());
     EXPECT_EQ(Keeper::Instance().Object().Path(), "Root/Keeper");
+}
+
+TEST_F(Runtime, ACountdownShowsEachSecondAndCanBePausedAndShortened) {
+    std::vector<std::string> shown;
+    Countdown countdown(3726, TimeType::hhmmss, nullptr, Counter());
+    countdown.onUpdate = {this, [&](int, const std::string& text) { shown.push_back(text); }};
+    auto clock = countdown.Run();
+    Pass(1.2f);
+    clock->Pause();
+    Pass(2);
+    clock->Resume();
+    clock->SubTimer(3724.9f);
+    EXPECT_EQ(count, 0);
+    Pass(2);
+    clock->AddTime(5);
+    EXPECT_THAT(shown, ElementsAre("01:02:05", "00:00:01", "00:00:00"));
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(Runtime, ACallbackTimerFiresAllItsCyclesAndStandsStillWhilePaused) {
+    TimersManager timers;
+    TimersManager::SetTimer(1, 3, Counter());
+    timers.Execute(1.5f);
+    TimersManager::SetPaused(Counter(), true);
+    timers.Execute(5);
+    EXPECT_EQ(TimersManager::GetTimerByName(Counter()).value().RemainingTime(), 1.5f);
+    TimersManager::SetPaused(Counter(), false);
+    for (int i = 0; i < 10; ++i) timers.Execute(0.5f);
+    EXPECT_EQ(count, 3);
+    EXPECT_FALSE(TimersManager::GetTimerByName(Counter()));
+}
+
+TEST_F(Runtime, ACallbackGoesToItsTakerOrToTheTimeOutButNeverToBoth) {
+    Action<char> onTimeOut{this, [this](char letter) { notes += letter; }};
+    TimeOutCallback<char> early(0.5f, 'a', onTimeOut), late(0.5f, 'b', onTimeOut);
+    EXPECT_EQ(early.Callback(), 'a');
+    Pass(1);
+    EXPECT_FALSE(late.Callback());
+    EXPECT_EQ(notes, "b");
+}
+
+TEST_F(Runtime, MainThreadWorkCanBeDelayedOrSpreadOverFrames) {
+    Loom::QueueOnMainThread(Note('z'), 0.5f);
+    for (char letter : {'a', 'b', 'c'}) Loom::AddFrameQueue(Note(letter));
+    Frames(2);
+    EXPECT_EQ(notes, "ab");
+    Pass(0.6f);
+    EXPECT_EQ(notes, "abcz");
+}
+
+Routine NoteLater(Action<> note) {
+    co_await Seconds(0.2f);
+    note();
+}
+
+TEST_F(Runtime, TaskStatesOfEveryKindRunInTurn) {
+    CommQueueStateMachine machine;
+    std::atomic<bool> worked = false;
+    CommTaskState job(
+        machine, [&] { worked = true; }, true);
+    auto routine = CommTaskState::OfRoutine(machine, [this] { return NoteLater(Note('a')); });
+    CommTaskState last(machine, Note('b'));
+    for (BaseState* state : {&job, routine.get(), &last}) machine.AddQueueState(*state);
+    machine.StartRun();
+    Loom::WaitForJobs();
+    EXPECT_TRUE(worked);
+    machine.SetState(last);
+    EXPECT_TRUE(machine.CurNextContain(*routine)) << "a busy state is not left";
+    Pass(0.5f);
+    EXPECT_EQ(notes, "ab");
+}
+
+TEST_F(Runtime, APrefabPoolReusesItsCopiesUpToItsLimit) {
+    PrefabPool pool("Row", ParseLayout(R"(<object name="Row"/>)"), nullptr);
+    pool.LimitAmount = 0;
+    Ref first = pool.Spawn(nullptr), second = pool.Spawn(nullptr);
+    EXPECT_TRUE(pool.Despawn(*first));
+    EXPECT_FALSE(pool.Despawn(*first));
+    EXPECT_TRUE(pool.Despawn(*second));
+    Frames();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(&pool.Spawn(nullptr), first.Get());
+}
+
+TEST(SmartQueue, WorksFromBothEndsWithinItsCapacity) {
+    SmartQueue<int> queue(3);
+    queue.Enqueue(3);
+    queue.Push(1);
+    queue.InsertBehindHead(1, 2);
+    queue.Enqueue(4);
+    EXPECT_THROW(queue.Push(0), std::out_of_range);
+    EXPECT_THAT((std::vector{queue.Pop(), queue.Dequeue(), queue.Dequeue()}), ElementsAre(3, 1, 2));
+    EXPECT_THROW(queue.Peek(), std::out_of_range);
 }
 
 }  // namespace

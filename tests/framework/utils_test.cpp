@@ -3,10 +3,15 @@
 
 #include "engine/draw/text.h"
 #include "engine/storage/files.h"
+#include "framework/logging/log_file_writer.h"
+#include "framework/runtime/loom.h"
 #include "framework/utils/comm_util.h"
 #include "framework/utils/file_cache.h"
+#include "framework/utils/scene_snapshots.h"
+#include "framework/utils/text_util.h"
 #include "framework/utils/x_utils.h"
 #include "support/engine_test.h"
+#include "support/temp_folder.h"
 
 namespace pemmle {
 namespace {
@@ -105,6 +110,57 @@ TEST_F(Utils, TheFileCacheDropsDamagedPicturesAndStaysInItsFolder) {
     EXPECT_FALSE(CommUtil::LoadCachedSprite(FileUtils::ImagePathName, "a.png"));
     EXPECT_FALSE(Files::Exists(folder / "Download/Image/a.png"));
     Files::Delete(folder);
+}
+
+TEST(Conversions, ShortenNumbersAndTimesAndCountByTheDay) {
+    using namespace CommUtil;
+    const std::pair<std::string, const char*> cases[] = {
+        {ShortNum(999, 1), "999"},
+        {ShortNum(1050, 2), "1.05K"},
+        {ShortNum(1999, 0), "1.0K"},
+        {ShortNum(2'500'000, 1), "2.5M"},
+        {CountDownTime(53h), "2d:5h"},
+        {XUtils::GetHouseLastTime(47h), "1DAY"},
+        {XUtils::GetHouseLastTime(150s), "2MINS"},
+        {GetAbbreviatedMonthName(9), "SEPT"},
+        {GetAbbreviatedMonthName(13), ""},
+        {AddIntValue("20240305:2", kMorning), "20240305:3"},
+        {AddIntValue("20240304:2", kMorning), "20240305:1"},
+        {AddIntValue("20240305:x", kMorning), "20240305:x"},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+
+    EXPECT_EQ(ParseCent("0.29", 7), 29);
+    EXPECT_THAT(GetWordSplit("3,4,5"), ElementsAre(3, 7));
+    EXPECT_THAT(GetWordSplit("3,x"), ElementsAre());
+    EXPECT_TRUE(CompareStringValue("v2.10", "2.9.1"));
+    EXPECT_FALSE(CompareStringValue("2", "2.0.1"));
+}
+
+TEST_F(Utils, ASnapshotIsStoredAtATenthOfItsSize) {
+    TempFolder folder;
+    Files::SetDataFolder(folder.Path());
+    Bitmap picture(200, 100);
+    picture.Row(20)[30] = 0xFF123456;
+    EXPECT_EQ(XUtils::TextureCut(picture, 0.1f).Row(2)[3], 0xFF123456);
+
+    XUtils::SaveImage(picture, "1");
+    Loom::WaitForJobs();
+    Vec2 size;
+    XUtils::StartRead("1", {this, [&](Asset<Sprite> sprite) { size = sprite->Size(); }});
+    Loom::WaitForJobs();
+    Frames();
+    EXPECT_EQ(size, Vec2(20, 10));
+    XUtils::DeleteSceneImage("1");
+    EXPECT_FALSE(XUtils::GetImage("1"));
+}
+
+TEST_F(Utils, TheLogFileOfADayIsAppendedTo) {
+    TempFolder folder;
+    Files::SetDataFolder(folder.Path());
+    for (const char* line : {"one", "two"}) LogFileWriter().WriteLog(line);
+    EXPECT_EQ(Files::Read(folder.Path() / ("logs/log_" + CommUtil::DateToStr(Time::LocalNow()) + ".txt")),
+              "one\ntwo\n");
 }
 
 }  // namespace

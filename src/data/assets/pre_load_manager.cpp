@@ -1,10 +1,10 @@
 #include "data/assets/pre_load_manager.h"
 
 #include <map>
-#include <set>
 
 #include "data/config/sheets.h"
 #include "engine/core/strings.h"
+#include "engine/draw/sprite.h"
 #include "engine/layout/layout.h"
 #include "engine/loop.h"
 
@@ -15,9 +15,24 @@ namespace {
 using SheetPool = std::map<std::string, std::shared_ptr<AnySheet>>;
 
 std::map<std::string, SheetPool, std::less<>> sheetPools;
-/// Nothing reads these pools back; `ResMgr` keeps their layouts resident.
-std::set<std::string> layoutPools;
 std::string failure;
+
+/// By kind and name. Never destroyed: layouts must not be freed after the engine's own statics are.
+auto& AssetPools() {
+    static auto& pools = *new std::map<std::pair<std::type_index, std::string>, ResMgr::Batch<void>>;
+    return pools;
+}
+
+template <class T>
+void FillAssetPool(std::string name, const std::vector<std::string>& addresses, Action<> done) {
+    std::pair key{std::type_index(typeid(T)), std::move(name)};
+    if (AssetPools().contains(key)) return done();
+    auto keep = [key, done = std::move(done)](const ResMgr::Batch<T>& loaded) {
+        AssetPools()[key].insert(loaded.begin(), loaded.end());
+        done();
+    };
+    ResMgr::LoadAsyncs<T>(addresses, Unowned(keep), /*persist=*/true);
+}
 
 bool FillSheetPool(const std::string& name, const std::vector<std::string>& addresses) {
     try {
@@ -46,12 +61,30 @@ const std::string& Failure() {
 }
 
 void PreLoadGameObject(std::string pool, const std::vector<std::string>& addresses, Action<> done) {
-    if (layoutPools.contains(pool)) return done();
-    auto finish = [pool = std::move(pool), done = std::move(done)](const ResMgr::Batch<Layout>&) {
-        layoutPools.insert(pool);
-        done();
-    };
-    ResMgr::LoadAsyncs<Layout>(addresses, Unowned(finish), /*persist=*/true);
+    FillAssetPool<Layout>(std::move(pool), addresses, std::move(done));
+}
+
+void PreLoadSprite(std::string pool, const std::vector<std::string>& addresses, Action<> done) {
+    FillAssetPool<Sprite>(std::move(pool), addresses, std::move(done));
+}
+
+void PreLoadTextAsset(std::string pool, const std::vector<std::string>& addresses, Action<> done) {
+    FillAssetPool<TextAsset>(std::move(pool), addresses, std::move(done));
+}
+
+Asset<void> detail::FindAsset(std::type_index kind, const std::string& pool, std::string_view address) {
+    auto assets = AssetPools().find({kind, pool});
+    if (assets == AssetPools().end()) {
+        Log::Error("没有预加载:{}", pool);
+        return nullptr;
+    }
+    if (auto asset = assets->second.find(ToLower(address)); asset != assets->second.end()) return asset->second;
+    Log::Error("预加载池中没有:{}-{}", pool, ToLower(address));
+    return nullptr;
+}
+
+void detail::ReleasePool(std::type_index kind, const std::string& pool) {
+    AssetPools().erase({kind, pool});
 }
 
 AnySheet* detail::FindSheet(std::string_view pool, std::string_view address) {

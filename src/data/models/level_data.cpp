@@ -5,6 +5,7 @@
 #include "data/models/data_manager.h"
 #include "data/storage/crypto_player_prefs_x.h"
 #include "engine/scene/scenes.h"
+#include "framework/engine/framework_const.h"
 #include "framework/utils/x_utils.h"
 #include "game/flow/map_data.h"
 #include "game/tile/flow/tile_game_manager.h"
@@ -100,11 +101,11 @@ bool LevelData::IsSubWorldLastLevel() const {
 
 int LevelData::GetCurrentLevelNum() const {
     const std::string& scene = Scenes::ActiveName();
-    if (scene == "PlayScene1080P" || scene == "WeekRankGameScene1080P" || scene == "Map" || scene == "Login") {
+    if (SceneNames::IsPlayScene(scene) || scene == SceneNames::kMap || scene == SceneNames::kHome) {
         return CurrentAbsLevel();
     }
-    if (scene == "DailyGameScene1080P") return DailyLevelIndex() + 1;
-    if (scene == "TileGameScene1080P") return TileGameManager::Instance().PlayingLevelIndex();
+    if (scene == SceneNames::kDaily) return DailyLevelIndex() + 1;
+    if (scene == SceneNames::kTile) return TileGameManager::Instance().PlayingLevelIndex();
     return -1;
 }
 

@@ -110,5 +110,9 @@ int retry_timers_aug() {
     return UPlayerPrefs::GetInt("retry_timers_aug");
 }
 
+void PlayerPurchaserSucceed(std::string_view productId) {
+    UPlayerPrefs::SetBool(productId, true);
+}
+
 }  // namespace PlayerInfoUtils
 }  // namespace pemmle

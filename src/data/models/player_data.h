@@ -109,5 +109,8 @@ void SetUsehint_All(int count);
 float usehint_avg();
 int retry_timers_aug();
 
+/// Marks a product as bought, under its own id.
+void PlayerPurchaserSucceed(std::string_view productId);
+
 }  // namespace PlayerInfoUtils
 }  // namespace pemmle

@@ -47,4 +47,12 @@ std::string DesDecryptECB(const std::string& base64) {
     return Decrypt(ServerCipher(), base64);
 }
 
+std::string DesEncrypt(const std::string& key, const std::string& text) {
+    return Encrypt({Crypto::Algorithm::DesEcb, key}, text);
+}
+
+std::string DesDecrypt(const std::string& key, const std::string& base64) {
+    return Decrypt({Crypto::Algorithm::DesEcb, key}, base64);
+}
+
 }  // namespace pemmle::DESEncrypt

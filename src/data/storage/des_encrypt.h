@@ -14,4 +14,8 @@ std::string DesDecrypt(const std::string& base64);
 std::string DesEncryptECB(const std::string& text);
 std::string DesDecryptECB(const std::string& base64);
 
+/// With a key of the caller's, of eight characters.
+std::string DesEncrypt(const std::string& key, const std::string& text);
+std::string DesDecrypt(const std::string& key, const std::string& base64);
+
 }  // namespace pemmle::DESEncrypt

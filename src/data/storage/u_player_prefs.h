@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/action.h"
 #include "engine/core/time.h"
 #include "framework/utils/json.h"
 
@@ -69,6 +70,8 @@ void SetObject(std::string_view key, const T& object) {
 bool HasFile(std::string_view filename);
 /// Throws `FileError` when the file is missing.
 std::string LoadFileByBytes(std::string_view filename);
+/// Reads in the background, and answers on the main thread. A failure is only logged.
+void LoadFileAnsy(std::string filename, Action<std::string> onComplete);
 /// Writes in the background. A failure is only logged.
 void SaveStringInFileAnsy(std::string bytes, std::string filename);
 void DeleteFile(std::string_view filename);

@@ -27,11 +27,18 @@ void RemoveBinding(GameEvent key) {
     if (auto removed = bindings.extract(key)) removed.mapped()->Release();
 }
 
-void DispatchBinding(GameEvent key, std::any data) {
-    auto found = bindings.find(key);
-    if (found == bindings.end()) return;
+void RemoveAllBinding() {
+    bindings.clear();
+}
 
-    std::shared_ptr<ICommand> command = found->second;  // it may be replaced while it runs
+std::shared_ptr<ICommand> ResolveBinding(GameEvent key) {
+    auto found = bindings.find(key);
+    return found == bindings.end() ? nullptr : found->second;
+}
+
+void DispatchBinding(GameEvent key, std::any data) {
+    std::shared_ptr<ICommand> command = ResolveBinding(key);  // held, because it may be replaced while it runs
+    if (!command) return;
     command->Data = WithTextAsString(std::move(data));
     LoggerHelper::Contain([&] { command->Execute(); });
 }

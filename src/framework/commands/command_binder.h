@@ -41,6 +41,10 @@ void AddBinding(GameEvent key) {
 }
 
 void RemoveBinding(GameEvent key);
+/// Releases none of them.
+void RemoveAllBinding();
+/// Null when the key has no command.
+std::shared_ptr<ICommand> ResolveBinding(GameEvent key);
 
 /// Runs the key's command now, if it has one. What the command throws does not reach the caller.
 void DispatchBinding(GameEvent key, std::any data = {});

@@ -13,6 +13,8 @@ namespace pemmle {
 CommonCommandGroup::CommonCommandGroup() {
     using namespace CommonCommandConst;
     CommandChannel::BindCommand(PRELOAD_ASSET_OBJECT, {this, &CommonCommandGroup::PreloadAssetObject});
+    CommandChannel::BindCommand(GET_ASSET_OBJECT, {this, &CommonCommandGroup::GetAssetObject});
+    CommandChannel::BindCommand(GET_ASSET_POOL_OBJECT, {this, &CommonCommandGroup::GetAssetPoolObject});
     CommandChannel::BindCommand(PLAY_BGM, {this, &CommonCommandGroup::PlayMusic});
     CommandChannel::BindCommand(PLAY_SFX, {this, &CommonCommandGroup::PlayEffect});
     CommandChannel::BindCommand(BGM_ENABLE, {this, &CommonCommandGroup::EnableMusic});
@@ -24,6 +26,18 @@ void CommonCommandGroup::PreloadAssetObject(std::string address, int count) {
     ResMgr::LoadAsync<Layout>(address, {this, [address, count](Asset<Layout> prefab) {
                                             AppEngine::SObjectPoolManager->PreloadInstances(address, prefab, count);
                                         }});
+}
+
+void CommonCommandGroup::GetAssetObject(const AssetRequest& request) {
+    ResMgr::LoadAssetAsync<Layout>(request.address, request.resident, request.done);
+}
+
+void CommonCommandGroup::GetAssetPoolObject(const SpawnRequest& request) {
+    auto spawn = [request](Asset<Layout> prefab) {
+        auto copy = AppEngine::SObjectPoolManager->Spawn(prefab, request.position, request.rotation, request.parent);
+        if (copy) request.done(copy);
+    };
+    ResMgr::LoadAsync<Layout>(request.address, {this, spawn});
 }
 
 void CommonCommandGroup::PlayMusic(std::string address) {

@@ -23,6 +23,11 @@ Ref<T> GetManager() {
     return AppGameManager().Get<T>();
 }
 
+template <class T>
+void RemoveManager() {
+    Destroy(Ref<Component>(GetManager<T>()));
+}
+
 /// Empty until `AppSDK::Init` has run.
 Ref<SceneLoadManager> GetSceneLoadManager();
 

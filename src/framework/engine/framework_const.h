@@ -1,4 +1,4 @@
-// The names of the preload pools, and of the scenes that the framework knows.
+// The names of the preload pools, and of the scenes.
 #pragma once
 
 #include <string_view>
@@ -21,6 +21,8 @@ inline constexpr const char* kHome = "Login";
 inline constexpr const char* kPlay = "PlayScene1080P";
 inline constexpr const char* kDaily = "DailyGameScene1080P";
 inline constexpr const char* kTournament = "WeekRankGameScene1080P";
+inline constexpr const char* kMap = "Map";
+inline constexpr const char* kTile = "TileGameScene1080P";
 
 /// Whether classic levels are played in that scene.
 constexpr bool IsPlayScene(std::string_view scene) {

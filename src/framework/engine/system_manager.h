@@ -37,6 +37,9 @@ public:
         return nullptr;
     }
 
+    /// `callback` runs once the last system has started.
+    void Complete(Action<> callback) { stateMachine.OnLastStateCompleted(std::move(callback)); }
+
     void Init() override;
     void Execute(float deltaTime) override;
     void Shut() override;

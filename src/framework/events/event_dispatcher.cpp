@@ -21,6 +21,10 @@ std::unique_ptr<detail::AnyListeners>& detail::Slot(int number) {
     return Router()[number];
 }
 
+void Cleanup() {
+    std::erase_if(Router(), [](const auto& entry) { return !entry.second->permanent; });
+}
+
 std::size_t ListenerCount() {
     std::size_t count = 0;
     for (const auto& [key, listeners] : Router()) count += listeners->Size();

@@ -35,6 +35,8 @@ namespace detail {
 struct AnyListeners {
     virtual ~AnyListeners() = default;
     virtual std::size_t Size() const = 0;
+
+    bool permanent = false;
 };
 
 template <class... Args>
@@ -83,6 +85,21 @@ void TriggerEvent(BusEvent<Key, Args...> event, std::type_identity_t<Args>... ar
         }
     }
 }
+
+template <class Key, class... Args>
+bool ContainsEvent(BusEvent<Key, Args...> event) {
+    return std::ranges::any_of(detail::ListenersOf(event), [](const auto& listener) { return bool(listener); });
+}
+
+/// Lets the event's listeners outlast `Cleanup`.
+template <class... Args>
+void MarkAsPermanent(NamedEvent<Args...> event) {
+    detail::ListenersOf(event);
+    detail::Slot(event.key)->permanent = true;
+}
+
+/// Empties both buses, but for the permanent events.
+void Cleanup();
 
 /// The listeners that both buses hold, for finding leaks.
 std::size_t ListenerCount();

@@ -6,6 +6,7 @@
 
 #include "engine/loop.h"
 #include "engine/scene/scenes.h"
+#include "framework/runtime/timer.h"
 
 namespace pemmle {
 namespace {
@@ -57,6 +58,22 @@ Ref<Loom> Loom::Current() {
 
 void Loom::QueueOnMainThread(Action<> action) {
     Loop::Post(std::move(action));
+}
+
+void Loom::QueueOnMainThread(Action<> action, float delay) {
+    if (delay <= 0) return QueueOnMainThread(std::move(action));
+    Loop::Post(Unowned([action = std::move(action), delay] { Timer::Schedule(Current(), delay, action); }));
+}
+
+void Loom::AddFrameQueue(Action<> action) {
+    Current()->frameQueue.push_back(std::move(action));
+}
+
+void Loom::Update() {
+    if (frameQueue.empty()) return;
+    Action<> next = std::move(frameQueue.front());
+    frameQueue.pop_front();
+    next();
 }
 
 void Loom::RunAsync(std::function<void()> job) {

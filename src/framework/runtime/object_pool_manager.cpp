@@ -10,9 +10,7 @@ ObjectPoolManager::ObjectPoolManager() : poolParent(SceneObject::Create("ObjectP
 
 void ObjectPoolManager::PreloadInstances(const std::string& name, const Asset<Layout>& prefab, int amount) {
     if (!prefab || !poolParent) return;
-    SceneObject& holder = SceneObject::Create(name + "Parent", poolParent);
-    holder.SetActive(false);  // so that none of the copies' hooks run
-    for (int i = 0; i < amount; ++i) Instantiate(prefab, holder);
+    objectPools.emplace_back(name, prefab, poolParent).Preload(amount);
 }
 
 Ref<SceneObject> ObjectPoolManager::Spawn(const Asset<Layout>& prefab, Ref<SceneObject> parent) {

@@ -5,6 +5,7 @@
 
 #include "engine/layout/layout.h"
 #include "framework/engine/module.h"
+#include "framework/runtime/prefab_pool.h"
 
 namespace pemmle {
 
@@ -23,8 +24,11 @@ public:
 
     void Despawn(Ref<SceneObject> object) { Destroy(object); }
 
+    void Shut() override { objectPools.clear(); }
+
 private:
     Ref<SceneObject> poolParent;
+    std::vector<PrefabPool> objectPools;
 };
 
 }  // namespace pemmle

@@ -18,6 +18,11 @@ public:
         }
     }
 
+    /// Adds `totalTime` to the end of the timeline, and `completeCallback` after that.
+    void SetTotalTask(float totalTime, Action<> completeCallback) {
+        sequence.Interval(totalTime).Call(std::move(completeCallback));
+    }
+
 private:
     Sequence sequence{nullptr};
     float insertPosition = 0;

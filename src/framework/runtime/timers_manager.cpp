@@ -6,18 +6,16 @@
 namespace pemmle {
 namespace {
 
-struct CallbackTimer {
-    float interval;
-    bool repeats;
+struct CallbackTimer : TimerProgress {
     Action<> callback;  ///< empty once the timer has ended
-    float cycleTime = 0;
 
     /// Fires at most once; a long frame's excess carries over.
     void Advance(float deltaTime) {
-        cycleTime += deltaTime;
-        if (cycleTime <= interval) return;
-        cycleTime -= interval;
-        Action<> due = repeats ? callback : std::exchange(callback, nullptr);
+        if (IsPaused) return;
+        CurrentCycleElapsedTime += deltaTime;
+        if (CurrentCycleElapsedTime <= Interval) return;
+        CurrentCycleElapsedTime -= Interval;
+        Action<> due = ++CurrentLoopsCount < LoopsCount ? callback : std::exchange(callback, nullptr);
         due();
     }
 };
@@ -30,20 +28,21 @@ CallbackTimer* Find(const Action<>& callback) {
     return found == timers.end() ? nullptr : found->get();
 }
 
-void Set(CallbackTimer timer) {
-    if (timer.interval <= 0 || !timer.callback) return;
-    TimersManager::ClearTimer(timer.callback);
-    timers.push_back(std::make_shared<CallbackTimer>(std::move(timer)));
-}
-
 }  // namespace
 
 void TimersManager::SetTimer(float interval, Action<> callback) {
-    Set({.interval = interval, .repeats = false, .callback = std::move(callback)});
+    SetTimer(interval, 1, std::move(callback));
+}
+
+void TimersManager::SetTimer(float interval, std::uint32_t loopsCount, Action<> callback) {
+    if (interval <= 0 || !callback) return;
+    ClearTimer(callback);
+    CallbackTimer timer{{.Interval = interval, .LoopsCount = std::max(loopsCount, 1u)}, std::move(callback)};
+    timers.push_back(std::make_shared<CallbackTimer>(std::move(timer)));
 }
 
 void TimersManager::SetLoopableTimer(float interval, Action<> callback) {
-    Set({.interval = interval, .repeats = true, .callback = std::move(callback)});
+    SetTimer(interval, TimerProgress::kInfinite, std::move(callback));
 }
 
 void TimersManager::ClearTimer(const Action<>& callback) {
@@ -54,7 +53,17 @@ bool TimersManager::IsTimerActive(const Action<>& callback) {
     return Find(callback) != nullptr;
 }
 
+std::optional<TimerProgress> TimersManager::GetTimerByName(const Action<>& callback) {
+    if (const TimerProgress* timer = Find(callback)) return *timer;
+    return std::nullopt;
+}
+
+void TimersManager::SetPaused(const Action<>& callback, bool pause) {
+    if (CallbackTimer* timer = Find(callback)) timer->IsPaused = pause;
+}
+
 void TimersManager::Execute(float deltaTime) {
+    if (paused) return;
     std::erase_if(timers, [](const auto& timer) { return !timer->callback; });
     // Over a copy, because callbacks set and clear timers.
     for (const auto& timer : std::vector(timers)) timer->Advance(deltaTime);

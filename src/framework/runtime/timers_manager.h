@@ -4,22 +4,52 @@
 //     TimersManager::ClearTimer({this, &Offer::RefreshClock});
 #pragma once
 
+#include <cstdint>
+#include <limits>
+#include <optional>
+
 #include "framework/engine/module.h"
 
 namespace pemmle {
 
+/// Where a callback timer stands.
+struct TimerProgress {
+    static constexpr std::uint32_t kInfinite = std::numeric_limits<std::uint32_t>::max();
+
+    float Interval = 0;
+    std::uint32_t LoopsCount = 1;
+    std::uint32_t CurrentLoopsCount = 0;
+    float CurrentCycleElapsedTime = 0;
+    bool IsPaused = false;
+
+    std::uint32_t RemainingLoopsCount() const { return LoopsCount - CurrentLoopsCount; }
+    float Duration() const { return (LoopsCount == kInfinite ? 1 : Interval) * static_cast<float>(LoopsCount); }
+    float ElapsedTime() const { return Interval * static_cast<float>(CurrentLoopsCount) + CurrentCycleElapsedTime; }
+    float RemainingTime() const {
+        return LoopsCount == kInfinite ? Duration() : std::max(Duration() - ElapsedTime(), 0.0f);
+    }
+    float CurrentCycleRemainingTime() const { return std::max(Interval - CurrentCycleElapsedTime, 0.0f); }
+};
+
 /// A timer ends with its callback's owner.
 class TimersManager : public IModule {
 public:
-    /// Both replace the timer of an equal callback, and do nothing unless `interval` is above 0.
+    /// All replace the timer of an equal callback, and do nothing unless `interval` is above 0.
     static void SetTimer(float interval, Action<> callback);
+    static void SetTimer(float interval, std::uint32_t loopsCount, Action<> callback);
     static void SetLoopableTimer(float interval, Action<> callback);
 
     static void ClearTimer(const Action<>& callback);
     static bool IsTimerActive(const Action<>& callback);
+    static std::optional<TimerProgress> GetTimerByName(const Action<>& callback);
+    static void SetPaused(const Action<>& callback, bool pause);
 
     void Execute(float deltaTime) override;
     void Shut() override;
+    void Pause(bool pause) override { paused = pause; }
+
+private:
+    bool paused = false;
 };
 
 }  // namespace pemmle

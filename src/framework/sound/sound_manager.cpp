@@ -5,11 +5,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/control.h"
 #include "framework/commands/command_channel.h"
+#include "framework/runtime/timer.h"
 
 namespace pemmle {
 namespace {
 
-constexpr float kFullVolume = 1;
 constexpr float kTrackFadeTime = 0.3f;
 constexpr float kSwitchFadeTime = 0.25f;
 
@@ -29,14 +29,14 @@ void SoundManager::PlayBGM(Asset<AudioClip> clip) {
     }
     Tween::KillOwnedBy(music.Get());
     music->Stop();
-    music->SetVolume(kFullVolume);
+    music->SetVolume(bgmVolume);
     music->clip = std::move(clip);
     if (!bgmEnable) return;
 
     music->Play();
     if (changesTrack) {
-        FadeMusic(kFullVolume, 0, kTrackFadeTime);
-        FadeMusic(0, kFullVolume, kTrackFadeTime, kTrackFadeTime);
+        FadeMusic(bgmVolume, 0, kTrackFadeTime);
+        FadeMusic(0, bgmVolume, kTrackFadeTime, kTrackFadeTime);
     }
 }
 
@@ -44,6 +44,7 @@ void SoundManager::PlaySFX(Asset<AudioClip> clip) {
     if (!root || !sfxEnable || !clip || !IsFirstInFrame(*clip)) return;
     AudioSource& source = IdleEffectSource();
     source.clip = std::move(clip);
+    source.SetVolume(sfxVolume);
     source.Play();
 }
 
@@ -66,7 +67,14 @@ void SoundManager::SetBgmEnable(bool enable) {
         music->Play();
     }
     Tween::KillOwnedBy(music.Get());
-    FadeMusic(music->Volume(), kFullVolume, kSwitchFadeTime);
+    FadeMusic(music->Volume(), bgmVolume, kSwitchFadeTime);
+}
+
+void SoundManager::SetBgmVolume(float volume) {
+    bgmVolume = Clamp01(volume);
+    if (!music) return;
+    Tween::KillOwnedBy(music.Get());
+    music->SetVolume(bgmVolume);
 }
 
 void SoundManager::BgmPause() {
@@ -96,6 +104,13 @@ AudioSource& SoundManager::IdleEffectSource() {
 
 void SoundManager::FadeMusic(float from, float to, float seconds, float delay) {
     Tween::Value(from, to, seconds, {music.Get(), &AudioSource::SetVolume}).Delay(delay);
+}
+
+void AudioSourceData::Play(Asset<AudioClip> clip) {
+    AudioSource& source = Object().GetOrAdd<AudioSource>();
+    source.clip = clip;
+    source.Play();
+    Timer::Schedule(this, clip ? clip->length : 0, [this] { Destroy(Object()); });
 }
 
 }  // namespace pemmle

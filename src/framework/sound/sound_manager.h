@@ -26,6 +26,12 @@ public:
     /// Effects that are playing go on to their end.
     void SetSfxEnable(bool enable) { sfxEnable = enable; }
 
+    /// From 0 to 1. The music follows at once, the effects from the next one.
+    float BgmVolume() const { return bgmVolume; }
+    void SetBgmVolume(float volume);
+    float SfxVolume() const { return sfxVolume; }
+    void SetSfxVolume(float volume) { sfxVolume = Clamp01(volume); }
+
     /// Holds the music, as for an advert. This is independent of the switch.
     void BgmPause();
     void BgmUnPause();
@@ -42,11 +48,19 @@ private:
     Ref<SceneObject> root;
     Ref<AudioSource> music;
     std::vector<Ref<AudioSource>> effects;
+    float bgmVolume = 1;
+    float sfxVolume = 1;
     bool bgmEnable = true;
     bool sfxEnable = true;
     bool bgmPause = false;
     std::int64_t startedFrame = 0;
     std::set<const AudioClip*> startedClips;
+};
+
+/// Plays one clip on its own object, which goes when the clip is over.
+class AudioSourceData : public Component {
+public:
+    void Play(Asset<AudioClip> clip);
 };
 
 }  // namespace pemmle

@@ -21,6 +21,25 @@ void StateMachine::StartRun() {
     }
 }
 
+void StateMachine::SetState(BaseState& state) {
+    if (!currentState || currentState->CanExit()) ChangeState(state);
+}
+
+bool StateMachine::CurNextContain(const BaseState& state) const {
+    bool found = !currentState;
+    ForeachCurNext([&](BaseState& next) { return found = &next == &state; });
+    return found;
+}
+
+int StateMachine::ForeachCurNext(const std::function<bool(BaseState&)>& access) const {
+    auto link = stateLink.find(currentState.Get());
+    if (link == stateLink.end()) return 0;
+    for (const Ref<BaseState>& next : std::vector(link->second)) {
+        if (next && access(*next)) break;
+    }
+    return static_cast<int>(link->second.size());
+}
+
 void StateMachine::ChangeState(BaseState& state) {
     if (currentState) currentState->Leave();
     currentState = state;

@@ -46,6 +46,8 @@ public:
 
     /// Enters the current state again or, without one, the first head state whose condition holds.
     void StartRun();
+    /// Moves on unless the current state is still at work.
+    void SetState(BaseState& state);
     /// Moves on whether or not the current state is done.
     void ChangeState(BaseState& state);
     /// Moves on from a completed state. When none of its successors agrees, the machine stays.
@@ -54,6 +56,10 @@ public:
     void TriggerEvent(std::string_view eventName);
 
     Ref<BaseState> CurrentState() const { return currentState; }
+    /// Whether `state` may follow the current one. Any may when there is none.
+    bool CurNextContain(const BaseState& state) const;
+    /// Visits the current state's successors until `access` answers true. Returns how many there are.
+    int ForeachCurNext(const std::function<bool(BaseState&)>& access) const;
 
 private:
     void EnterFirstOf(const std::vector<Ref<BaseState>>& candidates);

@@ -39,7 +39,6 @@ constexpr char kCalendarKey[] = "DailyChallengeData";
 constexpr int kDefaultAdGroup = 2;
 constexpr std::array kTargetLevels{44, 51, 61, 90, 121, 147, 518, 529, 539};
 constexpr std::array kScenesByIndex{SceneNames::kInit, SceneNames::kHome, SceneNames::kPlay, SceneNames::kTournament};
-constexpr char kLoadingScreen[] = "ChristmasmapLoading.prefab";
 constexpr float kGiftToastTime = 3;
 
 constexpr char kSupportMail[] = R"(
@@ -83,6 +82,10 @@ std::string GetUserIDForBQ() {
     return id.empty() ? PlatformUtil::GetDeviceId() : id;
 }
 
+std::string GetUserType() {
+    return fmt::to_string(UPlayerPrefs::GetBool("shoped_player"));
+}
+
 int GetPlayerADGroup() {
     return UPlayerPrefs::GetInt(kAdGroupKey, kDefaultAdGroup);
 }
@@ -100,7 +103,11 @@ void SetPlayerOnToday() {
 
 int GetDays() {
     if (!UPlayerPrefs::HasKey(PrefKeys::Player_Install_Day)) return 0;
-    return std::abs(PartsOf(Time::LocalNow() - DataManager::PlayerData().InstallAppTime()).days) + 1;
+    return DataManager::PlayerData().GetDaysGapInstallApp();
+}
+
+int GetDaysBetween(LocalTime one, LocalTime other) {
+    return UPlayerPrefs::HasKey(PrefKeys::Player_Install_Day) ? std::abs(PartsOf(one - other).days) : 0;
 }
 
 bool CanReportCurrentPoint(std::string_view pointName, bool save) {
@@ -165,7 +172,7 @@ void LoadScene(const std::string& sceneName, bool useScreenFader) {
     if (useScreenFader && ScreenFader::instance) {
         ScreenFader::instance->GotoScene(sceneName);
     } else {
-        AppFacade::GetSceneLoadManager()->LoadSceneAsync(sceneName, kLoadingScreen);
+        AppFacade::GetSceneLoadManager()->LoadSceneAsync(sceneName);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "framework/utils/x_utils.h"
@@ -20,6 +21,8 @@ std::string GetUserID();
 void SetUserID(std::string id);
 /// The user id, or the device's while there is none.
 std::string GetUserIDForBQ();
+/// "true" for a player who is marked as a customer, else "false".
+std::string GetUserType();
 int GetPlayerADGroup();
 /// The free hints of all three kinds.
 int GetRemainAllHint();
@@ -28,6 +31,8 @@ int GetRemainAllHint();
 void SetPlayerOnToday();
 /// 1 during the first 24 hours after the install; 0 before that was noted.
 int GetDays();
+/// The whole days between two times, in either order; 0 before the install was noted.
+int GetDaysBetween(LocalTime one, LocalTime other);
 
 /// Whether a once-only report is still unsent. With `save`, it counts as sent from now on.
 bool CanReportCurrentPoint(std::string_view pointName, bool save = true);

@@ -40,11 +40,11 @@ struct SceneFacts {
 constexpr SceneFacts kScenes[] = {
     {SceneNames::kInit, "init"},
     {SceneNames::kHome, "login", 1, Music::Home},
-    {"Map", "normal_map", -1, Music::Home},
+    {SceneNames::kMap, "normal_map", -1, Music::Home},
     {SceneNames::kPlay, "normal", 2, Music::Level},
     {SceneNames::kDaily, "daily", 3, Music::Level},
     {SceneNames::kTournament, "Tournament", -1, Music::Level},
-    {"TileGameScene1080P", "Tile"},
+    {SceneNames::kTile, "Tile"},
 };
 
 SceneFacts FactsOf(std::string_view scene) {

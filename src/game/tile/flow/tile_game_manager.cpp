@@ -8,6 +8,7 @@
 #include "data/models/level_data.h"
 #include "data/storage/u_player_prefs.h"
 #include "events/activity/activity_manager.h"
+#include "framework/engine/framework_const.h"
 #include "framework/events/event_key.h"
 #include "framework/utils/date_time.h"
 #include "framework/utils/player_utils.h"
@@ -96,7 +97,7 @@ void TileGameManager::OnFocus(bool focused) {
 
 void TileGameManager::ResetActivity(std::shared_ptr<IActivity> inActivity) {
     // Taking it now would wipe the save and change the rules under the player's hands.
-    if (activity && Scenes::ActiveName() == kTileSceneName) {
+    if (activity && Scenes::ActiveName() == SceneNames::kTile) {
         waitingActivity = std::move(inActivity);
     } else {
         openEntrance(std::move(inActivity));
@@ -104,7 +105,7 @@ void TileGameManager::ResetActivity(std::shared_ptr<IActivity> inActivity) {
 }
 
 void TileGameManager::OnSceneUnloaded(const std::string& scene) {
-    if (scene == kTileSceneName && waitingActivity) openEntrance(std::exchange(waitingActivity, nullptr));
+    if (scene == SceneNames::kTile && waitingActivity) openEntrance(std::exchange(waitingActivity, nullptr));
 }
 
 void TileGameManager::openEntrance(std::shared_ptr<IActivity> inActivity) {

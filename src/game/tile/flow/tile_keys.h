@@ -1,9 +1,8 @@
-// The names that the tile game's parts share: its scene, its pages and a few preference keys.
+// The names that the tile game's parts share: its pages and a few preference keys.
 #pragma once
 
 namespace pemmle {
 
-inline constexpr char kTileSceneName[] = "TileGameScene1080P";
 /// The sound of the tile game's buttons.
 inline constexpr char kTileClickSound[] = "Tile_Click.ogg";
 

@@ -6,6 +6,7 @@
 #include "engine/layout/fields.h"
 #include "events/daily/daily_challenge_data.h"
 #include "framework/engine/app_facade.h"
+#include "framework/engine/framework_const.h"
 #include "framework/events/event_key.h"
 #include "framework/events/global_events.h"
 #include "framework/runtime/timer.h"
@@ -24,7 +25,7 @@ constexpr char kGiftClearWindow[] = "UITileGameGuideGiftClear.prefab";
 constexpr char kFinished[] = "Finished";
 
 void LoadTileScene() {
-    AppFacade::GetSceneLoadManager()->LoadSceneAsync(kTileSceneName);
+    AppFacade::GetSceneLoadManager()->LoadSceneAsync(SceneNames::kTile);
 }
 
 void ShowOnlyForPlayMode(const std::vector<Ref<SceneObject>>& byMode) {

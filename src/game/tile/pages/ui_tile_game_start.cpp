@@ -4,6 +4,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "framework/commands/command_channel.h"
 #include "framework/engine/app_facade.h"
+#include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
 #include "framework/utils/player_utils.h"
 #include "game/flow/scene_load_manager.h"
@@ -84,7 +85,7 @@ private:
         if (Manager().PlayMode() != TilePlayMode::kFlip || !Manager().AllLevelFinished()) Manager().EnterLevel();
     }
 
-    void OnClickClose() { AppFacade::GetSceneLoadManager()->LoadSceneAsync("Login"); }
+    void OnClickClose() { AppFacade::GetSceneLoadManager()->LoadSceneAsync(SceneNames::kHome); }
     void OnClickHelp() { UIManager::OpenUIAsync(UIKeys::UITileRules, {.type = OpenType::Over}); }
 
     // ---- The map
