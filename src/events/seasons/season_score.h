@@ -8,6 +8,12 @@
 
 namespace pemmle {
 
+inline constexpr int kSeasonsInYear = 4;
+
+constexpr bool IsSeason(int id) {
+    return id >= 1 && id <= kSeasonsInYear;
+}
+
 struct SeasonScore {
     int id = 0;     ///< the season, from 1 to 4
     int score = 0;  ///< its silver

@@ -9,10 +9,11 @@ namespace pemmle {
 
 class SeasonsData {
 public:
-    void Initilize() {}  // TODO(events)
-
+    /// Empty when what is stored cannot be read.
     SeasonHistory ScoreDic() const { return UPlayerPrefs::GetObject<SeasonHistory>(PrefKeys::SeasonScoreData); }
     void SetScoreDic(const SeasonHistory& history) { UPlayerPrefs::SetObject(PrefKeys::SeasonScoreData, history); }
+    /// Records the score of one season, in place of any that it had.
+    void UpdateScoreDic(int year, int seasonID, int score);
 
     /// The year and season in which the player was last seen; 0 at first.
     IntPrefData YearGuide{PrefKeys::YearGuideData};

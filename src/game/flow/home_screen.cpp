@@ -15,6 +15,7 @@
 #include "engine/widgets/button.h"
 #include "events/daily/daily_play_button.h"
 #include "events/rank/insight.h"
+#include "events/rank/insight_rank_mgr.h"
 #include "events/seasons/season_data_manager.h"
 #include "framework/commands/command_binder.h"
 #include "framework/commands/command_channel.h"
@@ -56,7 +57,7 @@ protected:
         EventDispatcher::AddEventListener(GlobalEvents::HomeButtonShow, {this, &LoginSceneController::SetButtonsHide});
         KeyEventManager::AddBackPressListener(KeyEventManager::Priority::normal, {this, [] { return true; }});
 
-        rankBtn->SetActive(DataManager::LevelData().CurrentAbsUnlockLevel() >= kRankLevel);
+        rankBtn->SetActive(InsightRankMgr::IsOpen());
         if (auto insight = Scenes::FindOfType<Insight>(Include::Inactive)) insight->Init();
         ReViewIphoneX();
 
@@ -76,7 +77,6 @@ protected:
     }
 
 private:
-    static constexpr int kRankLevel = 25;
     static constexpr float kNotchHeight = 90;
     static constexpr float kFadeTime = 0.5f;
 

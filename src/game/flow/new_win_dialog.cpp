@@ -92,10 +92,6 @@ void ReportWin() {
     PlayerInfoUtils::SetPassLevelDay();
 }
 
-FastRacePlaySystem& FastRace() {
-    return *AppEngine::ssystemManager->GetSystem<FastRacePlaySystem>();
-}
-
 void AskForAdvert() {
     if (DataManager::LevelData().CurrentAbsUnlockLevel() == kFirstAdvertLevel) {
         AppEngine::SAdManager->ShowClassicInterstitialIgnoreCondition(InterstitialCallPlace::ClassicLevelComplete);
@@ -191,7 +187,7 @@ void NewWinDialog::Init() {
 
     if (DataManager::LevelData().CurrentAbsUnlockLevel() == 2) DataManager::GuideData().FirstLevel = true;
     PlaySFX("panel_show.wav");
-    if (isLastLevel) TimersManager::SetTimer(kRaceDelay, [] { FastRace().GameWin(); });
+    if (isLastLevel) TimersManager::SetTimer(kRaceDelay, [] { FastRacePlaySystem::Get().GameWin(); });
     if (isSubWorldLastLevel) TriggerEvent(GlobalEvents::HideBanner);
 }
 
@@ -408,7 +404,7 @@ void NewWinDialog::NextClick() {
         StartNextLevel();
         PlaySFX("entergame.wav");
         DataManager::ProcessData().Show13UserGuid = false;
-        if (FastRace().ShowReward) UIManager::OpenUIAsync(UIKeys::FastRaceGiftDialog);
+        if (FastRacePlaySystem::Get().ShowReward()) UIManager::OpenUIAsync(UIKeys::FastRaceGiftDialog);
         Close();
         TriggerEvent(GlobalEvents::ShowBanner);
     }

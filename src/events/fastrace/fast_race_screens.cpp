@@ -1,0 +1,240 @@
+// The fast race's entry button, the window with its standings, and the one that pays its prize.
+#include "data/models/data_manager.h"
+#include "data/text/language_manager.h"
+#include "engine/draw/text.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/slider.h"
+#include "events/fastrace/fast_race_data.h"
+#include "events/fastrace/fast_race_play_system.h"
+#include "framework/events/global_events.h"
+#include "framework/runtime/timer.h"
+#include "framework/runtime/timers_manager.h"
+#include "framework/utils/x_utils.h"
+#include "game/flow/scene_load_manager.h"
+#include "game/word/ruby_fly_command.h"
+#include "monetization/store/currency_data.h"
+#include "online/photo.h"
+#include "ui/windows/ui_manager.h"
+
+namespace pemmle {
+namespace {
+
+/// Stays active itself, while the race shows and hides its `button`.
+class FastRaceGameButton : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("gameButton", gameButton);
+        fields("button", button);
+        fields("fastraceTip", fastraceTip);
+        fields.Handler("ClickButton", this, &FastRaceGameButton::ClickButton);
+    }
+
+protected:
+    void OnStart() override {
+        if (Scenes::ActiveName() == SceneNames::kDaily) return;  // it shares the play screen, but its wins don't count
+        if (gameButton) {
+            FastRacePlaySystem::Get().SetGameButton(button);
+        } else {
+            FastRacePlaySystem::Get().SetWinButton(button);
+        }
+        CheckBegion();
+        EventDispatcher::AddEventListener(GlobalEvents::NewRoomEnter, {this, &FastRaceGameButton::CheckBegion});
+    }
+
+private:
+    static constexpr float kClickPause = 0.5f;
+
+    void CheckBegion() {
+        if (std::exchange(DataManager::FastRaceData().ShowBegion, false) && fastraceTip) fastraceTip->SetActive(true);
+    }
+
+    void ClickButton() {
+        if (!std::exchange(canclick, false)) return;
+        TimersManager::SetTimer(kClickPause, {this, [this] { canclick = true; }});
+        UIManager::OpenUIAsync(FastRacePlaySystem::Get().ShowReward() ? UIKeys::FastRaceGiftDialog
+                                                                      : UIKeys::FastRaceDialog);
+    }
+
+    bool gameButton = true;  ///< false on the win panel
+    Ref<SceneObject> button, fastraceTip;
+    bool canclick = true;
+};
+PEMMLE_COMPONENT(FastRaceGameButton);
+
+/// Hides itself again, each time it is shown.
+class FastRaceTips : public Component {
+    static constexpr float kShowTime = 3;
+
+    void OnEnable() override {
+        Timer::Schedule(this, kShowTime, [this] { Object().SetActive(false); });
+    }
+};
+PEMMLE_COMPONENT(FastRaceTips);
+
+/// A lane of the track: red for the player, blue for the others.
+class FastRaceItem : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("playerRedSlider", red.slider);
+        fields("redRank", red.rank);
+        fields("redphoto", red.photo);
+        fields("playerBlueSlider", blue.slider);
+        fields("blueRank", blue.rank);
+        fields("bluephoto", blue.photo);
+        fields("rankObj", rankObj);
+        fields("rankText", rankText);
+    }
+
+    void SetPlayerInfo(const FastRacePerson& info) {
+        const FastRaceData& race = DataManager::FastRaceData();
+        const bool own = info.IsPlayer();
+        red.slider->Object().SetActive(own);
+        blue.slider->Object().SetActive(!own);
+
+        const Runner& runner = own ? red : blue;
+        runner.slider->SetValue(XUtils::GetPercent(info.Score, race.VictoryLevel()));
+        runner.rank->SetText(std::to_string(info.Rink));
+        SetHead(*runner.photo, own ? race.GetPlayerHeadImage() : info.HeadImg);
+
+        bool finished = info.Type == FastRacePerson::kWinner || info.Score >= race.VictoryLevel();
+        rankObj->SetActive(info.Reward > 0 && !finished);
+        rankText->SetText(fmt::format("x{}", info.Reward));
+    }
+
+private:
+    struct Runner {
+        Ref<Slider> slider;
+        Ref<Text> rank;
+        Ref<Photo> photo;
+    };
+
+    static void SetHead(Photo& picture, const std::string& headImg) {
+        if (!headImg.starts_with("head_")) {
+            picture.url = headImg;
+            picture.Load();
+        } else if (auto head = SpriteAtlas("TournameyHeadAtlas.spriteatlas").GetSprite(headImg)) {
+            picture.photo->sprite = head;
+        }
+    }
+
+    Runner red, blue;
+    Ref<SceneObject> rankObj;  ///< the prize that is still to be won
+    Ref<Text> rankText;
+};
+PEMMLE_COMPONENT(FastRaceItem);
+
+class FastRaceDialog : public UIWindowBase {
+public:
+    void Describe(Fields& fields) override {
+        UIWindowBase::Describe(fields);
+        fields("items", items);
+        fields("TargetLevels", TargetLevels);
+        fields("okButton", okButton);
+        fields("timeText", timeText);
+        fields("loading", loading);
+        fields("NetError", NetError);
+        fields("RaceUI", RaceUI);
+        fields("RaceOut", RaceOut);
+        fields("Time", timeDisplay);
+        fields("textDes", textDes);
+        fields.Handler("ClickHelp", this, &FastRaceDialog::ClickHelp);
+    }
+
+protected:
+    void OnOpen() override {
+        UIWindowBase::OnOpen();
+        okButton->SetText(LanguageManager::Get("FastRace_Play"));
+        FastRacePlaySystem::Get().UpScore(false, {this, &FastRaceDialog::UpScoreBack});
+    }
+
+    void Update() override {
+        auto left = static_cast<std::int64_t>(std::max(endsAt - Time::Real(), 0.0) * kMillisecondsInSecond);
+        timeText->SetText(XUtils::GetLastTime(left));
+    }
+
+private:
+    static constexpr double kMillisecondsInSecond = 1000;
+    static constexpr int kMilestones = 3;
+
+    void UpScoreBack(const UploadScoreRepData* data) {
+        loading->SetActive(false);
+        NetError->SetActive(!data);
+        if (!data) return;
+
+        RaceUI->SetActive(true);
+        SetPlayerInfo(*data);
+        RaceOut->SetActive(data->IsEnd);
+        timeDisplay->SetActive(!data->IsEnd);
+        textDes->SetActive(!data->IsEnd);
+        if (data->IsEnd) okButton->SetText(LanguageManager::Get("FastRace_GotIt"));
+    }
+
+    void SetPlayerInfo(const UploadScoreRepData& data) {
+        const int stretch = DataManager::FastRaceData().VictoryLevel() / kMilestones;
+        for (int i = 0; i < std::ssize(TargetLevels); ++i) TargetLevels[i]->SetText(std::to_string(stretch * (i + 1)));
+
+        Log::Error("房间人数:{}", data.RinkList.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            items[i]->Object().SetActive(i < data.RinkList.size());
+            if (i < data.RinkList.size()) items[i]->SetPlayerInfo(data.RinkList[i]);
+        }
+        endsAt = Time::Real() + static_cast<double>(data.CountDown) / kMillisecondsInSecond;
+    }
+
+    void ClickHelp() { UIManager::OpenUIAsync(UIKeys::FastRaceHelpDialog); }
+
+    std::vector<Ref<FastRaceItem>> items;
+    std::vector<Ref<Text>> TargetLevels;
+    Ref<Text> okButton, timeText;
+    Ref<SceneObject> loading, NetError, RaceUI, RaceOut, timeDisplay, textDes;
+    double endsAt = 0;  ///< in real time, so that the clock also runs while the help covers it
+};
+PEMMLE_COMPONENT(FastRaceDialog);
+
+/// Closed without collecting, it leaves the prize waiting.
+class FastRaceGiftDialog : public UIWindowBase {
+public:
+    void Describe(Fields& fields) override {
+        UIWindowBase::Describe(fields);
+        fields("reward", reward);
+        fields("coinTran", coinTran);
+        fields("btn", btn);
+        fields.Handler("OK", this, &FastRaceGiftDialog::OK);
+    }
+
+protected:
+    void OnOpen() override {
+        UIWindowBase::OnOpen();
+        reward->SetText(fmt::format("x {}", DataManager::FastRaceData().PendingReward()));
+    }
+
+    /// Being covered by another window drops the timer.
+    void OnShow() override {
+        if (!btn->ActiveSelf()) CloseSoon();
+    }
+
+private:
+    static constexpr float kCoinFlightTime = 1.2f;
+    static constexpr float kLingerTime = 1;
+
+    void OK() {
+        if (!ResponseClick()) return;
+        btn->SetActive(false);
+        PrefData<int>& pending = DataManager::FastRaceData().PendingReward;
+        DataManager::CurrencyData().CreditBalance(pending(), RubyAniType::MoreCoin, kCoinFlightTime);
+        pending = 0;
+        CommandBinder::DispatchBinding(GameEvent::RubyFly, RubyFlyData{RubyType::stack, coinTran});
+        CloseSoon();
+    }
+
+    void CloseSoon() {
+        Timer::Schedule(this, kLingerTime, [this] { Close(); });
+    }
+
+    Ref<Text> reward;
+    Ref<SceneObject> coinTran, btn;
+};
+PEMMLE_COMPONENT(FastRaceGiftDialog);
+
+}  // namespace
+}  // namespace pemmle
