@@ -10,7 +10,7 @@
 #include "framework/runtime/timer.h"
 #include "framework/runtime/timers_manager.h"
 #include "framework/utils/x_utils.h"
-#include "game/flow/scene_load_manager.h"
+#include "framework/engine/framework_const.h"
 #include "game/word/ruby_fly_command.h"
 #include "monetization/store/currency_data.h"
 #include "online/photo.h"
@@ -109,12 +109,12 @@ private:
     };
 
     static void SetHead(Photo& picture, const std::string& headImg) {
-        if (!headImg.starts_with("head_")) {
+        if (headImg.starts_with("head_")) {
+            picture.sprite = SpriteAtlas("TournameyHeadAtlas.spriteatlas").GetSprite(headImg);
+        } else {
             picture.url = headImg;
-            picture.Load();
-        } else if (auto head = SpriteAtlas("TournameyHeadAtlas.spriteatlas").GetSprite(headImg)) {
-            picture.photo->sprite = head;
         }
+        picture.Load();
     }
 
     Runner red, blue;
@@ -166,7 +166,7 @@ private:
         RaceOut->SetActive(data->IsEnd);
         timeDisplay->SetActive(!data->IsEnd);
         textDes->SetActive(!data->IsEnd);
-        if (data->IsEnd) okButton->SetText(LanguageManager::Get("FastRace_GotIt"));
+        if (data->IsEnd) okButton->SetText(LanguageManager::Get("Event_GotIt"));
     }
 
     void SetPlayerInfo(const UploadScoreRepData& data) {

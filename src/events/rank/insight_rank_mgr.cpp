@@ -30,7 +30,7 @@ int InsightRankData::HeadIndex() {
 }
 
 std::string InsightRankData::HeadUrl() {
-    return DataManager::FireBaseData().FbImageUrl();
+    return DataManager::FireBaseData().FaceBookImageUrl();
 }
 
 namespace InsightRankMgr {

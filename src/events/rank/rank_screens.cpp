@@ -61,9 +61,9 @@ public:
         score->SetText(std::to_string(player.score));
 
         headPhoto->Cancel();  // or a reused row could get its last player's picture
-        headPhoto->photo->sprite = WeekendRankManager::Instance->GetHeaderIcon(player.headIndex);
+        headPhoto->sprite = WeekendRankManager::GetHeaderIcon(player.headIndex);
         headPhoto->url = player.url;
-        if (!player.url.empty()) headPhoto->Load();
+        headPhoto->Load();
     }
 
 protected:
