@@ -13,8 +13,8 @@ constexpr std::size_t kMostRows = 200;
 constexpr int kField = 240;
 constexpr std::uint64_t kFieldSeed = 7;
 constexpr std::int64_t kDay = 24 * 3600;
-/// The points that the keenest simulated player makes in a day: those of some six levels.
-constexpr int kBestDay = 250;
+/// The points that the keenest simulated player makes in a day: those of some eight levels.
+constexpr int kBestDay = 150;
 /// The field had played for so long when the service was first asked.
 constexpr std::int64_t kHeadStart = 35 * kDay;
 

@@ -1,0 +1,226 @@
+// The fast race, the seasons and the insight rank, against the real backend.
+#include "support/scenario.h"
+
+namespace pemmle {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+constexpr char kRace[] = "FastRaceDialog.prefab";
+constexpr char kGift[] = "FastRaceGiftDialog.prefab";
+
+// ---- The fast race
+
+/// The stored score is kept because the stored race is still running.
+RunningGame OneWinFromTheFlag() {
+    constexpr char kRaceOfThisNoon[] = "1709640000";
+    return Launch(AtLevel(32).With("FRACID", kRaceOfThisNoon).With("FRLPass", 8));
+}
+
+void OpenRace(RunningGame& game) {
+    game.Tap("RaceButton");
+    game.WaitForWindow(kRace);
+    game.Wait(1);
+}
+
+TEST(FastRace, BeginsAtItsStartLevelAndCountsWins) {
+    auto game = Launch(AtLevel(19));
+    game.EnterLevel();
+    EXPECT_FALSE(game.HasButton("RaceButton"));
+    game.WinLevel();
+    game.GoOn();
+    game.WinLevel();
+    EXPECT_EQ(game.Prefs()["FRLPass"], 1) << "the win that opened the race doesn't count";
+
+    OpenRace(game);
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"3", "6", "9", "You", "x50", "x30", "x15", "11h:59m left"}));
+    game.Tap("HelpButton");
+    game.Wait(60);
+    game.Tap("GOT IT");
+    game.WaitForText("11h:58m left");
+
+    game.Tap("PLAY");
+    game.SetNetwork(false);
+    OpenRace(game);
+    EXPECT_TRUE(game.HasText("can't be reached"));
+}
+
+TEST(FastRace, PaysTheWinnerOnceAcrossKills) {
+    auto game = OneWinFromTheFlag();
+    game.EnterLevel();
+    const json room = game.Prefs()["FRRoomID"];
+    game.WinLevel();
+    EXPECT_NE(game.Prefs()["FRRoomID"], room);
+    EXPECT_EQ(game.Prefs()["FRLPass"], 0);
+    const int coins = game.Coins();
+
+    game.Kill();
+    game.Relaunch();
+    game.EnterLevel();
+    game.Tap("RaceButton");
+    game.WaitForText("x 50");
+    game.Tap("Collect");
+    game.Kill();
+
+    game.Relaunch();
+    game.EnterLevel();
+    OpenRace(game);
+    EXPECT_EQ(game.Coins(), coins + 50);
+}
+
+TEST(FastRace, ClaimsAgainWhenTheAnswerWasLost) {
+    auto game = OneWinFromTheFlag();
+    game.EnterLevel();
+    game.JumpClock(110min);
+    game.Send("fault /fastReward cut 3");
+    game.WinLevel();
+    ASSERT_EQ(game.Requests("/fastReward").size(), 1u);
+    game.Kill();
+
+    game.Relaunch();
+    game.EnterLevel();
+    game.WinLevel();
+    const int coins = game.Coins();
+    game.Tap("ClaimButton");
+    game.WaitForWindow(kGift);
+    game.Tap("Collect");
+    game.WaitForWindowToClose(kGift);
+    EXPECT_THAT(game.Coins() - coins, testing::AnyOf(30, 15)) << "by then an opponent had finished";
+}
+
+TEST(FastRace, ALostRacePaysNothingAndAnotherFollows) {
+    auto game = OneWinFromTheFlag();
+    game.EnterLevel();
+    const json race = game.Prefs()["FRACID"];
+    game.JumpClock(8h);
+    game.WinLevel();
+    OpenRace(game);
+    EXPECT_TRUE(game.HasText("This race is over"));
+    EXPECT_FALSE(game.HasText("m left"));
+    game.Tap("GOT IT");
+    EXPECT_THAT(game.Requests("/fastReward"), IsEmpty());
+
+    game.Relaunch(5h);
+    game.EnterLevel();
+    EXPECT_NE(game.Prefs()["FRACID"], race);
+    EXPECT_EQ(game.Prefs()["FRLPass"], 0);
+    OpenRace(game);
+    EXPECT_TRUE(game.HasButton("PLAY"));
+}
+
+// ---- Seasons
+
+json History(RunningGame& game) {
+    return json::parse(game.Prefs().value("SeasonScoreData", ""));
+}
+
+TEST(Seasons, TurnOfflineAndKeepTheCrown) {
+    auto game = Launch(AtLevel(32).With("SliverCoin", 500).At("2023-12-30T12:00:00Z").Offline());
+    game.WaitForHome();
+    game.Tap("SeasonButton");
+    game.WaitForText("Oct 1 to Dec 31");
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"2023", "WINTER", "500", "IN PROGRESS", "NO CROWN"}));
+
+    game.Relaunch(10 * 24h);
+    game.WaitForHome();
+    EXPECT_EQ(game.Prefs()["SliverCoin"], 0);
+    EXPECT_EQ(History(game), json::parse(R"({"2023": [{"id": 4, "score": 500}],
+                                             "2024": [{"id": 4, "score": 0}, {"id": 1, "score": 0}]})"));
+    game.Tap("SeasonButton");
+    game.WaitForButton("Earlier");
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"2024", "SPRING", "UPCOMING"})) << "it opens on the newest year";
+    EXPECT_FALSE(game.HasButton("Later"));
+    game.Tap("Earlier");
+    game.WaitForButton("Later");
+    EXPECT_TRUE(game.HasText("This year is over"));
+    EXPECT_FALSE(game.HasButton("Earlier"));
+}
+
+TEST(Seasons, AnEarlierDateChangesNothing) {
+    auto game = Launch(AtLevel(32).With("SliverCoin", 340).At("2024-05-05T12:00:00Z"));
+    game.WaitForHome();
+    const json history = History(game);
+
+    game.Relaunch(-125 * 24h);  // to the first of January
+    game.WaitForHome();
+    game.Tap("SeasonButton");
+    game.WaitForText("SUMMER");
+    EXPECT_EQ(History(game), history);
+    EXPECT_EQ(game.Prefs()["SliverCoin"], 340);
+    EXPECT_EQ(game.Prefs()["SeasonGuideData"], 2);
+}
+
+TEST(Seasons, AreIntroducedOnceInTheirFirstDays) {
+    auto game = Launch(AtLevel(32).At("2024-07-02T12:00:00Z").Offline());
+    game.WaitForWindow("FourSeasonsGuiDialog.prefab");
+    game.WaitForText("Fall");
+    game.Tap("GOT IT");
+
+    game.Relaunch();
+    game.WaitForScene("Login");
+    game.Wait(3);
+    EXPECT_THAT(game.Windows(), IsEmpty());
+}
+
+// ---- Ranks
+
+LaunchSetup Ranked(int monthScore, int allScore) {
+    return AtLevel(32)
+        .With("weekrank_user_name", "Quill")
+        .With("ac_id", 202403)
+        .With("Month_PlayerScore", monthScore)
+        .With("All_PlayerScore", allScore);
+}
+
+/// The texts of the first row with the player's name: place, name and score.
+std::vector<std::string> OwnRow(RunningGame& game) {
+    game.Wait(1);
+    const std::vector<std::string> texts = game.Texts();
+    const auto name = std::ranges::find(texts, "Quill");
+    if (name == texts.end()) return {};
+    return {name - 1, name + 2};
+}
+
+TEST(Ranks, ShowThePlayerInBothListsAndStartEachMonthAfresh) {
+    auto game = Launch(Ranked(5000, 0));
+    game.EnterLevel();
+    game.WinLevel();
+    const int won = game.Prefs()["All_PlayerScore"];
+
+    game.Relaunch();
+    game.WaitForHome();
+    game.Tap("RankButton");
+    EXPECT_THAT(OwnRow(game), testing::ElementsAre("1", "Quill", std::to_string(5000 + won)));
+    EXPECT_TRUE(game.HasText("26D:11H:"));
+    game.Tap("AllTab");
+    EXPECT_THAT(OwnRow(game), testing::ElementsAre("241", "Quill", std::to_string(won)));
+
+    const int objects = game.Send("stats")["objects"];
+    game.Send("wheel 270 500 -400");
+    game.WaitUntil("the last row", [&] { return testing::Value(game.Texts(), Contains("200")) && game.HasText("199"); });
+    EXPECT_EQ(game.Send("stats")["objects"], objects) << "rows are reused";
+
+    game.Relaunch(30 * 24h);
+    game.WaitForHome();
+    EXPECT_EQ(game.Prefs()["Month_PlayerScore"], 0);
+    EXPECT_EQ(game.Prefs()["All_PlayerScore"], won);
+}
+
+TEST(Events, SurviveRepliesWithoutData) {
+    auto game = Launch(Ranked(70, 70));
+    game.Send(R"(fault /rank/api reply {"mId":101,"code":200})");
+    game.Send(R"(fault /fast reply {"code":200})");
+    game.WaitForHome();
+    game.Tap("RankButton");
+    EXPECT_THAT(OwnRow(game), IsEmpty());
+    EXPECT_EQ(game.Prefs()["Month_PlayerScore"], 70);
+    game.EnterLevel();
+    EXPECT_FALSE(game.HasButton("RaceButton"));
+}
+
+}  // namespace
+}  // namespace pemmle
