@@ -18,7 +18,7 @@ constexpr char kGift[] = "FastRaceGiftDialog.prefab";
 /// The stored score is kept because the stored race is still running.
 RunningGame OneWinFromTheFlag() {
     constexpr char kRaceOfThisNoon[] = "1709640000";
-    return Launch(AtLevel(32).With("FRACID", kRaceOfThisNoon).With("FRLPass", 8));
+    return Launch(AtLevel(32).WithCoins(100).With("FRACID", kRaceOfThisNoon).With("FRLPass", 8));
 }
 
 void OpenRace(RunningGame& game) {
@@ -86,7 +86,8 @@ TEST(FastRace, ClaimsAgainWhenTheAnswerWasLost) {
     game.WinLevel();
     const int coins = game.Coins();
     game.Tap("ClaimButton");
-    game.WaitForWindow(kGift);
+    game.Wait(2);
+    if (game.HasButton("CloseAdvert")) game.Tap("CloseAdvert");
     game.Tap("Collect");
     game.WaitForWindowToClose(kGift);
     EXPECT_THAT(game.Coins() - coins, testing::AnyOf(30, 15)) << "by then an opponent had finished";
@@ -97,11 +98,12 @@ TEST(FastRace, ALostRacePaysNothingAndAnotherFollows) {
     game.EnterLevel();
     const json race = game.Prefs()["FRACID"];
     game.JumpClock(8h);
-    game.WinLevel();
     OpenRace(game);
     EXPECT_TRUE(game.HasText("This race is over"));
     EXPECT_FALSE(game.HasText("m left"));
     game.Tap("GOT IT");
+    game.WaitForLevel();
+    game.WinLevel();
     EXPECT_THAT(game.Requests("/fastReward"), IsEmpty());
 
     game.Relaunch(5h);
