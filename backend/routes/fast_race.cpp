@@ -56,7 +56,8 @@ Reply EnterRoom(Call& call) {
     std::string room = kNoRoom;
     if (call.Int("Level") >= kStartLevel && SecondsLeft(call, race) >= kBestTime) {
         room = std::to_string(call.RandomInt(1, std::numeric_limits<int>::max()));
-        call.db.Run("REPLACE INTO race_rooms VALUES (?, ?, ?, ?, 0, ?)", {call.DeviceId(), race, room, call.now, kNever});
+        call.db.Run("REPLACE INTO race_rooms VALUES (?, ?, ?, ?, 0, ?)",
+                    {call.DeviceId(), race, room, call.now, kNever});
     }
     return Success({{"RoomId", room}, {"RoomGroup", "1"}, {"Status", room == kNoRoom ? "closed" : "open"}});
 }
@@ -73,8 +74,9 @@ struct Runner {
 std::vector<Runner> Standings(Call& call) {
     const std::string race = call.OptionalId("Id");
     const std::string room = call.OptionalId("RoomId");
-    const auto own = call.db.First("SELECT joined, score, finished FROM race_rooms WHERE device = ? AND race = ? AND room = ?",
-                                   {call.DeviceId(), race, room});
+    const auto own =
+        call.db.First("SELECT joined, score, finished FROM race_rooms WHERE device = ? AND race = ? AND room = ?",
+                      {call.DeviceId(), race, room});
     if (!own) return {};
 
     const std::int64_t start = own->Int(0);
@@ -104,8 +106,9 @@ Reply UploadScore(Call& call) {
     const std::int64_t left = SecondsLeft(call, call.OptionalId("Id"));
     const std::int64_t score = std::clamp<std::int64_t>(call.Int("Score"), 0, kVictoryLevel);
     if (left > 0) {
-        call.db.Run("UPDATE race_rooms SET score = max(score, ?), finished = min(finished, ?) WHERE device = ? AND room = ?",
-                    {score, score == kVictoryLevel ? call.now : kNever, call.DeviceId(), call.OptionalId("RoomId")});
+        call.db.Run(
+            "UPDATE race_rooms SET score = max(score, ?), finished = min(finished, ?) WHERE device = ? AND room = ?",
+            {score, score == kVictoryLevel ? call.now : kNever, call.DeviceId(), call.OptionalId("RoomId")});
     }
 
     const std::vector<Runner> runners = Standings(call);
@@ -121,8 +124,9 @@ Reply UploadScore(Call& call) {
     }
     // For a winner the turn goes on, because the game claims a prize only during one.
     const bool over = left == 0 || runners.empty() || IsWinner(runners, kPrizes.size() - 1);
-    return Success(
-        {{"IsEnd", over && !HasPlayerWon(call, runners)}, {"CountDown", left * kMillisecondsInSecond}, {"RinkList", list}});
+    return Success({{"IsEnd", over && !HasPlayerWon(call, runners)},
+                    {"CountDown", left * kMillisecondsInSecond},
+                    {"RinkList", list}});
 }
 
 /// A claim may repeat, for its answer can get lost. The game leaves the room as it takes the prize.

@@ -34,8 +34,8 @@ Month MonthOf(std::int64_t time) {
     const year_month_day today{floor<days>(sys_seconds(seconds(time)))};
     const year_month month = today.year() / today.month();
     auto startOf = [](year_month each) { return sys_seconds(sys_days(each / 1)).time_since_epoch().count(); };
-    return {static_cast<int>(month.year()) * 100 + static_cast<int>(static_cast<unsigned>(month.month())), startOf(month),
-            startOf(month + months(1))};
+    return {static_cast<int>(month.year()) * 100 + static_cast<int>(static_cast<unsigned>(month.month())),
+            startOf(month), startOf(month + months(1))};
 }
 
 Reply Answer(Call& call, Json data) {
@@ -86,14 +86,17 @@ std::vector<Entry> SimulatedPlayers(Call& call, bool allTime) {
     call.db.Run("INSERT OR IGNORE INTO rank_founding VALUES (1, ?)", {call.now - kHeadStart});
     const Month month = MonthOf(call.now);
     const std::int64_t daysBefore =
-        allTime ? std::max<std::int64_t>(month.start - call.db.First("SELECT time FROM rank_founding")->Int(0), 0) / kDay : 0;
+        allTime
+            ? std::max<std::int64_t>(month.start - call.db.First("SELECT time FROM rank_founding")->Int(0), 0) / kDay
+            : 0;
     const std::int64_t length = month.end - month.start;
 
     std::vector<Entry> entries;
     for (Opponent opponent : Opponents(call, kFieldSeed, kField)) {
         opponent.habit += month.id;  // the same people, playing on other days
         const auto before = static_cast<std::int64_t>(opponent.keenness * static_cast<double>(kBestDay * daysBefore));
-        const int thisMonth = opponent.Score(call.now - month.start, length, static_cast<int>(kBestDay * length / kDay));
+        const int thisMonth =
+            opponent.Score(call.now - month.start, length, static_cast<int>(kBestDay * length / kDay));
         entries.push_back(
             {.device = opponent.id, .name = opponent.name, .head = opponent.head, .score = before + thisMonth});
     }

@@ -203,7 +203,8 @@ TEST(Ranks, ShowThePlayerInBothListsAndStartEachMonthAfresh) {
 
     const int objects = game.Send("stats")["objects"];
     game.Send("wheel 270 500 -400");
-    game.WaitUntil("the last row", [&] { return testing::Value(game.Texts(), Contains("200")) && game.HasText("199"); });
+    game.WaitUntil("the last row",
+                   [&] { return testing::Value(game.Texts(), Contains("200")) && game.HasText("199"); });
     EXPECT_EQ(game.Send("stats")["objects"], objects) << "rows are reused";
 
     game.Relaunch(30 * 24h);

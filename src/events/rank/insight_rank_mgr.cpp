@@ -107,7 +107,8 @@ Response<Data> Read(const HttpCall& call) {
 }
 
 void Post(std::string json, WebCallback onReply) {
-    WebRequestPostUtility::Instance().PostJson(URLSetting::SERVER_INSIGHTRANK_URL(), std::move(onReply), std::move(json));
+    WebRequestPostUtility::Instance().PostJson(URLSetting::SERVER_INSIGHTRANK_URL(), std::move(onReply),
+                                               std::move(json));
 }
 
 void UpdateConfig(const HttpCall& call) {

@@ -60,7 +60,6 @@ public:
         playerName->SetText(player.name);
         score->SetText(std::to_string(player.score));
 
-        headPhoto->Cancel();  // or a reused row could get its last player's picture
         headPhoto->sprite = WeekendRankManager::GetHeaderIcon(player.headIndex);
         headPhoto->url = player.url;
         headPhoto->Load();

@@ -229,7 +229,8 @@ private:
     void NextPage() { TurnBy(1); }
     void LastPage() { TurnBy(-1); }
     void TurnBy(int pages) {
-        pageView->PageToAnimation(std::clamp(pageView->CurPageIndex() + pages, 0, pageView->PageCount() - 1), kTurnTime);
+        pageView->PageToAnimation(std::clamp(pageView->CurPageIndex() + pages, 0, pageView->PageCount() - 1),
+                                  kTurnTime);
     }
 
     void setButtonStates(int index) {
