@@ -326,6 +326,7 @@ void Cell::Cheer(float delay) {
 void Cell::PassLevelShake() {
     constexpr float kTime = 0.5f;
     if (!IsRunning()) return;
+    Tween::KillOwnedBy(this);  // the daily level leaves before the cheer is over
     // Apart from the cell, so that the sparks do not fade with it.
     Detach(&ObjectPool::HintDownEffectPool);
     SceneObject& sparks = Attach(&ObjectPool::HintDownEffectPool, LevelMaster::instance->flyMidTrans);
