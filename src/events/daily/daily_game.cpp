@@ -10,6 +10,7 @@
 #include "framework/engine/game_setting.h"
 #include "framework/events/global_events.h"
 #include "framework/utils/date_time.h"
+#include "game/flow/level_tally.h"
 #include "game/word/cell.h"
 #include "game/word/extra_word_component.h"
 #include "game/word/game_ani_comp.h"
@@ -157,9 +158,7 @@ private:
     void ButterflyBeCatched() {
         progressBar->CatchedButterfly();
         dailyGetStar = progressBar->Stars();
-        int level = DataManager::LevelData().CurrentAbsLevel();
-        DataManager::PropStatisticsData().AddReward(RewardLocation::daily_game_catch,
-                                                    {.coin = kCatchWorth, .isInGame = true, .level = level});
+        TallyCoins(RewardLocation::daily_game_catch, kCatchWorth);
 
         Flower& caught = Instantiate<Flower>(butterfly, LevelMaster::instance->HighestUIGroup);
         caught.Object().SetSize(flowerCell->Object().Size());

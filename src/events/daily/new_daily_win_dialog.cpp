@@ -21,6 +21,7 @@
 #include "framework/events/global_events.h"
 #include "framework/utils/date_time.h"
 #include "game/flow/currency_ballance.h"
+#include "game/flow/level_tally.h"
 #include "game/flow/scene_load_manager.h"
 #include "game/word/base_game.h"
 #include "game/word/extra_word_component.h"
@@ -42,11 +43,6 @@ constexpr float kCountTime = 1;
 constexpr float kScoreWait = 0.5f;
 constexpr float kBonusPause = 0.2f;
 constexpr float kStarInterval = 0.8f;
-
-void TallyCoins(RewardLocation location, int coins) {
-    int level = DataManager::LevelData().CurrentAbsLevel();
-    DataManager::PropStatisticsData().AddReward(location, {.coin = coins, .isInGame = true, .level = level});
-}
 
 /// Sets aside the coins of a step that the month's total has just reached. The calendar pays them, or the next start.
 void DailyReward(int starsBefore, int starsNow) {

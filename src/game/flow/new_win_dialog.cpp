@@ -27,6 +27,7 @@
 #include "framework/runtime/timers_manager.h"
 #include "framework/utils/x_utils.h"
 #include "game/flow/currency_ballance.h"
+#include "game/flow/level_tally.h"
 #include "game/flow/scene_load_manager.h"
 #include "game/word/base_game.h"
 #include "game/word/extra_word_component.h"
@@ -75,11 +76,6 @@ enum class Chance { Offered = 1, Taken = 2 };
 
 void ReportChestVideo(Chance chance) {
     BQAnalyReport::GetChance(RewardItemType::Coin, kChestCoins, static_cast<int>(chance), "DailyLoginReward", -1);
-}
-
-void TallyCoins(RewardLocation location, int coins) {
-    int level = DataManager::LevelData().CurrentAbsLevel();
-    DataManager::PropStatisticsData().AddReward(location, {.coin = coins, .isInGame = true, .level = level});
 }
 
 void ReportWin() {
