@@ -51,6 +51,12 @@ int Ramp(int level, int first, int last) {
 
 // ---- Shapes
 
+std::vector<TilePlace> PlacesOf(const Tiles& tiles) {
+    std::vector<TilePlace> places;
+    for (const Tile& tile : tiles) places.push_back({TileGameUtils::V2ToId(tile.at), tile.floor});
+    return places;
+}
+
 /// Hands out boards of a wanted size, on the picture that has waited longest among those that suit it.
 class Builder {
 public:
@@ -60,18 +66,23 @@ public:
         /// The ground floor's share of the tiles, in percent.
         int mostOnTheGround = 0;
         int pileDepth = 0;
+        /// How many tiles a mahjong player can pick at the start.
+        int leastOpen = 0;
+        /// How many of the four tiles under it an upper tile needs. Few make a tall board, on which mahjong jams.
+        int leastSupport = 2;
     };
 
     Tiles Build(const Order& order) {
         constexpr int kRowsAbovePiles = 5;
         for (auto shape = queue.begin(); shape != queue.end(); ++shape) {
             if (std::ssize(GroundFloor(*shape)) * 100 > order.tiles * order.mostOnTheGround) continue;
-            for (int support : {4, 3, 2}) {
+            for (int support = 4; support >= order.leastSupport; --support) {
                 Tiles tiles = Stack(*shape, support);
                 Tiles piles = DarkPiles(RowsOf(*shape) == kRowsAbovePiles ? order.pileDepth : 0);
                 tiles.insert(tiles.end(), piles.begin(), piles.end());
                 TrimTo(tiles, order.tiles, order.multiple);
                 if (std::ssize(tiles) < order.tiles - order.multiple) continue;
+                if (order.leastOpen > 0 && CountOpenTiles(PlacesOf(tiles)) < order.leastOpen) continue;
                 std::rotate(shape, shape + 1, queue.end());
                 return tiles;
             }
@@ -84,12 +95,6 @@ private:
 };
 
 // ---- Three of a kind
-
-CoverRelation CoversOf(const Tiles& tiles) {
-    std::vector<TilePlace> places;
-    for (const Tile& tile : tiles) places.push_back({TileGameUtils::V2ToId(tile.at), tile.floor});
-    return FindCovers(places);
-}
 
 std::vector<int> RandomTapOrder(const CoverRelation& covers, Random& random) {
     std::vector<int> left(covers.size());
@@ -139,7 +144,7 @@ std::pair<Position, int> BestDeal(const Tiles& tiles, int level) {
     constexpr int kCandidates = 16;
     const int kinds = Ramp(level, 3, 13) + (IsHard(level) ? 1 : 0);
     const int wantedWins = 100 - (level - 1) * 55 / (kLevelCount - 1) - (IsHard(level) ? 25 : 0);
-    const CoverRelation covers = CoversOf(tiles);
+    const CoverRelation covers = FindCovers(PlacesOf(tiles));
 
     Random random("deal", level);
     std::vector<std::pair<Position, int>> deals;
@@ -192,6 +197,9 @@ Tiles GuideBoard() {
     return tiles;
 }
 
+/// With this many more open tiles than faces, a mahjong board still has a pair after the first, whatever the deal.
+constexpr int kSpareOpenTiles = 3;
+
 std::vector<Level> PairLevels() {
     Builder builder;
     std::vector<Level> levels;
@@ -200,12 +208,18 @@ std::vector<Level> PairLevels() {
         level.number = number;
         level.board = kFirstPairBoard + number - 1;
         const int wanted = (Ramp(number, 14, 52) + (IsHard(number) ? 6 : 0)) / 2 * 2;
-        level.tiles = number == 1 ? GuideBoard() : builder.Build({wanted, 2, number < 5 ? 100 : 85});
+        const int kinds = Ramp(number, 3, 9) + (IsHard(number) ? 1 : 0);
+        level.tiles = number == 1 ? GuideBoard()
+                                  : builder.Build({.tiles = wanted,
+                                                   .multiple = 2,
+                                                   .mostOnTheGround = number < 10 ? 100 : 90,
+                                                   .leastOpen = kinds + kSpareOpenTiles,
+ .leastSupport = 3});
 
         const int count = static_cast<int>(level.tiles.size());
         if (number > 1) {
             // The game deals these anew; the stored faces are only valid pairs.
-            level.iconNumber = count / 4 + (IsHard(number) ? 1 : 0);
+            level.iconNumber = kinds;
             for (int i = 0; i < count; ++i) level.tiles[i].face = i / 2 % level.iconNumber;
         }
         level.extraStep = count;

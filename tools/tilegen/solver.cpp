@@ -134,4 +134,13 @@ int CasualWins(const Position& position, Random random) {
     return wins * 100 / kGames;
 }
 
+int CountOpenTiles(std::span<const TilePlace> places) {
+    const CoverRelation covers = FindCovers(places);
+    int open = 0;
+    for (std::size_t tile = 0; tile < places.size(); ++tile) {
+        if (covers[tile].empty() && !IsHemmedIn(places[tile], places)) ++open;
+    }
+    return open;
+}
+
 }  // namespace pemmle::tilegen

@@ -1,4 +1,5 @@
 // Plays three-of-a-kind boards: well, to prove that one can be won, and casually, to tell how hard it is.
+// For mahjong, whose deals are left to chance, it only measures how open a board is.
 #pragma once
 
 #include <optional>
@@ -24,5 +25,8 @@ std::optional<std::vector<int>> Solve(const Position& position);
 
 /// Of a hundred games, how many a player wins who looks no further than the free tiles.
 int CasualWins(const Position& position, Random random);
+
+/// The tiles that mahjong allows to be picked: uncovered, and with a free side.
+int CountOpenTiles(std::span<const TilePlace> places);
 
 }  // namespace pemmle::tilegen

@@ -105,6 +105,7 @@ TEST_F(TileBoards, PairLevelsHavePairsAndThreeStages) {
         EXPECT_TRUE(std::ranges::all_of(board->blocks, &DataBlock::isLook));
         EXPECT_EQ(XUtils::ParsePropListString(row.LevelReward).size(), 3);
         EXPECT_GT(std::min({row.Time1, row.Time2, row.Time3}), 0);
+        EXPECT_GT(tilegen::CountOpenTiles(PlacesOf(*board)) - 2, row.IconNumber) << "mahjong could jam after one pair";
     }
 }
 
