@@ -74,10 +74,19 @@ bool ClockRuns(RunningGame& game) {
     return game.Prefs()["TileGameRemainingTime"] != before;
 }
 
-void KillAndResume(RunningGame& game) {
-    game.Kill();
-    game.Relaunch();
-    OpenLevel(game);
+/// Every different save that a kill between two frames would leave behind.
+std::set<json> SavesDuring(RunningGame& game, double seconds) {
+    constexpr double kFrame = 1.0 / 30;
+    std::set<json> saves;
+    for (; seconds > 0; seconds -= kFrame, game.Wait(kFrame)) {
+        json prefs = game.Prefs();
+        json save;
+        for (const char* key : {"TileGameJoinedActivityIds", "TileGameArchiveLevel", kBar, kBoard, kRecallArea}) {
+            save[key] = prefs.at(key);
+        }
+        saves.insert(save);
+    }
+    return saves;
 }
 
 TEST(TileProps, UndoParksTheLastTilesWhereTheySurviveAKill) {
@@ -158,6 +167,36 @@ TEST(TileProps, TheShuffleMovesTilesBetweenThePlacesAndSavesThem) {
     Win(game);
 }
 
+TEST(TileProps, SlowALevelKilledAtAnyFrameOfAMoveResumesAndIsWon) {
+    const std::pair<const char*, std::function<void(RunningGame&)>> moves[] = {
+        {"a triple", [](RunningGame& game) { TapEquals(game, 3); }},
+        {"undo", [](RunningGame& game) { game.Tap(kUndo.button); }},
+        {"shuffle", [](RunningGame& game) { game.Tap(kShuffle.button); }},
+        {"magnet",
+         [](RunningGame& game) {
+             game.Tap(kMagnet.button);
+             const json tile = FirstFreeTile(game);
+             game.Tap(tile["x"], tile["y"]);
+         }},
+    };
+    for (const auto& [name, move] : moves) {
+        auto game = PlayWith(kPlayOnWeek, 99, /*level=*/2);
+        TapSingles(game, 2);
+        const std::size_t tiles = Tiles(game).size() + 2;
+        move(game);
+        for (const json& store : SavesDuring(game, 1.2)) {
+            SCOPED_TRACE(name);
+            LaunchSetup setup = AtTileLevel(kPlayOnWeek, 2);
+            setup.prefs.update(store);
+            auto resumed = Play(setup);
+            const std::size_t left = Tiles(resumed).size() + Saved(resumed, kBar).size();
+            EXPECT_THAT(left, testing::AnyOf(tiles, tiles - 3));
+            EXPECT_LT(Saved(resumed, kBoard).size(), tiles) << "it began anew";
+            Win(resumed);
+        }
+    }
+}
+
 TEST(TileProps, FlipPropsShowFacesAndHoldTheClock) {
     auto game = PlayWith(kFlipWeek, 2);
     Use(game, kFlipHint);
@@ -206,6 +245,35 @@ TEST(TileProps, MahjongPropsMarkRestoreAndPullPairs) {
         TapTile(game, FirstFreeTile(game));
     }
     game.WaitForPage("UITileGameSuccess");
+}
+
+TEST(TileProps, TheMagnetLeavesNoSelectionForTheNextTileToPairWith) {
+    auto game = PlayWith(kMahjongWeek, 1, /*level=*/2);
+    const auto count = Tiles(game).size();
+    const auto faces = FreeTilesByFace(game);
+    const auto& [face, tiles] = *std::ranges::max_element(faces, {}, [](const auto& f) { return f.second.size(); });
+    TapTile(game, tiles[0]);
+    game.Tap(kPairMagnet.button);
+    game.Tap(tiles[0]["x"], tiles[0]["y"]);
+
+    // At once, while the tile that was selected is still on screen.
+    const json next = FreeTilesByFace(game).at(face).front();
+    TapTile(game, next);
+    EXPECT_EQ(Tiles(game).size(), count - 2);
+}
+
+TEST(TileProps, EachModesGuideHandsOutTwoOfItsPropsOnce) {
+    const std::pair<const char*, std::string> modes[] = {
+        {kPlayOnWeek, "Props"}, {kFlipWeek, "FlipProps"}, {kMahjongWeek, "MajiangProps"}};
+    for (const auto& [week, guide] : modes) {
+        SCOPED_TRACE(guide);
+        auto game = Play(AtTileLevel(week, 2).With("TileGameGuide" + guide, 1));
+        FollowGuide(game);
+        if (week == kFlipWeek) EXPECT_TRUE(ClockRuns(game));
+        KillAndResume(game);
+        game.WaitForButton("Back");
+        for (const Prop& prop : kProps) EXPECT_EQ(game.Prefs().value(prop.stockKey, 0), prop.week == week ? 2 : 0);
+    }
 }
 
 TEST(TileProps, SlowAnEmptyStockLeadsToThePackOfThatProp) {

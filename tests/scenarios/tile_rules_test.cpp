@@ -40,11 +40,42 @@ TEST(TileRules, EachModesGuideMakesItsFirstMoves) {
         for (const std::string& guide : guides) setup.prefs.erase("TileGameGuide" + guide);
         auto game = Play(setup);
         const std::size_t tiles = Tiles(game).size();
-        game.WaitForButton("Guide/Shade");
-        for (; game.HasButton("Guide/Shade"); game.Wait(1)) game.Tap(game.HasButton("Hole") ? "Hole" : "Guide/Shade");
+        FollowGuide(game);
         EXPECT_EQ(Tiles(game).size(), tiles - tilesTaken);
         Win(game);
     }
+}
+
+/// The save of the first level, with tiles of these faces in a row.
+LaunchSetup WithSavedRow(const std::vector<int>& faces, int firstIndex = 0) {
+    json board = json::array();
+    for (int i = 0; i < std::ssize(faces); ++i) {
+        board.push_back({{"card", faces[i]}, {"floor", 1}, {"index", firstIndex + i}, {"posId", 100 * i}});
+    }
+    return AtTileLevel(kPlayOnWeek, 1)
+        .With("TileGameJoinedActivityIds", "[4]")
+        .With("TileGameArchiveLevel", 1001)
+        .With("TileGameCreateDataList", board.dump());
+}
+
+TEST(TileRules, AGuideIsSkippedWhenTheBoardLacksItsTiles) {
+    auto game = Play(WithSavedRow({4, 4}).With("TileGameSelectDataList", "[4]").With("TileGameGuideRules", 1));
+    EXPECT_EQ(Tiles(game).size(), 2);
+    EXPECT_FALSE(game.HasButton("Guide/Shade"));
+    Win(game);
+}
+
+TEST(TileRules, ASaveThatDoesNotFitItsBoardStartsTheLevelAnew) {
+    for (const LaunchSetup& setup : {WithSavedRow({4, 4, 4}, 500), WithSavedRow({99, 99, 99}), WithSavedRow({4, 4})}) {
+        auto game = Play(setup);
+        EXPECT_GT(Tiles(game).size(), 3);
+    }
+}
+
+TEST(TileRules, TheAutomaticPlayerOfDebugModeWinsAHardLevel) {
+    auto game = Play(AtTileLevel(kPlayOnWeek, 30).Debug());
+    game.Tap("DebugTest");
+    game.WaitForPage("UITileGameSuccess");
 }
 
 TEST(TileRules, ALevelKilledWithACompleteGroupInTheBarResumesAndIsWon) {
@@ -52,18 +83,14 @@ TEST(TileRules, ALevelKilledWithACompleteGroupInTheBarResumesAndIsWon) {
     const std::size_t tiles = Tiles(game).size();
     ASSERT_TRUE(TapEquals(game, 3));
     ASSERT_EQ(Saved(game, "TileGameSelectDataList").size(), 3);
-    game.Kill();
-    game.Relaunch();
-    OpenLevel(game);
+    KillAndResume(game);
     EXPECT_EQ(Tiles(game).size(), tiles - 3);
     EXPECT_EQ(Saved(game, "TileGameSelectDataList").size(), 0);
 
     // And again with nothing left but the last group, in the air.
     game.Solve();
     ASSERT_NE(game.Prefs()["TileGameArchiveLevel"], -1);
-    game.Kill();
-    game.Relaunch();
-    OpenLevel(game);
+    KillAndResume(game);
     game.WaitForPage("UITileGameSuccess");
     EXPECT_EQ(game.Prefs()["TileGameArchiveLevel"], -1);
 }
@@ -79,6 +106,7 @@ TEST(TileRules, PlayingOnEmptiesTheBarAndSavesEachTileInThePlaceItTook) {
 
     game.Tap("Restart");
     game.Wait(1);
+    KillAndResume(game);
     EXPECT_EQ(Tiles(game).size(), left + 7);
     const json board = Saved(game, "TileGameCreateDataList");
     EXPECT_EQ(board.size(), left + 2);
@@ -104,6 +132,7 @@ TEST(TileRules, AFlipLevelThatTimesOutCostsOneHeartAndALateWinPaysFewerStages) {
     EXPECT_EQ(game.Prefs()["TileGamePrepareUseHeart"], 0);
 
     game.Tap("TryAgain");
+    EXPECT_LT(std::stof(game.Prefs()["TileGameTimeScale"].get<std::string>()), 1) << "a second try is given more time";
     game.WaitUntil(
         "the best stage to run out",
         [&] { return std::stof(game.Prefs()["TileGameRemainingTime"].get<std::string>()) < 41; }, 90);

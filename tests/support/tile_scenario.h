@@ -42,6 +42,18 @@ inline RunningGame Play(LaunchSetup setup) {
     return game;
 }
 
+inline void KillAndResume(RunningGame& game) {
+    game.Kill();
+    game.Relaunch();
+    OpenLevel(game);
+}
+
+/// Waits for a guide, and taps through its steps.
+inline void FollowGuide(RunningGame& game) {
+    game.WaitForButton("Guide/Shade");
+    for (; game.HasButton("Guide/Shade"); game.Wait(1)) game.Tap(game.HasButton("Hole") ? "Hole" : "Guide/Shade");
+}
+
 inline json Tiles(RunningGame& game) {
     return game.State()["tiles"];
 }

@@ -214,7 +214,7 @@ std::vector<Level> PairLevels() {
                                                    .multiple = 2,
                                                    .mostOnTheGround = number < 10 ? 100 : 90,
                                                    .leastOpen = kinds + kSpareOpenTiles,
- .leastSupport = 3});
+                                                   .leastSupport = 3});
 
         const int count = static_cast<int>(level.tiles.size());
         if (number > 1) {

@@ -5,6 +5,7 @@
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/layout/layout.h"
+#include "engine/motion/animator.h"
 #include "engine/widgets/button.h"
 #include "framework/commands/command_channel.h"
 #include "framework/engine/game_setting.h"
@@ -12,6 +13,7 @@
 #include "framework/events/global_events.h"
 #include "game/tile/board/base_block.h"
 #include "game/tile/board/block_create.h"
+#include "game/tile/board/data_asset.h"
 #include "game/tile/board/move_root.h"
 #include "game/tile/board/tile_effects.h"
 #include "game/tile/board/timer_component.h"
@@ -31,10 +33,31 @@ namespace pemmle {
 namespace {
 
 constexpr int kLevelText = 95004;
+constexpr float kScorePause = 0.3f;
+constexpr float kScoreFlightTime = 0.5f;
 
 /// The server's time, running on between its answers.
 UtcTime PlayClock() {
     return AppEngine::STimeHeart->RealTime();
+}
+
+/// A damaged save does not fit, and neither may one from before a download replaced the board.
+bool SaveFits(const DataAsset& board, int faceCount) {
+    auto isBelow = [](int value, std::size_t limit) { return value >= 0 && std::cmp_less(value, limit); };
+    std::vector<int> faces = TileGameArchive::GetSelectBlockData();
+    for (const CacheBlockData& tile : TileGameArchive::GetCreateBlockData()) {
+        if (!isBelow(tile.index, board.blocks.size())) return false;
+        faces.push_back(tile.card);
+    }
+    for (const CacheWithdrawBlockData& tile : TileGameArchive::GetWithdrawBlockData()) {
+        if (!isBelow(tile.col, std::tuple_size_v<RecallArea>)) return false;
+        faces.push_back(tile.card);
+    }
+    const bool isTriples = TileGameManager::Instance().PlayMode() == TilePlayMode::kNormal;
+    return std::ranges::all_of(faces, [&](int face) {
+        const bool inWholeSets = !isTriples || std::ranges::count(faces, face) % UITileGame::eliminateCount == 0;
+        return isBelow(face, faceCount) && inWholeSets;
+    });
 }
 
 }  // namespace
@@ -74,6 +97,7 @@ void UITileGame::Describe(Fields& fields) {
     fields("flipRemainingStep", flipRemainingStep);
     fields("go_effect_stars", go_effect_stars);
     fields("go_effect_flip", go_effect_flip);
+    fields("go_effect_addScore", go_effect_addScore);
     fields("GMBtn", GMBtn);
     fields("GMShowCardBtn", GMShowCardBtn);
     fields.Handler("OnClickGoBack", this, &UITileGame::OnClickGoBack);
@@ -112,7 +136,8 @@ void UITileGame::CreateRule() {
 void UITileGame::BuildLevel(bool isBack) {
     TileGameManager& manager = TileGameManager::Instance();
     const TileLevelDataConfig& config = manager.GetLevelConfig(level);
-    const bool isNewLevel = TileGameArchive::GetCacheLevelInfo() != config.chessboard;
+    const Asset<DataAsset> board = TileGameDataModule::LoadLevelAsset(config.chessboard);
+    const bool isNewLevel = TileGameArchive::GetCacheLevelInfo() != config.chessboard || !SaveFits(*board, FaceCount());
     if (isNewLevel) {
         ClearArchive();
         TileGameArchive::SetTileGamePlayTime(0);
@@ -120,8 +145,7 @@ void UITileGame::BuildLevel(bool isBack) {
 
     // The mahjong guide needs the faces of the first board as they are in its file.
     const bool isSpecial = manager.PlayMode() == TilePlayMode::kMahjong && level == manager.BeginLevelIndex();
-    createBlock =
-        std::make_unique<BlockCreate>(*this, TileGameDataModule::LoadLevelAsset(config.chessboard), config.iconNumber);
+    createBlock = std::make_unique<BlockCreate>(*this, board, config.iconNumber);
     createBlock->Init(isNewLevel, isBack, isSpecial);
     createBlock->DoAction(false);
 
@@ -168,6 +192,8 @@ void UITileGame::LevelSuccess() {
     if (outcome != Outcome::Open) return;
     outcome = Outcome::Won;
     ClearArchive();
+    Log::Info("GameSuccess");
+    Log::Info("Level{}成功，花费了{}秒", level, PlayTime());
     BQAnalyReport::PutTileLevelPass({.isReplay = replayCount > 0,
                                      .playTime = static_cast<int>(PlayTime()),
                                      .level = level,
@@ -184,6 +210,8 @@ void UITileGame::LevelFailed() {
     UITileSlotFullParam param;
     param.playTime = SavePlayTime();
     param.replayCount = TileGameArchive::GetPlayonTime();
+    Log::Info("GameOver");
+    Log::Info("Level{}，花费了{}秒", level, param.playTime);
     TileGameManager::CountLevelEnd();
     StartRoutine(rule->LevelFailed(param));
 }
@@ -298,6 +326,22 @@ void UITileGame::CreateFlipEffect(bool isPositive, const Asset<Sprite>& face, Sc
     auto& effect = Instantiate<FlipEffectController>(go_effect_flip, tile);
     effect.SetIcon(face);
     effect.PlayAnim(isPositive);
+}
+
+void UITileGame::CreateAddScore(Vec2 worldPosition, Action<> arrived) {
+    SceneObject& score = Instantiate(go_effect_addScore, Object());
+    score.SetWorldPosition(worldPosition);
+    Tween::Move(score, flipRemainingStep->Object().WorldPosition(), kScoreFlightTime)
+        .Delay(kScorePause)
+        .Ease(Ease::InQuart)
+        .OnComplete({&score, [&score, arrived] {
+                         arrived();
+                         Destroy(score);
+                     }});
+}
+
+void UITileGame::PlayRemainingTextAnim() {
+    flipRemainingStep->Object().Get<Animator>()->SetTrigger("AddScore");
 }
 
 }  // namespace pemmle

@@ -71,7 +71,7 @@ public:
     /// Does nothing once the level is won.
     void SaveArchive();
     void ClearArchive();
-    /// Adds the time since it was last saved, and answers the total; 0 while the level is paused.
+    /// Adds the time since play began or went on, and answers the total; 0 while the level is paused.
     float SavePlayTime();
     /// Play time counts from this moment.
     void ResetPlayBeginTime();
@@ -92,6 +92,9 @@ public:
 
     void CreateEliminateEffect(Vec2 worldPosition);
     void CreateFlipEffect(bool isPositive, const Asset<Sprite>& face, SceneObject& tile);
+    /// A score that flies to the flip mode's step counter, and that counter's answer to it.
+    void CreateAddScore(Vec2 worldPosition, Action<> arrived);
+    void PlayRemainingTextAnim();
 
     BlockList blocks;
     /// The tiles that count as being in the bar.
@@ -136,7 +139,7 @@ private:
     float PlayTime() const;
 
     std::vector<Asset<Sprite>> itemSprites;
-    Asset<Layout> go_effect_stars, go_effect_flip;
+    Asset<Layout> go_effect_stars, go_effect_flip, go_effect_addScore;
     Ref<Text> levelText;
     Ref<SceneObject> GMBtn;
 

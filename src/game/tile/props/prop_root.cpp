@@ -3,6 +3,7 @@
 #include "data/config/config_data.h"
 #include "data/config/constant_data.h"
 #include "engine/draw/text.h"
+#include "engine/motion/animator.h"
 #include "engine/widgets/button.h"
 #include "framework/events/event_key.h"
 #include "game/tile/board/base_block.h"
@@ -122,6 +123,12 @@ void PropRoot::RefreshPropBtn() {
     }
 }
 
+void PropRoot::PlayPropAni() {
+    for (const PropButton& row : kButtons) {
+        (this->*row.button)->Object().Find("Icon")->Get<Animator>()->SetTrigger("ShanShuo");
+    }
+}
+
 bool PropRoot::IsUsingProp() const {
     return isUsingMagnetProp || (timeFreeze && timeFreeze->IsInUse()) || (flipShowBlock && flipShowBlock->IsInUse());
 }
@@ -130,6 +137,7 @@ void PropRoot::OnClickProp(BuyAddress prop) {
     if (IsRefused(prop)) return;
     if (StockOf(prop) <= 0) return OfferPack(prop);
     if (IsFlipProp(prop)) SlowTheClock();
+    if (IsFlipProp(prop) || prop == BuyHintNew) isUseAnyProp = true;
     Use(prop);
     RefreshPropBtn();
 }

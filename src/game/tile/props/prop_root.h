@@ -31,6 +31,8 @@ public:
     void ShowTwoCardProp() { ShowOnly({restoreBtn, magnetBtn, shuffleBtn}); }
     /// Brings the counts on the buttons up to date.
     void RefreshPropBtn();
+    /// Draws the eye to the buttons.
+    void PlayPropAni();
 
     /// Arms or disarms the magnet. While it is armed, the tiles in the slot bar can be tapped too.
     void SetProp3UseState(bool armed);
@@ -39,6 +41,8 @@ public:
     void UseMajiangMagnet(BaseBlock& block);
     /// Whether the magnet is armed, or a prop holds the flip mode's clock.
     bool IsUsingProp() const;
+    /// Whether a flip prop or the mahjong hint has been used on this page.
+    bool IsUseAnyProp() const { return isUseAnyProp; }
 
     Ref<Button> recallBtn, shuffleBtn, magnetBtn;
     Ref<Button> flipHintBtn, timeFreezeBtn, flipShowBlockBtn;
@@ -80,6 +84,7 @@ private:
     Ref<SceneObject> go_mask, magnetPropMask;
     /// The frame of a tile that the magnet can take, and the parent of its copies.
     Ref<SceneObject> go_prop3CardMask, go_cardMaskRoot;
+    bool isUseAnyProp = false;
 };
 
 }  // namespace pemmle

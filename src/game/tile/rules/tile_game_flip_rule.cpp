@@ -85,10 +85,11 @@ void TileGameFlipRule::Init(bool isNewLevel) {
 
     if (isNewLevel) {
         uiTileGame.StartRoutine(StartShuffle());
-    } else if (auto up = std::ranges::find_if(uiTileGame.blocks, &BaseBlock::iconIsShow);
-               up != uiTileGame.blocks.end()) {
-        selectedBlock = *up;
+        return;
     }
+    auto up = std::ranges::find_if(uiTileGame.blocks, &BaseBlock::iconIsShow);
+    if (up != uiTileGame.blocks.end()) selectedBlock = *up;
+    UncoverIfStuck();  // the save does not say which tiles had been set free
 }
 
 void TileGameFlipRule::StartClock(bool isNewLevel) {

@@ -114,7 +114,6 @@ void TileGameMajiangRule::BlockTap(BaseBlock& block) {
     if (uiTileGame.failed) return;
     PlaySFX("Tile_Brick_Click.mp3");
     if (uiTileGame.propRoot->isUsingMagnetProp) {
-        ClearSelection();  // the magnet may take the selected tile
         HideHintOf(block);
         return uiTileGame.propRoot->UseMajiangMagnet(block);
     }

@@ -150,6 +150,7 @@ void TileGameNormalRule::Replay() {
         BeginNewTry();
         DealAnew(/*needDropAnimation=*/true);
     } else {
+        Log::Info("play on");
         FailedReturnBoard::DoAction(uiTileGame);
     }
 }

@@ -89,9 +89,11 @@ std::vector<PropLocalData> TileGameRuleBase::GetLevelReward() {
 // ---- Starting over
 
 void TileGameRuleBase::BeginNewTry() {
+    Log::Info("replay");
     BQAnalyReport::PutTileLevelEntry(true);
     ClearArchive();
     TileGameArchive::SetTileGamePlayTime(0);
+    Log::Info("replay记录关卡和时间，level:{}", uiTileGame.Level());
 }
 
 void TileGameRuleBase::DealAnew(bool needDropAnimation) {
