@@ -116,6 +116,24 @@ TEST_F(Pages, IgnoreTheLateEndOfASwitchThatWasOvertaken) {
     EXPECT_THAT(Names(), ElementsAre("Map"));
 }
 
+TEST_F(Pages, HideAndShowUnderTheLockAndAllGoAtTheEnd) {
+    pages.Init();
+    auto map = Open("Map");
+    auto shop = Open("Shop");
+    pages.HideUI(true);
+    EXPECT_TRUE(Locked());
+    Settle();
+    pages.ShowUI();
+    Settle();
+    EXPECT_FALSE(Locked());
+    EXPECT_THAT(Names(), ElementsAre("Map", "Shop"));
+
+    pages.Uninit();
+    Settle();
+    EXPECT_FALSE(map);
+    EXPECT_FALSE(shop);
+}
+
 TEST_F(Pages, NeverLeaveInputLocked) {
     pages.OpenUI("Map");
     EXPECT_TRUE(Locked());

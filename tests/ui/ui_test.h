@@ -22,6 +22,13 @@ protected:
         windows.Init();
     }
 
+    /// The object, in the middle of a canvas, after its first frame.
+    static SceneObject& Show(const std::string& xml) {
+        SceneObject& object = Build("<object><Canvas/>" + xml + "</object>").Child(0);
+        Frames(2);
+        return object;
+    }
+
     /// Through the real pointer, at the middle of the object whose path ends so.
     static void Tap(std::string_view path) {
         Vec2 point = Screen::WorldToScreen(Scenes::Find(path)->WorldRect().Center());

@@ -20,13 +20,6 @@ using testing::ElementsAre;
 
 class Widgets : public UiTest {
 protected:
-    /// The object, in the middle of a canvas, after its first frame.
-    static SceneObject& Show(const std::string& xml) {
-        SceneObject& object = Build("<object><Canvas/>" + xml + "</object>").Child(0);
-        Frames(2);
-        return object;
-    }
-
     static SceneObject& ShowPages(const std::string& pager) {
         return Show(R"(<object size="600"><ScrollView content="Pages" horizontal="true" vertical="false"/>)" + pager +
                     R"(<object name="Pages" anchor="left" pivot="left" size="1800 600">

@@ -1,5 +1,6 @@
 #include "engine/draw/text.h"
 #include "framework/events/global_events.h"
+#include "ui/dialogs/dialog_absoult.h"
 #include "ui/dialogs/generic_dialogs.h"
 #include "ui/dialogs/popup_checker.h"
 #include "ui_test.h"
@@ -191,6 +192,36 @@ TEST_F(Windows, WhoseHooksThrowStillOpenAndClose) {
                                               HasSubstr("OnClose Exception")));
     EXPECT_EQ(UIManager::GetNormalUICount(), 0);
     EXPECT_FALSE(UIManager::IsShowingUI());
+}
+
+TEST_F(Windows, CanBeHiddenShownAndDestroyedApartFromTheirStack) {
+    Open(kFirst);
+    Open(kSecond, {.type = OpenType::Over});
+    UIManager::HideOtherUI(kSecond);
+    EXPECT_THAT(Visible(), ElementsAre(kSecond));
+    UIManager::ShowOtherUI(kSecond);
+    EXPECT_THAT(Visible(), ElementsAre(kFirst, kSecond));
+
+    UIManager::DestroyAllUI();
+    Frames();
+    EXPECT_FALSE(UIManager::IsShowingUI());
+    EXPECT_EQ(UIManager::GetNormalUICount(), 0);
+}
+
+TEST_F(Windows, ADialogOfTheSceneTakesTheBackKeyOnlyWhileItShows) {
+    auto dialog = Show(R"(<object name="Own" use="Dialog" title="Own">
+        <DialogAbsoult anim="Own" isStatic="true"/></object>)").Get<DialogAbsoult>();
+    dialog->Show();
+    EXPECT_TRUE(keys.HandleBackPress());
+    EXPECT_TRUE(dialog->IsShowing()) << "its entrance swallows the key";
+    Pass(1);
+    EXPECT_TRUE(keys.HandleBackPress());
+    Pass(1);
+    EXPECT_FALSE(dialog->Object().ActiveSelf());
+
+    dialog->Show();
+    dialog->Hide();
+    EXPECT_FALSE(keys.HandleBackPress());
 }
 
 TEST_F(Windows, AreForgottenAtARestart) {

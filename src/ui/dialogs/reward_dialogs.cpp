@@ -1,4 +1,4 @@
-// The windows that hand over coins or a hint: after a video, an invitation or a good rating.
+// The windows that hand over coins or a hint: after a video, an invitation, a good rating or a long absence.
 #include "analytics/tracking/prop_statistics_data.h"
 #include "data/models/data_manager.h"
 #include "data/text/language_manager.h"
@@ -31,9 +31,8 @@ public:
 
 protected:
     void OnOpen() override {
-        constexpr int kUsualGift = 25;
         UIWindowBase::OnOpen();
-        giftCoins = ArgOr(0, DialogData{.coin = kUsualGift}).coin;
+        giftCoins = ArgOr(0, DialogData{.coin = giftCoins}).coin;
         description->SetText(Description());
     }
 
@@ -54,7 +53,7 @@ protected:
     virtual void FlyCoins() = 0;
 
     Ref<SceneObject> coinsStartTrans;
-    int giftCoins = 0;
+    int giftCoins = 25;  ///< unless the opener names another amount
 
 private:
     void Claim() {
@@ -84,14 +83,15 @@ protected:
     }
 };
 
-class RateGiftDialog : public ClaimDialog {
+/// A gift that flies to the display as five coins.
+class FiveCoinsDialog : public ClaimDialog {
 protected:
-    std::string Description() const override { return fmt::format("<size=40>X</size>{}", giftCoins); }
+    explicit FiveCoinsDialog(RewardLocation bookedAs) : location(bookedAs) {}
 
     void Credit() override {
         constexpr float kFlightTime = 1;
         DataManager::CurrencyData().CreditBalance(giftCoins, RubyAniType::SingleCoin, kFlightTime);
-        DataManager::PropStatisticsData().AddReward(RewardLocation::rate, {.coin = giftCoins});
+        DataManager::PropStatisticsData().AddReward(location, {.coin = giftCoins});
     }
 
     void FlyCoins() override {
@@ -99,6 +99,29 @@ protected:
         if (auto icon = AdsOnSaleIconCtrl::instance()) icon->TriggerRubyAni(RubyAniType::SingleCoin);
         StartRoutine(FlyUtil::Fly({.from = coinsStartTrans->WorldPosition(), .count = kCoins}));
     }
+
+private:
+    RewardLocation location;
+};
+
+class RateGiftDialog : public FiveCoinsDialog {
+public:
+    RateGiftDialog() : FiveCoinsDialog(RewardLocation::rate) {}
+
+protected:
+    std::string Description() const override { return fmt::format("<size=40>X</size>{}", giftCoins); }
+};
+
+/// Welcomes a player back.
+class BackDialog : public FiveCoinsDialog {
+public:
+    BackDialog() : FiveCoinsDialog(RewardLocation::back_game) { giftCoins = kWelcomeGift; }
+
+protected:
+    std::string Description() const override { return LanguageManager::Get("BackDialog_Text_description", giftCoins); }
+
+private:
+    static constexpr int kWelcomeGift = 100;
 };
 
 class HintRewardDialog : public UIWindowBase {
@@ -113,6 +136,7 @@ protected:
 
 PEMMLE_COMPONENT(GiftDialog);
 PEMMLE_COMPONENT(RateGiftDialog);
+PEMMLE_COMPONENT(BackDialog);
 PEMMLE_COMPONENT(HintRewardDialog);
 
 }  // namespace pemmle

@@ -1,7 +1,10 @@
 // The tutorials that point at one thing on the play screen. Their layouts are in assets/layouts/guides.
+#include "analytics/eventlog/game_analytics.h"
 #include "analytics/eventlog/report_data_manager.h"
 #include "analytics/tracking/prop_statistics_data.h"
 #include "data/models/data_manager.h"
+#include "data/storage/pref_keys.h"
+#include "data/storage/u_player_prefs.h"
 #include "data/text/language_manager.h"
 #include "engine/draw/text.h"
 #include "engine/scene/scenes.h"
@@ -83,6 +86,29 @@ public:
 
 private:
     Ref<Text> text;
+};
+
+/// Points at the counter of moves, in a scene that has one.
+class ReduceMovesGuide : public NoviceGuide {
+public:
+    void Describe(Fields& fields) override { fields("outlineObj", outlineObj); }
+
+    void InitGuide(BaseGame&) override {
+        UPlayerPrefs::SetBool(PrefKeys::NoviceGuidance_ReduceMoves, true);
+        Ref<SceneObject> counter = Scenes::Find("MovesWithCollect");
+        if (!counter) return;
+        Lift(*counter);
+        Follow(outlineObj, counter);
+        outlineObj->SetActive(true);
+    }
+
+    void CloseBaseBoard() override {
+        GameAnalytics::LogEvent("FinishReduceMovesGuide");
+        NoviceGuide::CloseBaseBoard();
+    }
+
+private:
+    Ref<SceneObject> outlineObj;
 };
 
 /// Lights up the word whose cells carry coins.
@@ -259,6 +285,7 @@ private:
 PEMMLE_COMPONENT(ShuffleHintButton);
 PEMMLE_COMPONENT(BonusGuide);
 PEMMLE_COMPONENT(DisableWordGuide);
+PEMMLE_COMPONENT(ReduceMovesGuide);
 PEMMLE_COMPONENT(ChallengeGuid);
 PEMMLE_COMPONENT(RemoveAdsGuide);
 PEMMLE_COMPONENT(GuideSpecificHint);

@@ -39,6 +39,7 @@ constexpr Guide kGuides[] = {
     {GuideType::Bonus, "BonusGuide"},
     {GuideType::GuideSpecificHint, "GuideSpecificHint"},
     {GuideType::MultiHint, "MultiHintGuid"},
+    {GuideType::ReduceMoves, "ReduceMovesGuide"},
     {GuideType::RemoveAds, "RemoveAdsGuide"},
     {GuideType::WeekRankGetStar, "WeekRankGetStarGuide"},
     {GuideType::DisableWordGuide, "DisableWordGuide"},

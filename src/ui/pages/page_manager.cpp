@@ -54,6 +54,20 @@ void PageManager::Init() {
     if (std::exchange(mInitialized, true)) Log::Error("PageManager.Init: Already initialized!");
 }
 
+void PageManager::Uninit() {
+    if (!std::exchange(mInitialized, false)) return Log::Error("PageManager.Uninit: not initizlie!");
+    CloseActivePagesAndSaveHistory(/*playAnimation=*/false);
+    for (const auto& [name, page] : std::exchange(mCachedPages, {})) {
+        if (page) Destroy(page->Object());
+    }
+    mPageHistory.clear();
+}
+
+Routine PageManager::ExecuteLockedTask(Routine task) {
+    InputLock lock;
+    co_await std::move(task);
+}
+
 void PageManager::SetTransparentShadowActive(bool active) {
     if (active) {
         shadows.emplace_back();
@@ -80,6 +94,13 @@ Ref<PageBase> PageManager::GetActivePage(std::string_view pageName) const {
 Ref<PageBase> PageManager::GetCurrentFullPage() const {
     auto found = std::ranges::find_if(mActivePages, &PageBase::IsFullPage);
     return found == mActivePages.end() ? nullptr : *found;
+}
+
+std::vector<Ref<PageBase>> PageManager::GetCoverPage(const PageBase& target) const {
+    auto isTarget = [&](const auto& page) { return page.Get() == &target; };
+    auto found = std::find_if(mActivePages.rbegin(), mActivePages.rend(), isTarget);
+    if (found == mActivePages.rend()) return {};
+    return {mActivePages.rbegin(), found};
 }
 
 std::string PageManager::GetCurrentUIName() const {
@@ -119,7 +140,7 @@ Ref<PageBase> PageManager::OpenUI(std::string_view pageName, std::any pageParam)
 Routine PageManager::OpenPageTask(Ref<PageBase> page, std::any param) {
     if (page->IsOpen()) co_return DoReopenPage(*page, std::move(param));
     if (page->IsFullPage()) {
-        CloseActivePagesAndSaveHistory();
+        CloseActivePagesAndSaveHistory(/*playAnimation=*/true);
     } else if (Top()) {
         Top()->OnCoveredByOtherPage();
     }
@@ -154,6 +175,15 @@ void PageManager::ClosePage(PageBase& page) {
     }
 }
 
+void PageManager::CloseCurrentPage() {
+    if (Top()) ClosePage(*Top());
+}
+
+void PageManager::BackToHomeUI() {
+    OpenUI(DEFAULT_PAGE_NAME);
+    mPageHistory.clear();
+}
+
 Routine PageManager::DoClosePage(Ref<PageBase> page, bool playAnimation) {
     if (!page->IsOpen()) co_return;  // another page's hook got there first
     InputLock lock;
@@ -171,18 +201,14 @@ Routine PageManager::DoClosePage(Ref<PageBase> page, bool playAnimation) {
 }
 
 void PageManager::ClosePagesAbove(const PageBase& page) {
-    const auto pages = mActivePages;
-    for (const auto& above : pages | std::views::reverse) {
-        if (above.Get() == &page) break;
-        StartRoutine(DoClosePage(above, /*playAnimation=*/false));
-    }
+    for (const auto& above : GetCoverPage(page)) StartRoutine(DoClosePage(above, /*playAnimation=*/false));
 }
 
-void PageManager::CloseActivePagesAndSaveHistory() {
+void PageManager::CloseActivePagesAndSaveHistory(bool playAnimation) {
     const auto pages = mActivePages;
     for (const auto& page : pages | std::views::reverse) {
         if (page->pageConfig->CanBack) mPageHistory.push_back({page->Name(), page->IsFullPage(), page->pageParam});
-        StartRoutine(DoClosePage(page, /*playAnimation=*/true));
+        StartRoutine(DoClosePage(page, playAnimation));
     }
 }
 
@@ -203,9 +229,7 @@ Routine PageManager::GoBackFrom(Ref<PageBase> page) {
     StartRoutine(DoClosePage(page, /*playAnimation=*/true));
     if (mPageHistory.empty() || !mPageHistory.back().isFullPage) {
         Log::Error("History wrong! Prepage is not full page?");
-        OpenUI(DEFAULT_PAGE_NAME);
-        mPageHistory.clear();
-        co_return;
+        co_return BackToHomeUI();
     }
 
     PageHistory screen = TakeLastHistory();
@@ -224,6 +248,22 @@ Routine PageManager::GoBackFrom(Ref<PageBase> page) {
         } else if (!cover->pageConfig->NeedCache) {
             Destroy(cover->Object());
         }
+    }
+}
+
+// ---- Hiding pages that stay open
+
+Routine PageManager::ShowPages() {
+    const auto pages = mActivePages;
+    for (const auto& page : pages) {
+        if (page && page->IsOpen()) co_await page->Show(page->IsFullPage());
+    }
+}
+
+Routine PageManager::HidePages(bool playAnimation) {
+    const auto pages = mActivePages;
+    for (const auto& page : pages | std::views::reverse) {
+        if (page && page->IsOpen()) co_await page->Hide(playAnimation && page->IsFullPage());
     }
 }
 

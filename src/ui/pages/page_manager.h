@@ -31,11 +31,22 @@ public:
 
     void Describe(Fields& fields) override;
     void Init();
+    /// Closes every page, and forgets the cached ones and the history.
+    void Uninit();
 
     /// Empty when no page of that name can be made. A full page that is open already keeps its old parameter.
     Ref<PageBase> OpenUI(std::string_view pageName, std::any pageParam = {});
     /// Closes the pages above it too. After a full page, the one that it replaced returns with its cover pages.
     void ClosePage(PageBase& page);
+    void CloseCurrentPage();
+    /// Opens the default page, with nothing to go back to.
+    void BackToHomeUI();
+
+    /// Show the open pages from the bottom up, or hide them from the top down. Only a full page is animated.
+    void ShowUI() { StartLockedTask(ShowPages()); }
+    void HideUI(bool playAnimation) { StartLockedTask(HidePages(playAnimation)); }
+    /// Touches are locked until it ends.
+    void StartLockedTask(Routine task) { StartRoutine(ExecuteLockedTask(std::move(task))); }
 
     /// Opens a cover page once its full page is alone on screen.
     void AddOpenTask(OpenTask task);
@@ -46,6 +57,8 @@ public:
     int ActivePageCount() const { return static_cast<int>(mActivePages.size()); }
     Ref<PageBase> GetActivePage(std::string_view pageName) const;
     Ref<PageBase> GetCurrentFullPage() const;
+    /// The pages above that one, top first.
+    std::vector<Ref<PageBase>> GetCoverPage(const PageBase& target) const;
     /// Of the page on top; empty when there is none.
     std::string GetCurrentUIName() const;
 
@@ -56,7 +69,7 @@ public:
     /// True takes a count of the input lock and false gives one back. Those left over end with the scene.
     void SetTransparentShadowActive(bool active);
 
-    /// For `EventKey::E_PageClosed`.
+    /// For `EventKey::E_PageClosed`. The other three page events are on the event bus too.
     using PageListener = Action<const std::string& /*name*/, PageBase&>;
     static void RegisterUiClosedEvent(PageListener listener);
     static void UnRegisterUiClosedEvent(const PageListener& listener);
@@ -83,10 +96,14 @@ private:
 
     Routine DoClosePage(Ref<PageBase> page, bool playAnimation);
     void ClosePagesAbove(const PageBase& page);
-    void CloseActivePagesAndSaveHistory();
+    void CloseActivePagesAndSaveHistory(bool playAnimation);
     void CloseCoverPage(PageBase& page);
     Routine GoBackFrom(Ref<PageBase> page);
     PageHistory TakeLastHistory();
+
+    Routine ExecuteLockedTask(Routine task);
+    Routine ShowPages();
+    Routine HidePages(bool playAnimation);
 
     void StartQueue();
     Routine PopTask();

@@ -55,6 +55,11 @@ void HoverCell::SetChooseIndex(int index) {
     OnValueChanged({});
 }
 
+void HoverCell::ShowChosen(bool show) {
+    const SceneObject& row = Object().Get<ScrollView>()->content->Child(chosenCellIndex - 1);
+    for (const auto& child : row.Children()) child->SetActive(show);
+}
+
 void HoverCell::OnValueChanged(Vec2) {
     const ScrollView& view = *Object().Get<ScrollView>();
     if (chosenCellIndex < 1 || chosenCellIndex > view.content->ChildCount()) return RemoveCopy();

@@ -36,6 +36,8 @@ public:
 
     /// Counted from 1.
     void SetChooseIndex(int index);
+    /// Shows or hides what the chosen row holds.
+    void ShowChosen(bool show);
     void AddShowCallback(Action<SceneObject&> showCallback) { onShow = std::move(showCallback); }
 
     /// For a tap on the copy.

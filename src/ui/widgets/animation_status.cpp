@@ -1,5 +1,7 @@
 #include "ui/widgets/animation_status.h"
 
+#include <set>
+
 #include "engine/layout/fields.h"
 #include "framework/events/global_events.h"
 
@@ -13,8 +15,63 @@ void SetLocalX(const Ref<SceneObject>& object, float x) {
     if (object) object->SetLocalPosition({x, object->LocalPosition().y});
 }
 
+/// How a panel answers "MapPanelAnim" for one type.
+struct ElementAnim {
+    void Describe(Fields& fields) {
+        fields("type", type);
+        fields("AnimType", animType);
+    }
+
+    void Anim(BaseElementUI& ui, PanelType panel, bool in) const {
+        if (panel != type) return;
+        if (animType == UiElementAnimType::Move) return in ? ui.MoveIn() : ui.MoveOut();
+        return in ? ui.FadeIn() : ui.FadeOut();
+    }
+
+    PanelType type = PanelType::Activity;
+    UiElementAnimType animType = UiElementAnimType::Move;
+};
+
+enum class UiElementEnum { Coin, Rank, pig, setting };
+
+struct UiElement {
+    void Describe(Fields& fields) {
+        fields("TypeElement", typeElement);
+        fields("UiElementClass", panel);
+        fields("ElementAnims", anims);
+    }
+
+    UiElementEnum typeElement = UiElementEnum::Coin;
+    Ref<BaseElementUI> panel;
+    std::vector<ElementAnim> anims;
+};
+
+/// Moves and fades a scene's side panels. Of several elements of one type, only the first counts.
+class BaseUIManager : public Component {
+public:
+    void Describe(Fields& fields) override { fields("Uis", uis); }
+
+protected:
+    void OnStart() override {
+        std::set<UiElementEnum> seen;
+        std::erase_if(uis, [&](const UiElement& element) { return !seen.insert(element.typeElement).second; });
+        EventDispatcher::AddEventListener(GlobalEvents::MapPanelAnim, {this, &BaseUIManager::OnPanelAnim});
+    }
+
+private:
+    void OnPanelAnim(PanelType type, bool in) {
+        for (const UiElement& element : uis) {
+            if (!element.panel) continue;
+            for (const ElementAnim& anim : element.anims) anim.Anim(*element.panel, type, in);
+        }
+    }
+
+    std::vector<UiElement> uis;
+};
+
 }  // namespace
 
+PEMMLE_COMPONENT(BaseUIManager);
 PEMMLE_COMPONENT(AnimationStatus);
 PEMMLE_COMPONENT(BaseElementUI);
 PEMMLE_COMPONENT(TogetherCanvasController);
@@ -35,22 +92,10 @@ void AnimationStatus::JumpTo(Vec2 position) {
 }
 
 void BaseElementUI::Describe(Fields& fields) {
-    fields("type", type);
-    fields("animType", animType);
     fields("movedruTime", movedruTime);
     fields("fadedruTime", fadedruTime);
     fields("startPositionX", startPositionX);
     fields("endPositionX", endPositionX);
-}
-
-void BaseElementUI::OnCreate() {
-    if (animType) EventDispatcher::AddEventListener(GlobalEvents::MapPanelAnim, {this, &BaseElementUI::Anim});
-}
-
-void BaseElementUI::Anim(PanelType panel, bool in) {
-    if (panel != type) return;
-    if (animType == UiElementAnimType::Move) return in ? MoveIn() : MoveOut();
-    return in ? FadeIn() : FadeOut();
 }
 
 void BaseElementUI::MoveTo(float x) {
@@ -66,6 +111,7 @@ void BaseElementUI::FadeTo(float alpha) {
 void TogetherCanvasController::Describe(Fields& fields) {
     fields("rubyBalanceTrans", rubyBalanceTrans);
     fields("scoreTrans", scoreTrans);
+    fields("ButtonSetting", buttonSetting);
     fields("hiddenX", hiddenX);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/motion/tween.h"
+#include "engine/scene/scene_object.h"
 
 namespace pemmle {
 
@@ -28,7 +29,7 @@ private:
 enum class PanelType { Activity, Pig, Rank };
 enum class UiElementAnimType { Move, Fade };
 
-/// A side panel. One with an `animType` follows "MapPanelAnim" for its `type`.
+/// A side panel. A `BaseUIManager` makes it follow "MapPanelAnim".
 class BaseElementUI : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -38,16 +39,10 @@ public:
     virtual void FadeIn() { FadeTo(1); }
     virtual void FadeOut() { FadeTo(0); }
 
-protected:
-    void OnCreate() override;
-
 private:
-    void Anim(PanelType panel, bool in);
     void MoveTo(float x);
     void FadeTo(float alpha);
 
-    PanelType type = PanelType::Activity;
-    std::optional<UiElementAnimType> animType;
     float movedruTime = 1;
     float fadedruTime = 1;
     float startPositionX = 330;
@@ -62,6 +57,8 @@ public:
     static inline Ref<TogetherCanvasController> instance;
 
     void Describe(Fields& fields) override;
+    void ShowSettingButton() { buttonSetting->SetScale(1); }
+    void HideSettingButton() { buttonSetting->SetScale(0); }
 
 protected:
     void OnCreate() override { instance = this; }
@@ -74,6 +71,7 @@ private:
 
     /// Both are shown at their parent's pivot.
     Ref<SceneObject> rubyBalanceTrans, scoreTrans;
+    Ref<SceneObject> buttonSetting;
     float hiddenX = 330;
     Tween slide;
 };

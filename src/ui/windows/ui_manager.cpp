@@ -44,6 +44,13 @@ void Remove(Windows& windows, const UIWindowBase& window) {
     std::erase_if(windows, [&](const auto& each) { return !each || each.Get() == &window; });
 }
 
+/// Walks a copy, because a window's hooks open and close others.
+void ForEach(Windows windows, void (*visit)(UIWindowBase&), std::string_view exceptName = {}) {
+    for (const auto& window : windows) {
+        if (window && window->uiName != exceptName) visit(*window);
+    }
+}
+
 /// An id that no open window of that name has.
 int FreeId(std::string_view name) {
     std::vector<int> taken;
@@ -179,8 +186,8 @@ bool UIManager::IsShowingUI() {
     return !state.openingUI.empty() || std::ranges::any_of(state.open, [](const auto& window) { return bool(window); });
 }
 
-int UIManager::GetNormalUICount() {
-    return state.root ? Stacks().Count(UIType::Normal) : 0;
+int UIManager::StackSize(UIType type) {
+    return state.root ? Stacks().Count(type) : 0;
 }
 
 std::vector<Ref<UIWindowBase>> UIManager::VisibleWindows() {
@@ -189,6 +196,24 @@ std::vector<Ref<UIWindowBase>> UIManager::VisibleWindows() {
     std::ranges::stable_sort(
         visible, {}, [](const auto& window) { return std::pair(window->m_UIType, window->Object().SiblingIndex()); });
     return visible;
+}
+
+// ---- Hiding
+
+void UIManager::ShowUI(UIWindowBase& window) {
+    if (!window.closed && window.windowStatus == WindowStatus::Hide) window.Show();
+}
+
+void UIManager::HideUI(UIWindowBase& window) {
+    UIStackManager::Cover(window);
+}
+
+void UIManager::ShowOtherUI(std::string_view name) {
+    ForEach(state.open, ShowUI, name);
+}
+
+void UIManager::HideOtherUI(std::string_view name) {
+    ForEach(state.open, HideUI, name);
 }
 
 // ---- Closing
@@ -237,6 +262,19 @@ void UIManager::DestroyUI(UIWindowBase& window) {
     Remove(state.open, window);
     window.RunHook("OnDestroy", &UIWindowBase::DestroyUi);
     Destroy(window.Object());
+}
+
+void UIManager::DestroyAllActiveUI() {
+    ForEach(state.open, DestroyUI);
+}
+
+void UIManager::DestroyAllHideUI() {
+    ForEach(state.hidden, DestroyUI);
+}
+
+void UIManager::DestroyAllUI() {
+    DestroyAllActiveUI();
+    DestroyAllHideUI();
 }
 
 }  // namespace pemmle

@@ -53,13 +53,24 @@ public:
     /// Whether any window is open or on its way. Toasts count.
     static bool IsShowingUI();
     /// The dialogs, covered ones too. The letter pan ignores the player while there are any.
-    static int GetNormalUICount();
+    static int GetNormalUICount() { return StackSize(UIType::Normal); }
+    static int GetFixedUICount() { return StackSize(UIType::Fixed); }
+    static int GetPopupUICount() { return StackSize(UIType::PopUp); }
+    static int GetTopBarUICount() { return StackSize(UIType::TopBar); }
     /// The windows that can be seen, topmost last.
     static std::vector<Ref<UIWindowBase>> VisibleWindows();
 
     static SceneObject& UIManagerGo();
     /// The parent of a layer's windows. Flying coins go under `TopBar`.
     static SceneObject& Layer(UIType type);
+
+    // ---- Hiding, apart from the stacks. A window stays open meanwhile.
+
+    static void ShowUI(UIWindowBase& window);
+    static void HideUI(UIWindowBase& window);
+    /// Every open window of another name.
+    static void ShowOtherUI(std::string_view name);
+    static void HideOtherUI(std::string_view name);
 
     // ---- Closing
 
@@ -71,11 +82,16 @@ public:
     static void CloseAllUI(bool isPlayAnim);
     /// For `OnCompleteExitAnim`.
     static void DestroyUI(UIWindowBase& window);
+    /// Without closing them first: the open windows, those kept for reuse, or both.
+    static void DestroyAllActiveUI();
+    static void DestroyAllHideUI();
+    static void DestroyAllUI();
 
 private:
     friend class UIWindowBase;
     friend class UIStackManager;
 
+    static int StackSize(UIType type);
     static Ref<UIWindowBase> FindOpen(std::string_view name);
     static void OnLayoutLoaded(const std::string& name, const Asset<Layout>& layout);
     static void OpenUIWindow(const std::string& name, const Asset<Layout>& layout, OpenOptions options);

@@ -17,6 +17,12 @@ std::vector<Ref<UIWindowBase>>& UIStackManager::StackOf(UIType type) {
     return stack;
 }
 
+Ref<UIWindowBase> UIStackManager::GetLastUI(UIType type) {
+    if (type == UIType::GameUI) throw std::invalid_argument("CloseLastUIWindow does not support GameUI");
+    const auto& stack = StackOf(type);
+    return stack.empty() ? nullptr : stack.back();
+}
+
 void UIStackManager::OnUIOpen(UIWindowBase& window, OpenType type) {
     if (window.m_UIType == UIType::GameUI) return;
     auto& stack = StackOf(window.m_UIType);

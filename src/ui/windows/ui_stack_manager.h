@@ -15,6 +15,11 @@ public:
     void OnUIClose(UIWindowBase& window, bool recoveryLast);
 
     int Count(UIType type) { return static_cast<int>(StackOf(type).size()); }
+    /// The top window of a stack; empty when it has none.
+    Ref<UIWindowBase> GetLastUI(UIType type);
+
+    /// Hides a window. One that is on its way out closes instead.
+    static void Cover(UIWindowBase& window);
 
 protected:
     void OnCreate() override;
@@ -22,7 +27,6 @@ protected:
 private:
     /// Top last, and without the windows that are gone.
     std::vector<Ref<UIWindowBase>>& StackOf(UIType type);
-    static void Cover(UIWindowBase& window);
 
     std::map<UIType, std::vector<Ref<UIWindowBase>>> stacks;
 };

@@ -38,6 +38,7 @@ class UIBase : public Component {
 public:
     int UIID() const { return m_UIID; }
     const std::string& UIName() const { return Object().Name(); }
+    std::string UIEventKey() const { return UIName() + std::to_string(m_UIID); }
 
     void Init(int id);
     void DestroyUi() { OnUiDestroy(); }
