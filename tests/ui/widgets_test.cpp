@@ -1,6 +1,8 @@
 // Paged views, long lists and the small widgets.
+#include "data/models/data_manager.h"
 #include "engine/input/pointer.h"
 #include "framework/events/global_events.h"
+#include "monetization/store/currency_data.h"
 #include "ui/dialogs/win_share_dialog.h"
 #include "ui/scroll/page_view.h"
 #include "ui/scroll/recycling_lists.h"
@@ -214,6 +216,28 @@ TEST_F(Widgets, TheSettingsPanelSaysThatItHasGoneWhenItIsReplaced) {
     UIManager::OpenUIAsync("TestDialog.prefab", {.type = OpenType::Replace});
     Pass(1);
     EXPECT_THAT(said, ElementsAre(true, false));
+}
+
+TEST_F(Widgets, AGiftIsPaidOnceWhetherItIsClaimedOrAChangeOfSceneClosesIt) {
+    Assets::Mount("assets");
+    const struct {
+        const char* window;
+        bool claims;
+        int coins;
+    } gifts[] = {{"GiftDialog.prefab", false, 25}, {"BackDialog.prefab", false, 100}, {"BackDialog.prefab", true, 100}};
+    for (auto [window, claims, coins] : gifts) {
+        const int before = DataManager::CurrencyData().CurrentBalance();
+        UIManager::OpenUIAsync(window);
+        Pass(1);
+        if (claims) {
+            Tap("Confirm");
+            EXPECT_EQ(DataManager::CurrencyData().CurrentBalance() - before, coins);
+        }
+        UIManager::CloseAllUI(false);
+        Pass(2);
+        EXPECT_EQ(DataManager::CurrencyData().CurrentBalance() - before, coins) << window;
+        EXPECT_TRUE(Visible().empty());
+    }
 }
 
 TEST_F(Widgets, TheShareCardPicturesTheUpperScreen) {
