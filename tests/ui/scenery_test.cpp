@@ -61,7 +61,9 @@ TEST_F(Scenery, OnlyANotchedScreenMovesThingsOutOfTheWay) {
 
 TEST_F(Scenery, SpacingWidensALabel) {
     auto width = [](const std::string& more) {
-        return Show(R"(<object size="900 100"><Text text="WORDS"/>)" + more + "</object>").Get<Text>()->PreferredWidth();
+        return Show(R"(<object size="900 100"><Text text="WORDS"/>)" + more + "</object>")
+            .Get<Text>()
+            ->PreferredWidth();
     };
     EXPECT_NEAR(width(R"(<TextSpacing textSpacing="10"/>)") - width(""), 45, 6);
 }

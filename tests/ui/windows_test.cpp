@@ -210,7 +210,8 @@ TEST_F(Windows, CanBeHiddenShownAndDestroyedApartFromTheirStack) {
 
 TEST_F(Windows, ADialogOfTheSceneTakesTheBackKeyOnlyWhileItShows) {
     auto dialog = Show(R"(<object name="Own" use="Dialog" title="Own">
-        <DialogAbsoult anim="Own" isStatic="true"/></object>)").Get<DialogAbsoult>();
+        <DialogAbsoult anim="Own" isStatic="true"/></object>)")
+                      .Get<DialogAbsoult>();
     dialog->Show();
     EXPECT_TRUE(keys.HandleBackPress());
     EXPECT_TRUE(dialog->IsShowing()) << "its entrance swallows the key";
