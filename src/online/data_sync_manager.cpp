@@ -26,9 +26,12 @@ void BeginChoice() {
     sync.IsChoosing = sync.IgnoreResponse = true;
 }
 
-/// A choice that is over no longer holds synchronisation back.
+/// A choice that is over, or was put off, no longer holds synchronisation back.
 void StartSync(GameEvent kind) {
-    if (SyncData& sync = DataManager::SyncData(); !sync.IsChoosing) sync.IgnoreResponse = false;
+    if (SyncData& sync = DataManager::SyncData(); !sync.IsChoosing) {
+        sync.IgnoreResponse = false;
+        if (std::exchange(sync.isOfferPutOff, false)) sync.CacheWebData.reset();
+    }
     CommandBinder::DispatchBinding(kind);
 }
 
@@ -70,7 +73,7 @@ void DataSyncManager::DoNormalSync() {
 void DataSyncManager::SyncAtHome() {
     if (!std::exchange(DataManager::SyncData().ShouldDoSyncUpload, false)) return DoNormalSync();
     CommandBinder::DispatchBinding(GameEvent::UploadUserData);
-    OfferPostponedLoginGift();
+    OfferPostponedLoginGift("cloud");
 }
 
 void DataSyncManager::OnSyncBtnClick(Action<> onEndWait) {
@@ -145,6 +148,7 @@ void DataSyncManager::UploadLocal() {
 void DataSyncManager::AbandonChoice() {
     SyncData& sync = DataManager::SyncData();
     sync.IsChoosing = sync.IgnoreResponse = false;
+    sync.isOfferPutOff = sync.CacheWebData.has_value();
     sync.TempWebData.reset();
 }
 
@@ -152,8 +156,10 @@ void DataSyncManager::OfferLoginGift() {
     if (!DataManager::PlayerData().FbLoginGiftClaimed()) UIManager::OpenUIAsync(UIKeys::FBLoginGiftDialog);
 }
 
-void DataSyncManager::OfferPostponedLoginGift() {
-    if (std::exchange(DataManager::SyncData().ShowFbGiftAfterSync, false)) OfferLoginGift();
+void DataSyncManager::OfferPostponedLoginGift(std::string_view chosen) {
+    if (!std::exchange(DataManager::SyncData().ShowFbGiftAfterSync, false)) return;
+    LoggerHelper::Log("登录奖励 use {}", chosen);
+    OfferLoginGift();
 }
 
 // ---- Waiting

@@ -38,8 +38,8 @@ public:
 
     /// Opens the sign-in gift, unless it has been claimed.
     static void OfferLoginGift();
-    /// The same, if it has been waiting for the choice.
-    static void OfferPostponedLoginGift();
+    /// The same, if it has been waiting for the choice. `chosen` names the copy in the log.
+    static void OfferPostponedLoginGift(std::string_view chosen);
 
     /// Ends the wait, whether or not its window has appeared yet.
     void EndWait();

@@ -105,6 +105,18 @@ public:
         fields.Handler("Turn", this, &DictionaryDialog::Turn);
     }
 
+    /// The number in a line such as "HTTP/1.1 200 OK", or 0.
+    static int ParseResponseCode(std::string_view statusLine) {
+        const Words parts = Split(statusLine, ' ');
+        if (parts.size() < 3) {
+            Log::Error("invalid response status: {}", statusLine);
+            return 0;
+        }
+        const auto code = ParseNumber<int>(parts[1]);
+        if (!code) Log::Error("invalid response code: {}", parts[1]);
+        return code.value_or(0);
+    }
+
 protected:
     void OnOpen() override {
         UIWindowBase::OnOpen();

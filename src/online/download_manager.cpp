@@ -11,7 +11,10 @@ constexpr int kWhole = 200;
 constexpr int kPartialContent = 206;
 constexpr int kRangeNotSatisfiable = 416;
 
-std::string FileNameOf(std::string_view url) {
+using Tasks = std::vector<std::shared_ptr<DownloadTask>>;
+
+std::optional<std::string> LocationOf(std::string_view url, DownloadManager::Cache cache) {
+    if (cache == DownloadManager::Cache::Off) return std::nullopt;
     url = url.substr(0, url.find_first_of("?#"));
     return std::string(url.substr(url.rfind('/') + 1));
 }
@@ -123,9 +126,16 @@ void DownloadManager::Shut() {
     multiTaskListeners.clear();
 }
 
-int DownloadManager::GetBytes(DownloadListener listener, const std::string& url, bool isCache, int timeout) {
-    if (isCache) return GetFile(std::move(listener), url, FileNameOf(url), timeout);
-    return AddSingle(std::move(listener), std::make_shared<DownloadTask>(HttpRequest{.url = url}, timeout));
+namespace {
+
+std::shared_ptr<DownloadTask> TaskFor(const HttpRequest& request, DownloadManager::Cache cache, int timeout) {
+    return std::make_shared<DownloadTask>(request, timeout, LocationOf(request.url, cache));
+}
+
+}  // namespace
+
+int DownloadManager::GetBytes(DownloadListener listener, const std::string& url, Cache cache, int timeout) {
+    return AddSingle(std::move(listener), TaskFor({.url = url}, cache, timeout));
 }
 
 int DownloadManager::GetFile(DownloadListener listener, const std::string& url, std::string location, int timeout) {
@@ -134,21 +144,42 @@ int DownloadManager::GetFile(DownloadListener listener, const std::string& url, 
 }
 
 int DownloadManager::PostBytes(DownloadListener listener, const std::string& url, const HttpFields& formFields,
-                               int timeout) {
-    return AddSingle(std::move(listener), std::make_shared<DownloadTask>(Http::FormPost(url, formFields), timeout));
+                               Cache cache, int timeout) {
+    return AddSingle(std::move(listener), TaskFor(Http::FormPost(url, formFields), cache, timeout));
+}
+
+int DownloadManager::GetBytes(DownloadListener listener, const std::vector<std::string>& listUrl, Cache cache,
+                              int timeout) {
+    Tasks tasks;
+    for (const std::string& url : listUrl) tasks.push_back(TaskFor({.url = url}, cache, timeout));
+    return AddGroup(std::move(listener), tasks);
+}
+
+int DownloadManager::PostBytes(DownloadListener listener, const std::vector<std::string>& listUrl,
+                               const HttpFields& formFields, Cache cache, int timeout) {
+    Tasks tasks;
+    for (const std::string& url : listUrl) tasks.push_back(TaskFor(Http::FormPost(url, formFields), cache, timeout));
+    return AddGroup(std::move(listener), tasks);
 }
 
 int DownloadManager::GetBytes(DownloadListener listener, const std::vector<MultiDownloadMeta>& metas, int timeout) {
+    Tasks tasks;
+    for (const auto& [url, location] : metas) {
+        const std::string buffered = fmt::format("{}/{}", kBufferFolder, location);
+        tasks.push_back(std::make_shared<DownloadTask>(HttpRequest{.url = url}, timeout, buffered));
+    }
+    return AddGroup(std::move(listener), tasks);
+}
+
+int DownloadManager::AddGroup(DownloadListener listener, const Tasks& tasks) {
     const int id = ++multiTaskId;
-    if (metas.empty()) {
+    if (tasks.empty()) {
         Loop::Post({this, [listener, id] { listener.OnSuccess(id, ""); }});
         return id;
     }
     DownloadMultiTask& group = multiTaskListeners[id];
     group.Listener = std::move(listener);
-    for (const MultiDownloadMeta& meta : metas) {
-        auto task = std::make_shared<DownloadTask>(HttpRequest{.url = meta.url}, timeout,
-                                                   fmt::format("{}/{}", kBufferFolder, meta.location));
+    for (const auto& task : tasks) {
         task->OnEnd = {this, [this, id](const DownloadTask& ended) { OnMemberEnd(id, ended); }};
         group.Tasks.push_back(task.get());
         downloadTasks.AddTask(task);

@@ -38,17 +38,25 @@ public:
     /// Where the files of a group go, in the data folder.
     static constexpr char kBufferFolder[] = "Buffer";
 
+    /// When it is on, the file is named like the last part of the address.
+    enum class Cache { Off, On };
+
     void Execute(float deltaTime) override;
     void Shut() override;
 
-    /// With `isCache`, the file is named like the last part of the address.
-    int GetBytes(DownloadListener listener, const std::string& url, bool isCache = false, int timeout = kTimeout);
+    int GetBytes(DownloadListener listener, const std::string& url, Cache cache = Cache::Off, int timeout = kTimeout);
     /// In cache mode, to that path in the data folder.
     int GetFile(DownloadListener listener, const std::string& url, std::string location, int timeout = kTimeout);
     int PostBytes(DownloadListener listener, const std::string& url, const HttpFields& formFields,
-                  int timeout = kTimeout);
-    /// A group, in cache mode. It succeeds with the bytes of its last download, and the first failure stops the rest.
-    /// Groups are numbered apart from single requests.
+                  Cache cache = Cache::Off, int timeout = kTimeout);
+
+    // A group succeeds with the bytes of its last download, and the first failure stops the rest. Groups are numbered
+    // apart from single requests.
+    int GetBytes(DownloadListener listener, const std::vector<std::string>& listUrl, Cache cache = Cache::Off,
+                 int timeout = kTimeout);
+    int PostBytes(DownloadListener listener, const std::vector<std::string>& listUrl, const HttpFields& formFields,
+                  Cache cache = Cache::Off, int timeout = kTimeout);
+    /// In cache mode, to those paths in the buffer folder.
     int GetBytes(DownloadListener listener, const std::vector<MultiDownloadMeta>& metas, int timeout = kTimeout);
 
     /// The single request goes on, and its end is told to nobody.
@@ -61,6 +69,7 @@ private:
     };
 
     int AddSingle(DownloadListener listener, const std::shared_ptr<DownloadTask>& task);
+    int AddGroup(DownloadListener listener, const std::vector<std::shared_ptr<DownloadTask>>& tasks);
     void OnSingleUpdate(const DownloadTask& task);
     void OnSingleEnd(const DownloadTask& task);
     void OnMemberEnd(int groupId, const DownloadTask& task);

@@ -7,6 +7,7 @@
 #include "data/models/level_data.h"
 #include "data/storage/crypto_player_prefs_x.h"
 #include "data/text/language_manager.h"
+#include "engine/core/random.h"
 #include "framework/logging/logger_helper.h"
 #include "framework/utils/date_time.h"
 #include "framework/utils/player_utils.h"
@@ -18,13 +19,14 @@
 namespace pemmle {
 namespace LocalNotification {
 
-void SendNotification(int id, std::chrono::milliseconds delay, const std::string& message, const std::string& type) {
+void SendNotification(int id, std::chrono::milliseconds delay, const std::string& message, const std::string& type,
+                      const std::string& title) {
     constexpr std::chrono::seconds kShownFor{16200};
     if (IsSwitchedOff()) return LoggerHelper::Log("用户禁止推送通知");
     Notifications::Current().Send({.id = id,
                                    .delay = delay,
                                    .shownFor = kShownFor,
-                                   .title = LanguageManager::Get("GAME_TITLE"),
+                                   .title = title.empty() ? LanguageManager::Get("GAME_TITLE") : title,
                                    .message = message,
                                    .type = type,
                                    .level = DataManager::LevelData().CurrentAbsLevel()});
@@ -63,8 +65,12 @@ using std::chrono::days;
 constexpr int kGiftId = 301;
 constexpr int kDailyOpenId = 101;
 constexpr int kDailyDoneId = 401;
+constexpr int kButterflyId = 402;
+constexpr std::array kComeBackIds{202, 203};
 constexpr std::array kWordIds{1, 2, 3};
 constexpr days kFirstWordDelay{2};
+constexpr days kFirstComeBackDelay{3};
+constexpr std::chrono::minutes kButterflyDelay{90};
 constexpr std::chrono::hours kDailyHour{19};
 
 void SendGiftReminder() {
@@ -111,6 +117,23 @@ void LocalNotificationCommand::Execute() {
     for (auto send : {&SendGiftReminder, &SendDailyReminder, &SendWordReminders}) LoggerHelper::Contain(send);
     ReportDataManager::InitLocalNotification();
     ReportDataManager::LocalNoticeSend();
+}
+
+void LocalNotificationCommand::SendButterflyNotify() {
+    LocalNotification::SendNotification(kButterflyId, kButterflyDelay, LanguageManager::Get("Butterfly_Notify_des"),
+                                        "Butterfly");
+}
+
+void LocalNotificationCommand::SendNotification_backPlay() {
+    for (days delay = kFirstComeBackDelay; int id : kComeBackIds) {
+        LocalNotification::SendNotification(id, delay++, LanguageManager::Get("Noti_Back_Des"), "OnlineGift");
+    }
+}
+
+void LocalNotificationCommand::SendNotification(const std::string& title, const std::vector<std::string>& words) {
+    if (words.empty()) return;
+    const std::string message = fmt::format(R"(Stuck on current level? try the word "{}")", Random::Pick(words));
+    LocalNotification::SendNotification(kWordIds.front(), kFirstWordDelay, message, "", title);
 }
 
 std::chrono::milliseconds LocalNotificationCommand::DailyReminderDelay(LocalTime now) {

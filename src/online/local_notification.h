@@ -6,8 +6,9 @@
 
 namespace pemmle::LocalNotification {
 
-/// Sends nothing while the player has switched notifications off.
-void SendNotification(int id, std::chrono::milliseconds delay, const std::string& message, const std::string& type);
+/// Sends nothing while the player has switched notifications off. The usual title is the game's.
+void SendNotification(int id, std::chrono::milliseconds delay, const std::string& message, const std::string& type,
+                      const std::string& title = "");
 void CancelNotificationById(int id);
 
 /// 1 when the system allows the game's notifications, otherwise 0.

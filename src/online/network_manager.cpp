@@ -17,6 +17,16 @@ int Number(OpCodes code) {
     return static_cast<int>(code);
 }
 
+class PacketHandler : public IPacketHandler {
+public:
+    PacketHandler(OpCodes code, Action<const IncommingMessage&> handle)
+        : IPacketHandler(code), handle(std::move(handle)) {}
+    void Handle(const IncommingMessage& message) override { handle(message); }
+
+private:
+    Action<const IncommingMessage&> handle;
+};
+
 /// Runs code that reads a reply. That the reply is bad is no bug of the game's; anything else that goes wrong is.
 template <class Read>
 void ReadReply(const IncommingMessage& message, Read read) {
@@ -139,6 +149,10 @@ void NetworkManager::Shut() {
 void NetworkManager::SetHandler(std::shared_ptr<IPacketHandler> handler) {
     const OpCodes code = handler->OpCode;
     handlers[code] = std::move(handler);
+}
+
+void NetworkManager::SetHandler(OpCodes opCode, Action<const IncommingMessage&> handle) {
+    SetHandler(std::make_shared<PacketHandler>(opCode, std::move(handle)));
 }
 
 void NetworkManager::RemoveHandler(const IPacketHandler& handler) {

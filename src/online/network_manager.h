@@ -31,6 +31,7 @@ public:
 
     /// Replaces the handler of the same code.
     void SetHandler(std::shared_ptr<IPacketHandler> handler);
+    void SetHandler(OpCodes opCode, Action<const IncommingMessage&> handle);
     /// Nothing when another has taken its place.
     void RemoveHandler(const IPacketHandler& handler);
 

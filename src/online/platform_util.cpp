@@ -2,7 +2,11 @@
 
 #include "data/config/links.h"
 #include "data/storage/u_player_prefs.h"
+#include "data/text/language_manager.h"
+#include "engine/core/crypto.h"
 #include "engine/net/http.h"
+#include "framework/commands/command_binder.h"
+#include "framework/engine/game_setting.h"
 #include "framework/events/global_events.h"
 #include "platform/device/device.h"
 #include "platform/device/notifications.h"
@@ -12,6 +16,10 @@ namespace PlatformUtil {
 namespace {
 
 constexpr char kForceReleaseKey[] = "forceRelease";
+
+void Compose(const std::string& to, const std::string& subject, const std::string& body) {
+    OpenURL(fmt::format("mailto:{}?subject={}&body={}", to, Http::Escape(subject), Http::Escape(body)));
+}
 
 }  // namespace
 
@@ -34,6 +42,10 @@ std::string GetDeviceId() {
 
 std::string GetAdId() {
     return Device::AdvertisingId();
+}
+
+std::string GetBIIDFA() {
+    return Crypto::Md5Hex(GetIDFA());
 }
 
 std::string GetDeviceType() {
@@ -60,6 +72,18 @@ std::string GetVersionName() {
     return Settings::Version();
 }
 
+int GetVersionCode() {
+    return GameSetting::BuildVersion;
+}
+
+std::string GetProductName() {
+    return LanguageManager::Get("GAME_TITLE");
+}
+
+bool AppIsInstall(const std::string& packageName) {
+    return packageName == Settings::GetString("packageId");  // a desktop has no other apps
+}
+
 bool ForceRelease() {
     return UPlayerPrefs::GetBool(kForceReleaseKey, false);
 }
@@ -81,7 +105,19 @@ void OpenURL(const std::string& url) {
 }
 
 void SendEmail(const std::string& subject, const std::string& body) {
-    OpenURL(fmt::format("mailto:{}?subject={}&body={}", Const::APP_EMAIL(), Http::Escape(subject), Http::Escape(body)));
+    Compose(Const::APP_EMAIL(), subject, body);
+}
+
+void ShareGamePicture(const std::string& text, const std::string& pic) {
+    Compose("", GetProductName(), text + "\n" + pic);
+}
+
+void sendException(const std::string& name, const std::string& message) {
+    Log::Error("{} {}", name, message);
+}
+
+void RestartApplication() {
+    CommandBinder::DispatchBinding(GameEvent::AppRestart);
 }
 
 }  // namespace PlatformUtil

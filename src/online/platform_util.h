@@ -19,6 +19,8 @@ std::string GetIDFA();
 /// The same, unless that is blank or all zeros.
 std::string GetDeviceId();
 std::string GetAdId();
+/// A third id, as stable as the others.
+std::string GetBIIDFA();
 /// What the servers know this kind of client as.
 std::string GetDeviceType();
 std::string GetDeviceModel();
@@ -26,6 +28,9 @@ std::string GetOperatingSystem();
 std::string GetSystemLanguage();
 std::string GetNativeCountry();
 std::string GetVersionName();
+int GetVersionCode();
+std::string GetProductName();
+bool AppIsInstall(const std::string& packageName);
 
 /// A developer's switch, which makes a debug run behave as a release.
 bool ForceRelease();
@@ -37,14 +42,19 @@ int GetNotificationBackId();
 void OpenURL(const std::string& url);
 /// To the support address.
 void SendEmail(const std::string& subject, const std::string& body);
+/// Starts an e-mail to nobody yet, with the text and the picture's address.
+void ShareGamePicture(const std::string& text, const std::string& pic);
+void sendException(const std::string& name, const std::string& message);
+void RestartApplication();
 
 }  // namespace PlatformUtil
 
-/// For the messages of a phone's system. A desktop sends neither.
+/// For the messages of a phone's system. A desktop sends none.
 namespace PlatformEvents {
 
 using LoginResult = std::map<std::string, std::string>;
 inline Action<const LoginResult&> appleLoginAction;
+inline Signal<> onScreenOpen, viewDidAppear, viewWillDisappear;
 
 /// The outcome of the system's own sign-in, as a JSON object of texts.
 void ReceiveLoginMessage(const std::string& json);

@@ -61,6 +61,7 @@ public:
         UIWindowBase::Describe(fields);
         fields("reward", reward);
         fields.Handler("Login", this, &FBSignInDialog::Login);
+        fields.Handler("AppleLogin", this, &FBSignInDialog::AppleLogin);
     }
 
 protected:
@@ -75,6 +76,13 @@ private:
         if (!ResponseClick()) return;
         Close();
         AppEngine::SSDKManager->facebookSdk.OnLoginClick();
+    }
+
+    /// Its button is not offered on this kind of device.
+    void AppleLogin() {
+        if (!ResponseClick()) return;
+        Close();
+        AppEngine::SSDKManager->facebookSdk.AppleLogin();
     }
 
     Ref<SceneObject> reward;

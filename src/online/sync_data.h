@@ -28,6 +28,8 @@ public:
     bool IgnoreResponse = false;
     /// A cloud copy that waits to be offered.
     std::optional<RepSyncData> CacheWebData;
+    /// The player has put that offer off, so the next synchronisation asks the server afresh.
+    bool isOfferPutOff = false;
     /// The one being offered, or that was taken.
     std::optional<RepSyncData> TempWebData;
     /// The sign-in gift waits for the choice.

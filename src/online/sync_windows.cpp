@@ -161,7 +161,7 @@ private:
         DataSyncManager::UploadLocal();
         ReportDataManager::UseLocalSyncData();
         Close();
-        DataSyncManager::OfferPostponedLoginGift();
+        DataSyncManager::OfferPostponedLoginGift("local");
     }
 
     /// The restart comes last: it drops the models and closes this window.

@@ -11,6 +11,8 @@ namespace {
 
 /// The end of the year 9999, in milliseconds. The calendar arithmetic goes no further.
 constexpr std::int64_t kLastStamp = 253'402'300'799'999;
+/// Seconds for which a poll is as good as a new one.
+constexpr float kStillFresh = 1;
 
 }  // namespace
 
@@ -23,6 +25,10 @@ void TimeHeart::Execute(float deltaTime) {
     if (heartCd >= HeartCd) AyncTime();
 }
 
+void TimeHeart::Refresh(Action<> onRefresh) {
+    heartCd > kStillFresh ? AyncTime(std::move(onRefresh)) : onRefresh();
+}
+
 std::int64_t TimeHeart::CurTimeStamp() const {
     return XUtils::UTCDateTimeToTimeStamp(RealTime());
 }
@@ -31,9 +37,13 @@ std::chrono::milliseconds TimeHeart::SubtractTimeStamp(std::int64_t timeStamp) c
     return XUtils::TimeStampToUTCDateTime(timeStamp) - RealTime();
 }
 
-void TimeHeart::AyncTime() {
+void TimeHeart::AyncTime(Action<> callback) {
     heartCd = 0;
-    WebRequestGetUtility::Instance().Get(URLSetting::TimeServerUrl(), {this, &TimeHeart::OnAnswer});
+    auto answered = [this, callback](const HttpCall& call) {
+        OnAnswer(call);
+        callback();
+    };
+    WebRequestGetUtility::Instance().Get(URLSetting::TimeServerUrl(), {this, answered});
 }
 
 void TimeHeart::OnAnswer(const HttpCall& call) {
@@ -49,6 +59,7 @@ void TimeHeart::OnSuccess(std::int64_t stamp) {
     fixUTCTime = serverTime - Time::UtcNow();
     Log::Info("时间获取成功:{} delta={}", stamp, TotalSeconds(fixUTCTime));
     ErrorTimes = 0;
+    OnTimeUpdate();
     EventDispatcher::TriggerEvent(EventKey::E_GetServerTimeSuccess);
 }
 

@@ -17,6 +17,8 @@ public:
 
     void Init() override;
     void Execute(float deltaTime) override;
+    /// Asks now, unless it has only just asked. `onRefresh` runs however that ends.
+    void Refresh(Action<> onRefresh);
 
     /// The time of the last answer, which stands still until the next. Before the first, the device's at the start.
     UtcTime ServerTime() const { return serverTime; }
@@ -29,8 +31,11 @@ public:
     /// Whether the last poll was answered.
     bool IsTimeReal() const { return ErrorTimes == 0; }
 
+    /// After each answer.
+    Action<> OnTimeUpdate;
+
 private:
-    void AyncTime();
+    void AyncTime(Action<> callback = {});
     void OnAnswer(const HttpCall& call);
     void OnSuccess(std::int64_t stamp);
     void TimeGetError(std::string_view error);

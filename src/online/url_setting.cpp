@@ -27,6 +27,11 @@ std::string PathConst::BundleReleaseUrl() {
                                fmt::format("/activityfiles/Quellmoor/Android/{}/{}", build, Settings::Version()));
 }
 
+int NetworkCheckUtility::NetworkState() {
+    constexpr int kLocalNetwork = 2;
+    return Reachable() ? kLocalNetwork : 0;
+}
+
 bool NetworkCheckUtility::Reachable() {
     return Http::IsReachable();
 }

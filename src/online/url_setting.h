@@ -56,6 +56,8 @@ std::string BundleReleaseUrl();
 
 namespace NetworkCheckUtility {
 
+/// 0 without a network, 2 on a local one. A desktop is never on a carrier's, which is 1.
+int NetworkState();
 bool Reachable();
 bool NotReachable();
 

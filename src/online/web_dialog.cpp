@@ -58,6 +58,20 @@ public:
     bool CanGoBack() const { return view->CanGoBack(); }
     void UserClickGoBack() { view->EvaluateJS("userClickGoBack()"); }
 
+    /// Makes the folder for the pages' scripts. True when it was missing.
+    static bool CreateWebDirIfNotExisted() {
+        return std::filesystem::create_directories(Files::InDataFolder("retry/js"));
+    }
+
+    /// Copies a folder of pages, with its subfolders, to that path in the data folder.
+    static void WriteWebFileToProperPlace(const std::filesystem::path& folder, const std::filesystem::path& subPath) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file() || entry.path().extension() == ".meta") continue;
+            const std::filesystem::path copy = subPath / entry.path().lexically_relative(folder);
+            Files::Write(Files::InDataFolder(copy.string()), Files::Read(entry));
+        }
+    }
+
     Action<> closeAction;
     Action<bool> showContact;
 

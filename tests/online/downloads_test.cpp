@@ -5,9 +5,13 @@
 #include "engine/core/settings.h"
 #include "engine/storage/files.h"
 #include "online/download_manager.h"
+#include "online/fire_base_data.h"
 #include "online/fire_base_sdk.h"
+#include "online/photo.h"
 #include "online/resource_updater.h"
+#include "online/web_request_utility.h"
 #include "online_test.h"
+#include "ui/windows/ui_manager.h"
 
 namespace pemmle {
 namespace {
@@ -47,7 +51,7 @@ protected:
     }
 
     void FetchBig() {
-        AppEngine::SDownloadManager->GetBytes(Listener(), Url("big?v=3"), /*isCache=*/true);
+        AppEngine::SDownloadManager->GetBytes(Listener(), Url("big?v=3"), DownloadManager::Cache::On);
         Run();
     }
 
@@ -98,8 +102,9 @@ TEST_F(Downloads, FiveRunAtOnceAndSilenceTimesOut) {
     fault = {.delay = 1000};
     Serve("small", "small");
     DownloadManager& downloads = *AppEngine::SDownloadManager;
-    for (int i = 0; i < 4; ++i) downloads.RemoveListener(downloads.GetBytes(Listener(), Url("big"), false, 2));
-    downloads.GetBytes(Listener(), Url("big"), false, 1);
+    for (int i = 0; i < 4; ++i)
+        downloads.RemoveListener(downloads.GetBytes(Listener(), Url("big"), DownloadManager::Cache::Off, 2));
+    downloads.GetBytes(Listener(), Url("big"), DownloadManager::Cache::Off, 1);
     downloads.GetBytes(Listener(), Url("small"));
     Run(25);
     EXPECT_TRUE(heard.empty());
@@ -132,6 +137,48 @@ TEST_F(Downloads, AManifestCannotReachOtherFiles) {
         EXPECT_EQ(Stored(name), "-");
         EXPECT_EQ(Stored("AssetbundleInfo"), "-");
     }
+}
+
+TEST_F(Downloads, AGroupEndsOnceWithItsLastBytesOrItsFirstFailure) {
+    Serve("small", "small");
+    AppEngine::SDownloadManager->GetBytes(Listener(), std::vector{Url("small"), Url("big")},
+                                          DownloadManager::Cache::On);
+    Run();
+    EXPECT_THAT(heard, ElementsAre("big"));
+    EXPECT_EQ(Stored("small"), "small");
+
+    AppEngine::SDownloadManager->GetBytes(Listener(), std::vector{Url("small"), Url("missing"), Url("big")});
+    Run();
+    EXPECT_THAT(heard, ElementsAre("big", testing::HasSubstr("404")));
+}
+
+TEST_F(Downloads, AOneOffRequestWritesOnlyAWholeFile) {
+    const WebCallback note{this, [this](const HttpCall& call) { heard.push_back(std::to_string(call.status)); }};
+    for (const char* name : {"big", "missing"}) WebRequestGetUtility::Instance().GetFile(Url(name), note, data / name);
+    Run();
+    EXPECT_THAT(heard, ElementsAre("200", "404"));
+    EXPECT_TRUE(Stored("big") == big);
+    EXPECT_EQ(Stored("missing"), "-");
+}
+
+TEST_F(Downloads, AShareCardShowsThePictureThatWasAskedForLast) {
+    const std::string pictures = server.Url() + "/social/picture/";
+    DataManager::FireBaseData().FaceBookImageUrl = pictures + "ann.png";
+    UIManager::OpenUIAsync("ShareRankDialog.prefab", {.args = {3}});
+    Run();
+    const Ref<Photo> photo = Scenes::FindOfType<Photo>(Include::Inactive);
+    ASSERT_TRUE(photo);
+    const Asset<Sprite> ann = photo->Object().Get<Image>()->sprite;
+
+    photo->onPhotoLoaded = {this, [this](const Asset<Sprite>&) { heard.push_back("loaded"); }};
+    for (const char* name : {"bob.png", "ann.png"}) {
+        photo->url = pictures + name;
+        photo->Load();
+    }
+    Run();
+    EXPECT_TRUE(heard.empty()) << "one picture was cancelled, and the other was there already";
+    EXPECT_TRUE(Scenes::FindOfType<Photo>()) << "it is on show";
+    EXPECT_TRUE(photo->Object().Get<Image>()->sprite == ann);
 }
 
 TEST_F(Downloads, AnUploadedPictureCanBeFetched) {

@@ -112,6 +112,19 @@ TEST_F(ServerTime, MovesInStepsAndOutlastsBadAnswers) {
     }
 }
 
+TEST_F(ServerTime, IsRefreshedOnlyWhenTheLastPollIsOverASecondOld) {
+    int refreshed = 0;
+    const Action<> count{this, [&] { ++refreshed; }};
+    Pass(5);
+    const std::size_t polls = Sent(TimeServerUrl).size();
+    AppEngine::STimeHeart->Refresh(count);
+    AppEngine::STimeHeart->Refresh(count);
+    EXPECT_EQ(refreshed, 1);
+    Frames(kSettleFrames);
+    EXPECT_EQ(refreshed, 2);
+    EXPECT_EQ(Sent(TimeServerUrl).size(), polls + 1);
+}
+
 class Replies : public OnlineTest {
 protected:
     /// Sale offers, by product id and seconds left.

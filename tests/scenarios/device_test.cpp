@@ -61,6 +61,29 @@ TEST_P(OneAccount, TheSecondInstallChoosesOnceAndGetsNoSecondGift) {
 
 INSTANTIATE_TEST_SUITE_P(SignIn, OneAccount, testing::Bool());
 
+class NewAccount : public testing::TestWithParam<bool /*takes the cloud copy*/> {};
+
+TEST_P(NewAccount, GetsItsGiftOnTopOfTheGameThatIsChosen) {
+    auto game = Launch(AtLevel(7).WithCoins(40));
+    game.WaitForHome();
+    const int chosenCoins = GetParam() ? 900 : game.Coins();
+    game.Send(R"(fault ZellUpdateAData reply {"code":200,"fb":true,"data":{"UnlockedLevel":9,"Coin":900}})");
+    SignIn(game, "Ann");
+    game.Tap(GetParam() ? "UseCloud" : "UseLocal");
+    game.Send("fault ZellUpdateAData off");
+    game.Tap("Confirm");
+    game.Tap("Panel/Claim");
+    game.WaitForWindowToClose(kGift);
+
+    game.Relaunch();
+    game.WaitForText("Level");
+    game.Wait(5);
+    EXPECT_FALSE(game.HasWindow(kGift));
+    EXPECT_EQ(game.Coins(), chosenCoins + 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(SignIn, NewAccount, testing::Bool());
+
 TEST(SignIn, CanBeCancelled) {
     auto game = Launch(AtLevel(7));
     OpenLoginCard(game);

@@ -82,6 +82,23 @@ TEST_F(TwoInstalls, ANoticeThatIsClosedComesBack) {
     Compare();
 }
 
+TEST_F(TwoInstalls, ANoticeThatIsPutOffDoesNotEndSynchronisation) {
+    second.Tap("CloseButton");
+    second.WaitForWindowToClose(kNotice);
+    second.WaitForHome();
+    second.Tap("Canvas/PlayButton");
+    second.WaitForScene("PlayScene1080P");
+    second.WaitForWindow(kNotice);
+    second.Tap("CloseButton");
+    second.WaitForLevel();
+    second.WinLevel();
+
+    second.ClearLog();
+    second.Send("fault ZellUpdateAData reply {\"code\":200}");  // the device has caught up
+    second.GoOn();
+    EXPECT_FALSE(second.Requests("ZellUpdateAData").empty());
+}
+
 TEST(SyncButton, TellsOfAFailureAndGoesOnceItHasWorked) {
     auto game = Launch(SignedIn(AtLevel(7), "one"));
     game.Send("fault ZellUpdateAData hang");

@@ -1,5 +1,7 @@
 // The stand-in for the social network. It asks for a name on a card above the game, and the same name is the same
 // account everywhere. The settings "social.failLogin" and "social.failProfile" make it fail.
+#include <fmt/ranges.h>
+
 #include "engine/core/crypto.h"
 #include "engine/core/settings.h"
 #include "engine/input/pointer_events.h"
@@ -17,6 +19,7 @@ namespace pemmle {
 namespace {
 
 constexpr char kAccountKey[] = "social.account";
+constexpr char kGrantedKey[] = "social.permissions";
 constexpr std::size_t kIdLength = 16;
 
 class LoginCard : public Component {
@@ -68,16 +71,24 @@ public:
         return IsLoggedIn() ? Crypto::Md5Hex(ToLower(Name())).substr(0, kIdLength) : "";
     }
 
-    void LogIn(const std::vector<std::string>& /*permissions*/, Completion done) override {
+    void LogIn(const std::vector<std::string>& permissions, Completion done) override {
         if (card) return Later(done, {.error = "A sign-in is under way."});
         card = Instantiate<LoginCard>(Assets::Load<Layout>("LoginCard"));
         Scenes::KeepAcrossScenes(card->Object());
-        card->Ask({this, [this, done](const std::string& name) {
+        card->Ask({this, [this, permissions, done](const std::string& name) {
                        card = nullptr;
                        const std::string error = name.empty() ? "" : Failure("social.failLogin");
-                       if (!name.empty() && error.empty()) Prefs::SetString(kAccountKey, name);
+                       if (!name.empty() && error.empty()) Admit(name, permissions);
                        Later(done, {.error = error});
                    }});
+    }
+
+    bool HasPermission(const std::string& permission) const override {
+        return std::ranges::count(SplitWords(Prefs::GetString(kGrantedKey)), permission) > 0;
+    }
+
+    void LogOut() override {
+        for (const char* key : {kAccountKey, kGrantedKey}) Prefs::DeleteKey(key);
     }
 
     void Get(const std::string& query, Completion done) override {
@@ -88,6 +99,11 @@ public:
 
 private:
     static std::string Name() { return Prefs::GetString(kAccountKey); }
+
+    static void Admit(const std::string& name, const std::vector<std::string>& permissions) {
+        Prefs::SetString(kAccountKey, name);
+        Prefs::SetString(kGrantedKey, fmt::to_string(fmt::join(permissions, " ")));
+    }
 
     static std::string Failure(std::string_view setting) {
         if (!Http::IsReachable()) return "There is no network.";

@@ -27,6 +27,9 @@ public:
     virtual bool IsLoggedIn() const = 0;
     virtual std::string UserId() const = 0;
     virtual void LogIn(const std::vector<std::string>& permissions, Completion done) = 0;
+    /// Whether the player who is signed in has granted it.
+    virtual bool HasPermission(const std::string& permission) const = 0;
+    virtual void LogOut() = 0;
     /// "/me?fields=..." answers the profile.
     virtual void Get(const std::string& query, Completion done) = 0;
 };
