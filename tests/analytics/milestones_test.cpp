@@ -15,7 +15,7 @@ protected:
     Milestones() { UPlayerPrefs::SetDate("FirstInstallDay", Time::LocalNow()); }
 
     Ref<SceneObject> Start() {
-        SceneObject& object = Build(R"(<object name="Point"><OperationPoint/></object>)");
+        Ref<SceneObject> object = Build(R"(<object name="Point"><OperationPoint/></object>)");
         Frames(2);
         return object;
     }
