@@ -30,6 +30,15 @@ protected:
         EXPECT_THAT(second.Texts(), testing::IsSupersetOf({"Cloud", "28", "This device", "7"}));
     }
 
+    void PutOffUntilTheLevel() {
+        second.Tap("CloseButton");
+        second.WaitForWindowToClose(kNotice);
+        second.WaitForHome();
+        second.Tap("Canvas/PlayButton");
+        second.WaitForScene("PlayScene1080P");
+        second.WaitForWindow(kNotice);
+    }
+
     /// Neither now nor at the next start.
     static void ExpectNoQuestionAt(RunningGame& game, const std::string& level) {
         for (int start = 0; start < 2; ++start) {
@@ -73,22 +82,12 @@ TEST_F(TwoInstalls, TheDevicesOwnGameIsKept) {
 }
 
 TEST_F(TwoInstalls, ANoticeThatIsClosedComesBack) {
-    second.Tap("CloseButton");
-    second.WaitForWindowToClose(kNotice);
-    second.WaitForHome();
-    second.Tap("Canvas/PlayButton");
-    second.WaitForScene("PlayScene1080P");
-    second.WaitForWindow(kNotice);
+    PutOffUntilTheLevel();
     Compare();
 }
 
 TEST_F(TwoInstalls, ANoticeThatIsPutOffDoesNotEndSynchronisation) {
-    second.Tap("CloseButton");
-    second.WaitForWindowToClose(kNotice);
-    second.WaitForHome();
-    second.Tap("Canvas/PlayButton");
-    second.WaitForScene("PlayScene1080P");
-    second.WaitForWindow(kNotice);
+    PutOffUntilTheLevel();
     second.Tap("CloseButton");
     second.WaitForLevel();
     second.WinLevel();
