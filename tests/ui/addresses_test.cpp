@@ -2,6 +2,7 @@
 #include <regex>
 
 #include "engine/audio/audio.h"
+#include "engine/core/strings.h"
 #include "engine/draw/sprite.h"
 #include "support/engine_test.h"
 
