@@ -4,7 +4,10 @@
 #include "data/models/level_data.h"
 #include "engine/core/time.h"
 #include "engine/layout/fields.h"
+#include "engine/scene/scenes.h"
+#include "framework/logging/logger_helper.h"
 #include "monetization/store/currency_data.h"
+#include "online/platform_util.h"
 
 namespace pemmle {
 namespace {
@@ -18,6 +21,17 @@ double ElapsedMilliseconds() {
 }  // namespace
 
 PEMMLE_COMPONENT(DevelopmentOnly);
+PEMMLE_COMPONENT(ConsoleManager);
+
+Ref<ConsoleManager> ConsoleManager::_instacne() {
+    return Scenes::FindOfType<ConsoleManager>();
+}
+
+void ConsoleManager::Init() {
+    AppIsRelease = PlatformUtil::GetAppIsRelease(/*ignoreForce=*/false);
+    UseTestURL = !AppIsRelease;
+    LoggerHelper::Log("正式服务器？：{}", AppIsRelease ? "True" : "False");
+}
 
 void DevelopmentOnly::Describe(Fields& fields) {
     fields("TotalSwitch", TotalSwitch);

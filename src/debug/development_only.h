@@ -25,6 +25,18 @@ private:
     bool lettershow = false;
 };
 
+/// Holds a scene's release and test switches.
+class ConsoleManager : public Component {
+public:
+    /// Empty in a scene without one.
+    static Ref<ConsoleManager> _instacne();
+    /// Sets the switches from the kind of build.
+    void Init();
+
+    bool AppIsRelease = true;
+    bool UseTestURL = false;
+};
+
 /// A stopwatch that writes to the log.
 namespace NETSubTimeUtils {
 void StopWatchStart();

@@ -20,6 +20,10 @@ struct RepGiftProduct {
 };
 
 struct RepGiftData {
+    // `Time`, once it is no longer the seconds that are left.
+    static constexpr int kBought = -1;
+    static constexpr int kWithdrawn = -2;
+
     void Describe(JsonFields& fields);
     bool HasProduct() const { return Config && !Config->Id.empty(); }
 
@@ -31,7 +35,7 @@ struct RepGiftData {
 
     int GiftId = 0;
     int Type = 0;        ///< an `IapType`
-    int Time = 0;        ///< seconds left, counted down; -1 once bought
+    int Time = 0;        ///< seconds left, counted down
     std::string Belong;  ///< the player tag that the offer is for
     std::string StoreId;
     std::optional<RepGiftProduct> Config;

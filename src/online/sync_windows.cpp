@@ -7,6 +7,7 @@
 #include "events/tournament/weekend_rank_data.h"
 #include "framework/events/global_events.h"
 #include "framework/runtime/timer.h"
+#include "framework/utils/number_text.h"
 #include "framework/utils/x_utils.h"
 #include "online/data_sync_manager.h"
 #include "online/sync_data.h"
@@ -14,10 +15,6 @@
 
 namespace pemmle {
 namespace {
-
-std::string Grouped(int amount) {
-    return fmt::to_string(fmt::group_digits(static_cast<unsigned>(std::max(amount, 0))));
-}
 
 /// One copy of the progress at a glance.
 class ProgressCard : public Component {
@@ -42,8 +39,8 @@ private:
         nameText->SetText(std::move(name));
         dateText->SetText(FormatTime(date, "MMM d, yyyy"));
         levelText->SetText(std::to_string(record.Level()));
-        scoreText->SetText(Grouped(record.UserScore));
-        coinText->SetText(Grouped(record.Coin));
+        scoreText->SetText(AmountText(record.UserScore));
+        coinText->SetText(AmountText(record.Coin));
     }
 
     Ref<Text> nameText;

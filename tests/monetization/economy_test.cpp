@@ -1,8 +1,12 @@
-// Balances, products, purchase records, hint sales and the rules for offers.
+// Balances, products, purchase records, hint sales, and the rules for offers and adverts.
 #include "data/config/sheets.h"
 #include "data/models/business_data.h"
 #include "data/models/data_manager.h"
 #include "engine/storage/prefs.h"
+#include "framework/events/event_dispatcher.h"
+#include "framework/events/global_events.h"
+#include "monetization/ads/ad_manager.h"
+#include "monetization/ads/advertisement_data.h"
 #include "monetization/ads/rep_ads_data.h"
 #include "monetization/shop/prop_sale_manager.h"
 #include "monetization/shop/sale_popup_command.h"
@@ -133,6 +137,24 @@ TEST_F(Economy, AdvertSettingsFollowThePlayersTag) {
     DataManager::BusinessData().PlayerTag = "nobody";
     DataManager::Clear();
     EXPECT_EQ(DataManager::AdsData().IN_MaxCount, 0);
+}
+
+TEST_F(Economy, AnInterstitialNeverTakesThePlaceOfAVideo) {
+    AdManager adverts;
+    adverts.Init();
+    int rewards = 0;
+    EventDispatcher::AddEventListener(GlobalEvents::RewardVideoSucc, {this, [&] { ++rewards; }});
+    auto askForInterstitial = [] {
+        AdManager::ShowInterstitial(InterstitialCallPlace::OnFocus);
+        Pass(1);
+        return DataManager::AdData().InterstitialAdDisplayCount();
+    };
+
+    ASSERT_TRUE(AdManager::ShowRewardVideo(AdManager::REWARD_Subworld));
+    EXPECT_EQ(askForInterstitial(), 0);
+    Pass(3);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(askForInterstitial(), 1) << "the video is over";
 }
 
 TEST(SalePopup, FollowsTheOffersRules) {

@@ -1,6 +1,7 @@
 // Videos pay once and only when watched; interstitials and the banner keep their limits.
 #include "support/report_rows.h"
 #include "support/scenario.h"
+#include "support/tile_scenario.h"
 
 namespace pemmle {
 namespace {
@@ -111,6 +112,16 @@ TEST(Adverts, InterstitialsKeepTheirLevelAndCoolDown) {
     EXPECT_EQ(PostedRows(later, "ad_interstitial_complete").size(), 2);
 }
 
+TEST(Adverts, ABeginnerGoesHomeWithoutAnInterstitial) {
+    auto game = Launch(Player(3));
+    for (int visit = 0; visit < 2; ++visit) {
+        game.EnterLevel();
+        game.Back();
+        game.Wait(1);
+        ASSERT_FALSE(game.HasButton("CloseAdvert"));
+    }
+}
+
 TEST(Adverts, InterstitialsKeepTheirDailyLimit) {
     constexpr int kDailyLimit = 10;
     auto game = InLevel(Player(kFirstInterstitialLevel + 1));
@@ -133,6 +144,14 @@ TEST(Adverts, TheBannerShowsOnlyInLevelsAndNothingShowsAfterAdRemoval) {
     auto paid = InLevel(Player(61).With("remove_ads", 1));
     EXPECT_FALSE(paid.HasText(kBanner));
     EXPECT_FALSE(WinShowsInterstitial(paid));
+}
+
+TEST(Adverts, TheTileGameShowsTheBannerToo) {
+    using namespace tile_scenario;
+    LaunchSetup setup = AtTileLevel(kPlayOnWeek, 4).With("remove_ads", 0);
+    setup.prefs.update(AtLevel(61).prefs);
+    auto game = Play(setup);
+    EXPECT_TRUE(game.HasText(kBanner));
 }
 
 }  // namespace

@@ -164,14 +164,20 @@ TEST(Shop, TheSuccessWindowSparesAWindowThatWasOpenedMeanwhile) {
     game.WaitForButton(kSmallPack);
 }
 
-TEST(Shop, AnOfferCountsDownAndShowsAsBoughtAfterARelaunch) {
+TEST(Shop, AnOfferCountsDownAndIsSoldOnce) {
     auto game = Launch(Shopper());
     game.WaitForText("Sale");
     OpenShop(game);
     game.WaitForText("47:59:40");
     Buy(game, "Offer2/Buy");
+    game.Wait(1.1);
+    EXPECT_FALSE(game.HasButton("Offer2/Buy"));
+    game.WaitForWindow(kSuccess);
+    EXPECT_TRUE(game.HasText("1,900"));
     game.Tap("OK");
-    game.Wait(2);
+    OpenShop(game);
+    EXPECT_TRUE(game.HasText("Bought"));
+    EXPECT_FALSE(game.HasButton("Offer2/Buy"));
 
     game.Relaunch();
     OpenShop(game);

@@ -6,6 +6,7 @@
 #include "engine/draw/text.h"
 #include "engine/layout/fields.h"
 #include "engine/scene/scenes.h"
+#include "framework/utils/number_text.h"
 #include "monetization/shop/ads_on_sale_icon_ctrl.h"
 #include "monetization/shop/shop_dialog.h"
 #include "monetization/store/currency_data.h"
@@ -46,7 +47,7 @@ void CurrencyBallance::OnBalanceChanged(int, RubyAniType) {
 
 void CurrencyBallance::Show(int coins) {
     shown = coins;
-    balanceText->SetText(fmt::to_string(fmt::group_digits(static_cast<unsigned>(std::max(coins, 0)))));
+    balanceText->SetText(AmountText(coins));
 }
 
 void CurrencyBallance::OpenShop() {

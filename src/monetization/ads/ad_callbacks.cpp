@@ -19,6 +19,8 @@
 #include "framework/events/event_dispatcher.h"
 #include "framework/events/global_events.h"
 #include "framework/sound/sound_manager.h"
+#include "game/flow/comm_single_reward_dialog.h"
+#include "game/flow/reward_item_type.h"
 #include "game/tile/props/tile_prop_video.h"
 #include "game/word/base_game.h"
 #include "game/word/level_master.h"
@@ -251,6 +253,16 @@ void OnRewarded(const Param& ad) {
 }
 
 }  // namespace
+
+void DoHouseVideoReward() {
+    DataManager::AdData().HouseVideoDayCount += 1;
+    auto present = [] {
+        PauseMusic(true);
+        CommSingleRewardDialog::Display(OpenType::Stack, {{.ID = static_cast<int>(RewardItemType::HouseMoney)}});
+        DataManager::PropStatisticsData().AddReward(RewardLocation::homeadvideo, {});
+    };
+    Tween::DelayedCall(kRewardWindowDelay, Unowned(present));
+}
 
 void ListenToAdLibrary() {
     AdEvents::OnAdLoadedEvent.AddOnce(&OnLoaded);

@@ -26,6 +26,9 @@ struct AdState {
 
 inline AdState adState;
 
+/// Pays for a video in a house scene. The game has no such scene at present.
+void DoHouseVideoReward();
+
 /// Subscribes to the ad library's messages.
 void ListenToAdLibrary();
 

@@ -73,7 +73,6 @@ void GameTV::VideoGuidShow() {
 void GameTV::ClickButton() {
     constexpr float kGuideExitTime = 0.8f;
     if (!canClick) return;
-    PlaySFX("btn_normal.wav");
     if (!guide || !guide->ActiveSelf()) return RequestVideo();
 
     if (auto board = guide->Get<WatchVideoGuide>()) board->GotItClick();

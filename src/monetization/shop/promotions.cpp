@@ -15,12 +15,8 @@
 namespace pemmle {
 namespace {
 
-// An offer's `Time`, once it is no longer the seconds that are left.
-constexpr int kBought = -1;
-constexpr int kWithdrawn = -2;
-
 bool IsExpired(const RepGiftData& offer) {
-    return offer.Time == 0 || offer.Time == kWithdrawn;
+    return offer.Time == 0 || offer.Time == RepGiftData::kWithdrawn;
 }
 
 /// "111:06:40": the hours do not roll over into days.
@@ -101,7 +97,7 @@ private:
     void UpdateClock() {
         const RepGiftData* offer = GiftData();
         if (!offer) return;
-        bool bought = offer->Time == kBought;
+        bool bought = offer->Time == RepGiftData::kBought;
         bool over = bought || IsExpired(*offer);
         TextClock->SetText(IsExpired(*offer) ? "EXPIRED" : ClockText(offer->Time));
         TextClock->Object().SetActive(!bought);

@@ -7,6 +7,7 @@
 #include "framework/engine/app_engine.h"
 #include "framework/events/global_events.h"
 #include "framework/runtime/timers_manager.h"
+#include "framework/utils/number_text.h"
 #include "monetization/shop/shop_dialog.h"
 #include "monetization/store/iap_data.h"
 #include "monetization/store/purchaser_manager.h"
@@ -21,7 +22,7 @@ constexpr float kSuccessDelay = 1.5f;
 void SetProductInfo(int value, const Ref<SceneObject>& row) {
     if (!row) return;
     row->SetActive(value > 0);
-    row->GetInChildren<Text>(Include::Inactive)->SetText(std::to_string(value));
+    row->GetInChildren<Text>(Include::Inactive)->SetText(AmountText(value));
 }
 
 bool IsTopDialog(const Ref<UIWindowBase>& window) {
@@ -48,7 +49,7 @@ public:
 protected:
     void Initialize() override {
         ShopBaseItem::Initialize();
-        TextCoins->SetText(std::to_string(IapItem->ProductCoins));
+        TextCoins->SetText(AmountText(IapItem->ProductCoins));
         bool givesMore = ParseNumber<int>(IapItem->PercentMore).value_or(0) != 0;
         TextPercentMore->SetText(givesMore ? fmt::format("{}% more", IapItem->PercentMore) : "");
         TextPercentMore->Object().SetActive(givesMore);

@@ -14,6 +14,8 @@
 #include "monetization/store/currency_data.h"
 #include "monetization/store/iap_data.h"
 #include "monetization/store/purchase_data.h"
+#include "online/protocol/request_commands.h"
+#include "online/rep_gift_data.h"
 #include "platform/store/store.h"
 #include "ui/windows/ui_manager.h"
 
@@ -60,12 +62,19 @@ void GrantConsumable(const Product& product) {
     DataManager::ShopData().TilePendingProducts.Remove(product.ProductID);
 }
 
+/// The server only says so in its next list, and until then the offer could be bought again and would still pop up.
+void CloseOffer(const Product& product) {
+    DataManager::CacheGiftData() = {.GiftId = product.GiftId, .Time = product.RemainTime};
+    for (const auto& offer : DataManager::GiftDatas()) {
+        if (offer->Config && offer->Config->Id == product.ProductID) offer->Time = RepGiftData::kBought;
+    }
+    ReqGiftCommand::FillPopData();
+}
+
 void GrantProduct(Product& product) {
     if (ProductType{product.ProductType} == ProductType::NonConsumable) GrantAdRemoval(product);
     if (ProductType{product.ProductType} == ProductType::Consumable) GrantConsumable(product);
-    if (IapType{product.IapType} == IapType::SaleGift) {
-        DataManager::CacheGiftData() = {.GiftId = product.GiftId, .Time = product.RemainTime};
-    }
+    if (IapType{product.IapType} == IapType::SaleGift) CloseOffer(product);
     DataManager::ShopData().PurchaserSucceed(product.ProductID);
     EventDispatcher::TriggerEvent(GlobalEvents::PurchaseSuccessful, product);
 }
