@@ -1,9 +1,11 @@
 // The sinks, the event log's facade and the catalogue of named events.
 #include "analytics/eventlog/game_analytics.h"
 #include "analytics/eventlog/report_data_manager.h"
+#include "analytics/eventlog/spare_reports.h"
 #include "data/config/shop_rows.h"
 #include "data/models/business_data.h"
 #include "data/models/level_data.h"
+#include "engine/core/settings.h"
 #include "reporting_test.h"
 
 namespace pemmle {
@@ -99,6 +101,13 @@ TEST_F(EventReports, OnlyAGiftPurchaseNamesTheCachedOffer) {
     EXPECT_EQ(Last("free_change_pay").params["IAPTYPE"], ".pack");
     EXPECT_EQ(Last("free_change_pay_2").params["passlevel_day_average"], "0") << "no login day has been counted";
     EXPECT_EQ(Sent(), (Names{"FirstPayItem", "free_change_pay_1", "free_change_pay_2", "free_change_pay"}));
+}
+
+TEST_F(EventReports, OnlyAnAcquisitionCampaignIsReportedAsOne) {
+    Settings::Overlay({{"attribution", {{"campaignIds", {"71", "72"}}}}});
+    EXPECT_FALSE(ReportDataManager::ReportUACChannel("another"));
+    EXPECT_TRUE(ReportDataManager::ReportUACChannel("72"));
+    EXPECT_EQ(Sent(), Names{"uac_users"});
 }
 
 TEST_F(EventReports, TheExceptionReportCannotReenterItself) {

@@ -5,6 +5,7 @@
 #include "analytics/tracking/user_track_manager.h"
 #include "analytics/tracking/word_collector.h"
 #include "data/config/sheets.h"
+#include "data/models/business_data.h"
 #include "data/models/level_data.h"
 #include "data/models/player_data.h"
 #include "framework/events/global_events.h"
@@ -111,6 +112,8 @@ TEST_F(UserTracking, TheShippedSheetHasEveryKindOfTargetUnderNamesOfItsOwn) {
     for (const auto& row : Sheets::kUserTrack->dataList) {
         types.insert(row.EventType);
         EXPECT_TRUE(names.insert(row.EventName).second) << row.EventName;
+        if (row.EventType != static_cast<int>(CommonOutputEventType::BuyProduct)) continue;
+        EXPECT_NE(DataManager::BusinessData().GetStringPrice(row.Property), "0") << row.Property << " is not for sale";
     }
     EXPECT_THAT(types, testing::IsSupersetOf({1, 2, 3, 4, 5, 6}));
     manager.StartTrack();

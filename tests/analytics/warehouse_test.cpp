@@ -70,6 +70,27 @@ TEST_F(Warehouse, ABatchIsOneTableNewestFirstAndStaysStoredUntilItsReply) {
     EXPECT_THAT(Marks(Queue()), ElementsAre("B2", "B1", "A2", "A1"));
 }
 
+TEST_F(Warehouse, AStoredTournamentRowIsOnItsWayOnlyOnceAtATime) {
+    BQAnalyReport::WeekRankEnd({.rank = 3});
+    Frames();
+    for (int i = 0; i < 2; ++i) BQAnalyReport::ResendWeekRankEnd();
+    EXPECT_EQ(posted.size(), 2);
+    Frames();
+    BQAnalyReport::ResendWeekRankEnd();
+    ASSERT_EQ(posted.size(), 3) << "it stays stored until it is accepted";
+    EXPECT_EQ(posted[2], posted[0]);
+}
+
+TEST_F(Warehouse, WithoutTheModelsATagGoesOutInPlaceOfARow) {
+    DataManager::Clear();
+    BQAnalyReport::Output({.coin = 5});
+    EXPECT_EQ(Last("action_change_position").params["pos"], "Output_return");
+    BQAnalyReport::CoinConsumeNew(5, "hint1");
+    EXPECT_EQ(Last("action_change_position").params["pos"], "CoinConsumeNew_return");
+    BQAnalyReport::AdVideoShowFail("main_game_video", "", "");
+    EXPECT_THAT(posted, testing::IsEmpty());
+}
+
 TEST_F(Warehouse, AReceiptIsPostedButNotLogged) {
     std::string log;
     Log::Written().Add({this, [&](const LogEntry& entry) { log += entry.message; }});

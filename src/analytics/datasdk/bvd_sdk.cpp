@@ -28,16 +28,30 @@ std::string ValueText(const Json& value) {
     return value.is_string() ? value.get<std::string>() : DumpJson(value);
 }
 
-/// Logs an event call as "method . >>>>>a=1 || b=2 || customParams={...}", and makes it once the SDK has started.
-void Call(const std::string& method, const Json& args, const CustomParams& custom) {
+/// The log shows the arguments of some calls with nothing between them.
+constexpr const char* kApart = " || ";
+constexpr const char* kRunTogether = "";
+
+/// Such as "a=1 || b=2". The player's name is kept out of the log.
+std::string ArgumentsText(const Json& args, const char* separator) {
+    std::string text;
+    for (const auto& [name, value] : args.items()) {
+        if (name != "name") text += fmt::format("{}{}={}", text.empty() ? "" : separator, name, ValueText(value));
+    }
+    return text;
+}
+
+/// Logs a call, and makes it once the SDK has started.
+void LogAndSend(const std::string& method, const Json& args, const std::string& params, const std::string& line) {
+    Log::Info("{} . >>>>>{}", method, line);
+    if (CheckAvailable()) LoggerHelper::Contain([&] { DataSdk::Current().Send(method, args, params); });
+}
+
+/// A call that has custom parameters.
+void Call(const std::string& method, const Json& args, const CustomParams& custom, const char* separator = kApart) {
     LoggerHelper::Contain([&] {
         const std::string params = custom ? ParamsToJson(*custom) : "";
-        std::string line;
-        for (const auto& [name, value] : args.items()) {
-            if (name != "name") line += fmt::format("{}={} || ", name, ValueText(value));  // that one is the player's
-        }
-        Log::Info("{} . >>>>>{}customParams={}", method, line, params);
-        if (CheckAvailable()) DataSdk::Current().Send(method, args, params);
+        LogAndSend(method, args, params, fmt::format("{} || customParams={}", ArgumentsText(args, separator), params));
     });
 }
 
@@ -78,7 +92,8 @@ void getDeviceInfo(Action<std::optional<std::string>> callback) {
 
 void sendAttributeData(const std::string& channel, const std::string& jsonAttr) {
     LoggerHelper::Contain([&] {
-        Call("sendAttributeData", {{"channel", channel}, {"json", ParseJson(jsonAttr)}}, {});
+        const Json args{{"channel", channel}, {"json", ParseJson(jsonAttr)}};
+        LogAndSend("sendAttributeData", args, "", ArgumentsText(args, kApart));
     });
 }
 
@@ -89,7 +104,7 @@ void logEventLogin(const Login& e, const CustomParams& custom) {
          {{"type", e.type}, {"loginChannel", e.channel}, {"name", e.name}, {"intime", e.intime}, {"outtime", e.outtime},
           {"toplevelid", e.toplevelid}, {"userlevel", e.userlevel}, {"coinnum", e.coinnum},
           {"diamondnum", e.diamondnum}, {"starnum", e.starnum}},
-         custom);
+         custom, kRunTogether);
 }
 
 void logEventPurchase(const Purchase& e, const CustomParams& custom) {
@@ -104,7 +119,7 @@ void logEventCompletedTutorial(const Tutorial& e, const CustomParams& custom) {
     Call("logEventCompletedTutorial",
          {{"type", e.type}, {"state", e.state}, {"channel", e.channel}, {"levelid", e.levelid},
           {"userlevel", e.userlevel}, {"abtest", e.abtest}, {"length", e.length}, {"userfrom", e.userfrom}},
-         custom);
+         custom, kRunTogether);
 }
 
 void trackAd(const Ad& e, const CustomParams& custom) {
@@ -113,7 +128,7 @@ void trackAd(const Ad& e, const CustomParams& custom) {
           {"adplatform", e.adplatform}, {"positionid", e.positionid}, {"levelid", e.levelid},
           {"userlevel", e.userlevel}, {"toplevelid", e.toplevelid}, {"coinnum", e.coinnum},
           {"diamondnum", e.diamondnum}, {"starnum", e.starnum}},
-         custom);
+         custom, kRunTogether);
 }
 
 void trackLevel(const Level& e, const CustomParams& custom) {
@@ -156,7 +171,9 @@ void trackCCPA(bool isAgree, const CustomParams& custom) {
 }
 
 void setTags(const std::vector<std::string>& tags) {
-    if (!tags.empty()) Call("setTags", {{"tags", tags}}, {});
+    if (tags.empty()) return;
+    const Json args{{"tags", tags}};
+    LogAndSend("setTags", args, "", ArgumentsText(args, kApart));
 }
 
 void sendNewUserEvent(const CustomParams& custom) {

@@ -44,4 +44,44 @@ void LoggetFurniture_new(const HouseReward& reward) {
                                   {"getDim", reward.diamond}});
 }
 
+void LoglevelPass(const HouseLevel& level) {
+    LogEvent("levelPass", {{"levelSeq", FrontierLevel()},
+                           {"SceneSeq", level.scene},
+                           {"timeCost", level.seconds},
+                           {"levelStatus", level.status},
+                           {"levelStar", level.stars},
+                           {"leftArts", level.leftArts},
+                           {"UserId", UserId()}});
+}
+
+void LogitemConsume(const HouseGoods& spent) {
+    LogEvent("itemConsume", {{"levelSeq", CurrentLevel()},
+                             {"userType", Tag()},
+                             {"cashQuantity", spent.cash},
+                             {"dimQuantity", spent.diamond},
+                             {"keyQuantity", spent.key},
+                             {"furntureQuantity", spent.furniture},
+                             {"UserId", UserId()}});
+}
+
+void LoguserBuy(const HousePurchase& purchase) {
+    const auto holdings = [](const std::string& prefix, const HouseGoods& goods) {
+        return EventParams{{prefix + "CASH", goods.cash},
+                           {prefix + "Key", goods.key},
+                           {prefix + "Dim", goods.diamond},
+                           {prefix + "Furniture", goods.furniture}};
+    };
+    const EventParams item{{"userTypeBefore", purchase.userTypeBefore},
+                           {"userTypeAfter", purchase.userTypeAfter},
+                           {"levelSeq", purchase.level},
+                           {"buyItemId", purchase.itemId},
+                           {"moneyCost", purchase.money}};
+    const EventParams payment{{"payDay", purchase.payDay},
+                              {"totalPayTimes", purchase.totalPayTimes},
+                              {"payType", purchase.payType},
+                              {"orderId", purchase.orderId},
+                              {"UserId", UserId()}};
+    LogEvent("userBuy", item + holdings("left", purchase.before) + holdings("buyleft", purchase.after) + payment);
+}
+
 }  // namespace pemmle::GameAnalyze

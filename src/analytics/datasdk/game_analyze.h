@@ -1,4 +1,4 @@
-// Custom events of the data SDK for video buttons and the house's adverts and rewards. None throws.
+// Custom events of the data SDK for video buttons and the house's levels, purchases, adverts and rewards. None throws.
 #pragma once
 
 #include <string>
@@ -27,5 +27,34 @@ struct HouseReward {
     int furnitureValue = 0;
 };
 void LoggetFurniture_new(const HouseReward& reward);
+
+struct HouseLevel {
+    int scene = 0;
+    int seconds = 0;
+    int status = 0;
+    int stars = 0;
+    int leftArts = 0;
+};
+void LoglevelPass(const HouseLevel& level);
+
+/// An amount of each thing that the house deals in.
+struct HouseGoods {
+    int cash = 0;
+    int key = 0;
+    int diamond = 0;
+    int furniture = 0;
+};
+void LogitemConsume(const HouseGoods& spent);
+
+struct HousePurchase {
+    std::string userTypeBefore{}, userTypeAfter{};
+    int level = 0;
+    std::string itemId{}, money{};
+    HouseGoods before{}, after{};
+    int payDay = 0;
+    int totalPayTimes = 0;
+    std::string payType{}, orderId{};
+};
+void LoguserBuy(const HousePurchase& purchase);
 
 }  // namespace pemmle::GameAnalyze

@@ -77,6 +77,16 @@ constexpr Milestone kMilestones[] = {
 std::optional<LocalTime> startTime;
 std::optional<double> lastSpending;
 
+void LogBanner(const Milestone& reached) {
+    switch (reached.measure) {
+        case Played: return Log::Error("=============LogOnline: {} ====================", reached.target / 60);
+        case Level: return Log::Error("=============CountLevel====================");
+        case Hint1: return Log::Error("==============UseHint1===================");
+        case Videos: return Log::Error("==========RewardTime=======================");
+        default: return;
+    }
+}
+
 void ReportMilestones(Measure measure, double value) {
     LoggerHelper::Contain([&] {
         StringPrefData reported{"oppointKey"};
@@ -85,6 +95,7 @@ void ReportMilestones(Measure measure, double value) {
             if (milestone.measure != measure || !milestone.IsReachedBy(value)) continue;
             if (hours >= milestone.windowHours || Contains(reported(), milestone.key)) continue;
             reported += milestone.key;
+            LogBanner(milestone);
             AOEReport::LogMilestone(milestone.name, milestone.standardName);
         }
     });

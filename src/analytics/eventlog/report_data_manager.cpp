@@ -4,8 +4,10 @@
 #include "analytics/datasdk/operation_point.h"
 #include "analytics/eventlog/game_analytics.h"
 #include "analytics/eventlog/report_data.h"
+#include "analytics/eventlog/spare_reports.h"
 #include "analytics/player_facts.h"
 #include "analytics/warehouse/bq_analy_report.h"
+#include "data/config/links.h"
 #include "data/models/business_data.h"
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
@@ -156,6 +158,7 @@ void Hint2_teach_use() { SendOnce("Hint2_teach_use"); }
 void Extraword_expain() { SendOnce("Extraword_expain"); }
 void Load_level13() { SendOnce("Load_level13"); }
 void Removeads_explain() { SendOnce("Removeads_explain"); }
+void ButterflyGuideEvent(const std::string& eventName) { Send(eventName); }
 
 // The daily challenge and the tournament.
 void PlayerPlayDaily() { Send("playchallenge", {{"date", FormatTime(Time::LocalNow(), "dddd")}}); }
@@ -198,6 +201,7 @@ void UnlockWordError(int first, int second) { fabricLogEvent("unlockword_error",
 void UnlockSuWordError(int first, int second) { fabricLogEvent("unlocksubword_error", StoredCopies(first, second)); }
 void UnlockLevelError(int first, int second) { fabricLogEvent("unlocklevel_error", StoredCopies(first, second)); }
 void AnlyTag(const std::string& position) { Send("action_change_position", {{"pos", position}}); }
+void PortOK(const std::string& progress) { Send("PostBIOk", {{"type", progress}}); }
 void Exception(const std::string& position) { Send("PlayerException", {{"info", position}}); }
 void ExceptionType(const std::string& position) { Send("PlayerExceptionType", {{"info", position}}); }
 
@@ -339,6 +343,12 @@ void CurrencyError(int coin1, int coin2) {
 
 void PlayerCostMoneyErrorReport(float stored, float computed) {
     Send("PlayerCostMoneyErrorReport", {{"numb1", stored}, {"numb2", computed}});
+}
+
+bool ReportUACChannel(const std::string& campaignid) {
+    if (campaignid.empty() || std::ranges::count(Read(Const::UAC_CampaignID), campaignid) == 0) return false;
+    Send("uac_users", {{"platform", "Android"}, {"appVersion", Version()}, {"compaignId", campaignid}});
+    return true;
 }
 
 void PostUseExceptoin_new(const std::string& errortype, const std::string& errorlog) {

@@ -42,11 +42,14 @@ std::string CheckAppsflyerInfoTag(const std::string& campaign) {
 }
 
 void onReceiveConversionData(const std::string& text) {
+    LoggerHelper::Log("Appsflyer:{}", text);
     AdvertisementData& stored = DataManager::AdData();
     if (stored.IsHasConversionData()) return;
     stored.AppsflyerAllData = text;
+    Log::Error("af xxxx1:{}", text);
     auto record = ReadRecord(text);
     if (!record) return;
+    Log::Error("af xx2:{} installtime:{}", record->adset_id.value_or(""), record->install_time.value_or(""));
 
     std::string campaign = record->campaign.value_or("");
     stored.ChannelConversion = campaign.empty() ? Const::DefaultTag : campaign;

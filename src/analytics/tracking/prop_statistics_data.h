@@ -1,7 +1,7 @@
 // Tallies of the hints and coins that the player has received and spent. Every addition is reported at once.
 //
 //     DataManager::PropStatisticsData().AddReward(RewardLocation::rate, {.hint1 = 1, .coin = 25});
-//     57});
+//     DataManager::PropStatisticsData().AddConsume(ConsumeLocation::hint1, {.hint1 = 1, .isInGame = true, .level = 7});
 #pragma once
 
 #include <map>

@@ -1,4 +1,5 @@
 // The tables about what happens in play: adverts, levels, rewards, the tournament and the tile game.
+#include "analytics/eventlog/report_data_manager.h"
 #include "analytics/player_facts.h"
 #include "analytics/warehouse/bq_analy_report.h"
 #include "analytics/warehouse/columns.h"
@@ -28,6 +29,11 @@ Row TableFirst() {
 
 Column CoinsAsText() {
     return {"leftCoin", to_string(PlayerFacts::Coins())};
+}
+
+/// False before the start-up has made the models and during a restart, when a row would say nothing true.
+bool HasLevelData() {
+    return DataManager::LevelData.Exists();
 }
 
 // ---- Adverts
@@ -150,6 +156,7 @@ void BQAnalyReport::BannerAD(const AdModel& model) {
 
 void BQAnalyReport::AdInterstitialComplete(const std::string& path, const std::string& adPlatform,
                                            const std::string& placementId, const std::string& ecpm) {
+    if (!HasLevelData()) return;
     Post({"ad_interstitial_complete", "插屏完成表"}, [&] {
         return TableFirst() +
                AdOutcomeRow({path, adPlatform, placementId, DataManager::AdData().InterstitialAdDisplayCount()}) +
@@ -159,6 +166,7 @@ void BQAnalyReport::AdInterstitialComplete(const std::string& path, const std::s
 
 void BQAnalyReport::AdVideoComplete(const std::string& path, const std::string& adPlatform,
                                     const std::string& placementId, const std::string& ecpm) {
+    if (!HasLevelData()) return;
     Post({"ad_video_complete", "视频广告成功表"}, [&] {
         AdOutcome outcome{path, adPlatform, placementId, PlayerFacts::VideosToday()};
         if (outcome.scene == "Tile") outcome.scene = TileSceneName();
@@ -168,6 +176,7 @@ void BQAnalyReport::AdVideoComplete(const std::string& path, const std::string& 
 
 void BQAnalyReport::AdVideoShowFail(const std::string& path, const std::string& adPlatform,
                                     const std::string& placementId) {
+    if (!HasLevelData()) return;
     Post({"ad_video_fail", "视频失败表"}, [&] {
         return TableFirst() +
                AdOutcomeRow({path, adPlatform, placementId, DataManager::PlayerData().VideoShowFailTimes()});
@@ -242,6 +251,7 @@ void BQAnalyReport::HintConsumeNew(const HintConsumeReport& hint) {
 }
 
 void BQAnalyReport::CoinConsumeNew(int /*coin*/, const std::string& location, int tileLevel, bool isTile) {
+    if (!HasLevelData()) return ReportDataManager::AnlyTag("CoinConsumeNew_return");
     Post({"CoinConsumeNew", "金币消耗表"}, [&] {
         int level = !isTile           ? PlayerFacts::LevelNum()
                     : tileLevel == -1 ? TileReportFacts::Now().playingLevel
@@ -257,6 +267,7 @@ void BQAnalyReport::CoinConsumeNew(int /*coin*/, const std::string& location, in
 }
 
 void BQAnalyReport::Output(const OutputReport& reward) {
+    if (!HasLevelData() || !DataManager::BusinessData.Exists()) return ReportDataManager::AnlyTag("Output_return");
     PostWithDdlCopy({"getreward_new", "产出表"}, "Ddl_getreward_new", [&] {
         Row where = reward.isTile
                         ? Row{{"levelNum", TileReportFacts::Now().playingLevel}, {"sceneName", TileSceneName()}}

@@ -22,6 +22,7 @@
 #include "online/protocol/reply_handlers.h"
 #include "online/protocol/sync_packets.h"
 #include "platform/reporting/event_params.h"
+#include "platform/social/social_network.h"
 
 namespace pemmle {
 
@@ -147,7 +148,7 @@ void BQAnalyReport::UserActive() {
 void BQAnalyReport::PostUserActiveNEW() {
     Post({"UserActiveNEW", "活跃用户表"}, [] {
         return Player() + Row{{"normalLevel", PlayerFacts::CurrentLevel()},
-                              {"fbLand", !DataManager::FireBaseData().FbUserId().empty() ? 1 : 0},
+                              {"fbLand", SocialNetwork::Current().IsLoggedIn() ? 1 : 0},
                               {"butterflyLevel", 0},
                               {"appsflyer_id", AppsflyerSDK::DeviceId()}};
     });

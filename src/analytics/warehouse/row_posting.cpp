@@ -49,10 +49,10 @@ Json ReadStored(const char* key) {
     return Json::parse(UPlayerPrefs::GetString(key), nullptr, /*allow_exceptions=*/false);
 }
 
-void Send(const char* path, const Json& rows, Action<const HttpCall&> completed) {
+std::shared_ptr<HttpCall> Send(const char* path, const Json& rows, Action<const HttpCall&> completed) {
     HttpRequest request = Http::FormPost(URLSetting::Service("reports", path), {{"row", Indented(rows)}});
     request.timeout = kTimeout;
-    Http::Send(std::move(request), std::move(completed));
+    return Http::Send(std::move(request), std::move(completed));
 }
 
 /// Rows that got no answer, oldest first. Every change is stored at once.
@@ -127,10 +127,10 @@ bool WasAccepted(const Table& table, const HttpCall& call) {
     return Contains(call.body, "ok");
 }
 
-void PostRecord(const Table& table, const Json& record, Action<const HttpCall&> completed) {
+std::shared_ptr<HttpCall> PostRecord(const Table& table, const Json& record, Action<const HttpCall&> completed) {
     Log::Error("<color=#CF38C9>PostCommTable BQ: {}{}</color>", table.name, table.label);
     Log::Warning("{}__上报：{}", table.name, Indented(Masked(record)));
-    Send(kRowPath, record, std::move(completed));
+    return Send(kRowPath, record, std::move(completed));
 }
 
 }  // namespace
@@ -164,11 +164,13 @@ void Post(const Table& table, const std::function<Row()>& build) {
 }
 
 void ResendUnaccepted(const Table& table) {
+    // Scenes can change faster than the host answers, and it would then get the row several times.
+    static std::shared_ptr<HttpCall> resend;
     Json record = ReadStored(kUnacceptedKey);
-    if (!record.is_object()) return;
-    PostRecord(table, record, Unowned([table](const HttpCall& call) {
-                   if (WasAccepted(table, call)) UPlayerPrefs::DeleteKey(kUnacceptedKey);
-               }));
+    if (!record.is_object() || (resend && !resend->IsFinished())) return;
+    resend = PostRecord(table, record, Unowned([table](const HttpCall& call) {
+                            if (WasAccepted(table, call)) UPlayerPrefs::DeleteKey(kUnacceptedKey);
+                        }));
 }
 
 void RetryQueued() {

@@ -1,5 +1,6 @@
 // What the board measures during a level, and tells the reporters at its start and its end.
 #include "analytics/datasdk/custom_bvd_sdk.h"
+#include "analytics/player_facts.h"
 #include "analytics/tracking/report_helper.h"
 #include "analytics/warehouse/bq_analy_report.h"
 #include "data/config/const.h"
@@ -7,7 +8,6 @@
 #include "data/models/level_data.h"
 #include "engine/scene/scenes.h"
 #include "events/daily/daily_challenge_data.h"
-#include "framework/engine/framework_const.h"
 #include "framework/runtime/timer.h"
 #include "game/word/base_game.h"
 #include "game/word/game_level_data.h"
@@ -18,9 +18,7 @@ namespace {
 constexpr float kPassReportWait = 1.5f;
 
 std::string LevelType() {
-    if (Scenes::ActiveName() == SceneNames::kPlay) return "main";
-    if (Scenes::ActiveName() == SceneNames::kTournament) return "week";
-    return Scenes::ActiveName() == SceneNames::kDaily ? "daily" : "";
+    return PlayerFacts::LevelTypeOfScene(Scenes::ActiveName());
 }
 
 }  // namespace
