@@ -1,4 +1,5 @@
 // The star tournament. One begins every fourth day and runs for three; on the day between, its result can be fetched.
+// For a winner who stayed away on that day, the next one waits a little.
 // A room is one real player and 49 simulated ones.
 
 #include <algorithm>
@@ -15,6 +16,8 @@ constexpr std::int64_t kRunningTime = 72 * kHour;
 constexpr std::int64_t kCycle = 96 * kHour;
 /// When the tournament with the id 0 would have begun, in seconds since 1970.
 constexpr std::int64_t kFirstStart = 48 * kHour;
+/// How long a prize holds the next tournament up, from the first request after that one was due.
+constexpr std::int64_t kLastCall = kHour;
 /// The levels before it have their own tutorials.
 constexpr int kFirstLevel = 11;
 
@@ -36,6 +39,7 @@ constexpr Prize kPrizes[] = {{1, 500}, {2, 300}, {3, 200}, {10, 100}, {20, 50}, 
 
 const Schema tables(R"(
     CREATE TABLE IF NOT EXISTS tournaments (id INTEGER PRIMARY KEY, ended INTEGER DEFAULT 0);
+    CREATE TABLE IF NOT EXISTS tournamentsAnnounced (id INTEGER PRIMARY KEY, lastCall INTEGER);
     CREATE TABLE IF NOT EXISTS tournamentRooms (
         id INTEGER PRIMARY KEY, tournament INTEGER, device TEXT, seed INTEGER, joined INTEGER,
         name TEXT DEFAULT '', stars INTEGER DEFAULT 0, endSeen INTEGER DEFAULT 0, prizeTaken INTEGER DEFAULT 0,
@@ -58,13 +62,6 @@ bool IsRunning(Call& call, std::int64_t id) {
     call.db.Run("UPDATE tournaments SET ended = 1 WHERE NOT ended AND (id <> ? OR ? >= ?)",
                 {current, call.now, EndOf(current)});
     return call.db.First("SELECT 1 FROM tournaments WHERE id = ? AND NOT ended", {id}).has_value();
-}
-
-Reply Configuration(Call& call) {
-    if (call.Int("Level") < kFirstLevel && call.Int("IsWeekendRankStart") == 0) return Success();
-    const std::int64_t id = CurrentId(call);
-    const Json tournament{{"IsStart", IsRunning(call, id)}, {"RankId", id}, {"EndDateTime", EndOf(id)}};
-    return JsonReply({{"code", 200}, {"WeekendRank", tournament}});
 }
 
 // ---- Rooms
@@ -101,25 +98,32 @@ Json Ranking(std::vector<Entrant> entrants) {
     return rows;
 }
 
-Reply RoomReply(Call& call, std::int64_t id, std::int64_t roomId) {
-    const auto room = call.db.First(
-        "SELECT device, name, stars, seed, joined FROM tournamentRooms WHERE tournament = ? AND id = ?", {id, roomId});
-    if (!room) return JsonReply({{"code", kNotThisTournament}, {"message", "no such room"}});
+constexpr char kRoomQuery[] =
+    "SELECT device, name, stars, seed, joined FROM tournamentRooms WHERE tournament = ? AND id = ?";
 
-    const bool isOver = !IsRunning(call, id);
-    const std::int64_t played = (isOver ? EndOf(id) : call.now) - room->Int(4) + kHeadStart;
-    std::vector<Entrant> entrants{{.id = room->Text(0), .name = room->Text(1), .stars = room->Int(2)}};
-    for (const Opponent& opponent : Opponents(call, room->Int(3), kRoomSize - 1)) {
+/// The player comes first. `until` is the time up to which the opponents have played.
+std::vector<Entrant> EntrantsOf(Call& call, const Row& room, std::int64_t until) {
+    const std::int64_t played = until - room.Int(4) + kHeadStart;
+    std::vector<Entrant> entrants{{.id = room.Text(0), .name = room.Text(1), .stars = room.Int(2)}};
+    for (const Opponent& opponent : Opponents(call, room.Int(3), kRoomSize - 1)) {
         // Nobody is in a room without a star.
         const int stars = 1 + opponent.Score(played, kRunningTime + kHeadStart, kBestStars);
         entrants.push_back({opponent.id, opponent.name, opponent.head, stars});
     }
+    return entrants;
+}
+
+Reply RoomReply(Call& call, std::int64_t id, std::int64_t roomId) {
+    const auto room = call.db.First(kRoomQuery, {id, roomId});
+    if (!room) return JsonReply({{"code", kNotThisTournament}, {"message", "no such room"}});
+
+    const bool isOver = !IsRunning(call, id);
     return JsonReply({{"code", 200},
                       {"RankId", id},
                       {"RoomId", roomId},
                       {"RoomerIndex", "0"},
                       {"IsEnd", isOver},
-                      {"RankingList", Ranking(std::move(entrants))}});
+                      {"RankingList", Ranking(EntrantsOf(call, *room, isOver ? EndOf(id) : call.now))}});
 }
 
 /// The room is found by the device, so an upload whose reply was lost leads to the same one. Late stars do not count.
@@ -148,6 +152,39 @@ Reply NoteReport(Call& call, const char* update) {
     if (IsRunning(call, call.Int("RankId"))) return Refusal(kNotOver);
     call.db.Run(update, {call.Int("RankId"), call.DeviceId()});
     return Success();
+}
+
+// ---- Which tournament the game is told of
+
+bool HasUncollectedPrize(Call& call, std::int64_t id) {
+    const auto rooms = call.db.Run("SELECT id FROM tournamentRooms WHERE tournament = ? AND NOT prizeTaken", {id});
+    return std::ranges::any_of(rooms, [&](const Row& room) {
+        const auto entrants = EntrantsOf(call, *call.db.First(kRoomQuery, {id, room.Int(0)}), EndOf(id));
+        const auto isAhead = [&](const Entrant& other) { return other.stars > entrants.front().stars; };
+        return CoinsFor(1 + static_cast<int>(std::ranges::count_if(entrants, isAhead))) > 0;
+    });
+}
+
+/// A new id wipes the game's result. The request names no device, so the old id is kept for everybody, and only while
+/// nobody has heard of the new one.
+std::int64_t IdToAnnounce(Call& call) {
+    const std::int64_t current = CurrentId(call);
+    const auto last = call.db.First(
+        "SELECT id, ifnull(lastCall, ?) FROM tournamentsAnnounced WHERE id <= ? ORDER BY id DESC", {call.now, current});
+    if (last && last->Int(0) < current && call.now < last->Int(1) + kLastCall &&
+        HasUncollectedPrize(call, last->Int(0))) {
+        call.db.Run("UPDATE tournamentsAnnounced SET lastCall = ? WHERE id = ?", {last->Int(1), last->Int(0)});
+        return last->Int(0);
+    }
+    call.db.Run("INSERT OR IGNORE INTO tournamentsAnnounced (id) VALUES (?)", {current});
+    return current;
+}
+
+Reply Configuration(Call& call) {
+    if (call.Int("Level") < kFirstLevel && call.Int("IsWeekendRankStart") == 0) return Success();
+    const std::int64_t id = IdToAnnounce(call);
+    const Json tournament{{"IsStart", IsRunning(call, id)}, {"RankId", id}, {"EndDateTime", EndOf(id)}};
+    return JsonReply({{"code", 200}, {"WeekendRank", tournament}});
 }
 
 const Route configuration(Method::Put, "/activeGetInit", &Configuration);

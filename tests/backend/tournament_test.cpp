@@ -94,5 +94,29 @@ TEST_F(Tournaments, AnEndedRoomIsKeptAsItWas) {
     }
 }
 
+TEST_F(Tournaments, TheNextWaitsOnlyForAnUncollectedPrizeAndNotForLong) {
+    const struct {
+        const char* name;
+        int stars;
+        bool collects;
+        std::int64_t later;
+        bool waits;
+    } cases[] = {{"no prize", 0, false, 0, false},
+                 {"back just now", 500, false, kHour / 2, true},
+                 {"collected", 500, true, 0, false},
+                 {"left lying", 500, false, kHour, false}};
+    for (const auto& each : cases) {
+        const Json id = Current()["RankId"];
+        Upload(id, each.stars);
+        now += 3 * 96 * kHour;
+        Current();
+        if (each.collects) Put("/activeSetAward", {{"RankId", id}, {"DeviceId", "me"}});
+        now += each.later;
+        EXPECT_EQ(Current()["RankId"] == id, each.waits) << each.name;
+        EXPECT_EQ(Current()["IsStart"], !each.waits) << each.name;
+        now += kHour;
+    }
+}
+
 }  // namespace
 }  // namespace pemmle::backend

@@ -46,10 +46,10 @@ void CloseList(RunningGame& game) {
 }
 
 /// The winner of a tournament that ended while they were away, with the prize in front of them.
-RunningGame AtThePrize() {
+RunningGame AtThePrize(std::chrono::hours away = 2h) {
     auto game = WithStars(300);
     OpenList(game);
-    game.Relaunch(2h);
+    game.Relaunch(away);
     game.WaitForHome();
     game.Tap(kButton);
     game.WaitForText("1st Place");
@@ -135,6 +135,17 @@ TEST(Tournament, PaysOnceAcrossKills) {
     EXPECT_FALSE(game.HasButton(kButton));
 }
 
+TEST(Tournament, KeepsThePrizeForAWinnerWhoStaysAway) {
+    auto game = AtThePrize(/*away=*/10 * 24h);
+    const int before = game.Coins();
+    game.Tap("Collect");
+    game.WaitForWindowToClose(kGift);
+    EXPECT_EQ(game.Coins(), before + kFirstPrize);
+
+    game.Relaunch();
+    game.WaitForText("has begun");
+}
+
 TEST(Tournament, ClaimIsReportedUntilTheServerAcceptsIt) {
     auto game = AtThePrize();
     game.Send(R"(fault /activeSetAward reply {"code":-1,"message":"room 1200"})");
@@ -145,6 +156,8 @@ TEST(Tournament, ClaimIsReportedUntilTheServerAcceptsIt) {
     game.Relaunch(24h);
     game.Send("fault /activeSetAward reply 200");
     game.EnterLevel();
+    game.WinLevel();
+    game.GoOn();
     const auto claims = game.Requests("/activeSetAward");
     ASSERT_EQ(claims.size(), 2u);
     EXPECT_EQ(claims[1]["body"], claims[0]["body"]);
