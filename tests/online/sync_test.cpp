@@ -42,6 +42,7 @@ TEST_F(Sync, ACopyThatWasTakenIsWhatIsUploadedAfterTheRestart) {
     const Json copy = Json::parse(R"({"UnLockedWorld":2,"UnlockedSubWorld":3,"UnlockedLevel":4,"UserScore":5,
         "MonthScore":6,"MultiHintUnlock":true,"PurchaseRecord":{"pemmle.coins1":2},"PlayerTag":"pay_low","Coin":7,
         "SliverCoin":8,"Hint1":9,"Hint2":10,"Hint3":11,"GuidData":"DailyGuidStep:6;DailyGuidLevelIndex:5;",
+        "DailyChallengeData":"2024|3|2|-1|3",
         "DailySignCount":"3|2","RandomId":12,"DynamicLevelSynced":true,"BaseDynamicLevel":13,
         "ScoreDic":{"2023":[{"id":4,"score":14}]},"SeasonGuide":1,"YearGuide":2024})");
     auto record = FromJson<RepSyncData>(copy.dump());

@@ -14,8 +14,8 @@ constexpr char kGift[] = "PickDailyGift.prefab";
 constexpr char kBees[] = "BeeRewardVideoDialog.prefab";
 
 /// Past the daily tutorial. Its teaching level 1 has the words PAN, PAT, TAP, PLAN and PLANT.
-LaunchSetup Regular(int teachingLevel = 5) {
-    return AtLevel(20).WithCoins(kStartCoins).With("DailyGuidStep", 6).With("DailyGuidLevelIndex", teachingLevel);
+LaunchSetup Regular(int teachingLevel = 5, int level = 20) {
+    return AtLevel(level).WithCoins(kStartCoins).With("DailyGuidStep", 6).With("DailyGuidLevelIndex", teachingLevel);
 }
 
 void EnterDaily(RunningGame& game) {
@@ -147,6 +147,28 @@ TEST(Daily, MissingTheButterflyBringsATipAndCostsStarsAndTheLevelCanBeResumed) {
     EXPECT_EQ(Pref(game, "DailyChallengeData"), "2024|3|-1|-1|-1|-1|1");
 }
 
+TEST(Daily, AHintMovesTheButterflyOnUnlessItCompletesTheWord) {
+    auto game = Launch(Regular(1));
+    const auto hint = [&] {
+        game.Tap("NormalHint");
+        game.Wait(3);
+    };
+    const auto catches = [&] { return Pref(game, "DailyProgressBar202435"); };
+
+    EnterDaily(game);
+    hint();  // the A of PAN, under the butterfly
+    EXPECT_TRUE(catches().is_null());
+
+    game.Kill();
+    game.Relaunch();
+    EnterDaily(game);
+    hint();  // the N, where it has gone
+    EXPECT_EQ(catches(), 1);
+    game.Swipe("PAT");
+    game.Wait(2);
+    EXPECT_EQ(catches(), 2);
+}
+
 TEST(Daily, TheWinPanelLeadsToIt) {
     auto game = Launch(Regular());
     game.EnterLevel();
@@ -183,12 +205,13 @@ TEST(SignInGift, IsClaimedOnceADayWithOrWithoutItsVideo) {
 }
 
 /// In a level whose start has brought the offer, which is a matter of chance.
-RunningGame WithBeesOnOffer() {
+RunningGame WithBeesOnOffer(bool inDailyLevel = false) {
     constexpr int kTries = 40;
     for (int seed = 1; seed <= kTries; ++seed) {
-        auto game = Launch(AtLevel(31).WithCoins(kStartCoins).With("noviceguidance_beereward", 0).WithSeed(seed));
+        auto game = Launch(Regular(1, /*level=*/31).With("noviceguidance_beereward", 0).WithSeed(seed));
         game.WaitForHome();
-        game.Tap("Canvas/PlayButton");
+        if (inDailyLevel) game.Tap("LeftEntries/Daily");
+        game.Tap(inDailyLevel ? "Btn_Play_Daily" : "Canvas/PlayButton");
         game.WaitUntil("the level", [&] { return game.Scene() != "Login"; });
         for (int tenths = 0; tenths < 25; ++tenths) {
             game.Wait(0.1);
@@ -216,6 +239,18 @@ TEST(Bees, AVideoBringsThemAndTheirCoinsOutlastAKill) {
     killed.EnterLevel();
     killed.WinLevel();
     EXPECT_EQ(killed.Coins(), played.Coins());
+}
+
+TEST(Bees, PayInADailyLevelAndLeaveEveryButterflyToCatch) {
+    auto game = WithBeesOnOffer(/*inDailyLevel=*/true);
+    game.Tap("WatchButton");
+    game.Tap("GotIt");
+    EXPECT_EQ(std::ranges::count(game.Sounds(), "beeHint"), 3);
+    game.Wait(1);
+    game.Solve();
+    game.WaitForButton("NextBtn");
+    EXPECT_GT(game.Coins(), kStartCoins);
+    EXPECT_EQ(Pref(game, "DailyChallengeData"), "2024|3|-1|-1|-1|-1|3");
 }
 
 TEST(Bees, ClosingTheOfferAtOnceLeavesTheLevelPlayable) {

@@ -19,7 +19,6 @@ enum Chance { kOffered = 1, kTaken = 2 };
 struct Offers {
     int closeCount = 0;  ///< shown since the last video
     int watchCount = 0;
-    bool isUncounted = false;
     bool hasReward = false;
     Action<> callback;
     Ref<BaseGame> game;
@@ -46,7 +45,6 @@ void TryShowBeeAdWindow(Action<> callback, BaseGame& game) {
     if (!IsOfferDue(game)) return callback();
     offers().callback = std::move(callback);
     offers().game = game;
-    offers().isUncounted = true;
     UIManager::OpenUIAsync(UIKeys::BeeRewardVideoDialog, {.type = OpenType::Replace,
                                                           .args = {RewardLocation::bee_reward_ad},
                                                           .onOpened = [](UIWindowBase&) { UnBlock(); }});
@@ -55,9 +53,8 @@ void TryShowBeeAdWindow(Action<> callback, BaseGame& game) {
 }
 
 void UnBlock() {
-    if (!std::exchange(offers().isUncounted, false)) return;
     ++offers().closeCount;
-    offers().callback();
+    std::exchange(offers().callback, {})();
 }
 
 void OnGetAdReward() {

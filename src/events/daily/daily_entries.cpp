@@ -4,7 +4,6 @@
 #include "data/config/const.h"
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
-#include "data/text/language_manager.h"
 #include "engine/draw/text.h"
 #include "events/daily/daily_challenge_data.h"
 #include "events/daily/daily_play_button.h"
@@ -86,6 +85,7 @@ public:
         fields("monthText", monthText);
         fields("dayText", dayText);
         fields("finish", finish);
+        fields("Kommemorgen", Kommemorgen);
         fields.Handler("Go", this, &DailyEnter::Go);
     }
 
@@ -98,16 +98,25 @@ private:
         finish->SetActive(XUtils::GetTodayisnotPlayed());
     }
 
+    void OnDisable() override { Kommemorgen->SetActive(false); }
+
+    Routine AskToComeBack() {
+        constexpr float kNoteTime = 5;
+        Kommemorgen->SetActive(true);
+        co_await Seconds(kNoteTime);
+        Kommemorgen->SetActive(false);
+    }
+
     void Go() {
         if (XUtils::GetTodayisnotPlayed()) {
-            if (!UIManager::IsShowingUI()) UIManager::ShowMessage(LanguageManager::Get("Daily_ComeBack"));
+            if (!Kommemorgen->ActiveSelf()) StartRoutine(AskToComeBack());
             return;
         }
         StaticUI::Instance().isWinDialogShowing = false;
         StartDailyLevel();
     }
 
-    Ref<SceneObject> riliBtu, finish;
+    Ref<SceneObject> riliBtu, finish, Kommemorgen;
     Ref<Text> monthText, dayText;
 };
 PEMMLE_COMPONENT(DailyEnter);

@@ -4,6 +4,7 @@
 #include "data/config/const.h"
 #include "data/config/sheets.h"
 #include "data/models/data_manager.h"
+#include "engine/core/screen.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/layout/fields.h"
@@ -134,4 +135,29 @@ Routine Flower::MoveBeCatched(Ref<DailyProgressBar> bar) {
     Destroy(Object());
 }
 
+namespace {
+
+/// Puts its object on the line between two points of the world, by how tall the screen is for its width.
+class FlowerPosSuit : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("pointSmall", pointSmall);
+        fields("pointLarge", pointLarge);
+        fields("baseSmall", baseSmall);
+        fields("baseLarge", baseLarge);
+    }
+
+private:
+    void OnStart() override {
+        const float shape = Screen::Size().y / Screen::Size().x;
+        const float blend = std::clamp((shape - baseSmall) / (baseLarge - baseSmall), 0.0f, 1.0f);
+        Object().SetWorldPosition(pointSmall + (pointLarge - pointSmall) * blend);
+    }
+
+    Vec2 pointSmall{}, pointLarge{};
+    float baseSmall = 1.333f, baseLarge = 2.165f;
+};
+PEMMLE_COMPONENT(FlowerPosSuit);
+
+}  // namespace
 }  // namespace pemmle

@@ -121,10 +121,11 @@ private:
         extraWords.ClearExtraWords();
         DataManager::CurrencyData().CreditBalance(bonusCoins, RubyAniType::None, 0, /*ani=*/false);
         TallyCoins(RewardLocation::bonus_word_new, bonusCoins);
-        BonusText->SetText(std::to_string(bonusCoins));
+        ShowBonus(bonusCoins);
         BonusText->Object().Parent()->SetActive(bonusCoins > 0);
     }
 
+    void ShowBonus(int coins) const { BonusText->SetText(std::to_string(coins)); }
     void ShowScore(int score) const { ScoreText->SetText(std::to_string(score)); }
 
     Routine PlayAnimation() {
@@ -145,6 +146,7 @@ private:
     }
 
     Routine BonusFly() {
+        Tween::IntValue(bonusCoins, 0, kCountTime, {this, &NewDailyWinDialog::ShowBonus});
         DataManager::CurrencyData().CreditBalance(bonusCoins, RubyAniType::SingleCoin, m_coinDuration, /*ani=*/true,
                                                   /*addValue=*/false);
         for (int coin = 0; coin < bonusCoins; ++coin) {

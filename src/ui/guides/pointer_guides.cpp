@@ -126,6 +126,16 @@ private:
     void ClickIt() { ReportDataManager::Extraword_expain(); }
 };
 
+/// Lights up the cell that the butterfly sits on.
+class DailyMoreGuide : public NoviceGuide {
+public:
+    void InitGuide(BaseGame& game) override {
+        for (const Ref<Cell>& cell : game.allCells) {
+            if (cell->hasFlower) Lift(cell->Object());
+        }
+    }
+};
+
 /// Points at the way into the shop.
 class RemoveAdsGuide : public NoviceGuide {
 public:
@@ -287,6 +297,7 @@ PEMMLE_COMPONENT(BonusGuide);
 PEMMLE_COMPONENT(DisableWordGuide);
 PEMMLE_COMPONENT(ReduceMovesGuide);
 PEMMLE_COMPONENT(ChallengeGuid);
+PEMMLE_COMPONENT(DailyMoreGuide);
 PEMMLE_COMPONENT(RemoveAdsGuide);
 PEMMLE_COMPONENT(GuideSpecificHint);
 PEMMLE_COMPONENT(MultiHintGuid);
