@@ -84,7 +84,9 @@ void FastRacePlaySystem::GameWin() {
     const int target = Race().VictoryLevel();
     Race().LevelPass = std::min(Race().LevelPass() + 1, target);
     Log::Error("得分满足{}-{}", Race().LevelPass(), target);
-    UpScore(Race().LevelPass() == target);
+    const bool finished = Race().LevelPass() == target;
+    if (finished) Log::Error("得分满足");
+    UpScore(finished);
 }
 
 void FastRacePlaySystem::UpScore(bool getreward, Action<const UploadScoreRepData*> back) {

@@ -6,6 +6,8 @@
 #include "engine/widgets/slider.h"
 #include "events/fastrace/fast_race_data.h"
 #include "events/fastrace/fast_race_play_system.h"
+#include "events/rank/insight_rank_mgr.h"
+#include "events/tournament/weekend_rank_manager.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
 #include "framework/runtime/timer.h"
@@ -94,7 +96,11 @@ public:
         const Runner& runner = own ? red : blue;
         runner.slider->SetValue(XUtils::GetPercent(info.Score, race.VictoryLevel()));
         runner.rank->SetText(std::to_string(info.Rink));
-        SetHead(*runner.photo, own ? race.GetPlayerHeadImage() : info.HeadImg);
+        if (own) {
+            SetOwnHead(*runner.photo);
+        } else {
+            SetHead(*runner.photo, info.HeadImg);
+        }
 
         bool finished = info.Type == FastRacePerson::kWinner || info.Score >= race.VictoryLevel();
         rankObj->SetActive(info.Reward > 0 && !finished);
@@ -107,6 +113,13 @@ private:
         Ref<Text> rank;
         Ref<Photo> photo;
     };
+
+    /// The same face as in the rankings. The name that goes to the server is that of the head before it.
+    static void SetOwnHead(Photo& picture) {
+        picture.sprite = WeekendRankManager::GetHeaderIcon(InsightRankData::HeadIndex());
+        picture.url = InsightRankData::HeadUrl();
+        picture.Load();
+    }
 
     static void SetHead(Photo& picture, const std::string& headImg) {
         if (headImg.starts_with("head_")) {

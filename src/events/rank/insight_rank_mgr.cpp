@@ -166,6 +166,9 @@ InsightRankPlayer OwnRow(ServerCode ranking) {
 }
 
 void GetRank(ServerCode ranking, Action<std::optional<RankData>> callback) {
+    Log::Error("GetRank : {}", ranking == ServerCode::AllRank ? "AllRank" : "MonthRank");
+    Log::Error("------------------");
+    Log::Error("{}", URLSetting::SERVER_INSIGHTRANK_URL());
     const Request request{ranking, DataManager::DeviceData().DeviceId()};
     Post(ToJson(request), Unowned([ranking, callback](const HttpCall& call) {
              std::optional<RankData> data = Read<RankData>(call).data;

@@ -97,18 +97,17 @@ public:
         Show(data.rankList.at(index), index + 1);
         for (int medal = 0; medal < std::ssize(topThreeObjs); ++medal) topThreeObjs[medal]->SetActive(medal == index);
 
+        // Not in `OnCreate`: a list can arrive while its tab is hidden, and then its rows are filled first.
+        if (!initialColor) initialColor = score->color;
         const bool own = index + 1 == data.myRank;
         bg->SetActive(own);
-        score->color = own ? Colors::kWhite : initialColor;
+        score->color = own ? Colors::kWhite : *initialColor;
     }
-
-protected:
-    void OnCreate() override { initialColor = score->color; }
 
 private:
     std::vector<Ref<SceneObject>> topThreeObjs;
     Ref<SceneObject> bg;  ///< marks the player's own row
-    Color initialColor;
+    std::optional<Color> initialColor;
     int index = 0;
 };
 PEMMLE_COMPONENT(UIScrollIndex);
@@ -129,7 +128,13 @@ public:
     }
 
 protected:
-    void OnStart() override { InsightRankMgr::GetRank(Ranking(), {this, &UIScroller::Open}); }
+    void OnStart() override {
+        if (allTime) {
+            DataManager::RankDataMg().RefreshDataAllRank({this, &UIScroller::Open});
+        } else {
+            DataManager::RankDataMg().RefreshDataMonthRank({this, &UIScroller::Open});
+        }
+    }
 
 private:
     static constexpr int kSpareRows = 4;
@@ -138,9 +143,10 @@ private:
     float Pitch() const { return cellHeight + cellPadiding; }
     int VisibleRows() const { return static_cast<int>(Object().Size().y / Pitch()); }
 
-    void Open(std::optional<RankData> fetched) {
+    void Open(bool fetched) {
         if (!fetched) return;
-        data = std::move(*fetched);
+        const RankDataManager& ranks = DataManager::RankDataMg();
+        data = allTime ? ranks.allRankData : ranks.monthRankData;
         dataCount = std::min<int>(std::ssize(data.rankList), InsightRankMgr::kMostRows);
         // With room at the end for the sticky row, which would otherwise cover the last one.
         content->SetHeight(Pitch() * static_cast<float>(dataCount) + cellHeight);
