@@ -146,6 +146,18 @@ TEST_F(Drawing, PicturesFromBytesAreDecodedAndBadOnesRefused) {
     }
 }
 
+TEST_F(Drawing, AJpegIsDecodedUnlessItClaimsToBeHuge) {
+    std::string jpeg = AssetFile{"", "tests/engine/data/red.jpg"}.Read();
+    Show(R"(<object size="100"><Image/></object>)").Child(0).Get<Image>()->sprite = Sprite::FromBytes(jpeg);
+    renderer.Draw();
+    EXPECT_EQ(Ink(), (PixelRect{50, 75, 150, 125}));
+    EXPECT_EQ(At({0, 0}) & 0xFFF0F0F0, 0xFFF00000) << "nearly pure red";
+
+    const std::size_t frameHeader = jpeg.find("\xFF\xC2");
+    jpeg.at(frameHeader + 5) = jpeg.at(frameHeader + 7) = 0x20;  // over 8,000 pixels each way
+    EXPECT_EQ(Sprite::FromBytes(jpeg), nullptr);
+}
+
 TEST_F(Drawing, CapitalsAreCentredAndLongTextShrinksIntoItsBox) {
     Text& text = *Show(R"(<object size="120 60"><Text text="H" size="50"/></object>)").GetInChildren<Text>();
     EXPECT_NEAR(Ink().top, 200 - Ink().bottom, 1);
