@@ -13,16 +13,17 @@ using testing::ElementsAre;
 
 /// The default date is in a week of the normal mode with play-ons.
 constexpr char kFlipWeek[] = "2024-03-13T12:00:00Z";
+constexpr char kMahjongWeek[] = "2024-03-20T12:00:00Z";
 constexpr char kRollBackWeek[] = "2024-03-27T12:00:00Z";
 
 /// Has joined that week's activity and seen every guide.
 LaunchSetup AtTileLevel(int level, const std::string& time = "2024-03-05T12:00:00Z") {
     LaunchSetup setup = AtLevel(25).At(time).WithCoins(1000);
     for (std::string guide : {"ActivityOpen", "RepeatPlay", "QuickEnterLevel", "CheckPointGift", "Rules", "Props",
-                              "LevelPass", "FlipRules", "FlipProps"}) {
+                              "LevelPass", "FlipRules", "FlipProps", "MajiangRules", "MajiangProps"}) {
         setup.prefs["TileGameGuide" + guide] = 0;
     }
-    const int activity = time == kFlipWeek ? 11 : time == kRollBackWeek ? 13 : 10;
+    const int activity = time == kFlipWeek ? 11 : time == kMahjongWeek ? 12 : time == kRollBackWeek ? 13 : 10;
     return setup.With("TileGameJoinedActivityIds", json{activity}.dump())
         .With("TileGameCurLevelIndex", level)
         .With("TileGameMaxLevelIndex", level);
@@ -95,6 +96,29 @@ TEST(TileJourney, ANewcomerIsLedInAndWinsTheFirstLevel) {
     EXPECT_GT(game.Coins(), coins);
     EXPECT_EQ(Pref(game, "TileGameCurLevelIndex"), 2);
     EXPECT_THAT(game.Sounds(), testing::Contains(testing::HasSubstr("Tile_Plane_Advance")));
+}
+
+TEST(TileJourney, TheWinThatUnlocksItLeadsInFromTheWinPanel) {
+    auto game = Launch(AtLevel(18).With("remove_ads", 1).With("TileGameGuideClickEntrance", 1));
+    game.EnterLevel();
+    game.WinLevel();
+    EXPECT_FALSE(game.HasButton("TileEntrance"));
+    game.GoOn();
+    game.Solve();
+    game.WaitForText("Something new!");
+    game.Tap("Guide/Hole");
+    game.WaitForText("Your journey starts here");
+}
+
+TEST(TileJourney, TheEntranceStaysAwayFromAChestThatWaits) {
+    auto game = Launch(AtLevel(29).With("remove_ads", 1));
+    game.EnterLevel();
+    game.WinLevel();
+    EXPECT_TRUE(game.HasButton("TileEntrance"));
+    game.GoOn();
+    game.WinLevel();
+    EXPECT_TRUE(game.HasText("x25"));
+    EXPECT_FALSE(game.HasButton("TileEntrance"));
 }
 
 TEST(TileJourney, ACheckpointsGiftPaysOnce) {
@@ -203,6 +227,25 @@ TEST(TileJourney, RunningOutOfTimeCostsOneHeart) {
     game.Relaunch();
     game.WaitForHome();
     EXPECT_EQ(Hearts(game), 4);
+}
+
+TEST(TileJourney, LeavingAMahjongLevelCostsOneHeartWhetherByExitOrByKill) {
+    auto game = Launch(AtTileLevel(2, kMahjongWeek));
+    OpenMap(game);
+    StartLevel(game);
+    game.Tap("Back");
+    game.Tap("Exit");
+    game.WaitForButton("Start");
+    EXPECT_EQ(Pref(game, "TileGameArchiveLevel"), -1);
+    game.Relaunch();
+    OpenMap(game);
+    EXPECT_EQ(Hearts(game), 4);
+
+    StartLevel(game);
+    game.Kill();
+    game.Relaunch();
+    game.WaitForHome();
+    EXPECT_EQ(Hearts(game), 3);
 }
 
 TEST(TileJourney, TheNextActivityWaitsUntilTheSceneIsLeft) {

@@ -16,7 +16,6 @@
 #include "game/flow/scene_load_manager.h"
 #include "game/word/guide_cell.h"
 #include "ui/guides/guide_data.h"
-#include "ui/windows/static_ui.h"
 #include "ui/windows/ui_manager.h"
 
 namespace pemmle {
@@ -112,7 +111,6 @@ private:
             if (!Kommemorgen->ActiveSelf()) StartRoutine(AskToComeBack());
             return;
         }
-        StaticUI::Instance().isWinDialogShowing = false;
         StartDailyLevel();
     }
 

@@ -20,6 +20,8 @@
 #include "monetization/shop/ads_on_sale_icon_ctrl.h"
 #include "monetization/store/currency_data.h"
 #include "ui/widgets/ui_count_down.h"
+#include "game/flow/new_win_dialog.h"
+#include "ui/windows/static_ui.h"
 #include "ui/windows/ui_keys.h"
 #include "ui/windows/ui_manager.h"
 
@@ -83,6 +85,8 @@ private:
     void GoLevel() {
         if (!ResponseClick()) return;
         Close();
+        // A chest on the win panel behind has to be claimed first, and that leads on to the level too.
+        if (StaticUI::Instance().isWinDialogShowing && NewWinDialog::isSubWorldLastLevel) return;
         XUtils::EnterClassicLevel();
     }
 

@@ -140,6 +140,7 @@ void NewWinDialog::Describe(Fields& fields) {
     fields("claimBtn", claimBtn);
     fields("claimText", claimText);
     fields("entries", entries);
+    fields("tileGameEntrance", tileGameEntrance);
     fields("m_coinDuration", m_coinDuration);
     fields("m_totalTime", m_totalTime);
     fields.Handler("NextClick", this, &NewWinDialog::NextClick);
@@ -153,6 +154,7 @@ void NewWinDialog::OnEnable() {
 
 void NewWinDialog::OnDisable() {
     Destroy(coinDisplayLayer);
+    StaticUI::Instance().isWinDialogShowing = false;  // an entry may have led away from it
     EventDispatcher::RemoveEventListener(GlobalEvents::RewardVideoSucc, {this, &NewWinDialog::OnVideoFinished});
     EventDispatcher::RemoveEventListener(GlobalEvents::ActivitysRewardDialogClose,
                                          {this, &NewWinDialog::OnVideoClosed});
@@ -306,6 +308,8 @@ Routine NewWinDialog::PlayAnimation() {
     }
     co_await PlayClip("IsFinish", kClipPause);
     ContentCanvasGroup->interactable = true;
+    // It leads out of the scene, which would leave a chest unclaimed.
+    tileGameEntrance->SetActive(!HasChest());
     entries->SetActive(true);
 }
 

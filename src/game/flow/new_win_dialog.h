@@ -67,7 +67,7 @@ private:
     Ref<Text> starText;
     Ref<SceneObject> btnGroup, VideoButton, nextBtn, claimBtn, claimText;
     /// The features' entries, which appear with the buttons.
-    Ref<SceneObject> entries;
+    Ref<SceneObject> entries, tileGameEntrance;
     float m_coinDuration = 0.6f;  ///< of one bonus coin's flight
     float m_totalTime = 0.8f;     ///< over which the bonus coins leave
 

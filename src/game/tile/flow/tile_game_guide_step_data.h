@@ -24,7 +24,7 @@ struct TileGameGuideStepData {
 };
 
 struct TileGameGuideActivityOpenParams {
-    /// The entrance on the home screen.
+    /// The entrance.
     Ref<SceneObject> maskPosition;
 };
 

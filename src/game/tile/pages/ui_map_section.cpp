@@ -1,6 +1,5 @@
 #include "game/tile/pages/ui_map_section.h"
 
-#include "data/models/game_reward_param.h"
 #include "engine/draw/line.h"
 #include "engine/draw/text.h"
 #include "engine/layout/fields.h"
@@ -198,10 +197,7 @@ Routine UIMapItemCheck::getGameReward() {
     TilePageSteps::ReportRewards(rewards, fmt::format("Tile-{}-CheckPoint-{}", manager.EventId(), LevelIndex()),
                                  "Tile_LevelMap", fmt::format("TileCheckPoint_{}", LevelIndex()));
     Refresh();
-
-    GameRewardParam shown(rewards, PropFrom::TileGameCheckPoint);
-    shown.needAddProp = false;
-    PageManager::Instance().OpenUI(TilePages::Reward, std::move(shown));
+    TilePageSteps::ShowGranted(rewards, PropFrom::TileGameCheckPoint);
 }
 
 // ---- A section

@@ -1,4 +1,4 @@
-// The way into the tile game from the home screen, the windows that it pops up, and the window of the rules.
+// The way into the tile game from the home screen and the win panel, the windows that it pops up, and the rules.
 #include "data/models/data_manager.h"
 #include "data/models/player_data.h"
 #include "data/models/process_data.h"
@@ -15,6 +15,7 @@
 #include "game/tile/flow/tile_game_open_manager.h"
 #include "game/tile/pages/ui_tile_game_guide.h"
 #include "ui/widgets/ui_count_down.h"
+#include "ui/windows/static_ui.h"
 #include "ui/windows/ui_manager.h"
 
 namespace pemmle {
@@ -36,7 +37,7 @@ void ShowOnlyForPlayMode(const std::vector<Ref<SceneObject>>& byMode) {
 
 }  // namespace
 
-/// It hides itself while there is nothing to enter, and goes on listening.
+/// It hides itself while there is nothing to enter, and goes on listening. Showing it makes it decide anew.
 class UITileGameEntrance final : public Component {
 public:
     void Describe(Fields& fields) override {
@@ -51,17 +52,29 @@ private:
 
     void OnCreate() override {
         for (auto event : {EventKey::E_TileGameOpen, EventKey::E_TileGameClose}) {
-            EventDispatcher::AddEventListener(event, {this, &UITileGameEntrance::TryShowTileGameEntrance});
+            EventDispatcher::AddEventListener(event, {this, &UITileGameEntrance::OnActivityChanged});
         }
         EventDispatcher::AddEventListener(GlobalEvents::CloseUI, {this, [this](const std::string&) { CheckSoon(); }});
     }
 
-    void OnStart() override { TryShowTileGameEntrance(); }
+    void OnStart() override {
+        hasStarted = true;
+        TryShowTileGameEntrance();
+    }
+
+    void OnEnable() override {
+        if (hasStarted) TryShowTileGameEntrance();
+    }
+
+    void OnActivityChanged() {
+        if (Object().ActiveInScene()) return TryShowTileGameEntrance();
+        if (!StaticUI::Instance().isWinDialogShowing) Object().SetActive(true);  // the win panel has its own say
+    }
+
     void OnClick() { LoadTileScene(); }
 
     void TryShowTileGameEntrance() {
-        Object().SetActive(TileGameOpenManager::Instance().CanShowEntrance());
-        if (!Object().ActiveSelf()) return;
+        if (!TileGameOpenManager::Instance().CanShowEntrance()) return Object().SetActive(false);
         ShowOnlyForPlayMode(background);
         ShowTime();
         CheckSoon();
@@ -99,6 +112,7 @@ private:
     Ref<UICountDown> timeCountDown;
     /// One for each play mode.
     std::vector<Ref<SceneObject>> background;
+    bool hasStarted = false;
 };
 
 /// Points the entrance out to a player who has never been through it.
