@@ -61,6 +61,11 @@ void ActivityManager::OnTimer() {
     TryOpenTileGameActivity();
 }
 
+void ActivityManager::ShutDown() {
+    CloseTileGameActivity();
+    isGetServerTime = false;
+}
+
 // ---- Listeners
 
 void ActivityManager::AddOpenActivityEvents(ActivityType type, OpenListener listener) {

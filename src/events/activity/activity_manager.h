@@ -23,6 +23,8 @@ public:
     void Init();
     /// Every frame. Now and then it closes an activity that has ended, and opens the next.
     void OnTimer();
+    /// Closes what is open, and opens nothing more until the server next tells the time.
+    void ShutDown();
 
     void AddOpenActivityEvents(ActivityType type, OpenListener listener);
     void RemoveOpenActivityEvents(ActivityType type, const OpenListener& listener);

@@ -1,6 +1,10 @@
 #include "game/flow/reward_mgr.h"
 
+#include "analytics/tracking/prop_statistics_data.h"
+#include "data/models/data_manager.h"
 #include "game/flow/reward_item_type.h"
+#include "game/word/skill_data.h"
+#include "monetization/store/currency_data.h"
 
 namespace pemmle {
 
@@ -15,6 +19,29 @@ std::string RewardMgr::GetRewardImage(int id) {
         case RewardItemType::HouseDiamond: return "Reward_Diamond.png";
         default: return "";
     }
+}
+
+void RewardMgr::RewardGifts(std::span<const Gift> winGift, bool give, RewardLocation location) {
+    PropChange total;
+    for (auto [kind, amount] : winGift) {
+        switch (static_cast<RewardItemType>(kind)) {
+            case RewardItemType::Coin:
+                total.coin += amount;
+                if (give) DataManager::CurrencyData().CreditBalance(amount, RubyAniType::None, 0);
+                break;
+            case RewardItemType::Hint1: total.hint1 += amount; break;
+            case RewardItemType::Hint2: total.hint2 += amount; break;
+            case RewardItemType::Hint3: total.hint3 += amount; break;
+            default: break;
+        }
+    }
+    if (give) {
+        SkillData& hints = DataManager::SkillData();
+        hints.AddNormalHintCount(total.hint1);
+        hints.AddSpecificHintCount(total.hint2);
+        hints.AddMultiHintCount(total.hint3);
+    }
+    DataManager::PropStatisticsData().AddReward(location, total);
 }
 
 }  // namespace pemmle

@@ -1,12 +1,17 @@
-// The map's model, the wait for a patch, and the window that hands over rewards.
+// The map's model and its unlocking, the wait for a patch, and the handing over of rewards.
 #include <fstream>
 
+#include "analytics/tracking/prop_statistics_data.h"
 #include "data/config/sheets.h"
 #include "data/models/data_manager.h"
+#include "data/models/level_data.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/flow/comm_single_reward_dialog.h"
 #include "game/flow/hot_fix_mgr.h"
 #include "game/flow/map_data.h"
+#include "game/flow/map_panel.h"
 #include "game/flow/reward_item_type.h"
+#include "game/flow/reward_mgr.h"
 #include "monetization/store/currency_data.h"
 #include "ui/ui_test.h"
 
@@ -51,6 +56,54 @@ TEST(MapModel, StrayRowsAreLeftOut) {
     map.Build(rows);
     EXPECT_EQ(map.WorldCount(), 2);
     EXPECT_EQ(map.GetMapWorldData(0).GetCellType(1), 0);
+}
+
+/// The shipped assets, but for a play scene with nothing in it.
+class MapWindow : public UiTest {
+protected:
+    MapWindow() {
+        std::filesystem::copy("assets", shipped.Path(), std::filesystem::copy_options::recursive);
+        std::ofstream(shipped.Path() / "layouts/word/PlayScene1080P.scene.xml") << "<scene/>";
+        Assets::Mount(shipped.Path());
+        DataManager::MapData().Initilize();
+        Scenes::Load("PlayScene1080P");
+        Frames(5);
+    }
+
+    TempFolder shipped;
+};
+
+TEST_F(MapWindow, AFinishedWorldIsPassedAndTheNextOpensBeforeTheListCanBeScrolled) {
+    DataManager::LevelData().UnlockedWorld = 3;
+    UIManager::OpenUIAsync(UIKeys::MapDialog, {.args = {true}});
+    Pass(1);
+    Ref<MapPanel> map = Scenes::FindOfType<MapPanel>();
+    Ref<ScrollView> list = map->Object().GetInChildren<ScrollView>();
+    EXPECT_EQ(map->Position().world, 2);
+    EXPECT_EQ(map->Position().level, 17);
+    EXPECT_FALSE(list->Enabled());
+    const float lockedHeight = Scenes::Find("World4")->Size().y;
+
+    Pass(12);
+    EXPECT_EQ(map->Position().world, 3);
+    EXPECT_TRUE(list->Enabled());
+    EXPECT_GT(Scenes::Find("World4")->Size().y, lockedHeight);
+    std::vector<std::string> texts;
+    for (const auto& text : Scenes::Find("World4")->GetAllInChildren<Text>()) texts.push_back(text->GetText());
+    EXPECT_THAT(texts, testing::Contains("265-282"));
+}
+
+class Gifts : public EngineTest {};
+
+TEST_F(Gifts, AreTalliedTogetherAndGrantedOnlyWhenAsked) {
+    const RewardMgr::Gift gifts[] = {{10, 5}, {14, 3}, {10, 10}, {13, 2}};
+    const int coins = DataManager::CurrencyData().CurrentBalance();
+    for (bool give : {false, true}) {
+        RewardMgr::RewardGifts(gifts, give, RewardLocation::rate);
+        EXPECT_EQ(DataManager::CurrencyData().CurrentBalance(), coins + (give ? 15 : 0));
+        EXPECT_EQ(DataManager::PropStatisticsData().Reward().once.coin, 15);
+        EXPECT_EQ(DataManager::PropStatisticsData().Reward().once.hint3, 2);
+    }
 }
 
 class HotFix : public EngineTest {};

@@ -184,6 +184,12 @@ TEST_F(TileProgress, InterstitialsComeSoonerForPlayersWhoDoNotPay) {
     }
 }
 
+TEST(TileVersions, AreComparedNumberByNumber) {
+    EXPECT_TRUE(TileGameOpenManager::checkVersion("1.10.0", "1.9.3"));
+    EXPECT_TRUE(TileGameOpenManager::checkVersion("1.2.3", "1.2.3.9"));
+    EXPECT_FALSE(TileGameOpenManager::checkVersion("1.2.3", "1.2.4"));
+}
+
 TEST_F(TileProgress, AWordLevelSetsOffAnActivityWhoseLevelsWrapRoundTheSheet) {
     ActivityManager::Instance().Init();
     UPlayerPrefs::SetInt("TileGameLevelProgressCache", 12);

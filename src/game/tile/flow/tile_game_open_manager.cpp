@@ -107,6 +107,16 @@ bool TileGameOpenManager::isTargetCampaignId(std::string_view campaignIds) {
     return std::ranges::count(Split(campaignIds, ','), campaign) > 0;
 }
 
+bool TileGameOpenManager::checkVersion(std::string_view version1, std::string_view version2) {
+    Log::Info("checkVersion {} {}", version1, version2);
+    auto numbers = [](std::string_view version) {
+        std::vector<int> parts = XUtils::TryParseListInt(version, '.');
+        parts.resize(3);
+        return parts;
+    };
+    return numbers(version1) >= numbers(version2);
+}
+
 void TileGameOpenManager::tryAddNewActivity() {
     for (const TileNewOpenConfig_Data& row : TileConfigData::TileNewOpenConfigList().dataList) {
         if (std::ranges::count(tilegameActivities, row.Id, &TileGameActivityData::id) > 0) continue;

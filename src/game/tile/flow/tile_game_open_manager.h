@@ -41,6 +41,8 @@ public:
     static bool isTargetUserGroup(std::string_view group);
     static bool isTargetUserType(std::string_view usertype);
     static bool isTargetCampaignId(std::string_view campaignIds);
+    /// Whether the first, such as "1.10.0", is at least the second. Three numbers count, and a missing one is 0.
+    static bool checkVersion(std::string_view version1, std::string_view version2);
 
 private:
     bool TryOpen(TileGameActivityData& record);
