@@ -168,24 +168,36 @@ TEST(TileRules, TheLargestPairBoardsAreWon) {
     EXPECT_TRUE(isWon());
 }
 
-TEST(TileRules, AStuckMahjongBoardIsLostAndDealtAgainForCoins) {
-    // Taking the first pair in sight gets stuck on some deals.
+/// Taking the first pair in sight gets stuck on some deals.
+RunningGame StuckInMahjong() {
     for (int seed = 1; seed <= 20; ++seed) {
         auto game = Play(AtTileLevel(kMahjongWeek, 60).WithCoins(1000).WithSeed(seed));
         while (TapEquals(game, 2)) game.Wait(0.8);
-        const std::size_t left = Tiles(game).size();
-        if (left <= 6) {
-            game.WaitForPage("UITileGameSuccess");
-            continue;
-        }
-        game.Tap("Restart");
-        game.Wait(1);
-        EXPECT_EQ(Tiles(game).size(), left);
-        ASSERT_TRUE(TapEquals(game, 2));
-        EXPECT_EQ(Tiles(game).size(), left - 2);
-        return;
+        if (Tiles(game).size() > 6) return game;
+        game.WaitForPage("UITileGameSuccess");
     }
-    FAIL() << "no deal got stuck";
+    throw std::runtime_error("no deal got stuck");
+}
+
+TEST(TileRules, AStuckMahjongBoardIsLostAndDealtAgainForCoins) {
+    auto game = StuckInMahjong();
+    const std::size_t left = Tiles(game).size();
+    game.Tap("Restart");
+    game.Wait(1);
+    EXPECT_EQ(Tiles(game).size(), left);
+    ASSERT_TRUE(TapEquals(game, 2));
+    EXPECT_EQ(Tiles(game).size(), left - 2);
+}
+
+TEST(TileRules, GivingUpAStuckMahjongBoardCostsOneHeart) {
+    auto game = StuckInMahjong();
+    game.Tap("GiveUp");
+    game.WaitForPage("UITileGameFail");
+    EXPECT_EQ(game.Prefs()["TileUserHeartCount"], 4);
+    EXPECT_EQ(game.Prefs()["TileGamePrepareUseHeart"], 0);
+    EXPECT_EQ(game.Prefs()["TileGameArchiveLevel"], -1);
+    game.Tap("Continue");
+    game.WaitForButton("Level 60");
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+// What the tile game's pages do in cases that playing the shipped game does not bring about.
+#include <set>
+
+#include "data/config/sheets.h"
+#include "data/models/data_manager.h"
+#include "data/storage/u_player_prefs.h"
+#include "events/activity/activity_manager.h"
+#include "framework/events/event_key.h"
+#include "game/tile/flow/tile_keys.h"
+#include "game/tile/pages/tile_page_params.h"
+#include "monetization/ads/ad_manager.h"
+#include "monetization/store/currency_data.h"
+#include "online/time_heart.h"
+#include "ui/pages/page_manager.h"
+#include "ui/ui_test.h"
+
+namespace pemmle {
+namespace {
+
+class TilePage : public UiTest {
+protected:
+    TilePage() { Assets::Mount("assets"); }
+};
+
+TEST_F(TilePage, PlayGoesOnOnceWhenThereIsNoVideo) {
+    int resumed = 0;
+    EventDispatcher::AddEventListener(EventKey::E_TileGameContinue, {this, [&] { ++resumed; }});
+    PageManager::Instance().OpenUI(TilePages::Fail);
+    PageManager::Instance().OpenUI(TilePages::WatchAds);
+    Pass(1);
+    EXPECT_EQ(resumed, 0);
+
+    Tap("Panel/Watch");
+    EXPECT_EQ(resumed, 1);
+    AdManager::onRewardedVideoEnded();
+    EXPECT_EQ(resumed, 1) << "a later video is not this page's";
+}
+
+TEST_F(TilePage, ASuccessPageThatIsKeptPaysOnceAtEachOpening) {
+    Sheets::kPages->Find(&UISystemConfig_Data::Name, TilePages::Success)->NeedCache = true;
+    UPlayerPrefs::SetBool("TileGameGuideLevelPass", false);
+    TimeHeart clock;
+    AppEngine::STimeHeart = clock;
+    ActivityManager::Instance().Init();
+    EventDispatcher::TriggerEvent(EventKey::E_GetServerTimeSuccess);
+
+    std::set<PageBase*> pages;
+    for (int win = 1; win <= 2; ++win) {
+        const int coins = DataManager::CurrencyData().CurrentBalance();
+        pages.insert(PageManager::Instance().OpenUI(TilePages::Success, UITileGameSuccessParam{{{10, 7}}}).Get());
+        Pass(2);
+        Tap("Claim");
+        Tap("Claim");
+        Pass(3);
+        EXPECT_EQ(DataManager::CurrencyData().CurrentBalance(), coins + 7) << win;
+    }
+    EXPECT_EQ(pages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace pemmle
