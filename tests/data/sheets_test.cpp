@@ -2,7 +2,9 @@
 #include "data/config/sheets.h"
 
 #include "data/assets/pre_load_manager.h"
+#include "data/config/excel_data_manager.h"
 #include "data/config/keyed_table.h"
+#include "data/config/spare_rows.h"
 #include "data/models/business_data.h"
 #include "engine/core/enum_names.h"
 #include "engine/storage/files.h"
@@ -143,6 +145,28 @@ TEST_F(Loading, APoolOfTextsIsFilledOnceAndReadInAnyLetterCase) {
     EXPECT_FALSE(GetPreLoad<TextAsset>("Levels", "nothing.txt"));
     ReleaseGameObject<TextAsset>("Levels");
     EXPECT_FALSE(GetPreLoad<TextAsset>("Levels", "level_0_0.txt"));
+}
+
+TEST(Sheet, BundleTablesReadTheirKeysBesideTheColumnsTheyShare) {
+    AssetBundleContainer assets({"Key,AssetKey,BundleName,AssetName,AssetType\ntap,k,sounds,tap.wav,2\n", "t.csv"});
+    EXPECT_EQ(assets["tap"].BundleName, "sounds");
+    EXPECT_EQ(assets["tap"].AssetType, 2);
+    UFConfigContainer configs({"Key,ConfigType,AssetName,BundleName\n12,12,map,config\n", "t.csv"});
+    EXPECT_EQ(configs[UFConfigType::MapConfig].AssetName, "map");
+}
+
+TEST(Sheet, APrivateSetGivesRowsByPositionAndOnlyForItsOwnKeys) {
+    using Row = ConstantConfig_Data;
+    const std::string key = "asset_ConstantConfig_Sheet1";
+    ExcelDataManager manager;
+    EXPECT_TRUE(manager.GetData<Row>(key)->dataList.empty());
+    auto sheet = std::make_shared<BaseSheet<Row>>("Id,Value\n1,a\n0,b\n", "t.csv");
+    manager.Init(key, sheet);
+    manager.Init("asset_Other", sheet);
+    EXPECT_EQ(manager.GetData<Row>(key, 1)->Value, "b");
+    EXPECT_EQ(manager.GetData<Row>(key, 2), nullptr);
+    EXPECT_EQ(manager.GetData<Row>("asset_Other"), nullptr);
+    EXPECT_EQ(manager.GetData<TestRow>(key, 0), nullptr);
 }
 
 }  // namespace
