@@ -61,6 +61,14 @@ TEST_F(Runtime, ACallbackTimerThatLandsExactlyOnItsIntervalStillFires) {
     EXPECT_FALSE(TimersManager::IsTimerActive(Counter()));
 }
 
+TEST_F(Runtime, TimersAddedAsAListJoinThoseOfTheSameCallback) {
+    TimersManager timers;
+    TimersManager::SetTimer(1, Counter());
+    TimersManager::AddTimers({{1, 2, Counter()}, {0, 1, Counter()}, {1, 0, Counter()}});
+    for (int i = 0; i < 4; ++i) timers.Execute(1.1f);
+    EXPECT_EQ(count, 3);
+}
+
 TEST_F(Runtime, CallbackTimersAreReplacedAndClearedByTheirCallback) {
     TimersManager timers;
     TimersManager::SetTimer(0.1f, Counter());

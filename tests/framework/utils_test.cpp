@@ -3,10 +3,12 @@
 
 #include "engine/draw/text.h"
 #include "engine/storage/files.h"
+#include "framework/logging/call_stack.h"
 #include "framework/logging/log_file_writer.h"
 #include "framework/runtime/loom.h"
 #include "framework/utils/comm_util.h"
 #include "framework/utils/file_cache.h"
+#include "framework/utils/list_util.h"
 #include "framework/utils/scene_snapshots.h"
 #include "framework/utils/text_util.h"
 #include "framework/utils/x_utils.h"
@@ -161,6 +163,25 @@ TEST_F(Utils, TheLogFileOfADayIsAppendedTo) {
     for (const char* line : {"one", "two"}) LogFileWriter().WriteLog(line);
     EXPECT_EQ(Files::Read(folder.Path() / ("logs/log_" + CommUtil::DateToStr(Time::LocalNow()) + ".txt")),
               "one\ntwo\n");
+}
+
+TEST(Conversions, ListsGoToTextsAndBackAndShuffleByASeed) {
+    EXPECT_THAT(XUtils::BuildListFromString<std::string>("cat, ,dog,", ','), ElementsAre("CAT", "DOG"));
+    EXPECT_THROW(XUtils::BuildListFromString<int>("1,x", ','), std::invalid_argument);
+    const std::vector<int> sorted = XUtils::BuildListFromString<int>("1;2;;3;4;5;6", ';');
+    EXPECT_EQ(XUtils::BuildStringFromCollection(sorted, '|'), "1|2|3|4|5|6");
+
+    std::vector<int> first = sorted, second = sorted;
+    GameExtensions::Shuffle(first, 7);
+    GameExtensions::Shuffle(second, 7);
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first, sorted);
+    EXPECT_THAT(first, testing::UnorderedElementsAreArray(sorted));
+}
+
+TEST(CallStack, NamesTheCallerAndListsFrames) {
+    EXPECT_EQ(LoggerHelper::GetStackInfo(), "CallStack_NamesTheCallerAndListsFrames_Test.TestBody(): ");
+    EXPECT_GT(std::ranges::count(LoggerHelper::GetStacksInfo(), '\n'), 1);
 }
 
 }  // namespace

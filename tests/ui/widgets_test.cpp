@@ -12,6 +12,7 @@
 #include "ui/widgets/button_cd.h"
 #include "ui/widgets/polygons.h"
 #include "ui/widgets/screen_fit.h"
+#include "ui/widgets/ugui_utility.h"
 #include "ui/widgets/ui_count_down.h"
 #include "ui_test.h"
 
@@ -248,6 +249,17 @@ TEST_F(Widgets, TheShareCardPicturesTheUpperScreen) {
     ASSERT_TRUE(picture);
     EXPECT_NEAR(picture->Size().y, Screen::Size().y * 0.6, 1);
     EXPECT_TRUE(Visible().empty());
+}
+
+TEST_F(Widgets, AnObjectTakesItsPoseAndItsPlaceAmongItsNewSiblings) {
+    using namespace UGUIUtility;
+    SceneObject& list = Show(R"(<object size="600"><object repeat="3"/></object>)");
+    SceneObject& item = AddChild<ScrollView>(nullptr).Object();
+    for (auto [sibling, index] : {std::pair{kFirstSibling, 0}, {kLastSibling, 3}, {1, 1}}) {
+        SetCusParent(item, list, {.position = {10, 20}, .sibling = sibling});
+        EXPECT_EQ(item.SiblingIndex(), index);
+    }
+    EXPECT_EQ(item.LocalPosition(), Vec2(10, 20));
 }
 
 }  // namespace

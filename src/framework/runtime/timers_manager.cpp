@@ -37,8 +37,15 @@ void TimersManager::SetTimer(float interval, Action<> callback) {
 void TimersManager::SetTimer(float interval, std::uint32_t loopsCount, Action<> callback) {
     if (interval <= 0 || !callback) return;
     ClearTimer(callback);
-    CallbackTimer timer{{.Interval = interval, .LoopsCount = std::max(loopsCount, 1u)}, std::move(callback)};
-    timers.push_back(std::make_shared<CallbackTimer>(std::move(timer)));
+    AddTimers({{interval, std::max(loopsCount, 1u), std::move(callback)}});
+}
+
+void TimersManager::AddTimers(const std::vector<TimerSetting>& settings) {
+    for (const auto& [interval, loopsCount, callback] : settings) {
+        if (interval <= 0 || loopsCount == 0) continue;
+        CallbackTimer timer{{.Interval = interval, .LoopsCount = loopsCount}, callback};
+        timers.push_back(std::make_shared<CallbackTimer>(std::move(timer)));
+    }
 }
 
 void TimersManager::SetLoopableTimer(float interval, Action<> callback) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "framework/engine/module.h"
 
@@ -31,6 +32,13 @@ struct TimerProgress {
     float CurrentCycleRemainingTime() const { return std::max(Interval - CurrentCycleElapsedTime, 0.0f); }
 };
 
+/// A timer that is yet to start.
+struct TimerSetting {
+    float interval = 0;
+    std::uint32_t loopsCount = 1;  ///< may be `TimerProgress::kInfinite`
+    Action<> callback;
+};
+
 /// A timer ends with its callback's owner.
 class TimersManager : public IModule {
 public:
@@ -38,6 +46,8 @@ public:
     static void SetTimer(float interval, Action<> callback);
     static void SetTimer(float interval, std::uint32_t loopsCount, Action<> callback);
     static void SetLoopableTimer(float interval, Action<> callback);
+    /// These join the timers of an equal callback. One without an interval or without loops is left out.
+    static void AddTimers(const std::vector<TimerSetting>& settings);
 
     static void ClearTimer(const Action<>& callback);
     static bool IsTimerActive(const Action<>& callback);

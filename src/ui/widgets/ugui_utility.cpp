@@ -23,6 +23,15 @@ void UGUIUtility::SetCusParent(Ref<SceneObject> object, Ref<SceneObject> parent,
     if (!keepScale) object->SetScale(1);
 }
 
+void UGUIUtility::SetCusParent(Ref<SceneObject> object, Ref<SceneObject> parent, const LocalPose& pose) {
+    object->SetParent(parent);
+    object->SetLocalPosition(pose.position);
+    object->SetRotation(pose.rotation);
+    object->SetScale(pose.scale);
+    if (pose.sibling == kLastSibling) return object->MoveToFront();
+    object->SetSiblingIndex(pose.sibling == kFirstSibling ? 0 : pose.sibling);
+}
+
 void UGUIUtility::ResetPivot(SceneObject& object, Vec2 pivot) {
     Vec2 position = object.LocalPosition() + (pivot - object.Place().pivot) * object.Size();
     object.Place().pivot = pivot;
