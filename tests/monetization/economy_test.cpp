@@ -7,6 +7,7 @@
 #include "framework/events/global_events.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/ads/advertisement_data.h"
+#include "monetization/ads/channel_ads.h"
 #include "monetization/ads/rep_ads_data.h"
 #include "monetization/shop/prop_sale_manager.h"
 #include "monetization/shop/sale_popup_command.h"
@@ -184,6 +185,17 @@ TEST(SalePopup, FollowsTheOffersRules) {
         offer.Time = each.time;
         EXPECT_EQ(ReasonForSalePopup(offer, each.facts), each.expected) << each.what;
     }
+}
+
+TEST(ChannelAds, TheFirstKeyInTheCampaignCountsAndElseThatOfTheDefault) {
+    ChannelAdsList list{.DefaultCampaign = "Organic_US"};
+    list.channels = {{"x", "High"}, {"2", "superhigh"}, {"3", "organic"}};
+    EXPECT_EQ(list.GetChannelAdsByChannelId("spring_SUPERHIGH"), &list.channels[0]);
+    EXPECT_EQ(list.GetChannelAdsByChannelId("brand"), &list.channels[2]);
+    EXPECT_EQ(list.GetChannelAdsById(2), &list.channels[1]);
+    EXPECT_EQ(list.GetChannelAdsById(0), nullptr);
+    list.DefaultCampaign = "none";
+    EXPECT_EQ(list.GetChannelAdsByChannelId("brand"), nullptr);
 }
 
 }  // namespace
