@@ -71,6 +71,22 @@ void BaseGame::Restart() {
     forbidenCtrlCover->SetActive(false);
     isLevelFinish = startedFresh = false;
     gameAniComp->Reset();
+    SetUpLevel();
+    Timer::Schedule(this, kBeeOfferWait, &BaseGame::OfferBees);
+    comboManager->BreakCombo();
+    StartLevelReports();
+}
+
+void BaseGame::Init() {
+    Log::Error("baseGame init");
+    startTime = endTime = Time::UtcNow();
+    SetUpLevel();
+    if (dicIcon) dicIcon->SetActive(false);
+    const LevelData& levels = DataManager::LevelData();
+    forbiddenDicIconShow = levels.gameMode == GameMode::Classic && levels.CurrentAbsUnlockLevel() == 1;
+}
+
+void BaseGame::SetUpLevel() {
     DataManager::PlayerData().WordWrongTimes = 0;
     DataManager::PlayerData().WrongWordVideoShowTimesOneLevel = 0;
 
@@ -82,9 +98,6 @@ void BaseGame::Restart() {
 
     gameAniComp->GameStartOpt();
     skillManager->InitStatus(*this);
-    Timer::Schedule(this, kBeeOfferWait, &BaseGame::OfferBees);
-    comboManager->BreakCombo();
-    StartLevelReports();
 }
 
 void BaseGame::ResetWordRegion() {
@@ -95,6 +108,12 @@ void BaseGame::ResetWordRegion() {
     }
     for (const auto& word : std::exchange(wordList, {})) word->cellList.clear();
     newFindWordList.clear();
+}
+
+void BaseGame::DeleteUnUsedCell() {
+    for (const Ref<Cell>& cell : std::exchange(ObjectPool::instance->cellPool.GetCacheStack(), {})) {
+        Destroy(cell->Object());
+    }
 }
 
 void BaseGame::LayOutBoard(const GameLevel& level) {
@@ -333,14 +352,14 @@ void BaseGame::SetLastCellUnFinished() {
 void BaseGame::FindAWord(const std::string& word) {
     std::vector<std::string>& offered = DictionaryButtonScript::curDicWords;
     if (std::ranges::find(offered, word) == offered.end()) offered.push_back(word);
-    if (!initedDicBtnStatus) return;
+    if (!initedDicBtnStatus || forbiddenDicIconShow) return;
     if (dicIcon) dicIcon->SetActive(true);
     needReverseDicOrder = true;
 }
 
 void BaseGame::CheckDictionaryBtnShow() {
     initedDicBtnStatus = true;
-    if (dicIcon) dicIcon->SetActive(DictionaryButtonScript::DictionaryBtnNeedShow());
+    if (dicIcon) dicIcon->SetActive(!forbiddenDicIconShow && DictionaryButtonScript::DictionaryBtnNeedShow());
 }
 
 // ---- Looking

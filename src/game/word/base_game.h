@@ -44,8 +44,12 @@ public:
 
     /// Starts the level that `LevelData` has picked.
     virtual void Restart();
+    /// A bare set-up in place of `Restart`, with no reports and no bees. Level 1 then has no dictionary button.
+    void Init();
     /// Empties the board.
     virtual void ResetWordRegion();
+    /// Drops the cells that wait in the pool for a later board.
+    static void DeleteUnUsedCell();
     /// Draws the eye to the last word. A variant adds its test for the end, and then calls `GameComplete`.
     virtual void CheckComplete();
     /// Closes the level and runs `OnGameComplete`; nothing when it is closed already.
@@ -151,6 +155,7 @@ protected:
     void CheckNewFindWord();
 
 private:
+    void SetUpLevel();
     void LayOutBoard(const GameLevel& level);
     Ref<Cell> CellAt(int row, int col) const;
     Routine ShowBoard();
@@ -169,6 +174,7 @@ private:
     std::chrono::milliseconds uselessTime{};  ///< spent away from the game during this level
     std::optional<UtcTime> loseFocusTime;
     bool initedDicBtnStatus = false;
+    bool forbiddenDicIconShow = false;
 };
 
 }  // namespace pemmle

@@ -32,16 +32,20 @@ void ReportChance(Chance status) {
     BQAnalyReport::GetChance(RewardItemType::Coin, DataManager::AdsData().GP_RV_RewardCoin, static_cast<int>(status));
 }
 
+void ChooseLevelOfFirstSubWorld(int level) {
+    LevelData& levels = DataManager::LevelData();
+    levels.gameMode = GameMode::Classic;
+    levels.CurrentWorld = 0;
+    levels.CurrentSubWorld = 0;
+    levels.CurrentLevel = level;
+}
+
 void StartFromTheBeginningIfNew() {
     if (UPlayerPrefs::HasKey(PrefKeys::Current_World) && UPlayerPrefs::HasKey(PrefKeys::Current_Sub_World) &&
         UPlayerPrefs::HasKey(PrefKeys::Current_Level)) {
         return;
     }
-    LevelData& levels = DataManager::LevelData();
-    levels.gameMode = GameMode::Classic;
-    levels.CurrentWorld = 0;
-    levels.CurrentSubWorld = 0;
-    levels.CurrentLevel = 0;
+    ChooseLevelOfFirstSubWorld(0);
     DataManager::ProcessData().LevelTemp = 1;
 }
 
@@ -76,6 +80,15 @@ void LevelMaster::StartPlayGame() {
     gameFinished = false;
     StartFromTheBeginningIfNew();
     DataManager::LevelData().LoadGameLevel({this, &LevelMaster::OnLevelPicked});
+}
+
+void LevelMaster::TestLevelFunc() {
+    constexpr int kTestLevel = 6;
+    ChooseLevelOfFirstSubWorld(kTestLevel);
+}
+
+void LevelMaster::TestLevelFuncDaily() {
+    DataManager::LevelData().gameMode = GameMode::Daily;
 }
 
 void LevelMaster::OnLevelPicked() {

@@ -31,6 +31,9 @@ public:
 
     /// Picks the level and has the board start it.
     void StartPlayGame();
+    /// For trying things out: the next start plays the seventh classic level, or the daily one.
+    static void TestLevelFunc();
+    static void TestLevelFuncDaily();
 
     // ---- Layers. An object keeps its place on the screen.
 

@@ -141,6 +141,10 @@ void WinMoveInState::Logic() {
     panel.GetInChildren<NewWinDialog>(Include::Inactive)->Init();
 }
 
+void WinMoveInState::End() {
+    ReportDataManager::SubWorldWinDialogShow();
+}
+
 SceneStates::SceneStates(std::string scene, void (*replace)(StateManager&)) {
     StatesByScene()[std::move(scene)] = replace;
 }

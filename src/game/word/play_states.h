@@ -45,6 +45,8 @@ class WinMoveInState : public State {
 public:
     /// Clears the board and the pan, moves `LevelData` on to the next level, then runs `Logic`.
     void Start() override;
+    /// Reports that a subworld's win panel was shown. The chain does not go through it.
+    void End();
 
 protected:
     /// Shows the win panel.
