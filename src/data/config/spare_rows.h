@@ -51,14 +51,19 @@ struct PreloadAssetConfig_Data : SheetRow {
 /// A row with a `Key` column besides its own.
 template <class Row>
 struct KeyedRow : Row {
+    explicit KeyedRow(const SheetRow& row) : Row{row} {}
+
     std::string Key = this->Column("Key");
 };
 
 struct AssetBundleData : KeyedRow<BundledAssetRow> {
+    using KeyedRow::KeyedRow;
+
     int AssetType = Column("AssetType");
 };
 
-struct SdkConfigData : KeyedRow<SheetRow> {
+struct SdkConfigData : SheetRow {
+    std::string Key = Column("Key");
     std::string SdkKeys = Column("SdkKeys");
     std::string ID = Column("ID");
 };
