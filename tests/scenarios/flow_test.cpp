@@ -107,6 +107,7 @@ TEST(Flow, TheFirstChestPaysAndTheMapShowsTheWayOn) {
     game.WaitForWindowToClose(kMap);
     game.WaitForLevel();
     EXPECT_TRUE(game.HasText("Level 13"));
+    EXPECT_EQ(game.Scene(), "WeekRankGameScene1080P") << "a level entered from the map earns its stars too";
 }
 
 TEST(Flow, AVideoDoublesTheChest) {

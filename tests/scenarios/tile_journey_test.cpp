@@ -121,6 +121,27 @@ TEST(TileJourney, TheEntranceStaysAwayFromAChestThatWaits) {
     EXPECT_FALSE(game.HasButton("TileEntrance"));
 }
 
+TEST(TileJourney, TheBackKeyLeavesOnePageAtATime) {
+    auto game = Launch(AtTileLevel(2));
+    auto back = [&] {
+        game.Wait(1);
+        game.Back();
+        game.Wait(1);
+        return game.Pages();
+    };
+    OpenMap(game);
+    StartLevel(game);
+    game.Tap("PropShop");
+    EXPECT_THAT(back(), ElementsAre("UITileGameMain"));
+    EXPECT_THAT(back(), ElementsAre("UITileGameMain", "UITileSlotFull"));
+    EXPECT_THAT(back(), ElementsAre("UITileGameMain"));
+    back();
+    game.Tap("Exit");
+    game.WaitForButton("Start");
+    back();
+    game.WaitForHome();
+}
+
 TEST(TileJourney, ACheckpointsGiftPaysOnce) {
     auto game = Launch(AtTileLevel(3).With("TileGameGuideCheckPointGift", 1));
     OpenMap(game);

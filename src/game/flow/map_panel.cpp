@@ -221,7 +221,7 @@ void MapPanel::ShowLevelPanel(int world, int subworld) {
 
 void MapPanel::Play(MapPosition level) {
     if (!ResponseClick()) return;
-    MakeCurrent(level, [] { AppFacade::GetSceneLoadManager()->LoadSceneAsync(SceneNames::kPlay); });
+    MakeCurrent(level, [] { AppFacade::GetSceneLoadManager()->LoadScene(SceneNames::kPlay); });
     Close();
 }
 
