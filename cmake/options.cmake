@@ -31,8 +31,8 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # These settings let ccache work with precompiled headers.
+    # These settings let ccache work with precompiled headers, and share its cache between checkouts.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+        env CCACHE_DEPEND=1 CCACHE_INODECACHE=1 CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
