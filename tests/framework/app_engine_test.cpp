@@ -11,12 +11,14 @@
 #include "engine/storage/prefs.h"
 #include "framework/commands/command_channel.h"
 #include "framework/engine/app_restart.h"
+#include "framework/engine/game_setting.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/input/key_event_manager.h"
 #include "framework/runtime/singleton.h"
 #include "framework/runtime/timers_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/utils/player_utils.h"
+#include "platform/reporting/event_sink.h"
 #include "support/engine_test.h"
 
 namespace pemmle {
@@ -95,6 +97,28 @@ TEST_F(Game, TwentyRestartsLeaveNothingBehind) {
     }
 }
 
+TEST_F(Game, RegistersItsFourteenModulesInTheOrderTheyRun) {
+    Start();
+    EXPECT_THAT(
+        AppEngine::ModuleNames(),
+        testing::ElementsAre("TimeHeart", "DownloadManager", "TimersManager", "ObjectPoolManager", "SoundManager",
+                             "UIManager", "PurchaserManager", "AdManager", "NetworkManager", "SDKManager",
+                             "AsyncTaskManager", "KeyEventManager", "SystemManager", "UserTrackManager"));
+    AppEngine::Destroy();
+    EXPECT_THAT(AppEngine::ModuleNames(), testing::IsEmpty());
+}
+
+TEST_F(Game, ReportsALoggedExceptionOnceHoweverOftenTheGameStarted) {
+    int reports = 0;
+    EventSink::Recorded().Add({this, [&](const RecordedEvent& event) { reports += event.name == "PlayerException"; }});
+    for (int start = 0; start < 3; ++start) GameSetting::Init();
+    Log::Error("Broken: only an error");
+    EXPECT_EQ(reports, 0);
+    Log::Exception(std::runtime_error("broken"));
+    EXPECT_EQ(TakeExceptions().size(), 1u);
+    EXPECT_EQ(reports, 1);
+}
+
 TEST_F(Game, TwoRestartRequestsLoadTheFirstSceneOnce) {
     Start();
     Assets::Mount("tests/framework/assets");  // an empty first scene
@@ -111,14 +135,18 @@ TEST_F(Game, TwoRestartRequestsLoadTheFirstSceneOnce) {
 
 TEST_F(Game, RestartsOnlyAfterMoreThanTwoHoursAwayAndLeavesTheDroppedModelsAlone) {
     Start();
+    int welcomes = 0;
+    EventSink::Recorded().Add({this, [&](const RecordedEvent& event) { welcomes += event.name == "Backtogame"; }});
     int opened = DataManager::PlayerData().PlayerOpenGameTimes();
     LeaveFor(2h);
     EXPECT_TRUE(AppEngine::IsRunning());
     EXPECT_EQ(notifications->runs, 1);
+    EXPECT_EQ(welcomes, 1);
 
     LeaveFor(2h + 1s);
     EXPECT_FALSE(AppEngine::IsRunning());
     EXPECT_EQ(notifications->runs, 1);
+    EXPECT_EQ(welcomes, 2);
     EXPECT_FALSE(DataManager::PlayerData.Exists());
     EXPECT_EQ(Prefs::GetInt(PrefKeys::PlayerOpenGameTimes), opened + 1);
 }
@@ -166,9 +194,16 @@ TEST_F(Game, MusicWaitsForItsSwitchAndEffectSourcesAreReused) {
     auto clip = std::make_shared<AudioClip>(AudioClip{.name = "clip", .length = 0.2f});
     auto sources = [] { return Scenes::FindAllOfType<AudioSource>(); };
 
+    CommandChannel::PostCommand(CommonCommandConst::PAUSE_BGM, true);
+    EXPECT_TRUE(sources().empty()) << "an advert before any music only marks the pause";
+    CommandChannel::PostCommand(CommonCommandConst::PAUSE_BGM, false);
+    ASSERT_EQ(sources().size(), 1u);
+    Ref<AudioSource> music = sources().at(0);
+    EXPECT_TRUE(music->loop);
+
     CommandChannel::PostCommand(CommonCommandConst::BGM_ENABLE, false);
     AppEngine::SSoundManager->PlayBGM(clip);
-    Ref<AudioSource> music = sources().at(0);
+    EXPECT_EQ(sources().size(), 1u);
     EXPECT_FALSE(music->IsPlaying());
     EXPECT_EQ(Prefs::GetInt("music_enabled", -1), 0);
     CommandChannel::PostCommand(CommonCommandConst::BGM_ENABLE, true);

@@ -124,6 +124,10 @@ Ref<SceneObject> RootDisplay() {
     return world ? world->rootDisplay : nullptr;
 }
 
+std::vector<std::string> ModuleNames() {
+    return world ? world->modules.Names() : std::vector<std::string>();
+}
+
 void AddDontGameObject(SceneObject& object) {
     std::erase(keptObjects, nullptr);
     if (std::ranges::find(keptObjects, Ref(object)) != keptObjects.end()) return;

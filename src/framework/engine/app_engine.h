@@ -1,6 +1,9 @@
 // The root of the running game: it starts the modules, drives them every frame and tears them down for a restart.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/action.h"
 #include "engine/scene/scene_object.h"
 
@@ -52,6 +55,8 @@ void Destroy();
 /// From `Init` until `Destroy`.
 bool IsRunning();
 Ref<SceneObject> RootDisplay();
+/// The class names of the registered modules, in their order. Empty before `Init` and after `Destroy`.
+std::vector<std::string> ModuleNames();
 
 /// Keeps a root object across scene loads, until the next restart.
 void AddDontGameObject(SceneObject& object);

@@ -1,11 +1,22 @@
 #include "framework/engine/controller_center.h"
 
+#include "engine/core/strings.h"
+
 namespace pemmle {
 
 template <class F>
 void ControllerCenter::ForEachModule(F visit) {
     // By index: a module may set off a restart, which empties the list under this loop.
     for (std::size_t i = 0; i < modules.size(); ++i) visit(*modules[i]);
+}
+
+std::vector<std::string> ControllerCenter::Names() const {
+    std::vector<std::string> names;
+    for (const auto& module : modules) {
+        const IModule& each = *module;
+        names.push_back(TypeName(typeid(each)));
+    }
+    return names;
 }
 
 void ControllerCenter::Init() {

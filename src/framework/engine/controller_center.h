@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/engine/module.h"
@@ -30,6 +31,8 @@ public:
     }
 
     std::size_t Count() const { return modules.size(); }
+    /// The class names of the modules, in the order they were registered.
+    std::vector<std::string> Names() const;
 
     void Init();
     void Execute(float deltaTime);

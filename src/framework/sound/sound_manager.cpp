@@ -84,7 +84,12 @@ void SoundManager::BgmPause() {
 
 void SoundManager::BgmUnPause() {
     bgmPause = false;
-    if (music) music->Resume();
+    if (!root) return;
+    if (!music) {
+        music = AddSource("bgm");
+        music->loop = true;
+    }
+    music->Resume();
 }
 
 void SoundManager::Shut() {
