@@ -63,15 +63,26 @@ TEST_F(Models, AModelFindsItselfWhileItIsSetUpAndFallsSilentWhenDropped) {
 }
 
 TEST_F(Models, StoredValuesOfTheWrongKindNeverStopAStart) {
-    DataManager::Init();
-    StartAt({2024, 3, 5});
-    ABTestingCommand().Execute();
-    for (const auto& [key, value] : Prefs::Entries(Prefs::All())) Prefs::SetString(key, "{junk");
+    using Spoil = void (*)(const std::string&);
+    const std::pair<const char*, Spoil> spoilers[] = {
+        {"unreadable text", [](const std::string& key) { Prefs::SetString(key, "{junk"); }},
+        {"a whole number", [](const std::string& key) { Prefs::SetInt(key, 0); }},
+        {"a fraction", [](const std::string& key) { Prefs::SetFloat(key, 0.5f); }},
+    };
+    for (auto [what, spoil] : spoilers) {
+        SCOPED_TRACE(what);
+        Prefs::DeleteAll();
+        DataManager::Clear();
+        DataManager::Init();
+        StartAt({2024, 3, 5});
+        ABTestingCommand().Execute();
+        for (const auto& [key, value] : Prefs::Entries(Prefs::All())) spoil(key);
 
-    DataManager::Clear();
-    DataManager::Init();
-    EXPECT_EQ(StartAt({2024, 3, 6}).LoginDays(), 1);
-    EXPECT_EQ(DataManager::LevelData().CurrentAbsUnlockLevel(), 1);
+        DataManager::Clear();
+        DataManager::Init();
+        EXPECT_EQ(StartAt({2024, 3, 6}).LoginDays(), 1);
+        EXPECT_EQ(DataManager::LevelData().CurrentAbsUnlockLevel(), 1);
+    }
 }
 
 TEST_F(Models, TheStreakFollowsCalendarDates) {

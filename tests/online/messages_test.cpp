@@ -5,6 +5,8 @@
 #include "engine/core/settings.h"
 #include "engine/storage/prefs.h"
 #include "framework/engine/game_setting.h"
+#include "framework/events/event_dispatcher.h"
+#include "framework/events/global_events.h"
 #include "monetization/ads/rep_ads_data.h"
 #include "monetization/store/iap_data.h"
 #include "monetization/store/purchase_data.h"
@@ -173,6 +175,8 @@ TEST_F(Replies, OneThatCannotBeReadChangesNothing) {
     ReceiveOffers({{"pemmle.offer1", 999}});
     Exchange(GameEvent::ReqestAds, SERVER_ADS_URL, R"({"code":200,"data":{"Belong":"highiap","IN_CD":5}})");
     const auto stored = Prefs::All();
+    int advertFailures = 0;
+    EventDispatcher::AddEventListener(GlobalEvents::BusinessConfigDataRequestFail, {this, [&] { ++advertFailures; }});
 
     for (const char* body : {"", "null", "<html>", R"({"code":200})", R"({"code":200,"data":null})",
                              R"({"code":200,"data":{}})", R"({"code":200,"data":{"Belong":"x","IN_CD":"soon"}})",
@@ -183,7 +187,11 @@ TEST_F(Replies, OneThatCannotBeReadChangesNothing) {
         EXPECT_TRUE(ReqGiftCommand::CheckIfHasValidSaleGift());
         EXPECT_EQ(DataManager::AdsData().IN_CD, 5);
         EXPECT_EQ(Prefs::All(), stored);
+        EXPECT_EQ(std::exchange(advertFailures, 0), 1) << "the advert settings failed";
     }
+    EXPECT_TRUE(DataManager::HasAdsData);
+    Exchange(GameEvent::ReqestAds, SERVER_ADS_URL, R"({"code":200,"data":{"Belong":"pay_low","IN_CD":7}})");
+    EXPECT_EQ(DataManager::AdsData().IN_CD, 7) << "a later reply is still taken";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "framework/engine/app_engine.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
+#include "framework/logging/logger_helper.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/ads/rep_ads_data.h"
 #include "monetization/store/iap_data.h"
@@ -135,10 +136,18 @@ void HandleGiftMsg::Handle(const IncommingMessage& message) {
 }
 
 void HandleAdsMsg::Handle(const IncommingMessage& message) {
-    const auto reply = message.Deserialize<RepDataPacket<RepAdsData>>();
-    if (reply.Succeeded()) {
+    RepDataPacket<RepAdsData> reply;
+    try {
+        reply = message.Deserialize<RepDataPacket<RepAdsData>>();
         // The tag is stored, and picks the sheet's row at the next start.
-        if (reply.data->Belong.empty()) throw JsonError("the advert settings are for no player tag");
+        if (reply.Succeeded() && reply.data->Belong.empty())
+            throw JsonError("the advert settings are for no player tag");
+    } catch (const JsonError& error) {
+        // Settings that cannot be taken over leave the sheet's row in force, as any failed reply does.
+        LoggerHelper::Error("OpCode {} response unreadable: {}", static_cast<int>(OpCode), error.what());
+        return EventDispatcher::TriggerEvent(GlobalEvents::BusinessConfigDataRequestFail);
+    }
+    if (reply.Succeeded()) {
         DataManager::HasAdsData = true;
         DataManager::AdsData() = *reply.data;
         DataManager::BusinessData().PlayerTag = reply.data->Belong;
