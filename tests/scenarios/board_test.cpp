@@ -170,7 +170,11 @@ TEST(Board, AWinLeadsToACleanNextLevel) {
 }
 
 TEST(Board, AWinningHintEndsTheLevelOnceAndIsReportedWithThatLevelOnly) {
+    using namespace std::chrono_literals;
     auto game = Playing(AtLevel(6).With("multihintunlock", 1).With("multihint_remain_count", 1));
+    game.SetFocus(false);
+    game.JumpClock(10min);  // away, which the next level does not pay for
+    game.SetFocus(true);
     game.Swipe("BEAR");
     game.Tap("MultiHint");
     game.Wait(2);  // the hint has handed the pan back by now
@@ -178,13 +182,20 @@ TEST(Board, AWinningHintEndsTheLevelOnceAndIsReportedWithThatLevelOnly) {
     EXPECT_THAT(game.Sounds(), Not(Contains(testing::StartsWith("repeat"))));
     game.WaitForButton("ClaimButton");
     game.GoOn();
+    game.Wait(20);
     game.WinLevel();
 
     std::vector<std::string> multiHintsUsed;
+    std::vector<int> seconds;
     for (const nlohmann::json& params : game.Events("trackLevel")) {
-        if (params.contains("spendtime")) multiHintsUsed.push_back(params["hint3"]);
+        if (!params.contains("spendtime")) continue;
+        multiHintsUsed.push_back(params["hint3"]);
+        seconds.push_back(std::stoi(params["spendtime"].get<std::string>()));
     }
     EXPECT_THAT(multiHintsUsed, testing::ElementsAre("1", "0"));
+    ASSERT_EQ(seconds.size(), 2);
+    EXPECT_LT(seconds[0], 60);
+    EXPECT_GE(seconds[1], 20);
 }
 
 }  // namespace
