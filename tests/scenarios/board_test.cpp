@@ -67,13 +67,40 @@ TEST(Board, ASwipeWithinOneFrameMissesNoLetter) {
     }
 }
 
-TEST(Board, AnInterruptedSwipeLeavesNoLetters) {
+TEST(Board, AFastDragTakesTheLetterThatItJumpsAcross) {
     auto game = Playing(AtLevel(7));
-    game.Send("hold" + PointsOf(game, "GO"));
-    game.SetFocus(false);
-    game.SetFocus(true);
-    game.Send("release");
-    EXPECT_EQ(VerdictOn(game, "swipe LOG"), "match");
+    nlohmann::json letters = game.State()["letters"];
+    auto at = [&](const char* letter) {
+        auto found = std::ranges::find(letters, letter, [](const nlohmann::json& each) { return each["letter"]; });
+        return std::pair{found->at("x").get<double>(), found->at("y").get<double>()};
+    };
+    // From L, one frame lands well past O, on the far side from L; the next lands on G.
+    auto [fromX, fromY] = at("L");
+    auto [overX, overY] = at("O");
+    constexpr double kPast = 0.8;
+    game.Send("hold" + PointsOf(game, "L"));
+    game.Send(fmt::format("hold {} {}", overX + kPast * (overX - fromX), overY + kPast * (overY - fromY)));
+    game.Send("hold" + PointsOf(game, "G"));
+    EXPECT_EQ(VerdictOn(game, "release"), "match");
+}
+
+TEST(Board, AnInterruptedSwipeLeavesNoLetters) {
+    struct Case {
+        const char* interruption;
+        std::vector<std::string> before, after;  // around the release
+    };
+    // The debug options cover the level, so that the pan never sees the release.
+    for (const Case& each : {Case{"a cover", {"key f12"}, {"key f12"}},  //
+                             Case{"a focus change", {"focus off", "focus on"}, {}}}) {
+        SCOPED_TRACE(each.interruption);
+        auto game = Playing(AtLevel(7).Debug());
+        game.Send("hold" + PointsOf(game, "GO"));
+        for (const std::string& command : each.before) game.Send(command);
+        game.Send("release");
+        for (const std::string& command : each.after) game.Send(command);
+        game.Wait(1);
+        EXPECT_EQ(VerdictOn(game, "swipe LOG"), "match");
+    }
 }
 
 TEST(Board, AFoundWordOutlastsAKill) {
@@ -143,7 +170,11 @@ TEST(Board, AWinLeadsToACleanNextLevel) {
 }
 
 TEST(Board, AWinningHintEndsTheLevelOnceAndIsReportedWithThatLevelOnly) {
+    using namespace std::chrono_literals;
     auto game = Playing(AtLevel(6).With("multihintunlock", 1).With("multihint_remain_count", 1));
+    game.SetFocus(false);
+    game.JumpClock(10min);  // away, which the next level does not pay for
+    game.SetFocus(true);
     game.Swipe("BEAR");
     game.Tap("MultiHint");
     game.Wait(2);  // the hint has handed the pan back by now
@@ -151,13 +182,20 @@ TEST(Board, AWinningHintEndsTheLevelOnceAndIsReportedWithThatLevelOnly) {
     EXPECT_THAT(game.Sounds(), Not(Contains(testing::StartsWith("repeat"))));
     game.WaitForButton("ClaimButton");
     game.GoOn();
+    game.Wait(20);
     game.WinLevel();
 
     std::vector<std::string> multiHintsUsed;
+    std::vector<int> seconds;
     for (const nlohmann::json& params : game.Events("trackLevel")) {
-        if (params.contains("spendtime")) multiHintsUsed.push_back(params["hint3"]);
+        if (!params.contains("spendtime")) continue;
+        multiHintsUsed.push_back(params["hint3"]);
+        seconds.push_back(std::stoi(params["spendtime"].get<std::string>()));
     }
     EXPECT_THAT(multiHintsUsed, testing::ElementsAre("1", "0"));
+    ASSERT_EQ(seconds.size(), 2);
+    EXPECT_LT(seconds[0], 60);
+    EXPECT_GE(seconds[1], 20);
 }
 
 }  // namespace

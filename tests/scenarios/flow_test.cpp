@@ -122,11 +122,13 @@ TEST(Flow, AVideoDoublesTheChest) {
     EXPECT_TRUE(game.HasText("Level 31"));
 }
 
-TEST(Flow, TheFirstSwipeIsTakenWithinThreeAndAHalfSeconds) {
+TEST(Flow, AFirstRunOpensLevel1AndTakesASwipeWithinThreeAndAHalfSeconds) {
     auto game = Launch(NewPlayer());
-    game.Wait(3.4);
-    game.Swipe("CAT");
-    game.Wait(0.5);
+    game.Wait(3.1);
+    EXPECT_EQ(game.Scene(), "PlayScene1080P");
+    EXPECT_THAT(game.Texts(), testing::Contains("Level 1"));
+    EXPECT_TRUE(game.HasText("spell CAT"));
+    game.Swipe("CAT");  // ten frames: let go at 3.43 s
     EXPECT_THAT(game.Sounds(), testing::Contains("match"));
 }
 

@@ -105,6 +105,7 @@ TEST(ExtraWords, CountOnceSurviveAKillAndPayAtTheWin) {
     game.EnterLevel();
     game.Swipe("TEA");
     game.WaitForText("already");
+    EXPECT_EQ(game.Coins(), 200) << "extra words pay at the win";
     game.WinLevel();
     game.GoOn();
     EXPECT_EQ(game.Coins(), 202);
