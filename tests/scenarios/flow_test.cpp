@@ -21,12 +21,16 @@ void OpenMap(RunningGame& game) {
     game.Wait(3);
 }
 
-/// Wins the level on screen, and stops at the panel of a chest that pays the plain reward.
+/// Wins the level on screen and claims the chest's plain reward, pressing the back key while the coins fly.
 void WinAndDeclineTheVideo(RunningGame& game) {
     game.EnterLevel();
     game.WinLevel();
     EXPECT_TRUE(game.HasText("x25"));
     game.Tap(game.HasButton("ClaimButton") ? "ClaimButton" : "NextBtn");
+    for (int press = 0; press < 3; ++press) {
+        game.Back();
+        game.Wait(0.3);
+    }
 }
 
 /// Does what an advert, a tutorial or a window asks for. False when nothing is in the way.
