@@ -33,6 +33,10 @@ class OneAccount : public testing::TestWithParam<bool /*takes the cloud copy*/> 
 TEST_P(OneAccount, TheSecondInstallChoosesOnceAndGetsNoSecondGift) {
     SharedServer server;
     auto first = Launch(AtLevel(27).WithCoins(900).WithServer(server.Url()));
+    first.EnterLevel();
+    first.WinLevel();
+    first.GoOn();
+    first.Relaunch();
     SignIn(first, "Ann");
     first.WaitForWindow(kGift);
     const int coins = first.Coins() + 200;
@@ -44,12 +48,12 @@ TEST_P(OneAccount, TheSecondInstallChoosesOnceAndGetsNoSecondGift) {
     auto second = Launch(AtLevel(7).WithCoins(40).WithSeed(2).WithServer(server.Url()));
     SignIn(second, " ann");
     second.WaitForWindow(kComparison);
-    EXPECT_THAT(second.Texts(), testing::IsSupersetOf({"27", "7"}));
+    EXPECT_THAT(second.Texts(), testing::IsSupersetOf({"28", "7"}));
     second.Tap(GetParam() ? "UseCloud" : "UseLocal");
     second.Tap("Confirm");
     for (int start = 0; start < 2; ++start) {
         if (start > 0) second.Relaunch();
-        second.WaitForText(GetParam() ? "Level 27" : "Level 7");
+        second.WaitForText(GetParam() ? "Level 28" : "Level 7");
         second.Wait(5);
         EXPECT_FALSE(second.HasWindow(kComparison) || second.HasWindow("SelectCloudProgressDialog.prefab"));
         EXPECT_FALSE(second.HasWindow(kGift));
