@@ -131,6 +131,27 @@ TEST(Daily, ANewMonthStartsTheTrackAgain) {
     EXPECT_EQ(Pref(game, "DailyChallengeData"), "2024|4|3");
 }
 
+TEST(Daily, ABoardLeftBeforeMidnightIsNotCarriedOntoTheNextDays) {
+    // The cells' half of the stored progress: one digit a cell, 0 for an empty one.
+    const auto filledCells = [](RunningGame& game) {
+        const std::string progress = Pref(game, "DailyChallenge_progress").get<std::string>();
+        const std::string cells = progress.substr(progress.find('|') + 1);
+        return std::ranges::count_if(cells, [](char cell) { return cell != '0'; });
+    };
+    auto game = Launch(Regular().At("2024-03-05T23:30:00Z"));
+    EnterDaily(game);
+    game.Swipe("DRAW");  // a word of the fifth of March
+    game.Wait(2);
+    ASSERT_GT(filledCells(game), 0);
+    game.Back();
+
+    game.JumpClock(1h);
+    EnterDaily(game);
+    game.Wait(1);
+    EXPECT_TRUE(game.HasText("March 6"));
+    EXPECT_EQ(filledCells(game), 0);
+}
+
 TEST(Daily, MissingTheButterflyBringsATipAndCostsStarsAndTheLevelCanBeResumed) {
     auto game = Launch(Regular(1));
     EnterDaily(game);
