@@ -102,6 +102,29 @@ TEST_F(TileProgress, EveryRewardAndPackItemHasARowAndAPicture) {
     }
 }
 
+TEST_F(TileProgress, TheShopListsASinglePackOfEachPropBeforeTheBigPacks) {
+    constexpr std::array kProps{19002, 19003, 19004, 19006, 19007, 19008, 19009, 19010, 19011};
+    for (auto sheet : {Sheets::kTileShopA, Sheets::kTileShopB}) {
+        const auto& rows = sheet->dataList;
+        ASSERT_GT(rows.size(), kProps.size());
+        std::vector<int> singles;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(rows[i].ProductID);
+            auto items = XUtils::ParsePropListString(rows[i].PorpString);
+            if (i < kProps.size()) {
+                ASSERT_EQ(items.size(), 1u);
+                EXPECT_EQ(rows[i].GiftContent, items.front().Id);
+                singles.push_back(items.front().Id);
+            } else {
+                EXPECT_EQ(rows[i].GiftContent, -1);
+                EXPECT_GT(items.size(), 1u);
+            }
+            EXPECT_LT(rows[i].Price, rows[i].OriginalPrice);
+        }
+        EXPECT_THAT(singles, testing::UnorderedElementsAreArray(kProps));
+    }
+}
+
 TEST_F(TileProgress, AHeartComesEveryHalfHourAndIsCreditedOnce) {
     struct Case {
         int held;
