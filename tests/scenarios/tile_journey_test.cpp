@@ -175,7 +175,7 @@ TEST(TileJourney, ALossCanBeBoughtOffAtItsOwnPriceOrLeadsBackToTheCheckpoint) {
     LoseLevel(game);
     EXPECT_EQ(Hearts(game), 4);
     game.Tap("Restart");
-    EXPECT_EQ(game.Coins(), 950) << "the checkpoint's price is 40";
+    EXPECT_EQ(game.Coins(), 950) << "the price of the level that was lost, not the checkpoint's 40";
     EXPECT_EQ(Hearts(game), 5);
     EXPECT_EQ(Pref(game, "TileGameCurLevelIndex"), 14);
 
@@ -215,6 +215,28 @@ TEST(TileJourney, WithoutHeartsThePlayerWaitsOrPays) {
     OpenMap(game);
     game.Tap("Hearts");
     game.WaitForText("Your lives are full.");
+}
+
+TEST(TileJourney, TheLastHeartGoesWithALossAndComesBackWithinHalfAnHour) {
+    auto game = Launch(
+        AtTileLevel(14).With("TileGameOpenedGifts", "[3,9]").With("TileUserHeartCount", 1).With("remove_ads", 1));
+    OpenMap(game);
+    StartLevel(game);
+    LoseLevel(game);
+    EXPECT_EQ(Hearts(game), 0);
+    game.Tap("Give up");
+    game.WaitForPage("UITileGameFail");
+    game.Tap("Continue");
+    game.Tap("Start");
+    game.WaitForPage("UITileStamina");
+    game.Tap("CloseButton");
+    EXPECT_EQ(Hearts(game), 0);
+
+    game.JumpClock(30min);
+    game.Wait(30);
+    EXPECT_EQ(Hearts(game), 1);
+    game.Tap("Start");
+    game.WaitForPage("UITileGameMain");
 }
 
 TEST(TileJourney, AFlipLevelIsReplayedForCoinsUnlessTheActivityIsOver) {

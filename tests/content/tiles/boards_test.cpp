@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "data/config/config_data.h"
 #include "data/config/sheets.h"
 #include "framework/utils/x_utils.h"
 #include "game/tile/board/base_block.h"
@@ -107,6 +108,73 @@ TEST_F(TileBoards, PairLevelsHavePairsAndThreeStages) {
         EXPECT_GT(std::min({row.Time1, row.Time2, row.Time3}), 0);
         EXPECT_GT(tilegen::CountOpenTiles(PlacesOf(*board)) - 2, row.IconNumber) << "mahjong could jam after one pair";
     }
+}
+
+TEST_F(TileBoards, EverySheetHasItsLevelsOnceEachAndTheyGrowHarder) {
+    const std::set<int> wordItems{10, 11, 12, 13};
+    auto chessboards = [](const auto& rows) {
+        std::vector<std::string> boards;
+        for (const auto& row : rows) boards.push_back(row.Chessboard);
+        return boards;
+    };
+    for (auto [sheet, pairs] : {std::pair{Sheets::kTileLevelsA, false}, std::pair{Sheets::kTileLevelsB, false},
+                                std::pair{Sheets::kTileFlipLevelsA, true}, std::pair{Sheets::kTileFlipLevelsB, true}}) {
+        const auto& rows = sheet->dataList;
+        SCOPED_TRACE(sheet.address);
+        ASSERT_EQ(rows.size(), 63);
+        // The other group plays the same boards, so the checks of the first group's boards hold for them too.
+        const auto& sameBoards = pairs ? Sheets::kTileFlipLevelsA->dataList : Sheets::kTileLevelsA->dataList;
+        const std::vector<std::string> boards = chessboards(rows);
+        EXPECT_EQ(boards, chessboards(sameBoards));
+        EXPECT_EQ(std::set(boards.begin(), boards.end()).size(), rows.size());
+
+        // A board may come out one group short of the size wanted at its level.
+        const std::size_t group = pairs ? 2 : UITileGame::eliminateCount;
+        const std::size_t easiest = BoardOf(rows.front())->blocks.size();
+        std::size_t largestEasy = 0;
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.Id);
+            EXPECT_EQ(row.Id, &row - rows.data() + 1);
+            EXPECT_EQ(row.Checkpoint == 1, !row.CheckpointReward.empty());
+            auto rewards = XUtils::ParsePropListString(row.LevelReward);
+            EXPECT_TRUE(std::ranges::any_of(rewards, [](auto prop) { return prop.Id == 10 && prop.Count > 0; }));
+            for (auto [id, count] : XUtils::ParsePropListString(row.LevelReward + ";" + row.CheckpointReward)) {
+                EXPECT_TRUE(wordItems.contains(id) || id > ConfigData::TILE_HEART_ID) << id;
+            }
+            if (row.HardMark == 1) continue;
+            const std::size_t tiles = BoardOf(row)->blocks.size();
+            EXPECT_GE(tiles + group, largestEasy);
+            largestEasy = std::max(largestEasy, tiles);
+        }
+        EXPECT_GT(largestEasy, easiest + 30);
+        auto firstCheckpoint = std::ranges::find(rows, 1, &TileLevelConfig_Data::Checkpoint);
+        ASSERT_NE(firstCheckpoint, rows.end());
+        EXPECT_GT(firstCheckpoint->Id, 1);
+    }
+}
+
+TEST_F(TileBoards, TheFirstLevelsAreLaidOutForTheirGuides) {
+    const int faceCount = Assets::Load<Layout>("UITileGameMain")->root->Get<UITileGame>()->FaceCount();
+    EXPECT_GE(faceCount, 24);
+
+    // The rules guide shows three free tiles with the face of the first free one.
+    const tilegen::Position first = PositionOf(*BoardOf(Sheets::kTileLevelsA->First()));
+    std::vector<int> freeFaces;
+    for (std::size_t tile = 0; tile < first.faces.size(); ++tile) {
+        if (first.covers[tile].empty()) freeFaces.push_back(first.faces[tile]);
+    }
+    ASSERT_FALSE(freeFaces.empty());
+    EXPECT_GE(std::ranges::count(freeFaces, freeFaces.front()), 3);
+
+    // The flip guide plays the faces as they are stored, on one floor that shows everything.
+    const TileLevelConfig_Data& flipRow = Sheets::kTileFlipLevelsA->First();
+    EXPECT_EQ(flipRow.IconNumber, 0);
+    Asset<DataAsset> flip = BoardOf(flipRow);
+    EXPECT_GE(flip->blocks.size(), 12u);
+    EXPECT_TRUE(std::ranges::all_of(flip->blocks, [](const DataBlock& block) { return block.floor == 1; }));
+    std::map<int, int> pairs;
+    for (std::size_t i = 0; i < flip->blocks.size(); ++i) ++pairs[flip->FaceOf(i)];
+    EXPECT_TRUE(std::ranges::all_of(pairs, [](auto face) { return face.second % 2 == 0; }));
 }
 
 }  // namespace

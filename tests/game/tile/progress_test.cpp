@@ -1,4 +1,7 @@
 // The tile game's calendar, hearts, progress and prices, without its screens.
+#include <numeric>
+#include <set>
+
 #include "data/config/sheets.h"
 #include "data/models/business_data.h"
 #include "data/models/data_manager.h"
@@ -8,6 +11,7 @@
 #include "framework/events/event_key.h"
 #include "framework/utils/date_time.h"
 #include "framework/utils/player_utils.h"
+#include "framework/utils/x_utils.h"
 #include "game/tile/flow/heart_manager.h"
 #include "game/tile/flow/tile_config_data.h"
 #include "game/tile/flow/tile_game_archive.h"
@@ -60,15 +64,26 @@ TEST_F(TileProgress, AWindowOpensFromItsStartUntilItsLastMinute) {
 }
 
 TEST_F(TileProgress, TheCalendarsHaveNoGapsAndOnlyNormalWeeksRollBack) {
+    std::vector<int> everyTag(static_cast<int>(PlayerTagEnum::pay_superhuge) + 1);
+    std::iota(everyTag.begin(), everyTag.end(), 0);
     for (auto sheet : {Sheets::kTileOpenA, Sheets::kTileOpenB}) {
+        ASSERT_LE(ParseTime(sheet->First().OpenTime).value(), MakeTime({2024, 1, 1}));
         const TileOpenConfig_Data* before = nullptr;
+        std::set<int> modes;
         for (const auto& row : sheet->dataList) {
-            ASSERT_LT(ParseTime(row.OpenTime).value(), ParseTime(row.EndTime).value()) << row.Id;
+            const auto length = ParseTime(row.EndTime).value() - ParseTime(row.OpenTime).value();
+            ASSERT_TRUE(length > 6 * 24h && length < 8 * 24h) << row.Id;
             ASSERT_TRUE(row.MapType != "1" || row.PlayMode == TilePlayMode::kNormal) << row.Id;
+            // One wrong value here hides the game from the player.
+            ASSERT_THAT(XUtils::TryParseListInt(row.UserType, ','), testing::IsSupersetOf(everyTag)) << row.Id;
+            ASSERT_EQ(row.isWhiteList, 0) << row.Id;
             ASSERT_TRUE(!before || before->EndTime == row.OpenTime) << row.Id;
             ASSERT_TRUE(!before || before->PlayMode == row.PlayMode || row.IsNewMap == 1) << row.Id;
+            ASSERT_TRUE(!before || before->PlayMode != row.PlayMode) << row.Id;
+            modes.insert(row.PlayMode);
             before = &row;
         }
+        EXPECT_THAT(modes, ElementsAre(TilePlayMode::kNormal, TilePlayMode::kFlip, TilePlayMode::kMahjong));
         EXPECT_GT(ParseTime(before->EndTime).value(), MakeTime({2040, 12, 31}));
     }
 }
@@ -84,6 +99,29 @@ TEST_F(TileProgress, EveryRewardAndPackItemHasARowAndAPicture) {
         for (auto [id, count] : XUtils::ParsePropListString(list)) {
             ASSERT_TRUE(TileConfigData::GetItemConfig(id) && XUtils::GetTileProp(id)) << list;
         }
+    }
+}
+
+TEST_F(TileProgress, TheShopListsASinglePackOfEachPropBeforeTheBigPacks) {
+    constexpr std::array kProps{19002, 19003, 19004, 19006, 19007, 19008, 19009, 19010, 19011};
+    for (auto sheet : {Sheets::kTileShopA, Sheets::kTileShopB}) {
+        const auto& rows = sheet->dataList;
+        ASSERT_GT(rows.size(), kProps.size());
+        std::vector<int> singles;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(rows[i].ProductID);
+            auto items = XUtils::ParsePropListString(rows[i].PorpString);
+            if (i < kProps.size()) {
+                ASSERT_EQ(items.size(), 1u);
+                EXPECT_EQ(rows[i].GiftContent, items.front().Id);
+                singles.push_back(items.front().Id);
+            } else {
+                EXPECT_EQ(rows[i].GiftContent, -1);
+                EXPECT_GT(items.size(), 1u);
+            }
+            EXPECT_LT(rows[i].Price, rows[i].OriginalPrice);
+        }
+        EXPECT_THAT(singles, testing::UnorderedElementsAreArray(kProps));
     }
 }
 

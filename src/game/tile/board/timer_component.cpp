@@ -25,6 +25,11 @@ std::vector<float> StageThresholds(std::span<const RewardTime> stages) {
     return thresholds;
 }
 
+std::string FreezeText(float seconds) {
+    const float whole = std::floor(seconds);
+    return fmt::format("0{}:{:02}", static_cast<int>(whole), static_cast<int>(std::floor((seconds - whole) * 100)));
+}
+
 PEMMLE_COMPONENT(TimerComponent);
 
 void TimerComponent::Describe(Fields& fields) {
@@ -98,8 +103,7 @@ void TimerComponent::StartFreezeCountDown(float seconds) {
 }
 
 void TimerComponent::ShowFreezeTime(float seconds) {
-    int hundredths = static_cast<int>(seconds * 100);
-    freezeCountDown->SetText(fmt::format("{:02}:{:02}", hundredths / 100, hundredths % 100));
+    freezeCountDown->SetText(FreezeText(seconds));
     freezeCountDown->Object().Parent()->SetActive(seconds > 0);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/motion/tween.h"
@@ -22,6 +23,9 @@ struct RewardTime {
 
 /// For each stage, the remaining time at which it is lost.
 std::vector<float> StageThresholds(std::span<const RewardTime> stages);
+
+/// What the freeze box shows with that much of the freeze left: a 0, the whole seconds, and two digits of hundredths.
+std::string FreezeText(float seconds);
 
 class TimerComponent : public Component {
 public:
