@@ -118,6 +118,10 @@ TEST_F(EventReports, TheExceptionReportCannotReenterItself) {
     PostUseExceptoin_new("FileError: disk: full", "a trace of more than twenty characters");
     EXPECT_EQ(Last("PlayerException").params["info"], "FileError");
     EXPECT_EQ(Sent(), (Names{"PlayerException", "PlayerExceptionType"}));
+
+    // A long trace is cut to 18 characters, not bytes, so the report stays readable text.
+    PostUseExceptoin_new("FileError: disk", "Диск переполнен: нет места");
+    EXPECT_EQ(Last("PlayerExceptionType").params["info"], "Диск переполнен: н");
 }
 
 }  // namespace

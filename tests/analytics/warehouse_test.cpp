@@ -7,6 +7,7 @@
 #include "data/models/business_data.h"
 #include "data/storage/u_player_prefs.h"
 #include "engine/net/http.h"
+#include "online/fire_base_data.h"
 #include "support/report_rows.h"
 
 namespace pemmle {
@@ -70,6 +71,15 @@ TEST_F(Warehouse, ABatchIsOneTableNewestFirstAndStaysStoredUntilItsReply) {
     EXPECT_THAT(Marks(Queue()), ElementsAre("B2", "B1", "A2", "A1"));
 }
 
+TEST_F(Warehouse, AFailedBatchDoesNotTakeTheQueuePastItsBound) {
+    constexpr int kMostRows = 200;
+    UPlayerPrefs::SetString(kQueueKey, Json(kMostRows, Json{{"table", "A"}}).dump());
+    BQAnalyReport::PutTileHintConsume(19002);  // fails first, while the whole queue is on its way
+    BQAnalyReport::RetryFailedReport();
+    Frames();
+    EXPECT_EQ(Queue().size(), kMostRows);
+}
+
 TEST_F(Warehouse, AStoredTournamentRowIsOnItsWayOnlyOnceAtATime) {
     BQAnalyReport::WeekRankEnd({.rank = 3});
     Frames();
@@ -91,15 +101,21 @@ TEST_F(Warehouse, WithoutTheModelsATagGoesOutInPlaceOfARow) {
     EXPECT_THAT(posted, testing::IsEmpty());
 }
 
-TEST_F(Warehouse, AReceiptIsPostedButNotLogged) {
+TEST_F(Warehouse, AReceiptAndAnEmailArePostedButNotLogged) {
     std::string log;
     Log::Written().Add({this, [&](const LogEntry& entry) { log += entry.message; }});
     IapProductConfig_Data product;
-    product.Receipt = R"({"Payload":"secret"})";
+    product.Receipt = R"({"Payload":"secret-receipt"})";
     BQAnalyReport::PostUserBuyNew(product);
+    DataManager::FireBaseData().FbEmail = "ann@example.org";
+    BQAnalyse::PostPurchaseData("pemmle.coins1");
     Log::Written().RemoveAll(this);
-    EXPECT_THAT(posted.at(0).dump(), HasSubstr("secret"));
-    EXPECT_THAT(log, AllOf(HasSubstr("UserBuyNew"), Not(HasSubstr("secret"))));
+
+    ASSERT_EQ(posted.size(), 2);
+    EXPECT_THAT(posted[0]["orderInformation"].get<std::string>(), HasSubstr("secret-receipt"));
+    EXPECT_EQ(posted[1]["email"], "ann@example.org");
+    EXPECT_THAT(log, AllOf(HasSubstr("UserBuyNew"), HasSubstr("UserPayInfo"), HasSubstr("***"),
+                           Not(HasSubstr("secret-receipt")), Not(HasSubstr("ann@example.org"))));
 }
 
 TEST_F(Warehouse, TheFirstReadableAttributionGivesTheTagAndRegistersTheInstall) {

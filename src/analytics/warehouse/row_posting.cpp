@@ -65,7 +65,6 @@ public:
 
     void Add(Json record) {
         entries.push_back({std::move(record)});
-        if (entries.size() > kMostQueuedRows) entries.erase(entries.begin());
         Store();
     }
 
@@ -105,7 +104,9 @@ private:
         Store();
     }
 
-    void Store() const {
+    /// Drops the oldest rows beyond the bound, whether they were added or came back from a failed batch.
+    void Store() {
+        if (entries.size() > kMostQueuedRows) entries.erase(entries.begin(), entries.end() - kMostQueuedRows);
         if (entries.empty()) return UPlayerPrefs::DeleteKey(kQueueKey);
         Json rows = Json::array();
         for (const Entry& entry : entries) rows.push_back(entry.record);
