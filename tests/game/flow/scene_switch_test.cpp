@@ -72,7 +72,7 @@ TEST_F(SceneSwitch, CoversTheScreenClosesTheWindowsAndUncoversASecondAfterTheNew
     EXPECT_FALSE(DataManager::ProcessData().IsLoadingState);
     EXPECT_THAT(Visible(), testing::IsEmpty());
     EXPECT_EQ(Scenes::ActiveName(), SceneNames::kHome);
-    EXPECT_TRUE(Covered()) << "the new scene shows only once the cover has lifted";
+    EXPECT_TRUE(Covered()) << "the cover stays for a second over the new scene";
     Pass(1.2f);
     EXPECT_FALSE(Covered());
     EXPECT_EQ(tunes, std::vector<std::string>{"home.ogg"});
