@@ -7,18 +7,36 @@
 #include "engine/input/input.h"
 #include "engine/layout/fields.h"
 #include "engine/widgets/button.h"
+#include "framework/engine/app_facade.h"
+#include "framework/engine/framework_const.h"
+#include "framework/input/key_event_manager.h"
+#include "game/flow/scene_load_manager.h"
 #include "monetization/shop/shop_dialog.h"
 #include "ui/windows/ui_manager.h"
 
 namespace pemmle {
 namespace {
 
-/// Toasts of every length and height, and the device's notices.
+/// Toasts of every length and height, the device's notices, and the way home.
 class TestUI : public Component {
 public:
-    void Describe(Fields& fields) override { fields.Handler("ShowToasts", this, &TestUI::ShowToasts); }
+    void Describe(Fields& fields) override {
+        fields.Handler("ShowToasts", this, &TestUI::ShowToasts);
+        fields.Handler("BackHome", this, &TestUI::BackHome);
+    }
 
 private:
+    void OnStart() override {
+        KeyEventManager::AddBackPressListener(KeyEventManager::Priority::normal, {this, &TestUI::OnBackPressed});
+    }
+
+    bool OnBackPressed() {
+        BackHome();
+        return true;
+    }
+
+    void BackHome() { AppFacade::GetSceneLoadManager()->LoadSceneAsync(SceneNames::kHome); }
+
     void ShowToasts() {
         constexpr int kRounds = 10;
         for (int round = 0; round < kRounds; ++round) {

@@ -136,6 +136,14 @@ TEST(DebugTools, TheTestSceneRuns) {
     game.Back();
     game.Tap("Click Shop");
     game.WaitForWindow("EStoreDialog.prefab");
+    game.WaitUntil("the windows gone", [&] {
+        game.Back();
+        game.Wait(1);
+        return game.Windows().empty();
+    });
+    ASSERT_EQ(game.Scene(), "TestScene");
+    game.Tap("BackButton");
+    game.WaitForHome();
 }
 
 TEST(DebugTools, AReleaseBuildHasNoneButForcingReleaseKeepsTheOptions) {

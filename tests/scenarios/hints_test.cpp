@@ -20,6 +20,22 @@ int LettersOnBoard(RunningGame& game) {
     return static_cast<int>(std::ranges::count_if(game.Texts(), isLetter) - std::ssize(game.State()["letters"]));
 }
 
+TEST(Hints, TheOtherTwoJoinAtLevel4AndUntilThenTheShuffleStandsInTheirPlace) {
+    auto place = [](RunningGame& game, const std::string& button) {
+        auto found = game.Send("find " + button);
+        return std::pair<int, int>(found["x"], found["y"]);
+    };
+    auto early = Play(AtLevel(3));
+    EXPECT_FALSE(early.HasButton("SpecificHint"));
+    EXPECT_FALSE(early.HasButton("MultiHint"));
+    const auto shuffleBefore = place(early, "Shuffle");
+
+    auto later = Play(AtLevel(4));
+    EXPECT_EQ(place(later, "SpecificHint"), shuffleBefore);
+    EXPECT_TRUE(later.HasButton("MultiHint"));
+    EXPECT_NE(place(later, "Shuffle"), shuffleBefore);
+}
+
 TEST(Hints, SpendFreeCountsThenCoinsThenOpenTheShop) {
     struct Case {
         std::string button;

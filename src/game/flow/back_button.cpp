@@ -37,8 +37,11 @@ void BackButton::OnClick() {
     Destroy(Object());
     if (game) game->UpLoadNotLevelPassEvent();
 
-    if (Scenes::ActiveName() == SceneNames::kDaily) DataManager::ProcessData().IntoMapShowDailyPanel = true;
-    AppFacade::GetSceneLoadManager()->LoadSceneAsync(SceneNames::kHome);
+    const std::string& scene = Scenes::ActiveName();
+    if (scene == SceneNames::kDaily) DataManager::ProcessData().IntoMapShowDailyPanel = true;
+    if (SceneNames::IsPlayScene(scene) || scene == SceneNames::kDaily) {
+        AppFacade::GetSceneLoadManager()->LoadSceneAsync(SceneNames::kHome);
+    }
     PlaySFX("entergame.wav");
 
     if (std::exchange(ShowInterstitial, true) && DataManager::AdsData().IN_BackHome_IsShown) {

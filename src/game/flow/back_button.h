@@ -5,7 +5,8 @@
 
 namespace pemmle {
 
-/// The back key presses it too. Both are ignored from a level's last word until its rewards have been taken.
+/// The back key presses it too. Both are ignored from a level's last word until its rewards have been taken. Outside
+/// the level scenes a press only takes the button away.
 class BackButton : public Component {
 public:
     /// False until the first return home of a run, which never shows an advert.

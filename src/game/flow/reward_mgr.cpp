@@ -9,6 +9,7 @@
 namespace pemmle {
 
 std::string RewardMgr::GetRewardImage(int id) {
+    Log::Info("reward image of {}", id);
     switch (static_cast<RewardItemType>(id)) {
         case RewardItemType::Coin: return "Reward_Coin.png";
         case RewardItemType::Hint1: return "Reward_Light.png";
@@ -23,25 +24,31 @@ std::string RewardMgr::GetRewardImage(int id) {
 
 void RewardMgr::RewardGifts(std::span<const Gift> winGift, bool give, RewardLocation location) {
     PropChange total;
+    bool counted = false;
+    SkillData& hints = DataManager::SkillData();
     for (auto [kind, amount] : winGift) {
         switch (static_cast<RewardItemType>(kind)) {
             case RewardItemType::Coin:
                 total.coin += amount;
                 if (give) DataManager::CurrencyData().CreditBalance(amount, RubyAniType::None, 0);
                 break;
-            case RewardItemType::Hint1: total.hint1 += amount; break;
-            case RewardItemType::Hint2: total.hint2 += amount; break;
-            case RewardItemType::Hint3: total.hint3 += amount; break;
-            default: break;
+            case RewardItemType::Hint1:
+                total.hint1 += amount;
+                if (give) hints.AddNormalHintCount(amount);
+                break;
+            case RewardItemType::Hint2:
+                total.hint2 += amount;
+                if (give) hints.AddSpecificHintCount(amount);
+                break;
+            case RewardItemType::Hint3:
+                total.hint3 += amount;
+                if (give) hints.AddMultiHintCount(amount);
+                break;
+            default: continue;
         }
+        counted = true;
     }
-    if (give) {
-        SkillData& hints = DataManager::SkillData();
-        hints.AddNormalHintCount(total.hint1);
-        hints.AddSpecificHintCount(total.hint2);
-        hints.AddMultiHintCount(total.hint3);
-    }
-    DataManager::PropStatisticsData().AddReward(location, total);
+    if (counted) DataManager::PropStatisticsData().AddReward(location, total);
 }
 
 }  // namespace pemmle

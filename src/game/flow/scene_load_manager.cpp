@@ -140,6 +140,7 @@ Routine SceneLoadManager::HandStarsToCalendar() {
         }
         co_await NextFrame();
     }
+    Log::Error("没有找到 dailyChallengeDialog");
     Destroy(loadingobj);
 }
 

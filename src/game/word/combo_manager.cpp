@@ -72,7 +72,9 @@ public:
         fields("previewBar", previewBar);
     }
 
+    /// Without pop-ups there is no praise, and no points for it either.
     void Show(int correctTimes) {
+        if (complimentPackList.empty()) return;
         complimentPackList.at(current)->ResetComppack();
         current = (current + 1) % complimentPackList.size();
         complimentPackList[current]->Show(correctTimes);
@@ -83,6 +85,7 @@ protected:
     /// The word being swiped takes the same place, so the praise makes way for it.
     void Update() override {
         constexpr float kStepAside = 115, kSpeed = 25;
+        if (complimentPackList.empty()) return;
         const float height = previewBar->ActiveInScene() ? kStepAside : 0;
         SceneObject& pack = complimentPackList.at(current)->Object();
         pack.SetLocalPosition(Lerp(pack.LocalPosition(), {0, height}, std::min(kSpeed * Time::Delta(), 1.0f)));

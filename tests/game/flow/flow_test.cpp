@@ -12,6 +12,7 @@
 #include "game/flow/map_panel.h"
 #include "game/flow/reward_item_type.h"
 #include "game/flow/reward_mgr.h"
+#include "game/word/skill_data.h"
 #include "monetization/store/currency_data.h"
 #include "ui/ui_test.h"
 
@@ -104,6 +105,11 @@ TEST_F(Gifts, AreTalliedTogetherAndGrantedOnlyWhenAsked) {
         EXPECT_EQ(DataManager::PropStatisticsData().Reward().once.coin, 15);
         EXPECT_EQ(DataManager::PropStatisticsData().Reward().once.hint3, 2);
     }
+    EXPECT_EQ(DataManager::SkillData().MultiHintRemainCount(), 2);
+
+    const RewardMgr::Gift bees[] = {{14, 3}};
+    RewardMgr::RewardGifts(bees, true, RewardLocation::rate);
+    EXPECT_EQ(DataManager::PropStatisticsData().Reward().once.coin, 15) << "a list without coins or hints is no reward";
 }
 
 class HotFix : public EngineTest {};

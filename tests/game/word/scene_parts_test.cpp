@@ -8,6 +8,8 @@
 #include "game/flow/map_data.h"
 #include "game/word/board_parts.h"
 #include "game/word/cell.h"
+#include "game/word/combo_manager.h"
+#include "game/word/score_data.h"
 #include "game/word/score_displays.h"
 #include "game/word/word_effects.h"
 #include "game/word/word_lib.h"
@@ -88,6 +90,18 @@ TEST_F(SceneParts, PointsPopUpOnlyWhenTheyHaveAPicture) {
     EXPECT_EQ(popUps.Child(0).Get<Image>()->sprite, Assets::Load<Sprite>("fx_star"));
     Pass(1.2f);
     EXPECT_EQ(popUps.ChildCount(), 0);
+}
+
+TEST_F(SceneParts, ARunWithoutPopUpsEarnsNoPraisePoints) {
+    SceneObject& combos = Build(R"(<object><ComboManager compliment="Praise" comboBGEffect="Glow"/>
+        <object name="Praise"><Compliment previewBar="."/></object>
+        <object name="Glow"><ComboBGEffect BG_Combo="Run" BG_Combo_max="LongRun"/>
+          <object name="Run"><Image/></object><object name="LongRun"><Image/></object></object></object>)");
+    Frames();
+    combos.Get<ComboManager>()->Combo(2);
+    Pass(1);
+    EXPECT_TRUE(combos.Get<ComboManager>()->IsComboStatus());
+    EXPECT_EQ(DataManager::ScoreData().PlayerScore(), 0);
 }
 
 TEST_F(SceneParts, AFlyingWordFoldsToItsMiddle) {
