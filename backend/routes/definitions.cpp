@@ -114,8 +114,10 @@ void AddLemmas(const PartOfSpeech& part, const std::string& word, std::vector<Le
     for (const auto& [ending, replacement] : part.endings) {
         if (lemmas.size() > before || !irregular.empty()) return;
         if (!word.ends_with(ending) || word.ends_with("ss")) continue;
+        // A base that is too short is not looked for: an empty one would match the licence at the top of the index.
         const std::string base = word.substr(0, word.size() - ending.size()) + replacement;
-        if (auto lemma = FindLemma(part, base); lemma && base.size() >= kShortestBase) lemmas.push_back(*lemma);
+        if (base.size() < kShortestBase) continue;
+        if (auto lemma = FindLemma(part, base)) lemmas.push_back(*lemma);
     }
 }
 

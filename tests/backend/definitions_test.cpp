@@ -42,6 +42,14 @@ TEST_F(Definitions, LeaveOutUnknownWordsNamesAndCoarseSenses) {
     EXPECT_THAT(entries.dump(), Not(HasSubstr("sexual")));
 }
 
+TEST_F(Definitions, AWordThatIsAllEndingIsLookedUpWithoutFailing) {
+    for (const char* word : {"S", "ES", "ED", "D", "ING", "IES", "ER", "EST"}) {
+        const Reply reply =
+            service.Answer({.method = Method::Post, .path = "/api/dictionary/search", .parameters = {{"word", word}}});
+        EXPECT_EQ(reply.status, Status::kOk) << word << ": " << reply.body;
+    }
+}
+
 TEST_F(Definitions, EveryBoardWordHasOne) {
     std::set<std::string> words;
     for (const auto& entry : std::filesystem::recursive_directory_iterator("assets/levels")) {

@@ -18,14 +18,35 @@ namespace {
 // A release build keeps quiet about failures in commands and listeners; a test must hear of them.
 const AtLaunch hearEveryException(&LoggerHelper::AlwaysLogExceptions);
 
-std::vector<double> frameMilliseconds;
+/// The update times of all frames so far, counted in steps of a microsecond, so that a long run keeps to the same
+/// memory. The last step holds all that are longer.
+class FrameTimes {
+public:
+    void Add(double milliseconds) {
+        const auto step = static_cast<std::size_t>(std::max(milliseconds, 0.0) * kStepsPerMillisecond);
+        ++counts[std::min(step, counts.size() - 1)];
+        ++total;
+    }
 
-double Percentile(std::vector<double> values, std::size_t percent) {
-    if (values.empty()) return 0;
-    auto nth = values.begin() + static_cast<std::ptrdiff_t>((values.size() - 1) * percent / 100);
-    std::ranges::nth_element(values, nth);
-    return *nth;
-}
+    std::uint64_t Count() const { return total; }
+
+    double Percentile(std::uint64_t percent) const {
+        if (total == 0) return 0;
+        std::uint64_t rank = (total - 1) * percent / 100;
+        std::size_t step = 0;
+        for (; step < counts.size() && rank >= counts[step]; ++step) rank -= counts[step];
+        return static_cast<double>(step) / kStepsPerMillisecond;
+    }
+
+private:
+    static constexpr double kStepsPerMillisecond = 1000;
+    static constexpr std::size_t kLongestMilliseconds = 100;
+    std::vector<std::uint32_t> counts =
+        std::vector<std::uint32_t>(static_cast<std::size_t>(kLongestMilliseconds * kStepsPerMillisecond) + 1);
+    std::uint64_t total = 0;
+};
+
+FrameTimes frameTimes;
 
 double ResidentMegabytes() {
     double totalPages = 0;
@@ -46,9 +67,9 @@ const Command clock("clock", [](const Arguments& arguments) {
 });
 
 const Command stats("stats", [](const Arguments&) {
-    return Json{{"frames", frameMilliseconds.size()},
-                {"update_ms_p50", Percentile(frameMilliseconds, 50)},
-                {"update_ms_p99", Percentile(frameMilliseconds, 99)},
+    return Json{{"frames", frameTimes.Count()},
+                {"update_ms_p50", frameTimes.Percentile(50)},
+                {"update_ms_p99", frameTimes.Percentile(99)},
                 {"objects", Scenes::ObjectCount()},
                 {"listeners", EventDispatcher::ListenerCount()},
                 {"rss_mb", ResidentMegabytes()}};
@@ -63,7 +84,7 @@ void RunFrames(std::int64_t count) {
         Loom::WaitForJobs();
         Clock::time_point start = Clock::now();
         Loop::Step();
-        frameMilliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        frameTimes.Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
 }
 
