@@ -281,5 +281,34 @@ TEST(Bees, ClosingTheOfferAtOnceLeavesTheLevelPlayable) {
     EXPECT_THAT(game.Sounds(), testing::Not(testing::Contains("beeHint")));
 }
 
+/// Wins the level and starts the next, closing an offer of bees as soon as it is there. Answers whether one came.
+bool NextLevelOffersBees(RunningGame& game) {
+    constexpr int kTenthsToLookFor = 50;
+    game.WinLevel();
+    game.Tap(game.HasButton("ClaimButton") ? "ClaimButton" : "NextBtn");
+    for (int tenths = 0; tenths < kTenthsToLookFor; ++tenths) {
+        game.Wait(0.1);
+        if (game.HasWindow(kBees)) {
+            game.Back();
+            return true;
+        }
+        if (!game.Windows().empty()) game.Back();
+    }
+    return false;
+}
+
+TEST(Bees, TwoOffersClosedAtOnceAreEnoughForTheRun) {
+    constexpr int kDeclinesAllowed = 2;
+    constexpr int kLevelsAfter = 12;
+    auto game = WithBeesOnOffer();
+    game.Back();
+    int declines = 1;
+    for (int level = 0; declines < kDeclinesAllowed; ++level) {
+        ASSERT_LT(level, 30) << "a second offer never came";
+        declines += NextLevelOffersBees(game);
+    }
+    for (int level = 0; level < kLevelsAfter; ++level) EXPECT_FALSE(NextLevelOffersBees(game)) << level;
+}
+
 }  // namespace
 }  // namespace pemmle

@@ -20,6 +20,9 @@ struct Offers {
     int closeCount = 0;  ///< shown since the last video
     int watchCount = 0;
     bool hasReward = false;
+    /// From showing an offer until it is released. The window may close before it is fully open, and a failed load
+    /// or a level without room for bees may release it as well: whichever comes first counts.
+    bool awaitingRelease = false;
     Action<> callback;
     Ref<BaseGame> game;
 };
@@ -35,6 +38,10 @@ bool IsOfferDue(const BaseGame& game) {
            Random::Range(0, 100) < ads.BeforeGame_RV_Probability;
 }
 
+void ReleaseOffer(UIWindowBase&) {
+    UnBlock();
+}
+
 }  // namespace
 
 int BeeCount() {
@@ -45,14 +52,17 @@ void TryShowBeeAdWindow(Action<> callback, BaseGame& game) {
     if (!IsOfferDue(game)) return callback();
     offers().callback = std::move(callback);
     offers().game = game;
+    offers().awaitingRelease = true;
     UIManager::OpenUIAsync(UIKeys::BeeRewardVideoDialog, {.type = OpenType::Replace,
                                                           .args = {RewardLocation::bee_reward_ad},
-                                                          .onOpened = [](UIWindowBase&) { UnBlock(); }});
+                                                          .onOpened = &ReleaseOffer,
+                                                          .onClosed = &ReleaseOffer});
     BQAnalyReport::GetChance(RewardItemType::Bee, BeeCount(), kOffered);
     CustomBVDSdk::AD_RewardVideo_PanelShow(AdManager::GetVideoEnterPathName(AdManager::REWARD_BEE));
 }
 
 void UnBlock() {
+    if (!std::exchange(offers().awaitingRelease, false)) return;
     ++offers().closeCount;
     std::exchange(offers().callback, {})();
 }

@@ -13,7 +13,7 @@ namespace BeeMgr {
 void TryShowBeeAdWindow(Action<> callback, BaseGame& game);
 /// How many bees a video brings.
 int BeeCount();
-/// Counts an offer that has brought no bees. The first call for an offer lets the level go on.
+/// Counts an offer that has brought no bees and lets the level go on. Only the first call for an offer does anything.
 void UnBlock();
 /// The bees' video was watched to its end.
 void OnGetAdReward();

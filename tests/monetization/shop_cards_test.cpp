@@ -1,0 +1,30 @@
+// The cards that sell: an item buys with the first button below it, so no other button may come before that one.
+#include "engine/widgets/button.h"
+#include "monetization/shop/shop_items.h"
+#include "support/engine_test.h"
+
+namespace pemmle {
+namespace {
+
+using ShopCards = EngineTest;
+
+TEST_F(ShopCards, BuyWithTheirFirstButtonAndHideTheOfferSlotsThatAreNotFilled) {
+    SceneObject& shelf = Build(R"(<object active="false"/>)");
+    int items = 0;
+    for (const AssetFile& file : Assets::List<Layout>()) {
+        if (file.Read().find("Item ") == std::string::npos) continue;
+        SceneObject& card = Clone(*Assets::Load<Layout>(file.name)->root, shelf);
+        for (const Ref<ShopBaseItem>& item : card.GetAllInChildren<ShopBaseItem>(Include::Inactive)) {
+            ++items;
+            Ref<Button> first = item->Object().GetInChildren<Button>(Include::Inactive);
+            ASSERT_TRUE(first) << file.name;
+            EXPECT_EQ(first->Object().Name(), "Buy") << file.name << " " << item->Object().Name();
+            // The shop fills in and shows the slots that it has offers for.
+            if (file.name == "New_Shop400_Limited_Time_Item") EXPECT_FALSE(item->Object().ActiveSelf());
+        }
+    }
+    EXPECT_GE(items, 8);
+}
+
+}  // namespace
+}  // namespace pemmle
