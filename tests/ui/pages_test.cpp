@@ -151,6 +151,28 @@ TEST_F(Pages, NeverLeaveInputLocked) {
     EXPECT_FALSE(Locked());
 }
 
+TEST_F(Pages, RefuseWhatCannotBeDoneWithAnError) {
+    std::vector<std::string> errors;
+    Log::Written().Add({this, [&](const LogEntry& entry) {
+                            if (entry.level == LogLevel::Error) errors.push_back(entry.message);
+                        }});
+    pages.Init();
+    pages.Init();
+    auto shop = Open("Shop");
+    CloseTop();
+    EXPECT_TRUE(shop->IsOpen()) << "a cover page that is alone stays";
+
+    auto map = Open("Map");
+    CloseTop();  // what Map replaced had no full page
+    EXPECT_THAT(Names(), ElementsAre());
+    map->Close();
+    pages.AddOpenTask({.pageName = "Map"});
+    EXPECT_THAT(errors, ElementsAre("PageManager.Init: Already initialized!", "关闭Cover界面后，无ActivePage",
+                                    "History wrong! Prepage is not full page?",
+                                    "Cannot load 'UiLayerConfig' named UIHomePage", "pageToClose is not open page:Map",
+                                    "AddOpenTask failed: Should Add level 2 UI , open task name = Map"));
+}
+
 TEST_F(Pages, InTheQueueOpenOneAtATimeOverTheirOwnFullPage) {
     Open("Play");
     for (const char* name : {"Shop", "Reward", "Rules", "Stale", "Shop", "Play"}) {

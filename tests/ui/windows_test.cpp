@@ -1,4 +1,5 @@
 #include "engine/draw/text.h"
+#include "engine/input/pointer.h"
 #include "framework/events/global_events.h"
 #include "ui/dialogs/dialog_absoult.h"
 #include "ui/dialogs/generic_dialogs.h"
@@ -154,6 +155,25 @@ TEST_F(Windows, StayClosingWhenTheirEntranceEnds) {
     EXPECT_EQ(opened, 0);
 }
 
+TEST_F(Windows, CoveredDuringTheirEntranceTellTheOpenerOnlyOnceUncovered) {
+    int opened = 0;
+    auto first = Open(kFirst, {.onOpened = Counting(opened)});
+    Pass(0.3f);
+    auto second = Open(kFirst);
+    EXPECT_NE(second, first);
+    EXPECT_NE(second->UIID(), first->UIID());
+    Pass(1);
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(first->ResponseClick());
+
+    second->Close();
+    Pass(0.3f);
+    EXPECT_THAT(Visible(), ElementsAre(kFirst));
+    EXPECT_EQ(UIManager::GetUI(kFirst), first);
+    Pass(1);
+    EXPECT_EQ(opened, 2);  // as it shows again, and when that entrance ends
+}
+
 TEST_F(Windows, OpenedDuringAnotherOnesCloseLeaveTheCoveredOneCovered) {
     UICallBack openNext = [](UIWindowBase&) { UIManager::OpenUIAsync(kKept, {.type = OpenType::Replace}); };
     UIManager::CloseUIWindow(*Open(kKept));
@@ -258,13 +278,20 @@ TEST_F(Windows, ToastsShowOneAtATimeHoweverEachEnds) {
     EXPECT_EQ(std::ranges::count(closed, UIKeys::ToastWindow), 3);
 }
 
-TEST_F(Windows, ToastsStayOnAScreenOfAnySize) {
+TEST_F(Windows, ToastsStayOnAScreenOfAnySizeAndTakeNoTouches) {
     Screen::SetSize({2160, 4800});
     Frames();
     UIManager::ShowMessage("Low", 1, ToastPositionEnum::verylow);
     Frames(2);
-    float bottom = Screen::WorldToScreen(Scenes::Find("ToastWindow.prefab/Panel")->WorldPosition()).y;
-    EXPECT_NEAR(bottom, 4800 / 20, 1);
+    Vec2 middle = Screen::WorldToScreen(Scenes::Find("ToastWindow.prefab/Panel")->WorldPosition());
+    EXPECT_NEAR(middle.y, 4800 / 20, 1);
+
+    Open(UIKeys::NormalNotice, {.args = {"Locked"}});
+    EXPECT_EQ(UIManager::GetTopBarUICount(), 1);
+    EXPECT_EQ(UIManager::GetPopupUICount(), 1);
+    EXPECT_EQ(UIManager::GetNormalUICount(), 0);
+    Ref<SceneObject> hit = HitMap().ObjectAt(middle);
+    EXPECT_FALSE(hit && hit->IsInside(UIManager::GetUI(UIKeys::ToastWindow)->Object())) << hit->Name();
 }
 
 TEST_F(Windows, ANoticeGivesWayOnlyToAnotherMessage) {
