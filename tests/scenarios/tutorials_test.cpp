@@ -74,6 +74,20 @@ TEST(Tutorials, BoardsThatOnlyExplainHoldSwipingUntilGotIt) {
     }
 }
 
+TEST(Tutorials, TheFirstCoinWordIsShownOnceAndPays) {
+    auto game = LaunchIntoTutorial(17, "noviceguidance_challengeword", "they are yours");
+    game.ClearLog();
+    game.Try("swipe NOW");
+    EXPECT_THAT(game.Sounds(), testing::Not(Contains("match"))) << "the coin word's cells are lit, not the pan";
+
+    game.Tap("Got it");
+    game.WaitForButton("NormalHint");
+    const int before = game.Coins();
+    EXPECT_TRUE(TakesSwipe(game, "SON"));
+    game.WaitUntil("the coins on the word", [&] { return game.Coins() > before; });
+    ExpectNoReturn(game, "they are yours");
+}
+
 TEST(Tutorials, Level4LendsASpecificHintAndLeavesOne) {
     auto game = LaunchIntoTutorial(4, "noviceguidance_specifichint", "free try");
     game.Tap("GuideButton");
