@@ -127,5 +127,30 @@ TEST(Tutorials, LeavingTheMultiHintGuideSpendsNothing) {
     EXPECT_EQ(game.Prefs()["multihint_remain_count"], 2);
 }
 
+TEST(Tutorials, ProgressFromTheCloudClosesThoseItHasOutgrown) {
+    auto game = Launch(AtLevel(3)
+                           .With("noviceguidance_shuffleandhint", 0)
+                           .With("noviceguidance_specifichint", 0)
+                           .With("noviceguidance_removeads", 0));
+    game.WaitForHome();
+    game.Send(R"(fault ZellUpdateAData reply {"code":200,"fb":true,"data":{"UnlockedLevel":9,"Coin":900}})");
+    game.Tap("SignInButton");
+    game.Tap("Panel/Login");
+    game.WaitForText("Practice sign-in");
+    game.Type("Ann");
+    game.Tap("Continue");
+    game.Tap("UseCloud");
+    game.Send("fault ZellUpdateAData off");
+    game.Tap("Confirm");
+    game.Tap("Panel/Claim");
+
+    game.WaitForHome();
+    EXPECT_EQ(game.Prefs()["noviceguidance_shuffleandhint"], 0) << "only the way into a level closes them";
+    game.Tap("Canvas/PlayButton");
+    game.WaitForText("remove the adverts");  // the cloud's copy is at level 10, whose own tutorial still comes
+    EXPECT_EQ(game.Prefs()["noviceguidance_shuffleandhint"], 1);
+    EXPECT_EQ(game.Prefs()["noviceguidance_specifichint"], 1);
+}
+
 }  // namespace
 }  // namespace pemmle
