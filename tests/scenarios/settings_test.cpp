@@ -4,11 +4,14 @@
 namespace pemmle {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr char kPanel[] = "NewSettingPanel.prefab";
 constexpr char kRatePrompt[] = "OldRateDialog.prefab";
+constexpr char kHomeTune[] = "home";
 
 RunningGame OpenSettingsAtHome() {
     auto game = Launch(AtLevel(7).WithCoins(100));
@@ -25,16 +28,20 @@ void TapAndSettle(RunningGame& game, const std::string& button) {
 
 TEST(SettingsPanel, TheMusicSwitchSurvivesARelaunch) {
     auto game = OpenSettingsAtHome();
+    EXPECT_THAT(game.Sounds(), Contains(kHomeTune));
     game.Tap("Music");
     EXPECT_EQ(game.Prefs()["music_enabled"], 0);
 
+    game.ClearLog();
     game.Relaunch();
     game.WaitForHome();
-    EXPECT_EQ(game.Prefs()["music_enabled"], 0);
     TapAndSettle(game, "SettingButton");
+    EXPECT_THAT(game.Sounds(), Not(Contains(kHomeTune))) << "the stored switch was not applied at start";
+    EXPECT_THAT(game.Sounds(), Contains("panel_show")) << "the sound switch is a switch of its own";
     game.Tap("Music");
     EXPECT_EQ(game.Prefs()["music_enabled"], 1) << "the switch should have shown off";
     EXPECT_EQ(game.Prefs()["sound_enabled"], 1);
+    EXPECT_THAT(game.Sounds(), Contains(kHomeTune));
 }
 
 TEST(SettingsPanel, TheHelpTurnsItsPagesByButtonAndBySwipe) {

@@ -74,6 +74,20 @@ TEST(Tutorials, BoardsThatOnlyExplainHoldSwipingUntilGotIt) {
     }
 }
 
+TEST(Tutorials, TheFirstCoinWordIsShownOnceAndPays) {
+    auto game = LaunchIntoTutorial(17, "noviceguidance_challengeword", "they are yours");
+    game.ClearLog();
+    game.Try("swipe NOW");
+    EXPECT_THAT(game.Sounds(), testing::Not(Contains("match"))) << "the coin word's cells are lit, not the pan";
+
+    game.Tap("Got it");
+    game.WaitForButton("NormalHint");
+    const int before = game.Coins();
+    EXPECT_TRUE(TakesSwipe(game, "SON"));
+    game.WaitUntil("the coins on the word", [&] { return game.Coins() > before; });
+    ExpectNoReturn(game, "they are yours");
+}
+
 TEST(Tutorials, Level4LendsASpecificHintAndLeavesOne) {
     auto game = LaunchIntoTutorial(4, "noviceguidance_specifichint", "free try");
     game.Tap("GuideButton");
@@ -111,6 +125,31 @@ TEST(Tutorials, LeavingTheMultiHintGuideSpendsNothing) {
     game.Back();
     game.WaitForScene("Login");
     EXPECT_EQ(game.Prefs()["multihint_remain_count"], 2);
+}
+
+TEST(Tutorials, ProgressFromTheCloudClosesThoseItHasOutgrown) {
+    auto game = Launch(AtLevel(3)
+                           .With("noviceguidance_shuffleandhint", 0)
+                           .With("noviceguidance_specifichint", 0)
+                           .With("noviceguidance_removeads", 0));
+    game.WaitForHome();
+    game.Send(R"(fault ZellUpdateAData reply {"code":200,"fb":true,"data":{"UnlockedLevel":9,"Coin":900}})");
+    game.Tap("SignInButton");
+    game.Tap("Panel/Login");
+    game.WaitForText("Practice sign-in");
+    game.Type("Ann");
+    game.Tap("Continue");
+    game.Tap("UseCloud");
+    game.Send("fault ZellUpdateAData off");
+    game.Tap("Confirm");
+    game.Tap("Panel/Claim");
+
+    game.WaitForHome();
+    EXPECT_EQ(game.Prefs()["noviceguidance_shuffleandhint"], 0) << "only the way into a level closes them";
+    game.Tap("Canvas/PlayButton");
+    game.WaitForText("remove the adverts");  // the cloud's copy is at level 10, whose own tutorial still comes
+    EXPECT_EQ(game.Prefs()["noviceguidance_shuffleandhint"], 1);
+    EXPECT_EQ(game.Prefs()["noviceguidance_specifichint"], 1);
 }
 
 }  // namespace

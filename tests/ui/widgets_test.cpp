@@ -1,4 +1,5 @@
 // Paged views, long lists and the small widgets.
+#include "data/config/sheets.h"
 #include "data/models/data_manager.h"
 #include "engine/input/pointer.h"
 #include "framework/events/global_events.h"
@@ -217,6 +218,24 @@ TEST_F(Widgets, TheSettingsPanelSaysThatItHasGoneWhenItIsReplaced) {
     UIManager::OpenUIAsync("TestDialog.prefab", {.type = OpenType::Replace});
     Pass(1);
     EXPECT_THAT(said, ElementsAre(true, false));
+}
+
+TEST_F(Widgets, WithoutARatingRowTheSettingsStillAskForOneButOfferNoGift) {
+    struct EmptySheet {
+        std::vector<RateConfig_Data>& rows = Sheets::kRate->dataList;
+        std::vector<RateConfig_Data> kept = std::exchange(rows, {});
+        ~EmptySheet() { rows = std::move(kept); }
+    } emptied;
+    UIManager::OpenUIAsync(UIKeys::NewSettingPanel);
+    Pass(1);
+    Tap("Links/Rate");
+    Pass(1);
+    EXPECT_THAT(Visible(), ElementsAre(UIKeys::OldRateDialog));
+    Tap("Star5");
+    SceneObject& prompt = UIManager::GetUI(UIKeys::OldRateDialog)->Object();
+    EXPECT_TRUE(prompt.Find("Star5/Lit")->ActiveInScene());
+    ASSERT_TRUE(prompt.Find("Reward"));
+    EXPECT_FALSE(prompt.Find("Reward")->ActiveInScene());
 }
 
 TEST_F(Widgets, AGiftIsPaidOnceWhetherItIsClaimedOrAChangeOfSceneClosesIt) {

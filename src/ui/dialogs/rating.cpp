@@ -141,7 +141,13 @@ PEMMLE_COMPONENT(CommentDialog);
 PEMMLE_COMPONENT(EmailDialog);
 
 const RateConfig_Data& Rating::Config() {
-    return Sheets::kRate->First();
+    static const RateConfig_Data kWithoutSheet = [] {
+        RateConfig_Data row;
+        row.IsShown = true;
+        return row;
+    }();
+    const auto& rows = Sheets::kRate->dataList;
+    return rows.empty() ? kWithoutSheet : rows.front();
 }
 
 void Rating::Prompt() {
@@ -154,6 +160,7 @@ void Rating::OpenStorePage() {
 }
 
 void PerGameInitial::GameBeginningCheck() {
+    if (Sheets::kRate->dataList.empty()) return;
     int level = XUtils::GetCurAbsClassicLevel();
     if (level != Rating::Config().FirstBeginLevel && level != Rating::Config().SecondBeginLevel) return;
     std::string askedKey = fmt::format("levelShowRate{}", level);

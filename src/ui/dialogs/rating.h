@@ -7,6 +7,7 @@ struct RateConfig_Data;
 
 namespace Rating {
 
+/// The sheet's first row. Without one the settings keep their button, no level asks and there is no gift.
 const RateConfig_Data& Config();
 /// Opens the prompt, unless the sheet has switched prompts off.
 void Prompt();

@@ -1,4 +1,7 @@
 // The tutorials that point at one thing on the play screen. Their layouts are in assets/layouts/guides.
+#include <algorithm>
+#include <optional>
+
 #include "analytics/eventlog/game_analytics.h"
 #include "analytics/eventlog/report_data_manager.h"
 #include "analytics/tracking/prop_statistics_data.h"
@@ -111,19 +114,38 @@ private:
     Ref<SceneObject> outlineObj;
 };
 
-/// Lights up the word whose cells carry coins.
+/// Lights up the word whose cells carry coins, and puts its card just below that word.
 class ChallengeGuid : public NoviceGuide {
 public:
-    void Describe(Fields& fields) override { fields.Handler("ClickIt", this, &ChallengeGuid::ClickIt); }
+    void Describe(Fields& fields) override {
+        fields("card", card);
+        fields.Handler("ClickIt", this, &ChallengeGuid::ClickIt);
+    }
 
     void InitGuide(BaseGame& game) override {
+        std::optional<float> lowest;
         for (const Ref<Cell>& cell : game.allCells) {
-            if (cell->isCoin) Lift(cell->Object());
+            if (!cell->isCoin) continue;
+            Lift(cell->Object());
+            const float bottom = Object().ToLocal(cell->Object().WorldRect().min).y;
+            lowest = std::min(lowest.value_or(bottom), bottom);
         }
+        if (lowest && card) PlaceCardBelow(*lowest);
     }
 
 private:
+    /// Room for the card's tail, in the board's units.
+    static constexpr float kTailRoom = 70;
+
+    /// The board and the card are placed from different edges, so on a tall screen they would drift apart.
+    void PlaceCardBelow(float wordBottom) {
+        const float top = Object().ToLocal(card->WorldPosition()).y + card->Size().y / 2;
+        card->Place().anchoredPosition.y += wordBottom - kTailRoom - top;
+    }
+
     void ClickIt() { ReportDataManager::Extraword_expain(); }
+
+    Ref<SceneObject> card;
 };
 
 /// Lights up the cell that the butterfly sits on.
