@@ -72,12 +72,20 @@ TEST(DebugTools, TheDialogAddsCoinsAndHintsAndSwitchesTheGroup) {
     EXPECT_EQ(game.Prefs()["ABTestingRandId_New"], wasInGroupA ? 75 : 25);
 }
 
+/// The stored world, subworld and level that the player has reached.
+nlohmann::json Unlocked(RunningGame& game) {
+    nlohmann::json prefs = game.Prefs();
+    return {prefs["new_unlocked_world"], prefs["new_unlocked_sub_world"], prefs["new_unlocked_level"]};
+}
+
 TEST(DebugTools, OnlyLevelsThatExistAreUnlocked) {
     for (const char* number : {"-1", "1794", "1.5"}) {
         auto game = AtHome();
         OpenDialog(game);
+        nlohmann::json before = Unlocked(game);
         Enter(game, "Level/Field", number, "Unlock");
         EXPECT_TRUE(game.HasWindow(kDialog)) << number;
+        EXPECT_EQ(Unlocked(game), before) << number;
     }
     auto game = AtHome();
     OpenDialog(game);
