@@ -105,5 +105,13 @@ TEST(SettingsPanel, ALevelAsksForARatingOnceAndHasItsOwnButton) {
     game.WinLevel();
 }
 
+TEST(SettingsPanel, APromptDismissedAtTheFirstLevelComesAgainAtTheSecond) {
+    auto game = Launch(AtLevel(40).With("levelShowRate15", 1));
+    game.WaitForHome();
+    game.Tap("Canvas/PlayButton");
+    game.WaitForWindow(kRatePrompt);
+    EXPECT_EQ(game.Prefs()["levelShowRate40"], 1);
+}
+
 }  // namespace
 }  // namespace pemmle
