@@ -70,6 +70,36 @@ TEST(Shop, CoinsAPackAndAdRemovalAreBoughtAndKept) {
     EXPECT_FALSE(game.HasText("No ads"));
 }
 
+TEST(Shop, TheCoinButtonOpensItAsTheMapsShopAndCountsThePressInALevel) {
+    auto sources = [](RunningGame& game) {
+        std::vector<std::string> names;
+        for (const json& visit : game.Events("shop_popup")) {
+            if (visit.contains("source")) names.push_back(visit["source"]);
+        }
+        return names;
+    };
+    auto game = Launch(AtLevel(3).WithCoins(0));
+    game.EnterLevel();
+    game.Tap("NormalHint");
+    game.WaitForWindow(kShop);
+    game.Back();
+    game.WaitForWindowToClose(kShop);
+    EXPECT_THAT(game.Events("gameplay_btn_shop"), testing::IsEmpty());
+
+    game.Tap("RubyBalance");
+    game.WaitForWindow(kShop);
+    EXPECT_THAT(sources(game), testing::ElementsAre("NormalHint", "Map"));
+    EXPECT_EQ(game.Events("gameplay_btn_shop").size(), 1);
+    game.Back();
+    game.WaitForWindowToClose(kShop);
+
+    game.Back();
+    game.WaitForHome();
+    OpenShop(game);
+    EXPECT_EQ(sources(game).back(), "Map");
+    EXPECT_EQ(game.Events("gameplay_btn_shop").size(), 1) << "the home screen's button is not counted";
+}
+
 TEST(Shop, CancellingAndBeingOfflineChangeNothing) {
     auto game = InShop();
     game.Tap(kSmallPack);
