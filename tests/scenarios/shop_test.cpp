@@ -217,6 +217,30 @@ TEST(Shop, AnOfferCountsDownAndIsSoldOnce) {
     EXPECT_TRUE(game.HasButton("Offer1/Buy"));
 }
 
+TEST(Shop, AnOfferBoughtJustBeforeAKillIsGrantedOnceAndThenListedAsSold) {
+    for (int frames : {0, 2}) {
+        SCOPED_TRACE(frames);
+        auto game = Launch(Shopper());
+        game.WaitForText("Sale");
+        OpenShop(game);
+        game.WaitForButton("Offer2/Buy");
+        Buy(game, "Offer2/Buy");
+        game.Wait(frames / 30.0);
+        game.Kill();
+        game.Relaunch();
+        game.WaitForHome();
+        EXPECT_EQ(game.Coins(), kStartCoins + 1900);
+        // The server hears of it when the progress is next synchronised, and lists it as sold from then on.
+        game.Wait(2);
+        game.Relaunch();
+        OpenShop(game);
+        game.WaitForText("Bought");
+        EXPECT_FALSE(game.HasButton("Offer2/Buy"));
+        EXPECT_EQ(game.Coins(), kStartCoins + 1900);
+        EXPECT_EQ(Stored(game, "PurchasedItem"), (json{{"pemmle.offer2", 1}}));
+    }
+}
+
 TEST(Shop, AnOfferPopsUpInItsLastHourAndCanBeBoughtThere) {
     auto game = Launch(AtLevel(55).WithCoins(kStartCoins));
     game.WaitForText("Sale");
