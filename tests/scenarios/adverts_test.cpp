@@ -100,6 +100,26 @@ TEST(Adverts, LeavingTheShopOffersAVideoThatThenCoolsDown) {
     EXPECT_TRUE(visitShop());
 }
 
+TEST(Adverts, AfterTheGameHasRestartedAVideoStillPaysOnce) {
+    using namespace std::chrono_literals;
+    auto game = Launch(Player(9));
+    game.WaitForHome();
+    for (int restart = 0; restart < 2; ++restart) {
+        game.SetFocus(false);
+        game.JumpClock(2h + 1s);
+        game.SetFocus(true);
+        game.WaitForScene("Init");
+        game.WaitForHome();
+    }
+    game.Tap("RubyBalance");
+    game.Tap("CloseButton");
+    game.Tap("WatchButton");
+    ClaimGift(game);
+    game.Wait(2);
+    EXPECT_EQ(game.Coins(), kStartCoins + kVideoCoins);
+    EXPECT_EQ(PostedRows(game, "ad_video_complete").size(), 1);
+}
+
 TEST(Adverts, InterstitialsKeepTheirLevelAndCoolDown) {
     auto game = InLevel(Player(kFirstInterstitialLevel - 2));
     EXPECT_FALSE(WinShowsInterstitial(game));

@@ -70,6 +70,36 @@ TEST(Shop, CoinsAPackAndAdRemovalAreBoughtAndKept) {
     EXPECT_FALSE(game.HasText("No ads"));
 }
 
+TEST(Shop, TheCoinButtonOpensItAsTheMapsShopAndCountsThePressInALevel) {
+    auto sources = [](RunningGame& game) {
+        std::vector<std::string> names;
+        for (const json& visit : game.Events("shop_popup")) {
+            if (visit.contains("source")) names.push_back(visit["source"]);
+        }
+        return names;
+    };
+    auto game = Launch(AtLevel(3).WithCoins(0));
+    game.EnterLevel();
+    game.Tap("NormalHint");
+    game.WaitForWindow(kShop);
+    game.Back();
+    game.WaitForWindowToClose(kShop);
+    EXPECT_THAT(game.Events("gameplay_btn_shop"), testing::IsEmpty());
+
+    game.Tap("RubyBalance");
+    game.WaitForWindow(kShop);
+    EXPECT_THAT(sources(game), testing::ElementsAre("NormalHint", "Map"));
+    EXPECT_EQ(game.Events("gameplay_btn_shop").size(), 1);
+    game.Back();
+    game.WaitForWindowToClose(kShop);
+
+    game.Back();
+    game.WaitForHome();
+    OpenShop(game);
+    EXPECT_EQ(sources(game).back(), "Map");
+    EXPECT_EQ(game.Events("gameplay_btn_shop").size(), 1) << "the home screen's button is not counted";
+}
+
 TEST(Shop, CancellingAndBeingOfflineChangeNothing) {
     auto game = InShop();
     game.Tap(kSmallPack);
@@ -185,6 +215,30 @@ TEST(Shop, AnOfferCountsDownAndIsSoldOnce) {
     EXPECT_TRUE(game.HasText("Bought"));
     EXPECT_FALSE(game.HasButton("Offer2/Buy"));
     EXPECT_TRUE(game.HasButton("Offer1/Buy"));
+}
+
+TEST(Shop, AnOfferBoughtJustBeforeAKillIsGrantedOnceAndThenListedAsSold) {
+    for (int frames : {0, 2}) {
+        SCOPED_TRACE(frames);
+        auto game = Launch(Shopper());
+        game.WaitForText("Sale");
+        OpenShop(game);
+        game.WaitForButton("Offer2/Buy");
+        Buy(game, "Offer2/Buy");
+        game.Wait(frames / 30.0);
+        game.Kill();
+        game.Relaunch();
+        game.WaitForHome();
+        EXPECT_EQ(game.Coins(), kStartCoins + 1900);
+        // The server hears of it when the progress is next synchronised, and lists it as sold from then on.
+        game.Wait(2);
+        game.Relaunch();
+        OpenShop(game);
+        game.WaitForText("Bought");
+        EXPECT_FALSE(game.HasButton("Offer2/Buy"));
+        EXPECT_EQ(game.Coins(), kStartCoins + 1900);
+        EXPECT_EQ(Stored(game, "PurchasedItem"), (json{{"pemmle.offer2", 1}}));
+    }
 }
 
 TEST(Shop, AnOfferPopsUpInItsLastHourAndCanBeBoughtThere) {

@@ -154,10 +154,13 @@ void PauseMusic(bool paused) {
 }
 
 void OnLoaded(const Param& ad) {
+    Log::Error("AdManager  onAdLoaded  adKind=={}", ad.adType);
     if (ad.Is(AdKind::rewardVideo)) AdManager::onRewardedVideoAvailabilityChangedEvent(true);
     if (!ad.Is(AdKind::banner)) return;
     if (adState.bannerWanted) AdManager::ShowBanner();
-    ReportImpression(BQAnalyReport::BannerAD, AdManager::Location_banner, ad, ADUtil::FetchBannerAdEcpm());
+    std::string ecpm = ADUtil::FetchBannerAdEcpm();
+    Log::Error("ADManager  bannerInfo  ecpm  pre={}  cur={}", ecpm, ParseEcpm(ecpm));
+    ReportImpression(BQAnalyReport::BannerAD, AdManager::Location_banner, ad, ecpm);
 }
 
 void OnLoadFailed(const Param& ad) {
@@ -190,6 +193,7 @@ void OnInterstitialDisplayed(const Param& ad) {
 }
 
 void OnDisplayed(const Param& ad) {
+    Log::Error("AdManager  onAdDisplayed  adKind=={}", ad.adType);
     if (ad.Is(AdKind::interstitial)) {
         OnInterstitialDisplayed(ad);
     } else if (ad.Is(AdKind::rewardVideo)) {
