@@ -45,10 +45,17 @@ const Command clock("clock", [](const Arguments& arguments) {
     return Json{{"now", date::format("%FT%TZ", Time::UtcNow())}};
 });
 
-const Command stats("stats", [](const Arguments&) {
+/// With a number, the times are those of that many frames at the end.
+const Command stats("stats", [](const Arguments& arguments) {
+    std::vector<double> recent = frameMilliseconds;
+    if (!arguments.words.empty()) {
+        if (arguments.Number(0) < 0) throw std::invalid_argument("cannot count fewer than no frames");
+        const auto count = std::min(static_cast<std::size_t>(arguments.Number(0)), recent.size());
+        recent.erase(recent.begin(), recent.end() - static_cast<std::ptrdiff_t>(count));
+    }
     return Json{{"frames", frameMilliseconds.size()},
-                {"update_ms_p50", Percentile(frameMilliseconds, 50)},
-                {"update_ms_p99", Percentile(frameMilliseconds, 99)},
+                {"update_ms_p50", Percentile(recent, 50)},
+                {"update_ms_p99", Percentile(recent, 99)},
                 {"objects", Scenes::ObjectCount()},
                 {"listeners", EventDispatcher::ListenerCount()},
                 {"rss_mb", ResidentMegabytes()}};
