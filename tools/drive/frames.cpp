@@ -2,6 +2,7 @@
 #include <date/date.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <fstream>
 
 #include "driver.h"
@@ -25,6 +26,13 @@ double Percentile(std::vector<double> values, std::size_t percent) {
     auto nth = values.begin() + static_cast<std::ptrdiff_t>((values.size() - 1) * percent / 100);
     std::ranges::nth_element(values, nth);
     return *nth;
+}
+
+/// The processor time of the game's thread, which other programs on a busy machine do not lengthen.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double ResidentMegabytes() {
@@ -64,13 +72,12 @@ const Command stats("stats", [](const Arguments& arguments) {
 }  // namespace
 
 void RunFrames(std::int64_t count) {
-    using Clock = std::chrono::steady_clock;
     for (; count > 0; --count) {
         Http::Settle();
         Loom::WaitForJobs();
-        Clock::time_point start = Clock::now();
+        const double start = ThreadMilliseconds();
         Loop::Step();
-        frameMilliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        frameMilliseconds.push_back(ThreadMilliseconds() - start);
     }
 }
 
