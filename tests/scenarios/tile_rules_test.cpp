@@ -168,6 +168,34 @@ TEST(TileRules, TheLargestPairBoardsAreWon) {
     EXPECT_TRUE(isWon());
 }
 
+/// Only an optimised build without sanitizers runs at the speed of the game as shipped.
+#if defined(__OPTIMIZE__) && !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
+constexpr bool kTimesCount = true;
+#else
+constexpr bool kTimesCount = false;
+#endif
+
+TEST(TileRules, TheLargestBoardTakesLittleTimeAFrameWhilePlayedWithEveryProp) {
+    if (!kTimesCount) GTEST_SKIP() << "frame times mean little in this build";
+    auto game = Play(AtTileLevel(kPlayOnWeek, kLevelCount)
+                         .With("tileundopropcount", 1)
+                         .With("tilemagnetitepropcount", 1)
+                         .With("tileshufflepropcount", 1));
+    ASSERT_EQ(Tiles(game).size(), 117u) << "the largest board";
+    const int start = game.Send("stats")["frames"];
+    for (int taps = 0; taps < 4; ++taps) TapEquals(game, 1);
+    for (const char* prop : {"Shuffle", "Recall", "Magnet"}) {
+        game.Tap(prop);
+        game.Wait(1.5);
+    }
+    TapEquals(game, 1);  // for the magnet
+    game.Wait(1);
+    game.Solve();
+    const int frames = game.Send("stats")["frames"].get<int>() - start;
+    EXPECT_LT(game.Send("stats " + std::to_string(frames))["update_ms_p99"], 2.0) << "over " << frames << " frames";
+    game.WaitForPage("UITileGameSuccess");
+}
+
 /// Taking the first pair in sight gets stuck on some deals.
 RunningGame StuckInMahjong() {
     for (int seed = 1; seed <= 20; ++seed) {

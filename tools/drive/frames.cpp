@@ -2,6 +2,8 @@
 #include <date/date.h>
 #include <unistd.h>
 
+#include <ctime>
+#include <deque>
 #include <fstream>
 
 #include "driver.h"
@@ -48,6 +50,24 @@ private:
 
 FrameTimes frameTimes;
 
+/// The last frames one by one, for the times of a stretch at the end of a run.
+constexpr std::size_t kRecentFrames = 30 * 3600;
+std::deque<double> recentFrames;
+
+double Percentile(std::vector<double> values, std::size_t percent) {
+    if (values.empty()) return 0;
+    auto nth = values.begin() + static_cast<std::ptrdiff_t>((values.size() - 1) * percent / 100);
+    std::ranges::nth_element(values, nth);
+    return *nth;
+}
+
+/// The processor time of the game's thread, which other programs on a busy machine do not lengthen.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double ResidentMegabytes() {
     double totalPages = 0;
     double residentPages = 0;
@@ -66,10 +86,18 @@ const Command clock("clock", [](const Arguments& arguments) {
     return Json{{"now", date::format("%FT%TZ", Time::UtcNow())}};
 });
 
-const Command stats("stats", [](const Arguments&) {
+/// With a number, the times are those of that many frames at the end (at most the last hour of game time).
+const Command stats("stats", [](const Arguments& arguments) {
+    std::vector<double> recent(recentFrames.begin(), recentFrames.end());
+    if (!arguments.words.empty()) {
+        if (arguments.Number(0) < 0) throw std::invalid_argument("cannot count fewer than no frames");
+        const auto count = std::min(static_cast<std::size_t>(arguments.Number(0)), recent.size());
+        recent.erase(recent.begin(), recent.end() - static_cast<std::ptrdiff_t>(count));
+    }
+    const bool all = arguments.words.empty();
     return Json{{"frames", frameTimes.Count()},
-                {"update_ms_p50", frameTimes.Percentile(50)},
-                {"update_ms_p99", frameTimes.Percentile(99)},
+                {"update_ms_p50", all ? frameTimes.Percentile(50) : Percentile(recent, 50)},
+                {"update_ms_p99", all ? frameTimes.Percentile(99) : Percentile(recent, 99)},
                 {"objects", Scenes::ObjectCount()},
                 {"listeners", EventDispatcher::ListenerCount()},
                 {"rss_mb", ResidentMegabytes()}};
@@ -78,13 +106,15 @@ const Command stats("stats", [](const Arguments&) {
 }  // namespace
 
 void RunFrames(std::int64_t count) {
-    using Clock = std::chrono::steady_clock;
     for (; count > 0; --count) {
         Http::Settle();
         Loom::WaitForJobs();
-        Clock::time_point start = Clock::now();
+        const double start = ThreadMilliseconds();
         Loop::Step();
-        frameTimes.Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        const double milliseconds = ThreadMilliseconds() - start;
+        frameTimes.Add(milliseconds);
+        recentFrames.push_back(milliseconds);
+        if (recentFrames.size() > kRecentFrames) recentFrames.pop_front();
     }
 }
 

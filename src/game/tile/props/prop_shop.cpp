@@ -111,8 +111,7 @@ protected:
     void OnBeginOpen(bool) override {
         lockPanel->SetActive(false);
         CountDownToActivityEnd(*countDown);
-        for (const auto& card : std::exchange(items, {})) card->Destroy();
-        ShowPacks();
+        ShowCards();
     }
 
     virtual void ShowPacks() = 0;
@@ -131,6 +130,11 @@ protected:
     }
 
 private:
+    void ShowCards() {
+        for (const auto& card : std::exchange(items, {})) card->Destroy();
+        ShowPacks();
+    }
+
     void BuyProduct(const DataShopItem& item) {
         if (lockPanel->ActiveSelf()) return Log::Info("Purchase in progress!");
         if (NetworkCheckUtility::NotReachable()) return UIManager::ShowMessage("There is no networking.");
@@ -148,6 +152,7 @@ private:
         lockPanel->SetActive(false);
         if (!bought) return Log::Error("BuyFinishCallback is null");
         RecordPurchase(item);
+        ShowCards();  // with the purchases that are left
         TilePageSteps::ShowGranted(item.listProps, PropFrom::Shop);
     }
 
