@@ -58,6 +58,7 @@ TEST_F(Addresses, ThatTheNumberedSoundsAndScreensAllResolve) {
         {"starfall{}.wav", "wav", 1, 3},
         {"starhomefall{}.wav", "wav", 1, 3},
         {"DailymapLoading_S{}.prefab", "prefab", 0, 3},
+        {"{}.txt", "txt", 3, 8},  // the bonus words, by length
     };
     for (const Numbered& row : numbered) {
         for (int number = row.first; number <= row.last; ++number) {
