@@ -46,7 +46,7 @@ TEST_F(Addresses, ThatTheLayoutsNameAllResolve) {
 }
 
 /// Addresses put together at run time, over every value the game can put in.
-TEST_F(Addresses, ThatTheNumberedSoundsAndScreensAllResolve) {
+TEST_F(Addresses, ThatTheNumberedAddressesAllResolve) {
     struct Numbered {
         std::string_view pattern;
         std::string_view extension;
