@@ -130,17 +130,24 @@ void RankData::Describe(JsonFields& fields) {
     fields("rankList", rankList);
 }
 
-void RankData::PlaceOwnRow(InsightRankPlayer own) {
-    if (rankList.empty()) return rankList.push_back(std::move(own));
-    if (own.score < rankList.back().score) return;
+const std::vector<InsightRankPlayer>& RankData::Rows() const {
+    static const std::vector<InsightRankPlayer> kNone;
+    return rankList ? *rankList : kNone;
+}
 
-    if (myRank >= 1 && myRank <= std::min<int>(kMostRows, std::ssize(rankList))) {
-        rankList.erase(rankList.begin() + myRank - 1);
+void RankData::PlaceOwnRow(InsightRankPlayer own) {
+    if (!rankList) {
+        rankList.emplace().push_back(std::move(own));
+        return;
     }
-    auto place = std::ranges::find_if(rankList, [&](const InsightRankPlayer& row) { return row.score <= own.score; });
-    if (const auto above = place - rankList.begin(); above < kMostRows) {
+    std::vector<InsightRankPlayer>& rows = *rankList;
+    if (rows.empty() || own.score < rows.back().score) return;
+
+    if (myRank >= 1 && myRank <= std::min<int>(kMostRows, std::ssize(rows))) rows.erase(rows.begin() + myRank - 1);
+    auto place = std::ranges::find_if(rows, [&](const InsightRankPlayer& row) { return row.score <= own.score; });
+    if (const auto above = place - rows.begin(); above < kMostRows) {
         myRank = static_cast<int>(above) + 1;
-        rankList.insert(place, std::move(own));
+        rows.insert(place, std::move(own));
     }
 }
 

@@ -40,11 +40,13 @@ inline constexpr int kMostRows = 200;
 struct RankData {
     /// The player's place, from 1; it can lie beyond the list. 0 when they have none.
     int myRank = 0;
-    std::vector<InsightRankPlayer> rankList;  ///< best first
+    /// Best first. None when the service sent no list, which is not the same as an empty one.
+    std::optional<std::vector<InsightRankPlayer>> rankList;
 
     void Describe(JsonFields& fields);
+    const std::vector<InsightRankPlayer>& Rows() const;
     /// Puts the player where their score belongs, in place of the server's row for them, which may be out of date.
-    /// A score below the whole list leaves it as it is.
+    /// A score below the whole list, or an empty list, leaves it as it is; without a list the player is its only row.
     void PlaceOwnRow(InsightRankPlayer own);
 };
 

@@ -94,7 +94,7 @@ public:
     void BindData(const RankData& data, int newIndex) {
         index = newIndex;
         Object().SetName(fmt::format("Scroll{:02}", index));
-        Show(data.rankList.at(index), index + 1);
+        Show(data.Rows().at(index), index + 1);
         for (int medal = 0; medal < std::ssize(topThreeObjs); ++medal) topThreeObjs[medal]->SetActive(medal == index);
 
         // Not in `OnCreate`: a list can arrive while its tab is hidden, and then its rows are filled first.
@@ -147,7 +147,7 @@ private:
         if (!fetched) return;
         const RankDataManager& ranks = DataManager::RankDataMg();
         data = allTime ? ranks.allRankData : ranks.monthRankData;
-        dataCount = std::min<int>(std::ssize(data.rankList), InsightRankMgr::kMostRows);
+        dataCount = std::min<int>(std::ssize(data.Rows()), InsightRankMgr::kMostRows);
         // With room at the end for the sticky row, which would otherwise cover the last one.
         content->SetHeight(Pitch() * static_cast<float>(dataCount) + cellHeight);
         FadeCupRankItem->Show(InsightRankMgr::OwnRow(Ranking()), data.myRank);

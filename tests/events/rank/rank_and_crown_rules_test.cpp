@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "data/config/sheets.h"
 #include "events/rank/insight_rank_mgr.h"
 #include "events/seasons/season_data_manager.h"
+#include "framework/utils/json.h"
 #include "support/engine_test.h"
 
 namespace pemmle {
@@ -14,6 +16,7 @@ TEST(OwnRow, GoesWhereItsScoreBelongs) {
         int myRank, own;
         std::vector<int> expected;
         int expectedRank;
+        bool sent = true;  ///< false: the reply held no list
     };
     const Case cases[] = {
         {{900, 700, 500}, 3, 800, {900, 800, 700}, 2},
@@ -21,18 +24,22 @@ TEST(OwnRow, GoesWhereItsScoreBelongs) {
         {{900, 700, 500}, 0, 700, {900, 700, 700, 500}, 2},
         {{900, 700, 500}, 4, 950, {950, 900, 700, 500}, 1},  // a place beyond the list removes no one
         {{900, 700, 500}, -1, 600, {900, 700, 600, 500}, 3},
-        {{}, 0, 10, {10}, 0},
+        {{}, 0, 10, {}, 0},           // nobody is ranked yet
+        {{}, 0, 10, {10}, 0, false},  // or a null one
     };
     for (const Case& each : cases) {
-        InsightRankMgr::RankData data;
-        data.myRank = each.myRank;
-        for (int score : each.listed) data.rankList.emplace_back().score = score;
+        Json reply{{"myRank", each.myRank}, {"rankList", nullptr}};
+        if (each.sent) {
+            reply["rankList"] = Json::array();
+            for (int score : each.listed) reply["rankList"].push_back({{"score", score}});
+        }
+        auto data = FromJson<InsightRankMgr::RankData>(reply.dump());
         InsightRankPlayer own;
         own.score = each.own;
         data.PlaceOwnRow(own);
 
         std::vector<int> scores;
-        for (const InsightRankPlayer& row : data.rankList) scores.push_back(row.score);
+        for (const InsightRankPlayer& row : data.Rows()) scores.push_back(row.score);
         EXPECT_EQ(scores, each.expected) << each.own;
         EXPECT_EQ(data.myRank, each.expectedRank) << each.own;
     }
