@@ -181,6 +181,19 @@ TEST(Tournament, VanishesForAPlayerWithoutAPlace) {
     EXPECT_EQ(game.Scene(), "PlayScene1080P");
 }
 
+TEST(Tournament, ButtonIgnoresATapThatFollowsTheLastClosely) {
+    auto game = WithStars(3);
+    game.SetNetwork(false);  // a tap then only shows a toast, which leaves the button free
+    game.Wait(2);
+    game.Tap(kButton);
+    game.Wait(0.5);
+    game.Tap(kButton);
+    EXPECT_EQ(game.Events("Tournament_btn_click").size(), 1u);
+    game.Wait(2);
+    game.Tap(kButton);
+    EXPECT_EQ(game.Events("Tournament_btn_click").size(), 2u);
+}
+
 TEST(Tournament, OwnRowFloatsUntilItIsReachedAndCanBeRenamed) {
     auto game = WithStars(3, Entrant().With("weekrank_guide_changename", 0));
     OpenList(game);

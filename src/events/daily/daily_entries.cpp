@@ -62,7 +62,7 @@ void DailyPlayButton::OnClick() {
 
 void DailyPlayButton::ShowGuide() {
     IntPrefData& step = DataManager::GuideData().NewDailyGuidStep;
-    if (step() > Const::DailyGuidStep1 || XUtils::GetTodayisnotPlayed()) return;
+    if (!IsDailyUnlocked() || step() > Const::DailyGuidStep1 || XUtils::GetTodayisnotPlayed()) return;
     step = Const::DailyGuidStep2;
     ToDailyScene = true;
     hand = ResMgr::Instantiate("DailyHomeGuide.prefab", Object());

@@ -52,18 +52,20 @@ void DailyProgressBar::Init(int words) {
     const DateParts today = PartsOf(Time::LocalNow());
     todayKey = XUtils::GetDailyChallengeKey("DailyProgressBar", today.year, today.month, today.day);
     CurrentLenth = std::clamp(UPlayerPrefs::GetInt(todayKey), 0, MaxNums());
+    getStars = StarsAt(CurrentLenth);  // a resumed level shows all that it had
     Draw();
 }
 
 void DailyProgressBar::ShowResultOf(const DailyProgressBar& other) {
     ThreeInts = other.ThreeInts;
     CurrentLenth = other.CurrentLenth;
+    getStars = other.getStars;
     Draw();
 }
 
 void DailyProgressBar::Draw() {
     shownCatches = CurrentLenth;
-    litStars = Stars();
+    litStars = arrivedStars = Stars();
     picImage->fillAmount = FillAt(shownCatches);
     total->SetText(std::to_string(shownCatches));
     for (int i = 0; i < kDailyStars; ++i) {
@@ -78,11 +80,14 @@ int DailyProgressBar::StarsAt(int catches) const {
 
 void DailyProgressBar::CatchedButterfly() {
     CurrentLenth = std::min(CurrentLenth + 1, MaxNums());
+    getStars = StarsAfterCatch(ThreeInts, getStars, CurrentLenth);
     UPlayerPrefs::SetInt(todayKey, CurrentLenth);
 }
 
 void DailyProgressBar::OnButterflyArrived() {
     shownCatches = std::min(shownCatches + 1, CurrentLenth);
+    // Each butterfly brings the star that its catch lit.
+    arrivedStars = std::min(StarsAfterCatch(ThreeInts, arrivedStars, shownCatches), getStars);
     StartRoutine(Doprogressbar());
 }
 
@@ -91,7 +96,7 @@ Routine DailyProgressBar::Doprogressbar() {
     total->SetText(std::to_string(shownCatches));
     Tween::KillAll(picImage);
     co_await Tween::Fill(picImage, FillAt(shownCatches), kFillTime);
-    while (litStars < StarsAt(shownCatches)) {
+    while (litStars < arrivedStars) {
         stars[litStars++]->Celebrate();
         ExplainStars();
     }

@@ -41,7 +41,7 @@ public:
     /// The level is over: its count is no longer kept.
     void ForgetCount() const;
 
-    int Stars() const { return StarsAt(CurrentLenth); }
+    int Stars() const { return getStars; }
     /// The tip of the fill, in the world.
     Vec2 FillTip() const;
     Vec2 StarPosition(int index) const;
@@ -61,7 +61,9 @@ private:
     std::string todayKey;
     StarThresholds ThreeInts{};
     int CurrentLenth = 0;
+    int getStars = 0;
     int shownCatches = 0;
+    int arrivedStars = 0;
     int litStars = 0;
 };
 

@@ -33,6 +33,11 @@ StarThresholds ThresholdsFor(int words, std::string_view levelStar, bool inTutor
     return {share(parts[0]), share(parts[1]), share(parts[2])};
 }
 
+int StarsAfterCatch(const StarThresholds& thresholds, int lit, int catches) {
+    const bool lightsOne = lit < kDailyStars && catches >= thresholds.at(lit);
+    return lightsOne ? lit + 1 : lit;
+}
+
 RewardTrack RewardTrack::FromSheet() {
     const DailyChallengeConfig_Data& row = Sheets::kDailyChallenge->First();
     RewardTrack track{NumbersIn<int>(row.rewardStar), NumbersIn<int>(row.rewardCoin)};

@@ -15,6 +15,10 @@ using StarThresholds = std::array<int, kDailyStars>;
 /// `levelStar` is the sheet's list of shares of the level's words. An unusable one gives way to a built-in list.
 StarThresholds ThresholdsFor(int words, std::string_view levelStar, bool inTutorial);
 
+/// The stars lit after one more catch, when `lit` were lit before it. A catch lights one star at most, so two stars
+/// that share a threshold take two catches, even when the bar is already full.
+int StarsAfterCatch(const StarThresholds& thresholds, int lit, int catches);
+
 /// The month's prizes. Step i pays `coins[i]` when the month's total reaches `stars[i]`.
 struct RewardTrack {
     static RewardTrack FromSheet();

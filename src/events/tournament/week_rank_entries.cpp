@@ -14,7 +14,9 @@ namespace pemmle {
 
 namespace {
 
-constexpr double kClickGuardTime = 2;
+/// A tap is ignored for this long after the last one, or for as many ticks of the clock, whichever ends first.
+constexpr float kClickGuardTime = 2;
+constexpr int kClickGuardTicks = 2;
 
 /// A player who left between the result and its prize needs the button to get back to it.
 bool HasTournamentToShow() {
@@ -53,17 +55,19 @@ private:
         const std::chrono::hh_mm_ss left{std::chrono::seconds(remainSeconds)};
         countDownTime->SetText(
             fmt::format("{:02}:{:02}:{:02}", left.hours().count(), left.minutes().count(), left.seconds().count()));
+        if (canClickCountDown > 0) --canClickCountDown;
     }
 
     void OnClick() {
-        if (Time::Now() < nextClickTime) return;
-        nextClickTime = Time::Now() + kClickGuardTime;
+        if (canClickCountDown > 0) return;
+        canClickCountDown = kClickGuardTicks;
+        Timer::Schedule(this, kClickGuardTime, [this] { canClickCountDown = 0; });
         WeekendRankManager::Instance->OnClickEnterBtn();
         onClickCallback();
     }
 
     Ref<Text> rankText, countDownTime;
-    double nextClickTime = 0;
+    int canClickCountDown = 0;
 };
 
 /// A bubble beside the button. It stands in nobody's way, and goes at a tap.

@@ -34,7 +34,8 @@ using EventDispatcher::TriggerEvent;
 constexpr int kRoomSize = 50;
 
 // Seconds.
-constexpr float kListDelay = 0.3f;  // for the window's entrance
+constexpr float kListDelay = 0.3f;  // for the result window's entrance
+constexpr float kRefillDelay = 0.1f;
 constexpr float kCoinFlightTime = 1;
 constexpr float kLongestCollection = 5;
 
@@ -171,7 +172,7 @@ private:
     Routine Fill() {
         content->blocksRaycasts = false;
         ShowPlace();
-        co_await Seconds(kListDelay);
+        co_await Seconds(kRefillDelay);
         loadMask->SetActive(false);
         rankListView->SetRankList(curRankList, {this, &WeekRankListDialog::OnFilled});
     }

@@ -77,6 +77,19 @@ TEST(DailyRules, ThresholdsFollowTheSheetWhenItIsUsable) {
     EXPECT_EQ(ThresholdsFor(10, "0.3|0.6|1", true), (StarThresholds{1, 4, 8}));
 }
 
+TEST(DailyRules, ACatchLightsOneStarAtMost) {
+    // Three words: the second and third stars both need two catches.
+    const StarThresholds shared = ThresholdsFor(3, "", false);
+    ASSERT_EQ(shared, (StarThresholds{1, 2, 2}));
+    int lit = 0;
+    for (auto [catches, expected] : {std::pair{1, 1}, {2, 2}, {2, 3}, {2, 3}}) {
+        lit = StarsAfterCatch(shared, lit, catches);
+        EXPECT_EQ(lit, expected) << "after the catch that made " << catches;
+    }
+    EXPECT_EQ(StarsAfterCatch({1, 4, 6}, 1, 3), 1);
+    EXPECT_EQ(StarsAfterCatch({0, 4, 6}, 0, 0), 1);
+}
+
 TEST(DailyRules, TheTrackSpacesItsStepsEvenly) {
     const RewardTrack track{{5, 10, 20, 30, 40}, {}};
     for (auto [total, level, fill] :
