@@ -6,6 +6,7 @@
 #include "data/models/business_data.h"
 #include "data/models/level_data.h"
 #include "engine/core/settings.h"
+#include "monetization/store/purchase_data.h"
 #include "reporting_test.h"
 
 namespace pemmle {
@@ -122,6 +123,30 @@ TEST_F(EventReports, TheExceptionReportCannotReenterItself) {
     // A long trace is cut to 18 characters, not bytes, so the report stays readable text.
     PostUseExceptoin_new("FileError: disk", "Диск переполнен: нет места");
     EXPECT_EQ(Last("PlayerExceptionType").params["info"], "Диск переполнен: н");
+}
+
+TEST_F(EventReports, TheStoredSpendIsCheckedAgainstThePurchasesToTheCent) {
+    // Two offers at 1.99 and one at 4.99 make 8.97. Only a stored total more than ten cents above that is suspect, and
+    // it is kept as it is; a lower one is raised.
+    struct Case {
+        float stored, kept;
+        bool reported;
+    };
+    for (auto [stored, kept, reported] : {Case{8.00f, 8.97f, false},
+                                          {9.09f, 9.09f, true},
+                                          {9.02f, 9.02f, false},
+                                          {9.07f, 9.07f, false},
+                                          {9.08f, 9.08f, true}}) {
+        ReloadModels();
+        DataManager::ShopData().SetPurchasedItems({{"pemmle.offer1", 2}, {"pemmle.offer2", 1}});
+        BusinessData& business = DataManager::BusinessData();
+        business.SetPlayerCostMoney(stored);
+        Sent();
+
+        EXPECT_FLOAT_EQ(business.PlayerCostMoney(), 8.97f) << stored;
+        EXPECT_FLOAT_EQ(UPlayerPrefs::GetFloat("PlayerCostMoney"), kept) << stored;
+        EXPECT_EQ(Sent() == Names{"PlayerCostMoneyErrorReport"}, reported) << stored;
+    }
 }
 
 }  // namespace

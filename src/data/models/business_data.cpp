@@ -1,5 +1,7 @@
 #include "data/models/business_data.h"
 
+#include <cmath>
+
 #include "analytics/eventlog/report_data_manager.h"
 #include "data/models/data_manager.h"
 #include "engine/core/enum_names.h"
@@ -10,8 +12,17 @@ namespace pemmle {
 namespace {
 
 constexpr char kCostMoneyKey[] = "PlayerCostMoney";
-/// Dollars by which the stored total may exceed the purchase history without being reported.
-constexpr float kCostTolerance = 0.1f;
+/// Cents by which the stored total may exceed the purchase history without being reported.
+constexpr long long kCostToleranceCents = 10;
+
+/// Spending is summed in whole cents, as prices are written, so that sums of binary fractions cannot tip the check.
+long long CentsOf(float dollars) {
+    return std::llround(static_cast<double>(dollars) * 100);
+}
+
+float DollarsOf(long long cents) {
+    return static_cast<float>(static_cast<double>(cents) / 100);
+}
 
 }  // namespace
 
@@ -25,18 +36,18 @@ int BusinessData::PlayerTagValue() const {
 }
 
 float BusinessData::PlayerCostMoney() {
-    float computed = 0;
+    long long computed = 0;
     for (const auto& [productId, count] : DataManager::ShopData().PurchasedItems()) {
-        computed += GetPrice(productId) * static_cast<float>(count);
+        computed += CentsOf(GetPrice(productId)) * count;
     }
-    float stored = UPlayerPrefs::GetFloat(kCostMoneyKey);
-    if (stored - computed > kCostTolerance) {
-        ReportDataManager::PlayerCostMoneyErrorReport(stored, computed);
-        Log::Info("PlayerCostMoneyErrorReport{}_{}", stored, computed);
+    long long stored = CentsOf(UPlayerPrefs::GetFloat(kCostMoneyKey));
+    if (stored - computed > kCostToleranceCents) {
+        ReportDataManager::PlayerCostMoneyErrorReport(DollarsOf(stored), DollarsOf(computed));
+        Log::Info("PlayerCostMoneyErrorReport{}_{}", DollarsOf(stored), DollarsOf(computed));
     } else if (computed > stored) {
-        SetPlayerCostMoney(computed);
+        SetPlayerCostMoney(DollarsOf(computed));
     }
-    return computed;
+    return DollarsOf(computed);
 }
 
 void BusinessData::SetPlayerCostMoney(float dollars) {
