@@ -127,7 +127,8 @@ void WaitFor(const std::function<bool()>& isSo) {
     }
 }
 
-void TapTile(const Ref<BaseBlock>& tile) {
+/// Takes its handle by value: the frames it runs may free the list or the rule that the caller's handle lives in.
+void TapTile(Ref<BaseBlock> tile) {
     std::optional<Vec2> pixel;
     WaitFor([&] {
         if (!tile) return true;
@@ -151,7 +152,9 @@ bool SolveTiles() {
     }
     if (IsMode(TilePlayMode::kMahjong) && page->rule->selectedBlock) TapTile(page->rule->selectedBlock);
     // A flip board that is stuck frees its covered tiles, which gives more to plan.
-    for (BlockList plan = PlanPairs(*page); !plan.empty(); plan = page ? PlanPairs(*page) : BlockList{}) {
+    // Any tap may end the level and take the page with it.
+    auto planOnPage = [&page] { return page ? PlanPairs(*page) : BlockList{}; };
+    for (BlockList plan = planOnPage(); !plan.empty(); plan = planOnPage()) {
         for (const Ref<BaseBlock>& tile : plan) {
             if (!page || tile != page->rule->selectedBlock) TapTile(tile);
         }
