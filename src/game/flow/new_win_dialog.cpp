@@ -230,7 +230,10 @@ void NewWinDialog::ShowResults() {
     m_extraCanvasGroup->alpha = 1;
     m_extraCanvasGroup->Object().SetActive(bonusCoins > 0 && DataManager::PlayerData().Unlocked_ExtraWord());
 
-    levelCount = std::ssize(DataManager::WordData().GameNormalSubWorld()->gamelevellist);
+    // The next subworld's file may still be on its way, or have failed to load: its size is known without it.
+    const SubWorld* subWorld = DataManager::WordData().GameNormalSubWorld();
+    levelCount = subWorld ? std::ssize(subWorld->gamelevellist)
+                          : LevelData::LevelsInSubWorld(levels.UnlockedWorld(), levels.UnlockedSubWorld());
     levelsPassed = levels.UnlockedLevel() == 0 ? levelCount : levels.UnlockedLevel();
     ShowProgress(levelsPassed - 1);
     GiftBoxObject->SetActive(isLastLevel);
