@@ -64,6 +64,14 @@ int Hearts(RunningGame& game) {
     return Pref(game, "TileUserHeartCount");
 }
 
+/// Moves the wall clock on, and lets the game run until the refill has credited what it owes.
+void WaitForHeartsAfter(RunningGame& game, std::chrono::seconds away, int hearts) {
+    constexpr double kRefillPatience = 100;
+    game.JumpClock(away);
+    game.WaitUntil(
+        std::to_string(hearts) + " hearts", [&] { return Hearts(game) == hearts; }, kRefillPatience);
+}
+
 /// Taps the hole of each step, or anywhere when it has none.
 void FollowGuides(RunningGame& game) {
     for (game.Wait(1.5); game.HasButton("Guide/Shade") || game.HasButton("Guide/Hole"); game.Wait(1.5)) {
@@ -207,9 +215,7 @@ TEST(TileJourney, WithoutHeartsThePlayerWaitsOrPays) {
     EXPECT_EQ(Hearts(game), 1);
 
     // Both the map's counter and the page's run out.
-    game.JumpClock(29min);
-    game.Wait(100);
-    EXPECT_EQ(Hearts(game), 2);
+    WaitForHeartsAfter(game, 29min, 2);
 
     game.Relaunch(3h);
     OpenMap(game);
@@ -232,9 +238,7 @@ TEST(TileJourney, TheLastHeartGoesWithALossAndComesBackWithinHalfAnHour) {
     game.Tap("CloseButton");
     EXPECT_EQ(Hearts(game), 0);
 
-    game.JumpClock(30min);
-    game.Wait(30);
-    EXPECT_EQ(Hearts(game), 1);
+    WaitForHeartsAfter(game, 30min, 1);
     game.Tap("Start");
     game.WaitForPage("UITileGameMain");
 }
