@@ -56,14 +56,15 @@ TEST(Board, JudgesSwipes) {
 TEST(Board, ASwipeWithinOneFrameMissesNoLetter) {
     auto game = Playing(AtLevel(1794));
     for (int round = 0; round < 6; ++round) {
-        game.Send("hold" + PointsOf(game, "GRACO"));
-        game.Send("hold" + PointsOf(game, "C"));
-        game.Send("hold" + PointsOf(game, "E"));
+        // S N A I Z in one frame, back onto I, then on to L: SNAIL.
+        game.Send("hold" + PointsOf(game, "SNAIZ"));
+        game.Send("hold" + PointsOf(game, "I"));
+        game.Send("hold" + PointsOf(game, "L"));
         EXPECT_EQ(VerdictOn(game, "release"), round == 0 ? "match" : "repeat") << "after " << round << " shuffles";
-        std::string before = PointsOf(game, "GVRCAO");
+        std::string before = PointsOf(game, "LSNIZA");
         game.Tap("Shuffle");
         game.Wait(1);
-        EXPECT_NE(PointsOf(game, "GVRCAO"), before);
+        EXPECT_NE(PointsOf(game, "LSNIZA"), before);
     }
 }
 

@@ -114,7 +114,7 @@ TEST(Tutorials, Level50GivesTwoMultiHintsOnceAndUsesOne) {
     game.Wait(3);
     EXPECT_EQ(game.Prefs()["multihint_remain_count"], 1);
     EXPECT_EQ(game.Coins(), 200);
-    EXPECT_TRUE(TakesSwipe(game, "ASIDE"));
+    EXPECT_TRUE(TakesSwipe(game, "DOZEN"));
     ExpectNoReturn(game, "rocket");
 }
 
