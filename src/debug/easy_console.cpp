@@ -16,9 +16,9 @@ constexpr double kFrameRateInterval = 0.5;
 constexpr int kGridSide = 3;
 constexpr float kPointRadius = 200;
 
-ImVec4 ColorOf(LogLevel level) {
+Color ColorOf(LogLevel level) {
     if (level == LogLevel::Info) return {1, 1, 1, 1};
-    return level == LogLevel::Warning ? ImVec4{1, 0.92f, 0.2f, 1} : ImVec4{1, 0.4f, 0.4f, 1};
+    return level == LogLevel::Warning ? Color{1, 0.92f, 0.2f, 1} : Color{1, 0.4f, 0.4f, 1};
 }
 
 void Tooltip(const char* text) {
@@ -63,6 +63,19 @@ void EasyConsole::MeasureFrameRate() {
     lastInterval += elapsed;
 }
 
+EasyConsole::Line EasyConsole::LineOf(const LogEntry& entry) {
+    constexpr std::string_view kOpen = "<color=", kClose = "</color>";
+    std::string_view text = entry.message;
+    const std::size_t tagEnd = text.find('>');
+    if (!text.starts_with(kOpen) || tagEnd == text.npos) return {text, ColorOf(entry.level)};
+    std::optional<Color> color = Color::Parse(text.substr(kOpen.size(), tagEnd - kOpen.size()));
+    if (!color) return {text, ColorOf(entry.level)};
+    text.remove_prefix(tagEnd + 1);
+    // A long message has lost its closing tag to the cut.
+    if (text.ends_with(kClose)) text.remove_suffix(kClose.size());
+    return {text, *color};
+}
+
 std::vector<const LogEntry*> EasyConsole::ShownEntries() const {
     std::vector<const LogEntry*> shown;
     for (const LogEntry& entry : logs) {
@@ -75,10 +88,13 @@ void EasyConsole::Lay() {
     ImGui::BeginChild("entries", {0, -ImGui::GetFrameHeightWithSpacing()});
     bool wasAtEnd = ImGui::GetScrollY() >= ImGui::GetScrollMaxY();
     for (const LogEntry* entry : ShownEntries()) {
-        ImGui::PushStyleColor(ImGuiCol_Text, ColorOf(entry->level));
-        ImGui::TextWrapped("%s", entry->message.c_str());
+        const Line line = LineOf(*entry);
+        ImGui::PushStyleColor(ImGuiCol_Text, ImVec4{line.color.r, line.color.g, line.color.b, line.color.a});
+        ImGui::PushTextWrapPos(0);
+        ImGui::TextUnformatted(line.text.data(), line.text.data() + line.text.size());
+        ImGui::PopTextWrapPos();
         ImGui::PopStyleColor();
-        Note(entry->message.c_str());
+        Note(std::string(line.text).c_str());
     }
     if (wasAtEnd) ImGui::SetScrollHereY(1);
     ImGui::EndChild();

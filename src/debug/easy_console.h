@@ -18,6 +18,14 @@ public:
     /// Oldest first. With `collapse`, without those that repeat the one before.
     std::vector<const LogEntry*> ShownEntries() const;
 
+    /// How an entry reads on the console: its level's colour, unless the message is wrapped in a
+    /// "<color=...>" tag, which gives the colour and is not shown.
+    struct Line {
+        std::string_view text;
+        Color color;
+    };
+    static Line LineOf(const LogEntry& entry);
+
     bool collapse = false;
     bool restrictLogCount = false;
     int maxLogs = 1000;

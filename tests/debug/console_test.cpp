@@ -46,6 +46,26 @@ TEST_F(DebugConsole, CutsLongMessagesCollapsesRepeatsAndDropsTheOldest) {
     EXPECT_THAT(Shown(console), ElementsAre("A", "B", "A"));
 }
 
+TEST_F(DebugConsole, AColourTagColoursTheLineAndIsNotShown) {
+    struct Case {
+        const char* message;
+        const char* shown;
+        Color color;
+    };
+    const Color white{1, 1, 1, 1}, purple = Color::FromRgb(0x9400D3);
+    for (const Case& each : {
+             Case{"<color=#9400D3>-->StopWatch:load:12</color>", "-->StopWatch:load:12", purple},
+             Case{"<color=#9400D3>cut before the close", "cut before the close", purple},
+             Case{"<color=nonsense>kept whole</color>", "<color=nonsense>kept whole</color>", white},
+             Case{"plain <color=#9400D3>inside</color>", "plain <color=#9400D3>inside</color>", white},
+         }) {
+        const LogEntry entry{LogLevel::Info, each.message};
+        const EasyConsole::Line line = EasyConsole::LineOf(entry);
+        EXPECT_EQ(std::string(line.text), each.shown) << each.message;
+        EXPECT_EQ(line.color, each.color) << each.message;
+    }
+}
+
 TEST_F(DebugConsole, TheGestureOpensTheConsoleOnlyOnceSwitchedOn) {
     SceneObject& holder = Build("<object><DebuggerGesture/></object>");
     Frames();
