@@ -22,8 +22,6 @@ struct Hints {
     int normal = 0;
     int specific = 0;
     int multi = 0;
-
-    int Total() const { return normal + specific + multi; }
 };
 
 /// The device's id and the app's version.

@@ -122,6 +122,8 @@ TEST(Conversions, ShortenNumbersAndTimesAndCountByTheDay) {
         {ShortNum(1999, 0), "1.0K"},
         {ShortNum(2'500'000, 1), "2.5M"},
         {CountDownTime(53h), "2d:5h"},
+        {HoursClock(111h + 6min + 40s + 900ms), "111:06:40"},
+        {HoursClock(-5s), "00:00:00"},
         {XUtils::GetHouseLastTime(47h), "1DAY"},
         {XUtils::GetHouseLastTime(150s), "2MINS"},
         {GetAbbreviatedMonthName(9), "SEPT"},

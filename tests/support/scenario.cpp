@@ -17,12 +17,6 @@ constexpr double kPollSeconds = 0.2;
 constexpr std::size_t kErrorLinesShown = 30;
 constexpr const char* kErrorFile = "stderr.txt";
 
-std::filesystem::path MakeTemporaryFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "pemmle-scenario-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
-    return name;
-}
-
 std::string WriteJson(const std::filesystem::path& file, const json& value) {
     std::ofstream(file) << value;
     return file;
@@ -73,7 +67,7 @@ LaunchSetup LaunchSetup::WithOption(std::string option) const {
 // ---- Launching and leaving
 
 RunningGame::RunningGame(LaunchSetup launchSetup)
-    : setup(std::move(launchSetup)), folder(std::make_unique<std::filesystem::path>(MakeTemporaryFolder())) {
+    : setup(std::move(launchSetup)), folder(std::make_unique<TempFolder>()) {
     Start(setup.prefs);
 }
 
@@ -83,8 +77,6 @@ RunningGame::~RunningGame() {
     if (!folder) return;
     Finish();
     if (testing::Test::HasFailure() || std::uncaught_exceptions() > 0) PrintLastState();
-    std::error_code ignored;
-    std::filesystem::remove_all(*folder, ignored);
 }
 
 void RunningGame::Start(const json& prefs) {

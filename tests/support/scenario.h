@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace pemmle {
 
 class DriverProcess;
@@ -149,7 +151,7 @@ private:
     void PrintLastState() const;
 
     LaunchSetup setup;
-    std::unique_ptr<std::filesystem::path> folder;  ///< null once moved from
+    std::unique_ptr<TempFolder> folder;  ///< null once moved from; removed after the driver has ended
     std::unique_ptr<DriverProcess> driver;
     nlohmann::json log;
     nlohmann::json lastState;

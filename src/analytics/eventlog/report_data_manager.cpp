@@ -54,7 +54,7 @@ EventParam SubWorld() {
 }
 
 EventParams Holdings() {
-    return {{"remaincoins", Coins()}, {"remainhint", HintsLeft().Total()}};
+    return {{"remaincoins", Coins()}, {"remainhint", Read(XUtils::GetRemainAllHint)}};
 }
 
 EventParams Viewer() {
@@ -293,7 +293,7 @@ void ShopDialogOpenSuccess() {
 }
 
 void FirstNoCoin() {
-    if (HintsLeft().Total() > 0 || Coins() >= kFewCoins) return;
+    if (Read(XUtils::GetRemainAllHint) > 0 || Coins() >= kFewCoins) return;
     if (ReportData::Take(Flags().IsReportFirstNoCoin)) Send("firstnocoin", {{"abslevel", FrontierLevel()}});
 }
 

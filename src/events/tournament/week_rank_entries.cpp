@@ -9,6 +9,7 @@
 #include "framework/events/global_events.h"
 #include "framework/runtime/timer.h"
 #include "framework/utils/comm_util.h"
+#include "framework/utils/date_time.h"
 
 namespace pemmle {
 
@@ -52,9 +53,7 @@ private:
     }
 
     void OnClockProgress(int remainSeconds) {
-        const std::chrono::hh_mm_ss left{std::chrono::seconds(remainSeconds)};
-        countDownTime->SetText(
-            fmt::format("{:02}:{:02}:{:02}", left.hours().count(), left.minutes().count(), left.seconds().count()));
+        countDownTime->SetText(HoursClock(std::chrono::seconds(remainSeconds)));
         if (canClickCountDown > 0) --canClickCountDown;
     }
 

@@ -15,7 +15,7 @@ std::string ClockText(int seconds, TimeType type) {
     if (type == TimeType::ss) return fmt::format("{:02}", seconds);
     SpanParts left = PartsOf(std::chrono::seconds(seconds));
     if (type == TimeType::mmss) return fmt::format("{:02}:{:02}", left.minutes, left.seconds);
-    return fmt::format("{:02}:{:02}:{:02}", left.days * 24 + left.hours, left.minutes, left.seconds);
+    return HoursClock(std::chrono::seconds(seconds));
 }
 
 }  // namespace

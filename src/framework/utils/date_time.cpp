@@ -140,6 +140,11 @@ std::optional<LocalTime> ParseTime(std::string_view text, std::string_view patte
     return MakeTime(parts);
 }
 
+std::string HoursClock(TimeSpan span) {
+    const std::chrono::hh_mm_ss clock{std::chrono::floor<std::chrono::seconds>(std::max(span, TimeSpan::zero()))};
+    return fmt::format("{:02}:{:02}:{:02}", clock.hours().count(), clock.minutes().count(), clock.seconds().count());
+}
+
 std::optional<LocalTime> ParseTime(std::string_view text) {
     for (std::string date : {"M/d/yyyy", "yyyy/M/d", "yyyy-M-d"}) {
         for (const char* clock : {" H:m:s", "", " H:m", " H:m:s.fff", "TH:m:s", "TH:m:s.fff"}) {

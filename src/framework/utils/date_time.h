@@ -75,6 +75,10 @@ constexpr double TotalSeconds(TimeSpan span) {
 std::string FormatTime(LocalTime time, std::string_view pattern = kGeneralTimeFormat);
 std::string FormatTime(UtcTime time, std::string_view pattern = kGeneralTimeFormat);
 
+/// "111:06:40": hours, minutes and seconds of a countdown, the hours going on past a day. Less than nothing is
+/// "00:00:00".
+std::string HoursClock(TimeSpan span);
+
 /// None unless the whole text has that pattern and is a real date and time.
 std::optional<LocalTime> ParseTime(std::string_view text, std::string_view pattern);
 /// Reads month/day/year, year/month/day or year-month-day, with or without a time of day.

@@ -4,6 +4,7 @@
 #include "data/models/data_manager.h"
 #include "engine/motion/tween.h"
 #include "framework/runtime/timers_manager.h"
+#include "framework/utils/date_time.h"
 #include "monetization/ads/rep_ads_data.h"
 #include "monetization/shop/ads_on_sale_icon_ctrl.h"
 #include "monetization/shop/shop_dialog.h"
@@ -17,12 +18,6 @@ namespace {
 
 bool IsExpired(const RepGiftData& offer) {
     return offer.Time == 0 || offer.Time == RepGiftData::kWithdrawn;
-}
-
-/// "111:06:40": the hours do not roll over into days.
-std::string ClockText(int seconds) {
-    std::chrono::hh_mm_ss clock{std::chrono::seconds{std::max(seconds, 0)}};
-    return fmt::format("{:02}:{:02}:{:02}", clock.hours().count(), clock.minutes().count(), clock.seconds().count());
 }
 
 /// The label is on a badge, which goes when there is nothing to say.
@@ -99,7 +94,7 @@ private:
         if (!offer) return;
         bool bought = offer->Time == RepGiftData::kBought;
         bool over = bought || IsExpired(*offer);
-        TextClock->SetText(IsExpired(*offer) ? "EXPIRED" : ClockText(offer->Time));
+        TextClock->SetText(IsExpired(*offer) ? "EXPIRED" : HoursClock(std::chrono::seconds(offer->Time)));
         TextClock->Object().SetActive(!bought);
         BuyButton()->interactable = !over;
         if (imgMask) imgMask->SetActive(over);
