@@ -58,6 +58,15 @@ TEST(ShippedLevels, BonusWordsAreGenerousAndPolite) {
     }
 }
 
+/// The words of one of the generator's lists of struck words.
+std::vector<std::string> StruckWords(std::string_view list) {
+    std::vector<std::string> words;
+    for (const auto& line : ReadWordLines(Sources{}.data / list)) {
+        words.insert(words.end(), line.begin(), line.end());
+    }
+    return words;
+}
+
 TEST(ShippedLevels, BoardsLeaveOutStruckWordsAndTheirForms) {
     const LevelSet levels = ReadLevelSet(kAssets);
     std::set<std::string> answers;
@@ -68,9 +77,16 @@ TEST(ShippedLevels, BoardsLeaveOutStruckWordsAndTheirForms) {
             }
         }
     }
-    EXPECT_TRUE(std::ranges::includes(ShippedBonusWords(), answers));
-    for (const auto* word : {"DIE", "DIED", "DEAD", "RAPE", "HATED", "THEE", "CATS", "RATES"}) {
+    const auto bonus = ShippedBonusWords();
+    EXPECT_TRUE(std::ranges::includes(bonus, answers));
+    for (const auto* word : {"DIE", "DIED", "DEAD", "RAPE", "HATED", "THEE", "CATS", "RATES", "ARMING", "KEYED"}) {
         EXPECT_FALSE(answers.contains(word)) << word;
+    }
+    for (const std::string_view list : {"offensive.txt", "not_words.txt", "not_on_boards.txt"}) {
+        for (const std::string& word : StruckWords(list)) {
+            EXPECT_FALSE(answers.contains(word)) << word << " of " << list;
+            EXPECT_TRUE(list == "not_on_boards.txt" || !bonus.contains(word)) << word << " of " << list;
+        }
     }
 }
 
