@@ -56,15 +56,15 @@ TEST(Board, JudgesSwipes) {
 TEST(Board, ASwipeWithinOneFrameMissesNoLetter) {
     auto game = Playing(AtLevel(1794));
     for (int round = 0; round < 6; ++round) {
-        // S N A I Z in one frame, back onto I, then on to L: SNAIL.
-        game.Send("hold" + PointsOf(game, "SNAIZ"));
-        game.Send("hold" + PointsOf(game, "I"));
-        game.Send("hold" + PointsOf(game, "L"));
+        // S T A R U in one frame, back onto R, then on to E: STARE.
+        game.Send("hold" + PointsOf(game, "STARU"));
+        game.Send("hold" + PointsOf(game, "R"));
+        game.Send("hold" + PointsOf(game, "E"));
         EXPECT_EQ(VerdictOn(game, "release"), round == 0 ? "match" : "repeat") << "after " << round << " shuffles";
-        std::string before = PointsOf(game, "LSNIZA");
+        std::string before = PointsOf(game, "STARUE");
         game.Tap("Shuffle");
         game.Wait(1);
-        EXPECT_NE(PointsOf(game, "LSNIZA"), before);
+        EXPECT_NE(PointsOf(game, "STARUE"), before);
     }
 }
 

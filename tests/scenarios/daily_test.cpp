@@ -140,7 +140,7 @@ TEST(Daily, ABoardLeftBeforeMidnightIsNotCarriedOntoTheNextDays) {
     };
     auto game = Launch(Regular().At("2024-03-05T23:30:00Z"));
     EnterDaily(game);
-    game.Swipe("DICE");  // a word of the fifth of March
+    game.Swipe("DRAW");  // a word of the fifth of March
     game.Wait(2);
     ASSERT_GT(filledCells(game), 0);
     game.Back();

@@ -150,7 +150,7 @@ TEST(ExtraWords, TheFirstOneIsExplainedAndListed) {
 
 TEST(ExtraWords, OnesShorterThanEveryAnswerDoNotCount) {
     auto game = Play(AtLevel(42));
-    game.Swipe("AID");
+    game.Swipe("OUT");
     game.WaitForText("Three-letter words do not count");
     game.Wait(2);
     EXPECT_FALSE(game.Prefs().contains("Extra_prefixClassic"));

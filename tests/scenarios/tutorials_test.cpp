@@ -60,7 +60,7 @@ TEST(Tutorials, BoardsThatOnlyExplainHoldSwipingUntilGotIt) {
     };
     for (const Case& each : {Case{3, "noviceguidance_shuffleandhint", "Stuck?", "TEA"},
                              Case{10, "noviceguidance_removeads", "remove the adverts", "RAM"},
-                             Case{42, "NoviceGuidance_BonusDisableLength", "3 letters or fewer", "IDEA"}}) {
+                             Case{42, "NoviceGuidance_BonusDisableLength", "3 letters or fewer", "SHOUT"}}) {
         SCOPED_TRACE(each.level);
         auto game = LaunchIntoTutorial(each.level, each.flag, each.text);
         game.Try(std::string("swipe ") + each.answer);
@@ -114,7 +114,7 @@ TEST(Tutorials, Level50GivesTwoMultiHintsOnceAndUsesOne) {
     game.Wait(3);
     EXPECT_EQ(game.Prefs()["multihint_remain_count"], 1);
     EXPECT_EQ(game.Coins(), 200);
-    EXPECT_TRUE(TakesSwipe(game, "DOZEN"));
+    EXPECT_TRUE(TakesSwipe(game, "WHOSE"));
     ExpectNoReturn(game, "rocket");
 }
 

@@ -34,6 +34,7 @@ TEST(LevelValidator, NamesEachFaultOfABoard) {
         {Board("TACS", 3, 4, {"0|0|H|CATS", "0|0|V|CAT"}), "CATS and CAT are forms of one word"},
         {Board("NAME", 3, 4, {"0|0|H|MEAN", "0|0|V|MAN", "0|0|V|MEN"}), "MAN and MEN are forms of one word"},
         {Board("TAC", 3, 11, {"0|0|H|CAT", "0|10|VA|ACT"}), "the board is too large"},
+        {Board("TAC", 11, 3, {"0|0|H|CAT", "8|0|VA|ACT"}), "the board is too large"},
         {Board("TAC", 2, 3, {"0|0|H|CAT", "0|1|V|ACT"}), "do not span the board"},
         {Board("TAC", 4, 3, {"1|0|H|CAT", "1|1|V|ACT"}), "do not span the board"},
         {Board("TAC", 3, 3, {"0|0|H|CAT", "0|0|V|ACT"}), "ACT disagrees"},

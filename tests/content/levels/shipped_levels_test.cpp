@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "levelgen/generator.h"
 #include "levelgen/validator.h"
@@ -58,6 +59,15 @@ TEST(ShippedLevels, BonusWordsAreGenerousAndPolite) {
     }
 }
 
+/// The words of one of the generator's lists of struck words.
+std::vector<std::string> StruckWords(std::string_view list) {
+    std::vector<std::string> words;
+    for (const auto& line : ReadWordLines(Sources{}.data / list)) {
+        words.insert(words.end(), line.begin(), line.end());
+    }
+    return words;
+}
+
 TEST(ShippedLevels, BoardsLeaveOutStruckWordsAndTheirForms) {
     const LevelSet levels = ReadLevelSet(kAssets);
     std::set<std::string> answers;
@@ -68,10 +78,61 @@ TEST(ShippedLevels, BoardsLeaveOutStruckWordsAndTheirForms) {
             }
         }
     }
-    EXPECT_TRUE(std::ranges::includes(ShippedBonusWords(), answers));
-    for (const auto* word : {"DIE", "DIED", "DEAD", "RAPE", "HATED", "THEE", "CATS", "RATES"}) {
+    const auto bonus = ShippedBonusWords();
+    EXPECT_TRUE(std::ranges::includes(bonus, answers));
+    for (const auto* word : {"DIE", "DIED", "DEAD", "RAPE", "HATED", "THEE", "CATS", "RATES", "ARMING", "KEYED"}) {
         EXPECT_FALSE(answers.contains(word)) << word;
     }
+    for (const std::string_view list : {"offensive.txt", "not_words.txt", "not_on_boards.txt"}) {
+        for (const std::string& word : StruckWords(list)) {
+            EXPECT_FALSE(answers.contains(word)) << word << " of " << list;
+            EXPECT_TRUE(list == "not_on_boards.txt" || !bonus.contains(word)) << word << " of " << list;
+        }
+    }
+}
+
+std::vector<std::string> CellsOf(const std::string& line) {
+    std::vector<std::string> cells;
+    std::istringstream row(line);
+    for (std::string cell; std::getline(row, cell, ',');) {
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+/// The map's sheet counts the worlds, so it must have a world for every one of levels, and no more.
+TEST(ShippedLevels, TheMapHasFiveSubworldsAndTheirPicturesForEachWorldOfLevels) {
+    std::istringstream sheet(ReadFile(kAssets / "sheets/MapConfig_MapConfig.csv"));
+    const std::string aliases = ReadFile(kAssets / "art/landscapes/aliases.csv");
+    const auto hasAlias = [&](const std::string& address) {
+        return aliases.find("\n" + address + ",") != aliases.npos;
+    };
+    std::string line;
+    std::getline(sheet, line);
+    ASSERT_EQ(line, "ID,WorldIndex,SubWorldIndex,WorldName,CellType,PanColor,LevelColorIn,LevelColorOut");
+
+    std::set<std::pair<int, int>> subworlds;
+    std::map<int, std::string> names;
+    while (std::getline(sheet, line)) {
+        const auto cells = CellsOf(line);
+        ASSERT_EQ(cells.size(), 8u) << line;
+        const int world = std::stoi(cells[1]);
+        const int subworld = std::stoi(cells[2]);
+        EXPECT_TRUE(subworlds.emplace(world, subworld).second) << line;
+        EXPECT_EQ(names.emplace(world, cells[3]).first->second, cells[3]) << line;
+        EXPECT_TRUE(cells[5].size() == 6 && cells[5].find_first_not_of("0123456789ABCDEF") == std::string::npos)
+            << line;
+        for (const std::string prefix : {"", "icon_"}) {
+            EXPECT_TRUE(hasAlias(fmt::format("{}{}_{}", prefix, world + 1, subworld + 1))) << line;
+        }
+    }
+    std::set<std::pair<int, int>> expected;
+    for (int world = 0; world < kWorldCount; ++world) {
+        for (int subworld = 0; subworld < kSubworldsPerWorld; ++subworld) {
+            expected.emplace(world, subworld);
+        }
+    }
+    EXPECT_EQ(subworlds, expected);
 }
 
 TEST(ShippedLevelsSlow, RegeneratingGivesTheSameBytes) {
