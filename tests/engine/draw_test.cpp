@@ -169,7 +169,15 @@ TEST_F(Drawing, CapitalsAreCentredAndLongTextShrinksIntoItsBox) {
         renderer.Draw();
         EXPECT_EQ(Ink().Intersection({40, 70, 160, 130}), Ink()) << words;
         EXPECT_GT(text.FittedSize(), text.minSize) << words;
+        EXPECT_FALSE(text.Overflows() || text.SplitsWord()) << words;
     }
+
+    text.minSize = 40;
+    text.SetText("Congratulations");
+    EXPECT_TRUE(text.SplitsWord()) << "too long for a line even at its smallest";
+    text.SetText("You found every bonus word today");
+    EXPECT_TRUE(text.Overflows()) << "too many lines even at its smallest";
+    EXPECT_FALSE(text.SplitsWord());
 }
 
 TEST_F(Drawing, TagsNestAndAnythingElseIsShown) {

@@ -1,4 +1,4 @@
-// The `scene`, `texts` and `buttons` of `state`, and the `tree` command.
+// The `scene`, `texts` and `buttons` of `state`, and the `cramped` and `tree` commands.
 #include "sight.h"
 
 #include "driver.h"
@@ -20,6 +20,7 @@ Rect ShownPart(const DrawnObject& drawn) {
 struct VisibleText {
     const SceneObject* object;
     std::string text;
+    const DrawnObject* drawn;  ///< good while the list of drawn objects is
 };
 
 std::vector<VisibleText> VisibleTexts(const std::vector<DrawnObject>& scene) {
@@ -33,7 +34,7 @@ std::vector<VisibleText> VisibleTexts(const std::vector<DrawnObject>& scene) {
         if (flattened || part.Width() < 0 || part.Height() < 0) continue;
         std::string text = label->PlainText();
         if (label->visibleCount >= 0) text = FirstCharacters(text, label->visibleCount);
-        if (!Trim(text).empty()) texts.push_back({drawn.object, text});
+        if (!Trim(text).empty()) texts.push_back({drawn.object, text, &drawn});
     }
     return texts;
 }
@@ -87,6 +88,29 @@ const StatePart buttons("buttons", [] {
         list.push_back(WithPixel({{"path", button.path}, {"text", button.Label()}}, button.pixel));
     }
     return list;
+});
+
+/// What is wrong with a text in sight, if anything: it does not fit even at its smallest, breaks a word or has been
+/// shrunk past reading.
+std::string Fault(const DrawnObject& drawn, const Text& label) {
+    // About ten pixels in a window of 540 x 960, whose taller or wider shapes show no larger letters.
+    constexpr float kSmallestReadable = 1.0f / 90;
+    constexpr float kPortrait = 16.0f / 9;
+    if (label.Overflows()) return "clipped";
+    if (label.SplitsWord()) return "breaks a word";
+    const float pixels = label.FittedSize() * Length(drawn.toWorld.yAxis) * Screen::PixelsPerWorldUnit();
+    const float height = std::min(Screen::Size().y, Screen::Size().x * kPortrait);
+    return pixels < kSmallestReadable * height ? "too small" : "";
+}
+
+const Command cramped("cramped", [](const Arguments&) {
+    std::vector<DrawnObject> objects = ObjectsInDrawOrder();
+    Json list = Json::array();
+    for (const VisibleText& each : VisibleTexts(objects)) {
+        std::string fault = Fault(*each.drawn, *each.object->First<Text>());
+        if (!fault.empty()) list.push_back({{"path", each.object->Path()}, {"text", each.text}, {"fault", fault}});
+    }
+    return Json{{"cramped", list}};
 });
 
 const Command tree("tree", [](const Arguments& arguments) {

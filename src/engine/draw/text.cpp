@@ -225,6 +225,10 @@ bool Text::Overflows() const {
     return !text.empty() && LaidOut(Object().Size()).block.overflows;
 }
 
+bool Text::SplitsWord() const {
+    return !text.empty() && LaidOut(Object().Size()).block.splitsWord;
+}
+
 Rect Text::CaretAt(int character) const {
     Rect area = Object().LocalRect();
     const TextBlock& block = LaidOut(area.Size()).block;
