@@ -163,6 +163,12 @@ TEST_F(Drawing, CapitalsAreCentredAndLongTextShrinksIntoItsBox) {
     EXPECT_NEAR(Ink().top, 200 - Ink().bottom, 1);
     EXPECT_NEAR(Ink().left, 200 - Ink().right, 1);
     EXPECT_EQ(text.FittedSize(), 50);
+    Rect ink = text.InkRect();
+    EXPECT_NEAR(ink.Center().x, 0, 1);
+    EXPECT_NEAR(ink.Height(), 0.7f * 50, 1) << "from the foot to the top of the capital";
+    text.align = Text::Align::Left;
+    EXPECT_NEAR(text.InkRect().min.x, -60, 1);
+    text.align = Text::Align::Center;
 
     for (const char* words : {"Congratulations", "You found every bonus word today", "每日挑战每日挑战每日挑战"}) {
         text.SetText(words);
