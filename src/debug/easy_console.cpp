@@ -21,6 +21,26 @@ ImVec4 ColorOf(LogLevel level) {
     return level == LogLevel::Warning ? ImVec4{1, 0.92f, 0.2f, 1} : ImVec4{1, 0.4f, 0.4f, 1};
 }
 
+/// The game's log writes some messages in colour, with the tags that its texts take.
+std::pair<std::string, std::optional<Color>> WithoutColorTags(std::string_view message) {
+    constexpr std::string_view kOpen = "<color=", kClose = "</color>";
+    std::string text;
+    std::optional<Color> first;
+    for (std::size_t at = 0; at < message.size();) {
+        std::string_view rest = message.substr(at);
+        std::size_t end = rest.starts_with(kOpen) ? rest.find('>') : std::string_view::npos;
+        if (end != std::string_view::npos) {
+            if (!first) first = Color::Parse(rest.substr(kOpen.size(), end - kOpen.size()));
+            at += end + 1;
+        } else if (rest.starts_with(kClose)) {
+            at += kClose.size();
+        } else {
+            text += message[at++];
+        }
+    }
+    return {text, first};
+}
+
 void Tooltip(const char* text) {
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", text);
 }
@@ -46,7 +66,8 @@ void EasyConsole::OnDisable() {
 }
 
 void EasyConsole::Collect(const LogEntry& entry) {
-    logs.push_back({entry.level, FirstCharacters(entry.message, kLongestMessage)});
+    auto [text, color] = WithoutColorTags(entry.message);
+    logs.push_back({{entry.level, FirstCharacters(text, kLongestMessage)}, color});
     while (restrictLogCount && std::ssize(logs) > maxLogs) logs.pop_front();
 }
 
@@ -63,10 +84,10 @@ void EasyConsole::MeasureFrameRate() {
     lastInterval += elapsed;
 }
 
-std::vector<const LogEntry*> EasyConsole::ShownEntries() const {
-    std::vector<const LogEntry*> shown;
-    for (const LogEntry& entry : logs) {
-        if (!collapse || shown.empty() || shown.back()->message != entry.message) shown.push_back(&entry);
+std::vector<const EasyConsole::Line*> EasyConsole::ShownLines() const {
+    std::vector<const Line*> shown;
+    for (const Line& line : logs) {
+        if (!collapse || shown.empty() || shown.back()->entry.message != line.entry.message) shown.push_back(&line);
     }
     return shown;
 }
@@ -74,11 +95,13 @@ std::vector<const LogEntry*> EasyConsole::ShownEntries() const {
 void EasyConsole::Lay() {
     ImGui::BeginChild("entries", {0, -ImGui::GetFrameHeightWithSpacing()});
     bool wasAtEnd = ImGui::GetScrollY() >= ImGui::GetScrollMaxY();
-    for (const LogEntry* entry : ShownEntries()) {
-        ImGui::PushStyleColor(ImGuiCol_Text, ColorOf(entry->level));
-        ImGui::TextWrapped("%s", entry->message.c_str());
+    for (const Line* line : ShownLines()) {
+        const std::string& message = line->entry.message;
+        ImGui::PushStyleColor(ImGuiCol_Text, line->color ? ImVec4{line->color->r, line->color->g, line->color->b, 1}
+                                                         : ColorOf(line->entry.level));
+        ImGui::TextWrapped("%s", message.c_str());
         ImGui::PopStyleColor();
-        Note(entry->message.c_str());
+        Note(message.c_str());
     }
     if (wasAtEnd) ImGui::SetScrollHereY(1);
     ImGui::EndChild();

@@ -17,7 +17,7 @@ protected:
 
     static std::vector<std::string> Shown(const EasyConsole& console) {
         std::vector<std::string> messages;
-        for (const LogEntry* entry : console.ShownEntries()) messages.push_back(entry->message);
+        for (const EasyConsole::Line* line : console.ShownLines()) messages.push_back(line->entry.message);
         return messages;
     }
 
@@ -44,6 +44,15 @@ TEST_F(DebugConsole, CutsLongMessagesCollapsesRepeatsAndDropsTheOldest) {
     EXPECT_THAT(Shown(console), ElementsAre("A", "A", "B", "A")) << "the oldest two are gone";
     console.collapse = true;
     EXPECT_THAT(Shown(console), ElementsAre("A", "B", "A"));
+}
+
+TEST_F(DebugConsole, ShowsAColouredMessageInItsColourWithoutTheTags) {
+    auto& console = *Build("<object><EasyConsole/></object>").Get<EasyConsole>();
+    Log::Error("<color=#00FF00>Sent the {} row</color> at once", "UserPool");
+    Log::Info("a < b <color=oops");
+    EXPECT_THAT(Shown(console), ElementsAre("Sent the UserPool row at once", "a < b <color=oops"));
+    EXPECT_EQ(console.ShownLines().front()->color, Color::FromRgb(0x00FF00));
+    EXPECT_EQ(console.ShownLines().back()->color, std::nullopt);
 }
 
 TEST_F(DebugConsole, TheGestureOpensTheConsoleOnlyOnceSwitchedOn) {
