@@ -10,6 +10,10 @@ TUTORIALS = """noviceguidance_firstlevel noviceguidance_shuffleandhint novicegui
     Unlock_ExtraWord PlayerMapDailyGuidIsShowed weekrank_guide_collect_star weekrank_guide_windlg_enter""".split()
 
 
+# The level whose tutorial hands over the rocket, which stays unlocked after it.
+MULTI_HINT_LEVEL = 50
+
+
 def at_level(level, **prefs):
     """A player who starts at home at that level and has seen the word game's tutorials."""
     padded = level - 1 + (6 if level > 12 else 0)  # the first subworld has 12 levels, the others 18
@@ -18,5 +22,6 @@ def at_level(level, **prefs):
         **{f"{kind}_{part}": place[part] for kind in ("current", "unlocked", "new_unlocked") for part in place},
         **dict.fromkeys(TUTORIALS, 1),
         **dict(PrivacyPolicyShown=1, weekrank_user_name="Robin", weekrank_user_head=0, TileGameGuideClickEntrance=0),
+        **dict(multihintunlock=int(level > MULTI_HINT_LEVEL)),
         **prefs,
     }

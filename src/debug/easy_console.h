@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
 #include "debug/debug_gui.h"
 #include "engine/core/log_output.h"
@@ -15,8 +16,14 @@ public:
     void Describe(Fields& fields) override;
     void Lay() override;
 
+    /// A message without its colour tags, and the colour of the first of them.
+    struct Line {
+        LogEntry entry;
+        std::optional<Color> color;
+    };
+
     /// Oldest first. With `collapse`, without those that repeat the one before.
-    std::vector<const LogEntry*> ShownEntries() const;
+    std::vector<const Line*> ShownLines() const;
 
     /// How an entry reads on the console: its level's colour, unless the message is wrapped in a
     /// "<color=...>" tag, which gives the colour and is not shown.
@@ -40,7 +47,7 @@ private:
     void MeasureFrameRate();
 
     std::string toggleKey = "`";
-    std::deque<LogEntry> logs;
+    std::deque<Line> logs;
     double lastInterval = 0;
     int frames = 0;
     double fps = 0;

@@ -163,13 +163,27 @@ TEST_F(Drawing, CapitalsAreCentredAndLongTextShrinksIntoItsBox) {
     EXPECT_NEAR(Ink().top, 200 - Ink().bottom, 1);
     EXPECT_NEAR(Ink().left, 200 - Ink().right, 1);
     EXPECT_EQ(text.FittedSize(), 50);
+    Rect ink = text.InkRect();
+    EXPECT_NEAR(ink.Center().x, 0, 1);
+    EXPECT_NEAR(ink.Height(), 0.7f * 50, 1) << "from the foot to the top of the capital";
+    text.align = Text::Align::Left;
+    EXPECT_NEAR(text.InkRect().min.x, -60, 1);
+    text.align = Text::Align::Center;
 
     for (const char* words : {"Congratulations", "You found every bonus word today", "每日挑战每日挑战每日挑战"}) {
         text.SetText(words);
         renderer.Draw();
         EXPECT_EQ(Ink().Intersection({40, 70, 160, 130}), Ink()) << words;
         EXPECT_GT(text.FittedSize(), text.minSize) << words;
+        EXPECT_FALSE(text.Overflows() || text.SplitsWord()) << words;
     }
+
+    text.minSize = 40;
+    text.SetText("Congratulations");
+    EXPECT_TRUE(text.SplitsWord()) << "too long for a line even at its smallest";
+    text.SetText("You found every bonus word today");
+    EXPECT_TRUE(text.Overflows()) << "too many lines even at its smallest";
+    EXPECT_FALSE(text.SplitsWord());
 }
 
 TEST_F(Drawing, TagsNestAndAnythingElseIsShown) {

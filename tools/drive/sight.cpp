@@ -1,4 +1,4 @@
-// The `scene`, `texts` and `buttons` of `state`, and the `tree` command.
+// The `scene`, `texts` and `buttons` of `state`, and the `cramped` and `tree` commands.
 #include "sight.h"
 
 #include "driver.h"
@@ -20,6 +20,7 @@ Rect ShownPart(const DrawnObject& drawn) {
 struct VisibleText {
     const SceneObject* object;
     std::string text;
+    const DrawnObject* drawn;  ///< good while the list of drawn objects is
 };
 
 std::vector<VisibleText> VisibleTexts(const std::vector<DrawnObject>& scene) {
@@ -33,7 +34,7 @@ std::vector<VisibleText> VisibleTexts(const std::vector<DrawnObject>& scene) {
         if (flattened || part.Width() < 0 || part.Height() < 0) continue;
         std::string text = label->PlainText();
         if (label->visibleCount >= 0) text = FirstCharacters(text, label->visibleCount);
-        if (!Trim(text).empty()) texts.push_back({drawn.object, text});
+        if (!Trim(text).empty()) texts.push_back({drawn.object, text, &drawn});
     }
     return texts;
 }
@@ -87,6 +88,68 @@ const StatePart buttons("buttons", [] {
         list.push_back(WithPixel({{"path", button.path}, {"text", button.Label()}}, button.pixel));
     }
     return list;
+});
+
+/// What is wrong with a text in sight, if anything: it does not fit even at its smallest, breaks a word or has been
+/// shrunk past reading.
+std::string Fault(const DrawnObject& drawn, const Text& label) {
+    // About ten pixels in a window of 540 x 960, whose taller or wider shapes show no larger letters.
+    constexpr float kSmallestReadable = 1.0f / 90;
+    constexpr float kPortrait = 16.0f / 9;
+    if (label.Overflows()) return "clipped";
+    if (label.SplitsWord()) return "breaks a word";
+    const float pixels = label.FittedSize() * Length(drawn.toWorld.yAxis) * Screen::PixelsPerWorldUnit();
+    const float height = std::min(Screen::Size().y, Screen::Size().x * kPortrait);
+    return pixels < kSmallestReadable * height ? "too small" : "";
+}
+
+/// Where a text's letters can be seen, in the world.
+Rect InkInWorld(const VisibleText& text) {
+    return text.drawn->toWorld.Bounds(text.object->First<Text>()->InkRect()).Intersection(ShownPart(*text.drawn));
+}
+
+/// The window, page or scene that a text belongs to. Those of one may cover those of another.
+std::string Layer(const std::string& path) {
+    for (std::string_view mark : {".prefab/", "/Pages/", "/UserGuide/"}) {
+        if (auto at = path.find(mark); at != std::string::npos) return path.substr(0, path.find('/', at + mark.size()));
+    }
+    return path.substr(0, path.find('/'));
+}
+
+/// Whether something solid is drawn over a point between two objects of the drawing order.
+bool CoveredBetween(const DrawnObject* below, const DrawnObject* above, Vec2 point) {
+    constexpr float kSolid = 0.9f;
+    for (const DrawnObject* each = below + 1; each < above; ++each) {
+        auto* graphic = each->object->First<Graphic>();
+        if (graphic && !each->object->First<Text>() && each->alpha * graphic->color.a > kSolid &&
+            ShownPart(*each).Contains(point))
+            return true;
+    }
+    return false;
+}
+
+/// Whether a text lies over a good part of one drawn before it in its own layer, with nothing solid between them.
+bool Overlap(const VisibleText& above, const VisibleText& below) {
+    constexpr float kCovered = 0.25f;
+    Rect one = InkInWorld(above), other = InkInWorld(below), both = one.Intersection(other);
+    if (both.Empty() || Layer(above.object->Path()) != Layer(below.object->Path())) return false;
+    float smaller = std::min(one.Width() * one.Height(), other.Width() * other.Height());
+    return both.Width() * both.Height() > kCovered * smaller &&
+           !CoveredBetween(below.drawn, above.drawn, both.Center());
+}
+
+const Command cramped("cramped", [](const Arguments&) {
+    std::vector<DrawnObject> objects = ObjectsInDrawOrder();
+    std::vector<VisibleText> texts = VisibleTexts(objects);
+    Json list = Json::array();
+    for (auto each = texts.begin(); each != texts.end(); ++each) {
+        std::string fault = Fault(*each->drawn, *each->object->First<Text>());
+        for (auto other = texts.begin(); fault.empty() && other != each; ++other) {
+            if (Overlap(*each, *other)) fault = fmt::format("over '{}'", other->text);
+        }
+        if (!fault.empty()) list.push_back({{"path", each->object->Path()}, {"text", each->text}, {"fault", fault}});
+    }
+    return Json{{"cramped", list}};
 });
 
 const Command tree("tree", [](const Arguments& arguments) {

@@ -225,6 +225,26 @@ bool Text::Overflows() const {
     return !text.empty() && LaidOut(Object().Size()).block.overflows;
 }
 
+bool Text::SplitsWord() const {
+    return !text.empty() && LaidOut(Object().Size()).block.splitsWord;
+}
+
+Rect Text::InkRect() const {
+    // Capitals stand about this share of the size above the foot of a line.
+    constexpr float kCapitalHeight = 0.7f;
+    Rect area = Object().LocalRect();
+    const TextBlock& block = LaidOut(area.Size()).block;
+    std::optional<Rect> ink;
+    for (const TextLine& line : block.lines) {
+        if (line.width <= 0) continue;
+        Vec2 start = LineStart(line, area);
+        Vec2 half{0, line.size * kCapitalHeight / 2};
+        Rect each{start - half, start + Vec2{line.width, 0} + half};
+        ink = ink ? ink->Union(each) : each;
+    }
+    return ink.value_or(Rect{area.Center(), area.Center()});
+}
+
 Rect Text::CaretAt(int character) const {
     Rect area = Object().LocalRect();
     const TextBlock& block = LaidOut(area.Size()).block;

@@ -39,6 +39,10 @@ public:
     float FittedSize() const;
     /// Whether it is larger than its rectangle even so.
     bool Overflows() const;
+    /// Whether a word too long for its rectangle's width has to be broken.
+    bool SplitsWord() const;
+    /// Where its letters lie in the object's space, from the foot to the top of the capitals of each line.
+    Rect InkRect() const;
     /// Where a caret before that character goes, in the object's space; the rectangle has no width.
     Rect CaretAt(int character) const;
 
