@@ -3,7 +3,6 @@
 
 #include <deque>
 #include <map>
-#include <optional>
 
 #include "debug/debug_gui.h"
 #include "engine/core/log_output.h"
@@ -16,14 +15,8 @@ public:
     void Describe(Fields& fields) override;
     void Lay() override;
 
-    /// A message without its colour tags, and the colour of the first of them.
-    struct Line {
-        LogEntry entry;
-        std::optional<Color> color;
-    };
-
     /// Oldest first. With `collapse`, without those that repeat the one before.
-    std::vector<const Line*> ShownLines() const;
+    std::vector<const LogEntry*> ShownEntries() const;
 
     /// How an entry reads on the console: its level's colour, unless the message is wrapped in a
     /// "<color=...>" tag, which gives the colour and is not shown.
@@ -47,7 +40,7 @@ private:
     void MeasureFrameRate();
 
     std::string toggleKey = "`";
-    std::deque<Line> logs;
+    std::deque<LogEntry> logs;
     double lastInterval = 0;
     int frames = 0;
     double fps = 0;
