@@ -1,5 +1,6 @@
 // Drawing, checked on the pixels that come out.
 #include "engine/draw/canvas.h"
+#include "engine/draw/compositor.h"
 #include "engine/draw/renderer.h"
 #include "engine/draw/shape.h"
 #include "engine/draw/text.h"
@@ -109,6 +110,42 @@ TEST_F(Drawing, RepaintingOnlyWhatChangedGivesTheSamePictureAsRepaintingAll) {
         Renderer fresh;
         fresh.Draw();
         ASSERT_TRUE(renderer.Frame().pixels == fresh.Frame().pixels) << "step " << step;
+    }
+}
+
+// The compositor takes short cuts across the middle of a box; a pixel must come out as it does when painted alone.
+TEST(Compositor, BoxesPaintEachPixelAsItWouldAlone) {
+    struct Case {
+        BoxStyle style;
+        Affine toPixels;
+        Rect rect;
+    };
+    const Affine even{.xAxis = {2, 0}, .yAxis = {0, -2}, .origin = {60.3f, 50.7f}};
+    const Affine uneven{.xAxis = {1.5f, 0}, .yAxis = {0, -3.25f}, .origin = {59.6f, 50.2f}};
+    const Affine mirrored{.xAxis = {-2, 0}, .yAxis = {0, 2}, .origin = {60, 50}};
+    const Affine turned{.xAxis = {1.7f, 1}, .yAxis = {1, -1.7f}, .origin = {60, 50}};
+    const Case cases[] = {
+        {{.radius = 6, .lip = 2}, even, {{-20, -12}, {20, 12}}},
+        {{.radius = 8, .border = 1.5f, .borderColor = Colors::kInk}, even, {{-24.3f, -10}, {25, 11.6f}}},
+        {{.radius = 5, .lip = 1.5f, .softness = 4}, uneven, {{-30, -8}, {28, 9}}},
+        {{.radius = 40, .border = 2, .borderColor = Colors::kGold}, uneven, {{-20, -12}, {20, 12}}},
+        {{.radius = 4, .lip = 3}, mirrored, {{-22, -20}, {22, 20}}},
+        {{.radius = 3}, turned, {{-15, -15}, {15, 15}}},
+        {{.softness = 9}, even, {{-18, -5}, {18, 5}}},
+    };
+    for (const Case& each : cases) {
+        DrawCommand box{.toPixels = each.toPixels,
+                        .rect = each.rect,
+                        .color = Colors::kCoral.WithAlpha(0.8f),
+                        .what = BoxCommand{each.style}};
+        box.bounds = PixelRect::Around(each.toPixels.Bounds(each.rect)).Intersection({0, 0, 120, 100});
+        Bitmap whole(120, 100), alone(120, 100);
+        Composite(box, whole.Bounds(), whole);
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 120; ++x) Composite(box, {x, y, x + 1, y + 1}, alone);
+        }
+        EXPECT_TRUE(whole.pixels == alone.pixels) << "radius " << each.style.radius << ", lip " << each.style.lip;
+        EXPECT_NE(whole.Row(50)[60], 0u);
     }
 }
 
