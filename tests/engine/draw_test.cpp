@@ -1,10 +1,14 @@
 // Drawing, checked on the pixels that come out.
+#include <fstream>
+
 #include "engine/draw/canvas.h"
 #include "engine/draw/compositor.h"
 #include "engine/draw/renderer.h"
 #include "engine/draw/shape.h"
+#include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
 #include "support/engine_test.h"
+#include "support/temp_folder.h"
 
 namespace pemmle {
 namespace {
@@ -180,6 +184,34 @@ TEST_F(Drawing, PicturesFromBytesAreDecodedAndBadOnesRefused) {
     huge[17] = huge[21] = 1;
     for (const std::string& bad : {std::string(), std::string("<svg/>"), png.substr(0, 60), huge}) {
         EXPECT_EQ(Sprite::FromBytes(bad), nullptr);
+    }
+}
+
+// A drawing as large as a screen is rasterised in bands; together they must make the one picture.
+TEST(Sprites, ALargeDrawingComesOutWhole) {
+    TempFolder folder;
+    std::ofstream(folder / "stripes.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -60 100 120">
+        <rect x="-50" y="-60" width="100" height="120" fill="#3C8CE7"/>
+        <rect x="-50" y="-45" width="100" height="30" fill="#FFC43A"/>
+        <rect x="-50" y="-5" width="100" height="30" fill="#FFC43A"/>
+        <rect x="-10" y="-60" width="20" height="120" fill="#F4694B"/></svg>)";
+    constexpr int kWidth = 540, kHeight = 960, kRowsPerUnit = kHeight / 120, kMargin = 2;
+    Bitmap stripes = Sprite::Load({"stripes", folder / "stripes.svg"})->Rasterise(kWidth, kHeight);
+    ASSERT_EQ(stripes.width, kWidth);
+    ASSERT_EQ(stripes.height, kHeight);
+
+    auto colourAt = [&](int x, int y) { return stripes.Row(y)[x] & 0xFFFFFF; };
+    auto rowOf = [](int unit) { return (unit + 60) * kRowsPerUnit; };
+    auto isStripe = [&](int y, int top, int bottom) { return y >= rowOf(top) && y < rowOf(bottom); };
+    auto isNearEdge = [&](int y) {
+        return std::ranges::any_of(std::array{-45, -15, -5, 25},
+                                   [&](int unit) { return std::abs(y - rowOf(unit)) <= kMargin; });
+    };
+    for (int y = 0; y < kHeight; ++y) {
+        ASSERT_EQ(colourAt(kWidth / 2, y), 0xF4694Bu) << "row " << y;
+        if (isNearEdge(y)) continue;
+        const bool gold = isStripe(y, -45, -15) || isStripe(y, -5, 25);
+        ASSERT_EQ(colourAt(kWidth / 8, y), gold ? 0xFFC43Au : 0x3C8CE7u) << "row " << y;
     }
 }
 
