@@ -96,8 +96,8 @@ std::string SvgText(const pugi::xml_document& document, pugi::xml_node svg, cons
 
 /// A large drawing, such as a landscape behind a whole screen, is rasterised in bands on threads of their own, so
 /// that a screen which brings one does not stall its first frame.
-constexpr int kPixelsPerBand = 100'000;
-constexpr int kMostBands = 4;
+constexpr int kPixelsPerBand = 60'000;
+constexpr int kMostBands = 8;
 
 Bitmap RasteriseSvg(const pugi::xml_document& document, pugi::xml_node svg, const ViewBox& view, int width,
                     int height) {
@@ -116,7 +116,6 @@ Bitmap RasteriseSvg(const pugi::xml_document& document, pugi::xml_node svg, cons
                 return ToBitmap(Decode(text, IMG_LoadSVG_RW));
             }));
     }
-    SetAttribute(svg, "viewBox", fmt::format("{} {} {} {}", view.x, view.y, view.width, view.height));
     Bitmap whole(width, height);
     for (int band = 0; band < bands; ++band) {
         whole.Paste(parts[band].get().Resized(width, rowOf(band + 1) - rowOf(band)), 0, rowOf(band));
