@@ -105,6 +105,9 @@ Bitmap RasteriseSvg(const pugi::xml_document& document, pugi::xml_node svg, cons
     const int bands = std::clamp(width * height / kPixelsPerBand, 1, std::min({kMostBands, cores, height}));
     if (bands == 1) return ToBitmap(Decode(SvgText(document, svg, view, width, height), IMG_LoadSVG_RW));
 
+    // SDL shares one description of each pixel layout among its surfaces, and makes and frees it as they come and go.
+    // Holding those that reading and converting use keeps the threads to sharing them.
+    std::array formats{SDL_AllocFormat(SDL_PIXELFORMAT_ABGR8888), SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888)};
     std::vector<std::future<Bitmap>> parts;
     auto rowOf = [&](int band) { return height * band / bands; };
     for (int band = 0; band < bands; ++band) {
@@ -117,9 +120,16 @@ Bitmap RasteriseSvg(const pugi::xml_document& document, pugi::xml_node svg, cons
             }));
     }
     Bitmap whole(width, height);
+    std::exception_ptr failure;
     for (int band = 0; band < bands; ++band) {
-        whole.Paste(parts[band].get().Resized(width, rowOf(band + 1) - rowOf(band)), 0, rowOf(band));
+        try {
+            whole.Paste(parts[band].get().Resized(width, rowOf(band + 1) - rowOf(band)), 0, rowOf(band));
+        } catch (...) {
+            failure = std::current_exception();
+        }
     }
+    for (SDL_PixelFormat* format : formats) SDL_FreeFormat(format);
+    if (failure) std::rethrow_exception(failure);
     return whole;
 }
 
