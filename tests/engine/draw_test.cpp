@@ -1,9 +1,14 @@
 // Drawing, checked on the pixels that come out.
+#include <fstream>
+
 #include "engine/draw/canvas.h"
+#include "engine/draw/compositor.h"
 #include "engine/draw/renderer.h"
 #include "engine/draw/shape.h"
+#include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
 #include "support/engine_test.h"
+#include "support/temp_folder.h"
 
 namespace pemmle {
 namespace {
@@ -112,6 +117,42 @@ TEST_F(Drawing, RepaintingOnlyWhatChangedGivesTheSamePictureAsRepaintingAll) {
     }
 }
 
+// The compositor takes short cuts across the middle of a box; a pixel must come out as it does when painted alone.
+TEST(Compositor, BoxesPaintEachPixelAsItWouldAlone) {
+    struct Case {
+        BoxStyle style;
+        Affine toPixels;
+        Rect rect;
+    };
+    const Affine even{.xAxis = {2, 0}, .yAxis = {0, -2}, .origin = {60.3f, 50.7f}};
+    const Affine uneven{.xAxis = {1.5f, 0}, .yAxis = {0, -3.25f}, .origin = {59.6f, 50.2f}};
+    const Affine mirrored{.xAxis = {-2, 0}, .yAxis = {0, 2}, .origin = {60, 50}};
+    const Affine turned{.xAxis = {1.7f, 1}, .yAxis = {1, -1.7f}, .origin = {60, 50}};
+    const Case cases[] = {
+        {{.radius = 6, .lip = 2}, even, {{-20, -12}, {20, 12}}},
+        {{.radius = 8, .border = 1.5f, .borderColor = Colors::kInk}, even, {{-24.3f, -10}, {25, 11.6f}}},
+        {{.radius = 5, .lip = 1.5f, .softness = 4}, uneven, {{-30, -8}, {28, 9}}},
+        {{.radius = 40, .border = 2, .borderColor = Colors::kGold}, uneven, {{-20, -12}, {20, 12}}},
+        {{.radius = 4, .lip = 3}, mirrored, {{-22, -20}, {22, 20}}},
+        {{.radius = 3}, turned, {{-15, -15}, {15, 15}}},
+        {{.softness = 9}, even, {{-18, -5}, {18, 5}}},
+    };
+    for (const Case& each : cases) {
+        DrawCommand box{.toPixels = each.toPixels,
+                        .rect = each.rect,
+                        .color = Colors::kCoral.WithAlpha(0.8f),
+                        .what = BoxCommand{each.style}};
+        box.bounds = PixelRect::Around(each.toPixels.Bounds(each.rect)).Intersection({0, 0, 120, 100});
+        Bitmap whole(120, 100), alone(120, 100);
+        Composite(box, whole.Bounds(), whole);
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 120; ++x) Composite(box, {x, y, x + 1, y + 1}, alone);
+        }
+        EXPECT_TRUE(whole.pixels == alone.pixels) << "radius " << each.style.radius << ", lip " << each.style.lip;
+        EXPECT_NE(whole.Row(50)[60], 0u);
+    }
+}
+
 TEST_F(Drawing, ScalingSpriteIsRasterisedRarelyAndExactlyOnceItRests) {
     std::vector<int> widths;
     SceneObject& object = Show(R"(<object size="100"><Image/></object>)").Child(0);
@@ -143,6 +184,34 @@ TEST_F(Drawing, PicturesFromBytesAreDecodedAndBadOnesRefused) {
     huge[17] = huge[21] = 1;
     for (const std::string& bad : {std::string(), std::string("<svg/>"), png.substr(0, 60), huge}) {
         EXPECT_EQ(Sprite::FromBytes(bad), nullptr);
+    }
+}
+
+// A drawing as large as a screen is rasterised in bands; together they must make the one picture.
+TEST(Sprites, ALargeDrawingComesOutWhole) {
+    TempFolder folder;
+    std::ofstream(folder / "stripes.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -60 100 120">
+        <rect x="-50" y="-60" width="100" height="120" fill="#3C8CE7"/>
+        <rect x="-50" y="-45" width="100" height="30" fill="#FFC43A"/>
+        <rect x="-50" y="-5" width="100" height="30" fill="#FFC43A"/>
+        <rect x="-10" y="-60" width="20" height="120" fill="#F4694B"/></svg>)";
+    constexpr int kWidth = 540, kHeight = 960, kRowsPerUnit = kHeight / 120, kMargin = 2;
+    Bitmap stripes = Sprite::Load({"stripes", folder / "stripes.svg"})->Rasterise(kWidth, kHeight);
+    ASSERT_EQ(stripes.width, kWidth);
+    ASSERT_EQ(stripes.height, kHeight);
+
+    auto colourAt = [&](int x, int y) { return stripes.Row(y)[x] & 0xFFFFFF; };
+    auto rowOf = [](int unit) { return (unit + 60) * kRowsPerUnit; };
+    auto isStripe = [&](int y, int top, int bottom) { return y >= rowOf(top) && y < rowOf(bottom); };
+    auto isNearEdge = [&](int y) {
+        return std::ranges::any_of(std::array{-45, -15, -5, 25},
+                                   [&](int unit) { return std::abs(y - rowOf(unit)) <= kMargin; });
+    };
+    for (int y = 0; y < kHeight; ++y) {
+        ASSERT_EQ(colourAt(kWidth / 2, y), 0xF4694Bu) << "row " << y;
+        if (isNearEdge(y)) continue;
+        const bool gold = isStripe(y, -45, -15) || isStripe(y, -5, 25);
+        ASSERT_EQ(colourAt(kWidth / 8, y), gold ? 0xFFC43Au : 0x3C8CE7u) << "row " << y;
     }
 }
 

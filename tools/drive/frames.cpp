@@ -25,12 +25,14 @@ const AtLaunch hearEveryException(&LoggerHelper::AlwaysLogExceptions);
 class FrameTimes {
 public:
     void Add(double milliseconds) {
+        longest = std::max(longest, milliseconds);
         const auto step = static_cast<std::size_t>(std::max(milliseconds, 0.0) * kStepsPerMillisecond);
         ++counts[std::min(step, counts.size() - 1)];
         ++total;
     }
 
     std::uint64_t Count() const { return total; }
+    double Longest() const { return longest; }
 
     double Percentile(std::uint64_t percent) const {
         if (total == 0) return 0;
@@ -46,6 +48,7 @@ private:
     std::vector<std::uint32_t> counts =
         std::vector<std::uint32_t>(static_cast<std::size_t>(kLongestMilliseconds * kStepsPerMillisecond) + 1);
     std::uint64_t total = 0;
+    double longest = 0;
 };
 
 FrameTimes frameTimes;
@@ -98,6 +101,7 @@ const Command stats("stats", [](const Arguments& arguments) {
     return Json{{"frames", frameTimes.Count()},
                 {"update_ms_p50", all ? frameTimes.Percentile(50) : Percentile(recent, 50)},
                 {"update_ms_p99", all ? frameTimes.Percentile(99) : Percentile(recent, 99)},
+                {"update_ms_max", all ? frameTimes.Longest() : Percentile(recent, 100)},
                 {"objects", Scenes::ObjectCount()},
                 {"listeners", EventDispatcher::ListenerCount()},
                 {"rss_mb", ResidentMegabytes()}};

@@ -14,6 +14,9 @@ std::uint32_t Coverage(float depth) {
 }
 
 Pixel Over(Pixel source, Pixel below) {
+    // Most pixels of a frame are clear or solid, and need no arithmetic.
+    if (source == 0) return below;
+    if (source >> 24 == 0xFF) return source;
     return source + Scaled(below, 256 - (source >> 24));
 }
 
@@ -63,6 +66,21 @@ public:
         float length = Length(beyond);
         return (radius - length) * length / Length({beyond.x / scale.x, beyond.y / scale.y});
     }
+
+    /// How deep a point lies below the top or bottom edge alone.
+    float DepthAcross(float y) const { return (radius - (std::abs(y - middle.y) - straight.y)) * scale.y; }
+
+    /// Whether a point that lies `rowDepth` below the top or bottom edge is farther from the sides, so that its
+    /// depth is that.
+    bool KeepsRowDepth(float x, float rowDepth) const {
+        float beyond = std::abs(x - middle.x) - straight.x;
+        return beyond <= kTiny && (radius - beyond) * scale.x >= rowDepth;
+    }
+
+    /// Across the middle of a row, as far as the sides allow, in units.
+    float RowReach(float rowDepth) const { return straight.x + std::min(kTiny, radius - rowDepth / scale.x); }
+
+    float MiddleX() const { return middle.x; }
 
 private:
     static constexpr float kTiny = 1e-6f;
@@ -173,16 +191,20 @@ private:
         float rim = std::max(border, softness) + 1;
         float trust = unit / std::max(scale.x, scale.y);
 
+        bool upright = command.toPixels.xAxis.y == 0 && command.toPixels.yAxis.x == 0;
         for (int y = area.top; y < area.bottom; ++y) {
+            PixelRun level = upright ? LevelPartOfRow(outline, y, style.lip) : PixelRun{};
             for (int x = area.left; x < area.right;) {
                 Vec2 point = toLocal.Point(MiddleOf(x, y));
                 float depth = outline.Depth(point);
                 float face = style.lip > 0 ? outline.Depth(point - Vec2{0, style.lip}) : Clip::kFar;
                 float inner = std::min(depth, face);
+                // Where only the height matters, the pixels are all like the first.
+                int run = x == level.left && level.right > x ? level.right - x : 1;
 
                 // Far from every edge, the next pixels are sure to be the same.
                 if (float clear = std::max(inner - rim, -depth - 1) * trust; clear >= 1) {
-                    int run = static_cast<int>(std::min<float>(clear, area.right - x));
+                    run = std::max(run, static_cast<int>(std::min<float>(clear, area.right - x)));
                     std::fill_n(span + (x - area.left), run, depth > 0 ? tint : 0);
                     x += run;
                     continue;
@@ -190,10 +212,37 @@ private:
                 Pixel pixel = border > 0 ? Mixed(borderColor, tint, Coverage(inner - border)) : tint;
                 pixel = Mixed(lipColor, pixel, Coverage(face));
                 float fade = softness > 1 ? Clamp01(depth / softness) : 1;
-                span[x++ - area.left] = Scaled(pixel, Coverage(depth) * (fade * fade * (3 - 2 * fade)));
+                std::fill_n(span + (x - area.left), run,
+                            Scaled(pixel, Coverage(depth) * (fade * fade * (3 - 2 * fade))));
+                x += run;
             }
             Lay(y, area.left, area.right);
         }
+    }
+
+    struct PixelRun {
+        int left = 0;
+        int right = 0;
+    };
+
+    /// The pixels of row `y` of an upright box whose depths, and those of their lip, are those of the row's height,
+    /// for they lie farther from the sides than from the top or the bottom.
+    PixelRun LevelPartOfRow(const RoundedRect& outline, int y, float lip) const {
+        float row = toLocal.Point(MiddleOf(area.left, y)).y;
+        float rowDepth =
+            lip > 0 ? std::max(outline.DepthAcross(row), outline.DepthAcross(row - lip)) : outline.DepthAcross(row);
+        float reach = outline.RowReach(rowDepth);
+        if (!(reach > 0)) return {};
+        // The row's pixels from the middle out, as a first guess that the exact test below then narrows.
+        float unitsPerPixel = toLocal.xAxis.x;
+        float middle = (outline.MiddleX() - toLocal.origin.x) / unitsPerPixel - 0.5f;
+        float half = reach / std::abs(unitsPerPixel);
+        PixelRun run{std::max(area.left, static_cast<int>(std::ceil(middle - half))),
+                     std::min(area.right, static_cast<int>(std::floor(middle + half)) + 1)};
+        auto keeps = [&](int x) { return outline.KeepsRowDepth(toLocal.Point(MiddleOf(x, y)).x, rowDepth); };
+        while (run.left < run.right && !keeps(run.left)) ++run.left;
+        while (run.left < run.right && !keeps(run.right - 1)) --run.right;
+        return run.right - run.left > 1 ? run : PixelRun{};
     }
 
     void CopySprite(const Bitmap& bitmap, const Rect& part) {

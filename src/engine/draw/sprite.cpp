@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <future>
 #include <pugixml.hpp>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/strings.h"
 #include "engine/draw/fonts.h"
@@ -65,6 +67,72 @@ Vec2 NaturalSize(pugi::xml_node svg) {
     return {ParseNumber<float>(viewBox[2]).value_or(0), ParseNumber<float>(viewBox[3]).value_or(0)};
 }
 
+/// The part of a drawing's own space that is shown.
+struct ViewBox {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+};
+
+ViewBox ViewBoxOf(pugi::xml_node svg, Vec2 size) {
+    std::vector<std::string> words = SplitWords(ReplaceAll(svg.attribute("viewBox").value(), ",", " "));
+    if (words.size() != 4) return {0, 0, size.x, size.y};
+    auto number = [&](std::size_t index) { return ParseNumber<float>(words[index]).value_or(0); };
+    return {number(0), number(1), number(2), number(3)};
+}
+
+/// The drawing as a file that the reader shows at that size. The reader's own scaling keeps proportions and rounds
+/// up, so the drawing itself is told what size to be.
+std::string SvgText(const pugi::xml_document& document, pugi::xml_node svg, const ViewBox& view, int width,
+                    int height) {
+    SetAttribute(svg, "viewBox", fmt::format("{} {} {} {}", view.x, view.y, view.width, view.height));
+    SetAttribute(svg, "width", std::to_string(width));
+    SetAttribute(svg, "height", std::to_string(height));
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw);
+    return text.str();
+}
+
+/// A large drawing, such as a landscape behind a whole screen, is rasterised in bands on threads of their own, so
+/// that a screen which brings one does not stall its first frame.
+constexpr int kPixelsPerBand = 60'000;
+constexpr int kMostBands = 8;
+
+Bitmap RasteriseSvg(const pugi::xml_document& document, pugi::xml_node svg, const ViewBox& view, int width,
+                    int height) {
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int bands = std::clamp(width * height / kPixelsPerBand, 1, std::min({kMostBands, cores, height}));
+    if (bands == 1) return ToBitmap(Decode(SvgText(document, svg, view, width, height), IMG_LoadSVG_RW));
+
+    // SDL shares one description of each pixel layout among its surfaces, and makes and frees it as they come and go.
+    // Holding those that reading and converting use keeps the threads to sharing them.
+    std::array formats{SDL_AllocFormat(SDL_PIXELFORMAT_ABGR8888), SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888)};
+    std::vector<std::future<Bitmap>> parts;
+    auto rowOf = [&](int band) { return height * band / bands; };
+    for (int band = 0; band < bands; ++band) {
+        const float top = static_cast<float>(rowOf(band)) / height;
+        const float bottom = static_cast<float>(rowOf(band + 1)) / height;
+        ViewBox part{view.x, view.y + view.height * top, view.width, view.height * (bottom - top)};
+        parts.push_back(
+            std::async(std::launch::async, [text = SvgText(document, svg, part, width, rowOf(band + 1) - rowOf(band))] {
+                return ToBitmap(Decode(text, IMG_LoadSVG_RW));
+            }));
+    }
+    Bitmap whole(width, height);
+    std::exception_ptr failure;
+    for (int band = 0; band < bands; ++band) {
+        try {
+            whole.Paste(parts[band].get().Resized(width, rowOf(band + 1) - rowOf(band)), 0, rowOf(band));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    for (SDL_PixelFormat* format : formats) SDL_FreeFormat(format);
+    if (failure) std::rethrow_exception(failure);
+    return whole;
+}
+
 Asset<Sprite> FromSvg(const AssetFile& file) {
     auto document = std::make_shared<pugi::xml_document>();
     pugi::xml_parse_result parsed = document->load_string(file.Read().c_str());
@@ -72,16 +140,11 @@ Asset<Sprite> FromSvg(const AssetFile& file) {
     pugi::xml_node svg = document->child("svg");
     Vec2 size = NaturalSize(svg);
     if (size.x <= 0 || size.y <= 0) throw AssetError(fmt::format("{}: the drawing has no size", file.path.string()));
-    if (!svg.attribute("viewBox")) SetAttribute(svg, "viewBox", fmt::format("0 0 {} {}", size.x, size.y));
+    ViewBox view = ViewBoxOf(svg, size);
     SetAttribute(svg, "preserveAspectRatio", "none");
 
-    // The reader's own scaling keeps proportions and rounds up, so the drawing itself is told what size to be.
-    return std::make_shared<Sprite>(file.name, size, [document, svg](int width, int height) {
-        SetAttribute(svg, "width", std::to_string(width));
-        SetAttribute(svg, "height", std::to_string(height));
-        std::ostringstream text;
-        document->save(text, "", pugi::format_raw);
-        return ToBitmap(Decode(text.str(), IMG_LoadSVG_RW));
+    return std::make_shared<Sprite>(file.name, size, [document, svg, view](int width, int height) {
+        return RasteriseSvg(*document, svg, view, width, height);
     });
 }
 

@@ -5,7 +5,7 @@
 namespace pemmle {
 namespace {
 
-/// For bitmaps that are not on screen; those that are, are always kept.
+/// For bitmaps that are not on screen, such as those of the screen before; those that are, are always kept.
 constexpr std::size_t kSpareBytes = 8 << 20;
 constexpr float kLongestSide = 4096;
 /// Sizes that differ by less than this are rounding errors, not movement.
@@ -85,8 +85,6 @@ std::shared_ptr<const Bitmap> SpriteCache::Roughly(Entry& entry, const Sprite& s
 }
 
 void SpriteCache::EndFrame() {
-    std::erase_if(entries, [](const auto& item) { return item.second.sprite.expired(); });
-
     std::vector<Raster*> spare;
     for (auto& [id, entry] : entries) {
         entry.lastSizes.swap(entry.sizes);
@@ -102,6 +100,7 @@ void SpriteCache::EndFrame() {
         if (bytes > kSpareBytes) raster->bitmap = nullptr;
     }
     for (auto& [id, entry] : entries) std::erase_if(entry.rasters, [](const Raster& raster) { return !raster.bitmap; });
+    std::erase_if(entries, [](const auto& item) { return item.second.rasters.empty(); });
     ++frame;
 }
 

@@ -21,7 +21,9 @@ private:
         int lastUsed = 0;
     };
     struct Entry {
-        std::weak_ptr<const Sprite> sprite;
+        /// Held as long as one of its bitmaps is kept. The catalogue hands out the same sprite while anyone holds it,
+        /// so a screen that comes back finds its pictures ready rather than rasterising them again.
+        Asset<Sprite> sprite;
         std::vector<Raster> rasters;
         /// The sizes asked for, in pixels, in this frame and the last.
         std::vector<Vec2> sizes;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/renderer.h"
@@ -78,6 +79,41 @@ Vec2 SizeForDisplay() {
     return kUsualSize * (room < 1 ? room : std::floor(room * 2) / 2);
 }
 
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// How the frames kept up while the game had the focus. The log hears of every frame that overran, and of the rate
+/// when the focus goes.
+class FrameRecord {
+public:
+    void Begin(Clock::time_point now) {
+        since = now;
+        frames = 0;
+        slowest = {};
+    }
+
+    void Add(Clock::duration updating, Clock::duration drawing) {
+        ++frames;
+        slowest = std::max(slowest, updating + drawing);
+        if (updating + drawing > kFrameInterval) {
+            Log::Info("A frame took {:.1f} ms: {:.1f} to update, {:.1f} to draw",
+                      Milliseconds(updating + drawing).count(), Milliseconds(updating).count(),
+                      Milliseconds(drawing).count());
+        }
+    }
+
+    void Report(Clock::time_point now) const {
+        const double seconds = std::chrono::duration<double>(now - since).count();
+        if (frames == 0 || seconds <= 0) return;
+        Log::Info("{} frames in {:.1f} s, {:.1f} a second; the slowest took {:.1f} ms", frames, seconds,
+                  frames / seconds, Milliseconds(slowest).count());
+    }
+
+private:
+    Clock::time_point since;
+    int frames = 0;
+    Clock::duration slowest{};
+};
+
 }  // namespace
 
 class Window::Host {
@@ -97,23 +133,28 @@ public:
     void Run() {
         Clock::time_point due = Clock::now();
         Clock::time_point lastStep = due - kFrameInterval;
+        record.Begin(due);
         while (!Loop::QuitRequested()) {
             if (!Loop::HasFocus()) SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
             for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
             SDL_Surface* surface = FitScreen();
 
             Clock::time_point now = Clock::now();
-            if (Loop::HasFocus()) {
+            const bool focused = Loop::HasFocus();
+            if (focused) {
                 Loop::Step(std::min(std::chrono::duration<float>(now - lastStep).count(), kLongestStep));
             } else {
                 Http::Transfer();
             }
             lastStep = now;
+            Clock::time_point stepped = Clock::now();
             if (surface && !minimised) Present(*surface);
+            if (focused) record.Add(stepped - now, Clock::now() - stepped);
 
             due = std::max(due + kFrameInterval, Clock::now());
             std::this_thread::sleep_until(due);
         }
+        if (Loop::HasFocus()) record.Report(Clock::now());
     }
 
 private:
@@ -156,8 +197,9 @@ private:
             changed.push_back(to);
         }
         if (std::exchange(exposed, false)) changed = {{0, 0, surface.w, surface.h}};
-        if (!changed.empty())
-            SDL_UpdateWindowSurfaceRects(window.get(), changed.data(), static_cast<int>(changed.size()));
+        if (changed.empty()) return;
+        SDL_UpdateWindowSurfaceRects(window.get(), changed.data(), static_cast<int>(changed.size()));
+        if (!std::exchange(shownAFrame, true)) Log::Info("The first frame is on screen");
     }
 
     Vec2 ToScreen(int x, int y) const {
@@ -215,8 +257,14 @@ private:
         }
     }
 
-    static void SetFocus(bool focused) {
-        if (focused != Loop::HasFocus()) Loop::SetFocus(focused);
+    void SetFocus(bool focused) {
+        if (focused == Loop::HasFocus()) return;
+        if (focused) {
+            record.Begin(Clock::now());
+        } else {
+            record.Report(Clock::now());
+        }
+        Loop::SetFocus(focused);
     }
 
     VideoSystem video;
@@ -226,6 +274,8 @@ private:
     float pixelsPerPoint = 1;
     bool exposed = true;  ///< all of the window has to be shown again
     bool minimised = false;
+    bool shownAFrame = false;
+    FrameRecord record;
 };
 
 Window::Window(const WindowOptions& options) : host(std::make_unique<Host>(options)) {}

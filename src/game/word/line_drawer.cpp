@@ -1,6 +1,8 @@
 #include "game/word/line_drawer.h"
 
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/draw/line.h"
 #include "engine/input/input.h"
 #include "engine/layout/fields.h"
@@ -33,6 +35,14 @@ bool IsOnAButton(Vec2 screen) {
     return target && target->Get<Button>();
 }
 
+/// Once a launch, so that the log tells how long a new player waits before they can play.
+void NoteFirstSwipes() {
+    static bool noted = false;
+    if (!std::exchange(noted, true)) {
+        Log::Info("The letters take swipes, {:.2f} s of game time after launch", Time::Unscaled());
+    }
+}
+
 }  // namespace
 
 PEMMLE_COMPONENT(LineDrawer);
@@ -49,6 +59,7 @@ bool LineDrawer::IsListening() const {
 }
 
 void LineDrawer::Update() {
+    if (IsListening()) NoteFirstSwipes();
     if (Input::PointerPressed()) {
         EndSwipe();
         // The buttons beside the pan lie within reach of its outer letters.
