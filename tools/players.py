@@ -1,7 +1,10 @@
-"""The players that tools/soak and tools/gallery start from, as the preferences that pemmle-drive takes with --prefs.
+"""The players that tools/soak, tools/gallery and tools/bench start from, as the preferences that pemmle-drive takes
+with --prefs.
 
 The scenario tests set up a player like this in tests/support/word_scenario.cpp.
 """
+
+import json
 
 # The word game's tutorials, which a player past the first levels has seen.
 TUTORIALS = """noviceguidance_firstlevel noviceguidance_shuffleandhint noviceguidance_removeads
@@ -9,6 +12,10 @@ TUTORIALS = """noviceguidance_firstlevel noviceguidance_shuffleandhint novicegui
     noviceguidance_beereward noviceguidance_bonus NoviceGuidance_BonusDisableLength NoviceGuidance_ReduceMoves
     Unlock_ExtraWord PlayerMapDailyGuidIsShowed weekrank_guide_collect_star weekrank_guide_windlg_enter""".split()
 
+
+# The tile game's tutorials, each a preference "TileGameGuide" + name.
+TILE_GUIDES = """ActivityOpen RepeatPlay QuickEnterLevel CheckPointGift LevelPass Rules Props FlipRules FlipProps
+    MajiangRules MajiangProps""".split()
 
 # The level whose tutorial hands over the rocket, which stays unlocked after it.
 MULTI_HINT_LEVEL = 50
@@ -25,3 +32,10 @@ def at_level(level, **prefs):
         **dict(multihintunlock=int(level > MULTI_HINT_LEVEL)),
         **prefs,
     }
+
+
+def tile_progress(level):
+    """What a player at that tile level has: its tutorials seen and the gifts of the levels before it opened."""
+    seen = {f"TileGameGuide{guide}": 0 for guide in TILE_GUIDES}
+    return {**seen, "TileGameCurLevelIndex": level, "TileGameMaxLevelIndex": level,
+            "TileGameOpenedGifts": json.dumps([*range(1, level)])}
