@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/log_output.h"
+#include "engine/input/input.h"
 #include "engine/input/pointer.h"
 #include "engine/motion/tween.h"
 #include "engine/net/http.h"
@@ -102,6 +103,7 @@ void Shutdown() {
     Stage& stage = Stage::Get();
     stage.NotifyQuit();
     stage.Clear(/*spareKept=*/false);
+    Input::Reset();
     Tweens::Clear();
     TakePosted();
     EndFrame(stage);

@@ -151,4 +151,11 @@ void BeginFrame() {
     gameFrame = SeenByGame();
 }
 
+void Reset() {
+    pending.clear();
+    frame = {};
+    gameFrame = {};
+    lastPosition = {};
+}
+
 }  // namespace pemmle::Input

@@ -100,6 +100,8 @@ void RaiseShield();
 void LowerShield();
 
 void BeginFrame();
+/// Forgets the touch in progress and every event not yet taken, as when the game shuts down.
+void Reset();
 
 }  // namespace Input
 }  // namespace pemmle
