@@ -25,10 +25,7 @@ constexpr Pixel Mixed(Pixel a, Pixel b, std::uint32_t amount) {
 
 inline Pixel ToPixel(const Color& color) {
     float alpha = Clamp01(color.a) * 255;
-    auto channel = [alpha](float value) {
-        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and std::lround costs more in the loops
-        return static_cast<Pixel>(Clamp01(value) * alpha + 0.5f);
-    };
+    auto channel = [alpha](float value) { return static_cast<Pixel>(Clamp01(value) * alpha + 0.5f); };
     return channel(1) << 24 | channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);
 }
 
