@@ -26,7 +26,7 @@ TEST_F(UserCopy, WatchersHearOfEachChangeOnALaterFrame) {
     EXPECT_TRUE(heard.empty());
     Frames();
     EXPECT_THAT(heard, testing::ElementsAre("value bobnull", "added a1", "added b2", "changed a\"x\"", "removed b2"));
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): std::function owns its copy
 
 TEST_F(UserCopy, IsReadOnlyWithANetwork) {
     ChangeUserValues({{"UserData/ann/name", "Ann"}});

@@ -75,8 +75,12 @@ RunningGame::RunningGame(RunningGame&&) noexcept = default;
 
 RunningGame::~RunningGame() {
     if (!folder) return;
-    Finish();
-    if (testing::Test::HasFailure() || std::uncaught_exceptions() > 0) PrintLastState();
+    try {
+        Finish();
+        if (testing::Test::HasFailure() || std::uncaught_exceptions() > 0) PrintLastState();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "The game could not be left: " << error.what();
+    }
 }
 
 void RunningGame::Start(const json& prefs) {

@@ -284,7 +284,7 @@ TEST_F(Windows, ToastsStayOnAScreenOfAnySizeAndTakeNoTouches) {
     UIManager::ShowMessage("Low", 1, ToastPositionEnum::verylow);
     Frames(2);
     Vec2 middle = Screen::WorldToScreen(Scenes::Find("ToastWindow.prefab/Panel")->WorldPosition());
-    EXPECT_NEAR(middle.y, 4800 / 20, 1);
+    EXPECT_NEAR(middle.y, 4800 / 20.0f, 1);
 
     Open(UIKeys::NormalNotice, {.args = {"Locked"}});
     EXPECT_EQ(UIManager::GetTopBarUICount(), 1);

@@ -57,7 +57,7 @@ void Run(const Options& options, const DriverOptions& driver) {
     application.Start();
 
     for (std::string line; std::getline(std::cin, line);) {
-        std::cout << Answer(line).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+        std::cout << Answer(line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
     }
 }
 
@@ -65,15 +65,15 @@ void Run(const Options& options, const DriverOptions& driver) {
 }  // namespace pemmle::Drive
 
 int main(int argc, char** argv) {
-    pemmle::Options options;
-    pemmle::Drive::DriverOptions driver;
-    CLI::App parser("Plays Pemmle without a window: one command a line in, one line of JSON out.", "pemmle-drive");
-    parser.add_option("--prefs", driver.prefs, "A JSON object of preferences to store first")->type_name("FILE");
-    parser.add_option("--seed", driver.seed, "The same seed and commands give the same run")->type_name("N");
-    parser.add_option("--now", driver.now, "The time at launch, such as 2024-03-05T12:00:00Z")->type_name("TIME");
-    if (auto exitCode = pemmle::ParseOptions(parser, options, argc, argv)) return *exitCode;
-
     try {
+        pemmle::Options options;
+        pemmle::Drive::DriverOptions driver;
+        CLI::App parser("Plays Pemmle without a window: one command a line in, one line of JSON out.", "pemmle-drive");
+        parser.add_option("--prefs", driver.prefs, "A JSON object of preferences to store first")->type_name("FILE");
+        parser.add_option("--seed", driver.seed, "The same seed and commands give the same run")->type_name("N");
+        parser.add_option("--now", driver.now, "The time at launch, such as 2024-03-05T12:00:00Z")->type_name("TIME");
+        if (auto exitCode = pemmle::ParseOptions(parser, options, argc, argv)) return *exitCode;
+
         pemmle::Drive::Run(options, driver);
     } catch (const std::exception& error) {
         std::cerr << "pemmle-drive: " << error.what() << '\n';

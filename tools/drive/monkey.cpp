@@ -40,8 +40,7 @@ void PressBack() {
 void TryToSolve() {
     try {
         Solve();
-    } catch (const std::runtime_error&) {
-        // Something covers the level, and the monkey moves on.
+    } catch (const std::runtime_error&) {  // NOLINT(bugprone-empty-catch): something covers the level; go on
     }
 }
 

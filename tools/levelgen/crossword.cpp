@@ -188,6 +188,7 @@ private:
 std::optional<Crossword> TryLayout(const BoardWords& words, Random& random) {
     // Long words go first, give or take, while there is still room for them.
     std::vector<std::pair<int, std::string>> order;
+    order.reserve(words.crossing.size());
     for (const std::string& word : words.crossing) {
         order.emplace_back(random.Below(30) - 10 * static_cast<int>(word.size()), word);
     }

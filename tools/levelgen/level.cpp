@@ -14,6 +14,7 @@ namespace {
 // Written by hand so that the bytes do not depend on a JSON library's version.
 std::string FormatRecord(const Level& level) {
     std::vector<std::string> answers;
+    answers.reserve(level.answers.size());
     for (const Answer& answer : level.answers) {
         answers.push_back(fmt::format(R"("{}|{}|{}{}|{}")", answer.start.row, answer.start.col,
                                       answer.across ? "H" : "V", answer.alone ? "A" : "", answer.word));

@@ -56,6 +56,7 @@ Files FormatLevelSet(const LevelSet& levels) {
     Files files;
     for (const LevelFile& file : LevelFiles()) {
         std::vector<Level> run;
+        run.reserve(file.count);
         for (int i = 0; i < file.count; ++i) {
             run.push_back((levels.*file.list).at(file.first + i));
         }

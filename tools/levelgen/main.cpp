@@ -48,22 +48,22 @@ int Show(const std::vector<int>& classic, const std::vector<int>& daily, const f
 }  // namespace
 
 int main(int argc, char** argv) {
-    Sources sources;
-    fs::path assets = "assets";
-    bool check = false;
-    std::vector<int> classic;
-    std::vector<int> daily;
-
-    CLI::App app("Makes Pemmle's levels and bonus word lists. Run it from the root of the repository.");
-    app.add_option("--assets", assets, "The assets folder")->capture_default_str();
-    app.add_option("--scowl", sources.scowl, "The folder of SCOWL's word lists")->capture_default_str();
-    app.add_flag("--check", check, "Write nothing; fail if a file would change");
-    app.add_option("--show", classic, "Print these shipped levels")->check(CLI::Range(1, kClassicLevelCount));
-    app.add_option("--show-daily", daily, "Print these shipped daily levels")
-        ->check(CLI::Range(0, kDailyLevelCount - 1));
-    CLI11_PARSE(app, argc, argv);
-
     try {
+        Sources sources;
+        fs::path assets = "assets";
+        bool check = false;
+        std::vector<int> classic;
+        std::vector<int> daily;
+
+        CLI::App app("Makes Pemmle's levels and bonus word lists. Run it from the root of the repository.");
+        app.add_option("--assets", assets, "The assets folder")->capture_default_str();
+        app.add_option("--scowl", sources.scowl, "The folder of SCOWL's word lists")->capture_default_str();
+        app.add_flag("--check", check, "Write nothing; fail if a file would change");
+        app.add_option("--show", classic, "Print these shipped levels")->check(CLI::Range(1, kClassicLevelCount));
+        app.add_option("--show-daily", daily, "Print these shipped daily levels")
+            ->check(CLI::Range(0, kDailyLevelCount - 1));
+        CLI11_PARSE(app, argc, argv);
+
         if (!classic.empty() || !daily.empty()) {
             return Show(classic, daily, assets);
         }

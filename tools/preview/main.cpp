@@ -48,18 +48,20 @@ void Preview(const Options& options, const Request& request) {
 int main(int argc, char** argv) {
     pemmle::Options options;
     pemmle::Request request;
-    CLI::App parser("Saves a picture of one layout.", "pemmle-preview");
-    parser.add_option("address", request.address, "The layout, such as GiftDialog")->required();
-    parser.add_option("picture", request.picture, "The PNG file to write")->required();
-    parser.add_option("--seconds", request.seconds, "Game time to run first");
-    parser.add_option("--backdrop", request.backdrop, "The picture behind it");
-    if (auto exitCode = pemmle::ParseOptions(parser, options, argc, argv)) return *exitCode;
-
-    // The player's own data is never touched.
-    std::string scratch = std::filesystem::temp_directory_path() / "pemmle-preview-XXXXXX";
-    bool useScratch = options.dataDir.empty();
+    std::string scratch;
+    bool useScratch = false;
     int exitCode = 0;
     try {
+        CLI::App parser("Saves a picture of one layout.", "pemmle-preview");
+        parser.add_option("address", request.address, "The layout, such as GiftDialog")->required();
+        parser.add_option("picture", request.picture, "The PNG file to write")->required();
+        parser.add_option("--seconds", request.seconds, "Game time to run first");
+        parser.add_option("--backdrop", request.backdrop, "The picture behind it");
+        if (auto parsed = pemmle::ParseOptions(parser, options, argc, argv)) return *parsed;
+
+        // The player's own data is never touched.
+        scratch = std::filesystem::temp_directory_path() / "pemmle-preview-XXXXXX";
+        useScratch = options.dataDir.empty();
         if (useScratch && !mkdtemp(scratch.data())) throw pemmle::FileError("cannot create " + scratch);
         if (useScratch) options.dataDir = scratch;
         pemmle::Preview(options, request);
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
         std::cerr << "pemmle-preview: " << error.what() << '\n';
         exitCode = 1;
     }
-    if (useScratch) std::filesystem::remove_all(scratch);
+    std::error_code ignored;
+    if (useScratch) std::filesystem::remove_all(scratch, ignored);
     return exitCode;
 }

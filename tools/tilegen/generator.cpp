@@ -122,6 +122,7 @@ std::vector<int> DealTriples(const CoverRelation& covers, int kinds, int scatter
     random.Shuffle(groups);
 
     std::vector<std::pair<int, int>> turnsAndFaces;
+    turnsAndFaces.reserve(covers.size());
     for (int i = 0; i < std::ssize(covers); ++i) turnsAndFaces.emplace_back(i + random.Below(scatter), groups[i / 3]);
     std::ranges::sort(turnsAndFaces);
 

@@ -57,14 +57,17 @@ int FreeChannel() {
 }
 
 /// Silences standard error while it lives. Where there is no sound card, the system's libraries fill the terminal.
+/// What cannot be put back afterwards is not silenced.
 class QuietTerminal {
 public:
     QuietTerminal() {
         const int nowhere = open("/dev/null", O_WRONLY);
-        dup2(nowhere, STDERR_FILENO);
+        if (nowhere < 0) return;
+        if (terminal >= 0) dup2(nowhere, STDERR_FILENO);
         close(nowhere);
     }
     ~QuietTerminal() {
+        if (terminal < 0) return;
         dup2(terminal, STDERR_FILENO);
         close(terminal);
     }

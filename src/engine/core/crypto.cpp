@@ -86,8 +86,8 @@ std::string Md5Hex(std::string_view bytes) {
 
 std::string DeriveKey(std::string_view password, std::string_view salt, int iterations, std::size_t size) {
     std::string key(size, '\0');
-    if (!PKCS5_PBKDF2_HMAC_SHA1(password.data(), Size(password), In(salt), Size(salt), iterations, Size(key),
-                                Out(key))) {
+    if (!PKCS5_PBKDF2_HMAC_SHA1(password.data(),  // NOLINT(bugprone-suspicious-stringview-data-usage): sized next
+                                Size(password), In(salt), Size(salt), iterations, Size(key), Out(key))) {
         throw std::runtime_error("the key could not be derived");
     }
     return key;

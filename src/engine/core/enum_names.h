@@ -48,6 +48,7 @@ std::string EnumName(E value) {
 template <class E>
 std::optional<E> ParseEnum(std::string_view name) {
     for (int i = 0; i < kEnumNameLimit<E> && !name.empty(); ++i) {
+        // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): only a value's own name is not empty
         if (EqualsIgnoringCase(detail::kEnumNames<E>[i], name)) return static_cast<E>(i);
     }
     return std::nullopt;

@@ -14,8 +14,8 @@ namespace pemmle {
 class Tracked {
 public:
     Tracked() = default;
-    Tracked(const Tracked&) {}  // a copy has a life of its own
-    Tracked& operator=(const Tracked&) { return *this; }
+    Tracked(const Tracked&) {}                            // a copy has a life of its own
+    Tracked& operator=(const Tracked&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment): copies nothing
     virtual ~Tracked() = default;
 
     /// Expires when this object is gone.

@@ -18,6 +18,7 @@ void Mesh::Draw(Painter& painter) {
     const Rect& area = painter.Area();
     Vec2 perUnit = area.Empty() ? Vec2{} : Vec2{1 / area.Width(), 1 / area.Height()};
     std::vector<Vertex> corners;
+    corners.reserve(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         corners.push_back({vertices[i], i < uvs.size() ? uvs[i] : (vertices[i] - area.min) * perUnit, color});
     }

@@ -59,7 +59,7 @@ private:
                 auto sprite = Assets::Load<Sprite>("emoji:" + character.emoji);
                 pieces.push_back(
                     {.line = line, .rect = {middle - half, middle + half}, .sprite = sprite, .isEmoji = true});
-            } catch (const AssetError&) {
+            } catch (const AssetError&) {  // NOLINT(bugprone-empty-catch): it is left out, as said above
             }
         }
         pen.x += advance;

@@ -221,6 +221,7 @@ private:
             case SDL_MOUSEWHEEL:
                 if (Loop::HasFocus()) Input::FeedWheel({event.wheel.preciseX, event.wheel.preciseY});
                 break;
+            default: break;
         }
     }
 
@@ -254,6 +255,7 @@ private:
             case SDL_WINDOWEVENT_MAXIMIZED: minimised = false; [[fallthrough]];
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SIZE_CHANGED: exposed = true; break;
+            default: break;
         }
     }
 

@@ -155,6 +155,7 @@ public:
         auto object = builder.MakeObject(root);
         for (auto [element, component] : builder.components) {
             FieldReader::Read(*element, component->Object(), [&](Fields& fields) {
+                // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): it loses the binding that the lambda captures
                 fields("enabled", component->enabled);
                 component->Describe(fields);
             });

@@ -29,6 +29,7 @@ KeyText ReadKey(std::string_view text, bool alone) {
 std::vector<KeyText> SplitKeys(std::string_view text) {
     std::vector<std::string> pieces = Split(text, ';');
     std::vector<KeyText> keys;
+    keys.reserve(pieces.size());
     for (const std::string& piece : pieces) keys.push_back(ReadKey(Trim(piece), pieces.size() == 1));
     if (!std::ranges::is_sorted(keys, {}, &KeyText::time)) {
         throw std::invalid_argument(fmt::format("the times in \"{}\" go backwards", text));

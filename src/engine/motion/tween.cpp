@@ -13,6 +13,7 @@ std::vector<std::shared_ptr<Playback>> playing;
 template <class Visit>
 void ForEachPlaying(Visit visit) {
     for (std::size_t i = 0, count = playing.size(); i < std::min(count, playing.size()); ++i) {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a visit may start tweens, moving `playing`
         std::shared_ptr<Playback> playback = playing[i];
         if (!playback->inSequence) visit(*playback);
     }

@@ -56,6 +56,7 @@ bool SceneObject::IsInside(const SceneObject& ancestor) const {
 
 std::vector<Ref<SceneObject>> SceneObject::Children() const {
     std::vector<Ref<SceneObject>> handles;
+    handles.reserve(children.size());
     for (const auto& child : children) handles.emplace_back(*child);
     return handles;
 }

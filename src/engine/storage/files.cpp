@@ -88,6 +88,7 @@ std::string Files::Read(const fs::path& file) {
     if (!stream) Fail("read", file, LastError());
     std::string bytes;
     std::array<char, BUFSIZ> buffer;
+    // NOLINTNEXTLINE(clang-analyzer-unix.Stream): fread tells of the end by reading nothing, and ferror follows
     while (std::size_t count = std::fread(buffer.data(), 1, buffer.size(), stream.get())) {
         bytes.append(buffer.data(), count);
     }

@@ -22,6 +22,7 @@ void ArrangeInOrder(const std::vector<LayoutController*>& controllers) {
     std::vector<std::pair<int, LayoutController*>> ranked;
     for (LayoutController* controller : controllers) {
         int rank = dynamic_cast<SizeFitter*>(controller) ? 0 : 1;
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the list holds no null; the cast made it wonder
         for (auto above = controller->Object().Parent(); above; above = above->Parent()) rank += 2;
         ranked.emplace_back(rank, controller);
     }

@@ -171,11 +171,11 @@ void FastRacePlaySystemNet::CreateRoom(Action<const FastRaceRoomRepData*> callba
          }));
 }
 
-void FastRacePlaySystemNet::UploadScore(int Score, std::string HeadImg,
+void FastRacePlaySystemNet::UploadScore(int score, std::string headImg,
                                         Action<const UploadScoreRepData*> callback) const {
     RequestUploadScore request;
-    request.Score = Score;
-    request.HeadImg = std::move(HeadImg);
+    request.Score = score;
+    request.HeadImg = std::move(headImg);
     Post(URLSetting::SERVER_FastRaceUploadScore_URL, request, Unowned([callback](const HttpCall& call) {
              auto reply = Read<UploadScoreRep>(call, "FR upload score error");
              UploadScoreRepData* standings = reply ? reply->Accepted() : nullptr;

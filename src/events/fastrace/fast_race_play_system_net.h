@@ -14,7 +14,7 @@ public:
     /// Stores the room that the server gives.
     void CreateRoom(Action<const FastRaceRoomRepData*> callback) const;
     /// The players come in the order in which they joined.
-    void UploadScore(int Score, std::string HeadImg, Action<const UploadScoreRepData*> callback) const;
+    void UploadScore(int score, std::string headImg, Action<const UploadScoreRepData*> callback) const;
     void Reward(Action<bool> callback) const;
 };
 

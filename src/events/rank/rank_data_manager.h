@@ -23,6 +23,7 @@ public:
 
 private:
     void Refresh(ServerCode ranking, InsightRankMgr::RankData& list, Action<bool> callback) {
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): std::function owns its copy
         auto keep = [&list, callback](std::optional<InsightRankMgr::RankData> fetched) {
             if (fetched) list = *fetched;
             callback(fetched.has_value());

@@ -19,7 +19,7 @@ LogFileWriter::LogFileWriter() {
 
 void LogFileWriter::WriteLog(std::string_view message) {
     std::lock_guard lock(mutex);
-    if (file.is_open() && !(file << message << std::endl)) Log::Error("The log file cannot be written");
+    if (file.is_open() && !(file << message << '\n' << std::flush)) Log::Error("The log file cannot be written");
 }
 
 void LogFileWriter::Release() {

@@ -28,6 +28,10 @@ protected:
     virtual void Init() {}
 
 private:
+    // Only `T` derives from this, so that one type cannot take another's instance.
+    Singleton() = default;
+    friend T;
+
     static std::unique_ptr<T>& Stored() {
         static std::unique_ptr<T> instance;
         return instance;
@@ -66,6 +70,10 @@ protected:
     virtual void Dispose() {}
 
 private:
+    // Only `T` derives from this, so that one type cannot take another's instance.
+    MonoSingleton() = default;
+    friend T;
+
     static inline Ref<T> mInstance;
 };
 

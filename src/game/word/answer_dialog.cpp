@@ -35,7 +35,7 @@ private:
         // Read apart from the loaded subworld, which may be that of a replay.
         std::string address = fmt::format(Const::LevelText, levels.UnlockedWorld(), levels.UnlockedSubWorld());
         Assets::LoadAsync<TextAsset>(address, {this, &AnswerDialog::ShowAnswer});
-    }
+    }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): std::function owns its copy
 
     void ShowAnswer(Asset<TextAsset> file) {
         const LevelData& levels = DataManager::LevelData();

@@ -176,14 +176,14 @@ void BaseGame::AnswerCheckQueue(const std::string& word) {
 bool BaseGame::CheckAnswer(const std::string& word) {
     auto found = std::ranges::find(wordList, word, &Word::answer);
     if (found == wordList.end()) return false;
-    std::shared_ptr<Word> match = *found;
-    if (match->hasFind) {
+    Word& match = **found;
+    if (match.hasFind) {
         PlaySFX("repeat.wav");
-        match->ExistAnimation();
+        match.ExistAnimation();
         ExistAnswer();
         LevelGuides::RepeatFirstWord();
     } else {
-        FillWord(*match);
+        FillWord(match);
         LevelGuides::OnWordFound();
     }
     return true;

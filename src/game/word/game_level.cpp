@@ -17,12 +17,17 @@ void LevelLayout::Describe(JsonFields& fields) {
 AnswerInfo::AnswerInfo(std::string_view record) {
     constexpr std::size_t kFieldCount = 4;
     std::vector<std::string> parts = Split(record, Const::AnswerSplit);
-    if (parts.size() != kFieldCount || !ParseNumber<std::uint8_t>(parts[0]) || !ParseNumber<std::uint8_t>(parts[1])) {
+    std::optional<std::uint8_t> row, col;
+    if (parts.size() == kFieldCount) {
+        row = ParseNumber<std::uint8_t>(parts[0]);
+        col = ParseNumber<std::uint8_t>(parts[1]);
+    }
+    if (!row || !col) {
         Log::Error("词库错误");
         return;
     }
-    firstLetterRow = *ParseNumber<std::uint8_t>(parts[0]);
-    firstLetterCol = *ParseNumber<std::uint8_t>(parts[1]);
+    firstLetterRow = *row;
+    firstLetterCol = *col;
     const std::string& direction = parts[2];
     isHorizontal = direction == Const::HorizontalShort || direction == Const::HorizontalAloneShort;
     isAloneWord = direction == Const::HorizontalAloneShort || direction == Const::verticalAloneShort;
@@ -38,6 +43,7 @@ GameLevel::GameLevel(const LevelLayout& layout)
 
 std::vector<std::string> GameLevel::Answers() const {
     std::vector<std::string> words;
+    words.reserve(data.size());
     for (const AnswerInfo& info : data) words.push_back(info.answer);
     return words;
 }

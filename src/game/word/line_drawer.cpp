@@ -65,11 +65,10 @@ void LineDrawer::Update() {
         // The buttons beside the pan lie within reach of its outer letters.
         pressedAButton = IsOnAButton(Input::PointerPosition());
     }
-    if (!IsListening() || pressedAButton) {
-        EndSwipe();
-    } else if (Input::PointerHeld()) {
+    bool swiping = IsListening() && !pressedAButton;
+    if (swiping && Input::PointerHeld()) {
         Follow();
-    } else if (Input::PointerReleased()) {
+    } else if (swiping && Input::PointerReleased()) {
         Release();
     } else {
         EndSwipe();

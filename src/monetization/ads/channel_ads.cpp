@@ -32,6 +32,7 @@ const ChannelAdsData* ChannelAdsList::GetChannelAdsById(int id) const {
 
 std::vector<std::string> ChannelAdsList::GetAllChannelKey() const {
     std::vector<std::string> keys;
+    keys.reserve(channels.size());
     for (const ChannelAdsData& channel : channels) keys.push_back(channel.channelKey);
     return keys;
 }

@@ -41,7 +41,7 @@ void AdsOnSaleIconCtrl::OnCreate() {
 
 void AdsOnSaleIconCtrl::OnStart() {
     const auto& offer = DataManager::GiftData;
-    bool isOnSale = offer && offer->Config && !offer->Config->Id.empty();
+    bool isOnSale = offer && offer->HasProduct();
     FadeSaleIcon(isOnSale && !s_OpenShop ? 1 : 0);
 }
 

@@ -90,6 +90,7 @@ template <class Row>
 void PendingList<Row>::Save() const {
     if (key.empty()) return;
     std::vector<StoredRow<Row>> stored;
+    stored.reserve(rows.size());
     for (const auto& row : rows) stored.push_back({*row});
     UPlayerPrefs::SetObject(key, stored);
 }

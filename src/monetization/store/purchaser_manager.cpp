@@ -64,6 +64,7 @@ void PurchaserManager::Init() {
     for (auto& row : cashItems) buyItems.push_back(&row);
 
     std::vector<ProductDefinition> products;
+    products.reserve(buyItems.size());
     for (const auto* row : buyItems) {
         products.push_back({row->ProductID, ProductType{row->ProductType}, row->TitleName, row->ProductDollarPrice});
     }

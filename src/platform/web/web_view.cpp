@@ -92,7 +92,8 @@ void WebView::Render() {
         const std::string_view tag = rest.substr(0, rest.find_first_of(" >"));
         if (tag != "h1" && tag != "h2" && tag != "p" && tag != "a") continue;
         std::string text = OnOneLine(Between(rest, ">", fmt::format("</{}>", tag)));
-        for (const auto& [name, value] : values) text = ReplaceAll(text, "{{" + name + "}}", value);
+        for (const auto& [name, value] : values)
+            text = ReplaceAll(text, std::string("{{").append(name).append("}}"), value);
         AddBlock(tag, text, std::string(Between(rest.substr(0, rest.find('>')), "href=\"", "\"")));
     }
 }

@@ -96,6 +96,7 @@ void BlockCreate::ReadSavedBoard() {
 
 void BlockCreate::SaveBlockDataArchive() const {
     std::vector<CacheBlockData> saved;
+    saved.reserve(createBlocksSort.size());
     for (const CreateData& record : createBlocksSort) {
         saved.push_back({.card = record.card,
                          .floor = record.floor,

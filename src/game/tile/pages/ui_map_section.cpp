@@ -55,8 +55,9 @@ Vec2 TileMapGeometry::LevelPosition(int levelIndex) {
 }
 
 float TileMapGeometry::MapHeight(int levelCount) {
+    int wholeSections = levelCount / kLevelsPerSection;
     bool endsWithSection = levelCount % kLevelsPerSection == 0;
-    float top = endsWithSection ? kSectionHeight * (levelCount / kLevelsPerSection) : LevelPosition(levelCount).y;
+    float top = endsWithSection ? kSectionHeight * wholeSections : LevelPosition(levelCount).y;
     return top + kRoomAboveLastLevel;
 }
 
