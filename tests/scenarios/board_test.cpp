@@ -161,13 +161,35 @@ TEST(Board, AWinLeadsToACleanNextLevel) {
     auto game = Playing(AtLevel(6));
     game.Solve();
     EXPECT_EQ(VerdictOn(game, "swipe BAR"), "");
-    EXPECT_FALSE(game.Prefs().contains("level_progress"));
     game.WaitForButton("ClaimButton");
+    EXPECT_FALSE(game.Prefs().contains("level_progress"));  // forgotten as the next level is unlocked
     game.GoOn();
     EXPECT_THAT(game.Texts(), Contains("Level 7"));
     EXPECT_THAT(game.Texts(), Not(Contains("B")));
     EXPECT_EQ(game.Prefs()["unlocked_level"], 6);
     EXPECT_EQ(VerdictOn(game, "swipe GOLD"), "match");
+}
+
+// Until the next level is unlocked, the saved board is the full one: after a kill in the win, the next start ends
+// the level that was won, rather than playing it again from nothing.
+TEST(Board, AKillDuringTheWinKeepsTheFoundWords) {
+    auto game = Playing(AtLevel(6));
+    game.Solve();
+    game.Wait(1);
+    game.Kill();
+    game.Relaunch();
+    game.EnterLevel();
+    const nlohmann::json state = game.State();
+    int hidden = 0;
+    for (const auto& button : state["buttons"]) {
+        hidden += button["path"].get<std::string>().ends_with("HiddenCells/Cell");
+    }
+    EXPECT_EQ(hidden, 1);
+    game.Solve();
+    game.WaitForButton("ClaimButton");
+    game.GoOn();
+    EXPECT_THAT(game.Texts(), Contains("Level 7"));
+    EXPECT_EQ(game.Prefs()["unlocked_level"], 6);
 }
 
 TEST(Board, AWinningHintEndsTheLevelOnceAndIsReportedWithThatLevelOnly) {

@@ -150,6 +150,10 @@ void LevelData::SetLevelProgress(const std::vector<std::string>& words) {
     CryptoPlayerPrefsX::SetStringArray(PrefKeys::Level_Progress, words);
 }
 
+void LevelData::ForgetLevelProgress() {
+    UPlayerPrefs::DeleteKey(PrefKeys::Level_Progress);
+}
+
 std::vector<std::string> LevelData::DailyLevelProgress() const {
     return CryptoPlayerPrefsX::GetStringArray(PrefKeys::Daily_Level_Progress);
 }

@@ -71,6 +71,8 @@ public:
     /// for each cell. Empty when there is none.
     std::vector<std::string> LevelProgress() const;
     void SetLevelProgress(const std::vector<std::string>& words);
+    /// Called in the frame that unlocks the next level, so that a kill before it finds the board full, not empty.
+    void ForgetLevelProgress();
     std::vector<std::string> DailyLevelProgress() const;
     void SetDailyLevelProgress(const std::vector<std::string>& words);
     /// Forgets the half-played daily board and the extra words found on it.

@@ -58,6 +58,8 @@ constexpr int kMostFlyingStars = 8;
 constexpr int kFirstWeekDays = 7;
 /// The way to this level always has an advert.
 constexpr int kFirstAdvertLevel = 10;
+/// Reached once the very first level has been won.
+constexpr int kLevelAfterTheFirst = 2;
 
 // Seconds.
 constexpr float kClipPause = 0.2f;
@@ -183,7 +185,9 @@ void NewWinDialog::Init() {
     RaiseCoinDisplay();
     StartRoutine(PlayAnimation());
 
-    if (DataManager::LevelData().CurrentAbsUnlockLevel() == 2) DataManager::GuideData().FirstLevel = true;
+    if (DataManager::LevelData().CurrentAbsUnlockLevel() == kLevelAfterTheFirst) {
+        DataManager::GuideData().FirstLevel = true;
+    }
     PlaySFX("panel_show.wav");
     if (isLastLevel) TimersManager::SetTimer(kRaceDelay, [] { FastRacePlaySystem::Get().GameWin(); });
     if (isSubWorldLastLevel) TriggerEvent(GlobalEvents::HideBanner);

@@ -35,6 +35,7 @@ constexpr float kLetterWait = 0.3f;
 constexpr float kLetterFlightTime = 0.2f;
 constexpr float kLetterStagger = 0.15f;  // how much longer a word's last letter flies than its first
 constexpr float kLetterSwerve = -0.3f;
+constexpr float kFlyingLetterOutline = 5;
 constexpr float kHintWait = 0.2f;
 constexpr float kHintFlightTime = 0.3f;
 constexpr float kHintEffectTime = 0.7f;
@@ -211,7 +212,7 @@ Routine Cell::FlyLetter(Vec2 from, float fontSize, float seconds) {
     Text& text = *copy->Get<Text>();
     text.SetText(letter);
     text.color = Colors::kWhite;
-    text.outline = 5;
+    text.outline = kFlyingLetterOutline;
     text.outlineColor = LevelMaster::instance->look.panColor;
     copy->SetWorldPosition(from);
     copy->SetScale(fontSize / text.size);
@@ -324,7 +325,7 @@ void Cell::Cheer(float delay) {
 }
 
 void Cell::PassLevelShake() {
-    constexpr float kTime = 0.5f;
+    constexpr float kTime = 0.5f, kTurnDegrees = -45, kEndScale = 0.3f;
     if (!IsRunning()) return;
     Tween::KillOwnedBy(this);  // the daily level leaves before the cheer is over
     // Apart from the cell, so that the sparks do not fade with it.
@@ -332,8 +333,8 @@ void Cell::PassLevelShake() {
     SceneObject& sparks = Attach(&ObjectPool::HintDownEffectPool, LevelMaster::instance->flyMidTrans);
     sparks.SetWorldPosition(Object().WorldPosition());
     sparks.SetScale(body->Scale());
-    Tween::Rotate(this, -45, kTime);
-    Tween::Scale(this, 0.3f, kTime);
+    Tween::Rotate(this, kTurnDegrees, kTime);
+    Tween::Scale(this, kEndScale, kTime);
     Tween::Fade(canvasGroup, 0, kTime);
 }
 

@@ -53,10 +53,6 @@ void ClassicGame::SaveLevelProgress() {
     if (isLastLevel && !isLevelFinish) DataManager::LevelData().SetLevelProgress(RecordProgress(&Cell::isCoin));
 }
 
-void ClassicGame::ClearLevelProgress() {
-    if (isLastLevel) UPlayerPrefs::DeleteKey(PrefKeys::Level_Progress);
-}
-
 /// The coins go on the last word, which is where level files list the word that stands alone.
 void ClassicGame::ShowCoinWord() {
     if (std::ranges::none_of(wordList, &Word::isAloneWord)) return;

@@ -17,7 +17,6 @@ public:
 protected:
     void OnGameComplete() override;
     void SaveLevelProgress() override;
-    void ClearLevelProgress() override;
 
 private:
     void LoadLevelProgress();

@@ -84,6 +84,7 @@ void CheckUnlock(LevelData& levels) {
     if (passNewLevel) ReportFirstWin(levels);
     AdvanceCurrentLevel(levels);
     if (!passNewLevel) return;
+    levels.ForgetLevelProgress();
     levels.UnlockedWorld = levels.CurrentWorld();
     levels.UnlockedSubWorld = levels.CurrentSubWorld();
     levels.UnlockedLevel = levels.CurrentLevel();
