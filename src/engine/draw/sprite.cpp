@@ -60,13 +60,6 @@ void SetAttribute(pugi::xml_node node, const char* name, const std::string& valu
     node.append_attribute(name) = value.c_str();
 }
 
-Vec2 NaturalSize(pugi::xml_node svg) {
-    Vec2 size{svg.attribute("width").as_float(), svg.attribute("height").as_float()};
-    std::vector<std::string> viewBox = SplitWords(ReplaceAll(svg.attribute("viewBox").value(), ",", " "));
-    if ((size.x > 0 && size.y > 0) || viewBox.size() != 4) return size;
-    return {ParseNumber<float>(viewBox[2]).value_or(0), ParseNumber<float>(viewBox[3]).value_or(0)};
-}
-
 /// The part of a drawing's own space that is shown.
 struct ViewBox {
     float x = 0;
@@ -80,6 +73,13 @@ ViewBox ViewBoxOf(pugi::xml_node svg, Vec2 size) {
     if (words.size() != 4) return {0, 0, size.x, size.y};
     auto number = [&](std::size_t index) { return ParseNumber<float>(words[index]).value_or(0); };
     return {number(0), number(1), number(2), number(3)};
+}
+
+Vec2 NaturalSize(pugi::xml_node svg) {
+    Vec2 size{svg.attribute("width").as_float(), svg.attribute("height").as_float()};
+    if (size.x > 0 && size.y > 0) return size;
+    const ViewBox view = ViewBoxOf(svg, size);
+    return {view.width, view.height};
 }
 
 /// The drawing as a file that the reader shows at that size. The reader's own scaling keeps proportions and rounds
