@@ -210,6 +210,39 @@ TEST_F(Widgets, AMaskCutsPolygonsAndTouches) {
     EXPECT_FALSE(isHit({80, 80}));
 }
 
+TEST_F(Widgets, TheHelpArrowsFollowThePageAndASinglePageStillOffersNext) {
+    const struct {
+        int pages;
+        int turns;  ///< taps on "next"
+        bool previous, next;
+    } cases[] = {
+        {1, 0, false, true}, {1, 1, false, true}, {3, 0, false, true}, {3, 1, true, true}, {3, 2, true, false}};
+    for (auto [pages, turns, previous, next] : cases) {
+        SceneObject& help = Show(fmt::format(
+            R"(<object size="600">
+                 <HowToPlayNavigation pageView="View" dots="Dots/*" previous="Previous" next="Next"
+                                      disableColor="slate" enableColor="blue"/>
+                 <object name="View" size="600"><ScrollView content="Pages" horizontal="true" vertical="false"/>
+                   <PageView/><object name="Pages" anchor="left" pivot="left" size="{0} 600">
+                     <object repeat="{1}" size="600"/></object></object>
+                 <object name="Dots"><object repeat="{1}" size="20"><Image/></object></object>
+                 <object name="Previous" size="80"><Button onClick="PreviousPage"/></object>
+                 <object name="Next" size="80"><Button onClick="NextPage"/></object></object>)",
+            600 * pages, pages));
+        for (int i = 0; i < turns; ++i) {
+            Tap("Next");
+            Pass(0.5f);
+        }
+        const std::string seen = fmt::format("{} pages after {} turns", pages, turns);
+        EXPECT_EQ(help.Find("Previous")->ActiveSelf(), previous) << seen;
+        EXPECT_EQ(help.Find("Next")->ActiveSelf(), next) << seen;
+        const int page = std::min(turns, pages - 1);
+        EXPECT_EQ(help.Find("Dots")->Child(page).Get<Image>()->color, Colors::kBlue) << seen;
+        Destroy(*help.Parent());
+        Frames(1);
+    }
+}
+
 TEST_F(Widgets, TheSettingsPanelSaysThatItHasGoneWhenItIsReplaced) {
     std::vector<bool> said;
     EventDispatcher::AddEventListener(GlobalEvents::OnSettingSlideShow, {this, [&](bool on) { said.push_back(on); }});

@@ -59,10 +59,13 @@ private:
         PlaySFX("panel_show.wav");
     }
 
+    /// The first page always offers "next", even when it is the only one; a page past the dots leaves the arrows be.
     void SetImageIndexOn(int page) {
-        for (int i = 0; i <= LastDot(); ++i) dots[i]->color = i == page ? enableColor : disableColor;
+        for (const Ref<Image>& dot : dots) dot->color = disableColor;
+        if (page < 0 || page > LastDot()) return;
+        dots[page]->color = enableColor;
         previous->SetActive(page > 0);
-        next->SetActive(page < LastDot());
+        next->SetActive(page == 0 || page < LastDot());
     }
 
     Ref<PageView> pageView;
