@@ -20,7 +20,7 @@ int LettersOnBoard(RunningGame& game) {
     return static_cast<int>(std::ranges::count_if(game.Texts(), isLetter) - std::ssize(game.State()["letters"]));
 }
 
-TEST(Hints, TheOtherTwoJoinAtLevel4AndUntilThenTheShuffleStandsInTheirPlace) {
+TEST(Hints, TheOtherTwoJoinAtLevel4AndTheShuffleStaysWhereItWas) {
     auto place = [](RunningGame& game, const std::string& button) {
         auto found = game.Send("find " + button);
         return std::pair<int, int>(found["x"], found["y"]);
@@ -31,9 +31,10 @@ TEST(Hints, TheOtherTwoJoinAtLevel4AndUntilThenTheShuffleStandsInTheirPlace) {
     const auto shuffleBefore = place(early, "Shuffle");
 
     auto later = Play(AtLevel(4));
-    EXPECT_EQ(place(later, "SpecificHint"), shuffleBefore);
+    EXPECT_TRUE(later.HasButton("SpecificHint"));
     EXPECT_TRUE(later.HasButton("MultiHint"));
-    EXPECT_NE(place(later, "Shuffle"), shuffleBefore);
+    EXPECT_EQ(place(later, "Shuffle"), shuffleBefore);
+    EXPECT_LT(shuffleBefore.first, place(later, "SpecificHint").first) << "on the other side from the hints";
 }
 
 TEST(Hints, SpendFreeCountsThenCoinsThenOpenTheShop) {

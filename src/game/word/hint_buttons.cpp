@@ -300,8 +300,6 @@ void SkillManager::InitStatus(Ref<BaseGame> game) {
     const bool hasAllHints = DataManager::LevelData().CurrentAbsUnlockLevel() >= kLevelOfAllHints;
     specificHint->Object().SetActive(hasAllHints);
     multiHint->Object().SetActive(hasAllHints);
-    if (!originalShufflePos) originalShufflePos = shuffle->AnchoredPosition();
-    shuffle->SetAnchoredPosition(hasAllHints ? *originalShufflePos : specificHint->Object().AnchoredPosition());
 }
 
 void SkillManager::HideSkills(bool showOrDisable) {

@@ -2,7 +2,6 @@
 // The layout is the piece "HintBar".
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/scene/scene_object.h"
@@ -26,6 +25,8 @@ public:
     Ref<NormalHint> normalHint;
     Ref<SpecificHint> specificHint;
     Ref<MultiHint> multiHint;
+    /// Where the shuffle button is, for the tutorial that points at it. It stays where the layout puts it, whichever
+    /// hints a level offers, so that a player finds it in one place.
     Ref<SceneObject> shuffle;
 
 protected:
@@ -35,8 +36,6 @@ private:
     void OnMultiHintsAdded();
 
     std::vector<Ref<SceneObject>> BackSkill;  ///< what makes up the bar
-    /// While there is only one hint, the shuffle button stands under it.
-    std::optional<Vec2> originalShufflePos;
 };
 
 }  // namespace pemmle
