@@ -26,6 +26,9 @@ endfunction()
 add_library(pemmle_common INTERFACE)
 target_include_directories(pemmle_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(pemmle_common INTERFACE fmt::fmt nlohmann_json::nlohmann_json Threads::Threads)
+# The game's version, from the project's: the window, the package, the reports and the servers all take it from here.
+configure_file(src/engine/core/version.h.in ${PROJECT_BINARY_DIR}/generated/engine/core/version.h @ONLY)
+target_include_directories(pemmle_common INTERFACE ${PROJECT_BINARY_DIR}/generated)
 
 pemmle_precompile(pemmle_pch)
 pemmle_precompile(pemmle_test_pch <gtest/gtest.h> <gmock/gmock.h>)

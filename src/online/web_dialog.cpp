@@ -4,6 +4,7 @@
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
 #include "data/models/player_data.h"
+#include "data/text/language_manager.h"
 #include "engine/storage/files.h"
 #include "framework/logging/logger_helper.h"
 #include "game/word/skill_data.h"
@@ -26,7 +27,7 @@ std::string PlayerDescription() {
                          {"os_version", PlatformUtil::GetOperatingSystem()},
                          {"game_version", PlatformUtil::GetVersionName()},
                          {"game_package", Settings::GetString("packageId")},
-                         {"language", "EN"},
+                         {"language", Language::settings.defaultLangCode},
                          {"location", PlatformUtil::GetNativeCountry()},
                          {"player_tag", DataManager::BusinessData().PlayerTag()},
                          {"player_gold", DataManager::CurrencyData().CurrentBalance()},

@@ -71,6 +71,24 @@ TEST_F(Warehouse, ABatchIsOneTableNewestFirstAndStaysStoredUntilItsReply) {
     EXPECT_THAT(Marks(Queue()), ElementsAre("B2", "B1", "A2", "A1"));
 }
 
+TEST_F(Warehouse, LoadingTakesTheStoredQueueAndKeepsWhatIsOnItsWay) {
+    UPlayerPrefs::SetString(kQueueKey, R"([{"table":"A","mark":"A1"}])");
+    BQAnalyReport::LoadRetryReportData();
+    BQAnalyReport::RetryFailedReport();
+    BQAnalyReport::LoadRetryReportData();
+    BQAnalyReport::RetryFailedReport();
+    ASSERT_EQ(posted.size(), 1) << "a row on its way went out again after the queue was read anew";
+    Frames();
+    EXPECT_THAT(Marks(Queue()), ElementsAre("A1")) << "its failed batch queued it twice";
+
+    // What another start left in the store counts, not what this run remembers.
+    UPlayerPrefs::SetString(kQueueKey, R"([{"table":"B","mark":"B1"}])");
+    BQAnalyReport::LoadRetryReportData();
+    BQAnalyReport::RetryFailedReport();
+    ASSERT_EQ(posted.size(), 2);
+    EXPECT_THAT(Marks(posted[1]), ElementsAre("B1"));
+}
+
 TEST_F(Warehouse, AFailedBatchDoesNotTakeTheQueuePastItsBound) {
     constexpr int kMostRows = 200;
     UPlayerPrefs::SetString(kQueueKey, Json(kMostRows, Json{{"table", "A"}}).dump());

@@ -121,6 +121,19 @@ TEST(Record, RemembersStoredValuesButNotDefaults) {
     EXPECT_EQ(Prefs::GetString("map"), "a");
 }
 
+TEST(Record, InitRemembersTheListedKeysOfEachTable) {
+    Prefs::SetString("UF_RT_CacheSystem.Int32", R"(["turn", 7, "absent"])");
+    Prefs::SetString("UF_RT_CacheSystem.String", "not a list");
+    Prefs::SetInt("turn", 3);
+    Prefs::SetString("map", "a");
+    Record::Init();
+    Prefs::SetInt("turn", 4);
+    Prefs::SetString("map", "b");
+    EXPECT_EQ(Record::GetInt("turn"), 3) << "read at start";
+    EXPECT_EQ(Record::GetString("map"), "b") << "an unreadable list lists nothing";
+    EXPECT_TRUE(Record::HasKey("absent")) << "a listed key is remembered even when the store lacks it";
+}
+
 TEST(DesText, RoundTripsAndLeavesOtherTextAsItIs) {
     Settings::OverlayFile("assets/settings.json");
     std::string hidden = DESEncrypt::DesEncrypt("level 12");

@@ -1,4 +1,5 @@
 // The settings panel and what it leads to: the help, the rating and its gift.
+#include "data/config/const.h"
 #include "support/scenario.h"
 
 namespace pemmle {
@@ -42,6 +43,12 @@ TEST(SettingsPanel, TheMusicSwitchSurvivesARelaunch) {
     EXPECT_EQ(game.Prefs()["music_enabled"], 1) << "the switch should have shown off";
     EXPECT_EQ(game.Prefs()["sound_enabled"], 1);
     EXPECT_THAT(game.Sounds(), Contains(kHomeTune));
+}
+
+TEST(SettingsPanel, ShowsTheVersionThatTheProgramGives) {
+    auto game = OpenSettingsAtHome();
+    // The reports and servers are told the version that the build was given, as this is.
+    game.WaitForText(fmt::format("version {}", Const::Version));
 }
 
 TEST(SettingsPanel, TheHelpTurnsItsPagesByButtonAndBySwipe) {

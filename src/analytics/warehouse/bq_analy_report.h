@@ -176,6 +176,8 @@ void PutTileLevelPass(const TileTryReport& report);
 void PutTileLevelChoose(const TileTryReport& report);
 void PutTileLevelLosePopup(const TileTryReport& report);
 
+/// Takes the queue of rows that got no answer from the store.
+void LoadRetryReportData();
 /// Sends the stored rows of one table again: the tournament's and the tile game's are kept when they get no answer.
 void RetryFailedReport();
 

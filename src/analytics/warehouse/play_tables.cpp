@@ -394,6 +394,10 @@ void BQAnalyReport::PutTileLevelLosePopup(const TileTryReport& play) {
     });
 }
 
+void BQAnalyReport::LoadRetryReportData() {
+    LoggerHelper::Contain(LoadQueued);
+}
+
 void BQAnalyReport::RetryFailedReport() {
     LoggerHelper::Contain(RetryQueued);
 }

@@ -63,6 +63,21 @@ public:
         return queue;
     }
 
+    /// Takes the stored queue, which another start may have changed: the store is what counts. A row that is on its
+    /// way keeps its batch, so that its reply does not queue it twice.
+    void Load() {
+        Json stored = ReadStored(kQueueKey);
+        if (!stored.is_array()) return;
+        std::vector<Entry> loaded;
+        for (Json& record : stored) {
+            if (!record.is_object()) continue;
+            auto sent = std::ranges::find_if(entries, [&](const Entry& entry) { return entry.record == record; });
+            loaded.push_back({std::move(record), sent == entries.end() ? 0 : sent->batch});
+            if (sent != entries.end()) entries.erase(sent);
+        }
+        entries = std::move(loaded);
+    }
+
     void Add(Json record) {
         entries.push_back({std::move(record)});
         Store();
@@ -86,13 +101,7 @@ private:
         int batch = 0;  ///< the one in which it is on its way, if any
     };
 
-    RetryQueue() {
-        Json stored = ReadStored(kQueueKey);
-        if (!stored.is_array()) return;
-        for (Json& record : stored) {
-            if (record.is_object()) entries.push_back({std::move(record)});
-        }
-    }
+    RetryQueue() { Load(); }
 
     static Json TableOf(const Json& record) { return record.value("table", Json()); }
 
@@ -172,6 +181,10 @@ void ResendUnaccepted(const Table& table) {
     resend = PostRecord(table, record, Unowned([table](const HttpCall& call) {
                             if (WasAccepted(table, call)) UPlayerPrefs::DeleteKey(kUnacceptedKey);
                         }));
+}
+
+void LoadQueued() {
+    RetryQueue::Get().Load();
 }
 
 void RetryQueued() {

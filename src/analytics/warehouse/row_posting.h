@@ -52,6 +52,8 @@ void Post(const Table& table, const std::function<Row()>& build);
 
 /// Posts the stored `UntilAccepted` row again, if there is one.
 void ResendUnaccepted(const Table& table);
+/// Reads the stored queue again, as a start after a restart must: something else may have changed the store.
+void LoadQueued();
 /// Posts, as one batch, the queued rows of the table that was queued last. They stay stored until the reply.
 void RetryQueued();
 

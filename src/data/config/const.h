@@ -1,13 +1,15 @@
 // Fixed values that several features share. Hosts, links and ids are in assets/settings.json instead.
 #pragma once
 
+#include "engine/core/version.h"
+
 namespace pemmle::Const {
 
 // What the servers know this client as.
-inline constexpr char Version[] = "2.4.0";
+inline constexpr char Version[] = PEMMLE_VERSION;
 inline constexpr char Platform[] = "Android";
 inline constexpr char iOSVersion[] = "2.5.0";
-inline constexpr char AndroidVersion[] = "2.4.0";
+inline constexpr char AndroidVersion[] = PEMMLE_VERSION;
 inline constexpr int AppVersionCodeInEditor = 999;
 
 // Board and answers.

@@ -6,6 +6,10 @@
 
 namespace pemmle::Record {
 
+/// Remembers the values of the keys listed in the store under "UF_RT_Cache" and the table's type, as a JSON list of
+/// names. Nothing lists any today, so every value is read on its first use.
+void Init();
+
 bool HasKey(const std::string& key);
 
 std::string GetString(const std::string& key, std::string defaultValue = "");

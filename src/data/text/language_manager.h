@@ -28,6 +28,16 @@ std::string Get(std::string_view key, const Values&... values) {
 
 }  // namespace LanguageManager
 
+namespace Language {
+
+struct LocalizationSettings {
+    /// What pages and servers are told the player reads.
+    const char* defaultLangCode = "en";
+};
+inline constexpr LocalizationSettings settings;
+
+}  // namespace Language
+
 namespace LocalLanguage {
 
 /// A text of the tile game; empty when there is none.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/strings.h"
+#include "engine/core/version.h"
 #include "engine/storage/files.h"
 
 namespace pemmle::Settings {

@@ -22,7 +22,7 @@ struct LaunchFacts {
 
 /// Filled in by the application before the first scene.
 LaunchFacts& Launch();
-/// Such as "1.0.0".
+/// Such as "2.4.0".
 std::string Version();
 
 /// A key is a dotted path, such as "adverts.fillRate". The fallback answers for a missing one; a value of another

@@ -90,6 +90,7 @@ void WeekendRankManager::OnStart() {
     EventDispatcher::AddEventListener(GlobalEvents::SceneChanged, {this, &WeekendRankManager::OnSceneChanged});
     EventDispatcher::AddEventListener(GlobalEvents::FaceBookUserInfoLoaded,
                                       {this, &WeekendRankManager::OnFaceBookUserInfoLoaded});
+    BQAnalyReport::LoadRetryReportData();
     BQAnalyReport::RetryFailedReport();
 
     WeekendRankData& data = Stored();

@@ -4,6 +4,7 @@
 #include "analytics/warehouse/bq_analy_report.h"
 #include "data/assets/pre_load_manager.h"
 #include "data/models/data_manager.h"
+#include "data/storage/record.h"
 #include "debug/debug_overlay.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
@@ -104,6 +105,7 @@ private:
         InsightRankMgr::Init();
         SeasonDataManager::UpdateConfig();
         co_await AppSDK::Init();
+        Record::Init();
         while (!preloadFinish) co_await Seconds(kPreloadCheckInterval);
         EventDispatcher::TriggerEvent(GlobalEvents::DataManagerInitFinish);
     }
