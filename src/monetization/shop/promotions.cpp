@@ -22,8 +22,9 @@ bool IsExpired(const RepGiftData& offer) {
 
 /// The label is on a badge, which goes when there is nothing to say.
 void ShowPercentMore(Text& label, const IapProductConfig_Data& product) {
-    label.SetText(product.PercentMore + "%");
-    label.Object().Parent()->SetActive(!product.PercentMore.empty());
+    auto percent = PercentMoreText(product.PercentMore);
+    label.SetText(percent.value_or(""));
+    label.Object().Parent()->SetActive(percent.has_value());
 }
 
 /// A timed offer, which it finds in the server's list by its product.
