@@ -26,5 +26,13 @@ TEST_F(ShopCards, BuyWithTheirFirstButtonAndHideTheOfferSlotsThatAreNotFilled) {
     EXPECT_GE(items, 8);
 }
 
+TEST(ShopTexts, APercentageShowsOnlyWhenItIsAPositiveNumber) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"50", "50%"},      {" 80 ", "80%"},       {"12.5", "12.5%"},     {"0", std::nullopt},   {"-5", std::nullopt},
+        {"", std::nullopt}, {"abc", std::nullopt}, {"50%", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(PercentMoreText(text), shown) << '"' << text << '"';
+}
+
 }  // namespace
 }  // namespace pemmle

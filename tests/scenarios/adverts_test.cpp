@@ -154,6 +154,18 @@ TEST(Adverts, InterstitialsKeepTheirDailyLimit) {
     EXPECT_TRUE(WinShowsInterstitial(game));
 }
 
+TEST(Adverts, TheTileGameWaitsBehindAnInterstitialThatOneTapCloses) {
+    using namespace tile_scenario;
+    auto game = Play(AtTileLevel(kPlayOnWeek, 8).With("remove_ads", 0).With("TileGameInterCount", 5));
+    game.Solve();
+    game.WaitForButton("CloseAdvert");
+    game.Wait(3);
+    EXPECT_NE(game.Pages().back(), "UITileGameSuccess") << "the success page opened behind the advert";
+    game.Tap("CloseAdvert");
+    EXPECT_FALSE(game.HasButton("CloseAdvert"));
+    game.WaitForPage("UITileGameSuccess");
+}
+
 TEST(Adverts, TheBannerShowsOnlyInLevelsAndNothingShowsAfterAdRemoval) {
     auto game = InLevel(Player(61));
     EXPECT_TRUE(game.HasText(kBanner));

@@ -256,5 +256,27 @@ TEST(Shop, AnOfferPopsUpInItsLastHourAndCanBeBoughtThere) {
     EXPECT_EQ(game.Prefs()["P_PopupTimesPerDay"], 1);
 }
 
+TEST(Shop, EachTestGroupStartsWithTheCoinsOfItsSheet) {
+    // The balance is stored once it first changes, so the coin display shows the sheet's number.
+    for (const auto& [randId, coins, otherCoins] : {std::tuple{10, "200", "300"}, std::tuple{70, "300", "200"}}) {
+        auto game = Launch(AtLevel(3).With("ABTestingRandId_New", randId));
+        game.WaitForHome();
+        EXPECT_TRUE(game.HasText(coins)) << "group " << (randId < 50 ? "A" : "B");
+        EXPECT_FALSE(game.HasText(otherCoins));
+        game.Tap("PlayButton");
+        game.WaitForLevel();
+        EXPECT_TRUE(game.HasText(coins)) << "in a level";
+    }
+}
+
+TEST(Shop, TheRemoveAdsWindowNamesItsCoins) {
+    auto game = InShop();
+    Buy(game, "pemmle.noads/Buy");
+    game.WaitForWindow("RemoveAdSuccessDialog.prefab");
+    EXPECT_TRUE(
+        game.HasText("The ads are gone for good, and 300 coins are yours. You can still choose to watch a video "
+                     "for a reward."));
+}
+
 }  // namespace
 }  // namespace pemmle

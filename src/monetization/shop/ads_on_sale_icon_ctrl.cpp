@@ -32,6 +32,19 @@ void AdsOnSaleIconCtrl::Describe(Fields& fields) {
     fields("saleIcon", saleIcon);
     fields("RubyBalanceAni", RubyBalanceAni);
     fields("coinTransform", coinTransform);
+    fields("ShopCoinTransform", ShopCoinTransform);
+    fields("ShopCoinOverrideTransform", ShopCoinOverrideTransform);
+    fields("CoinAnimCurve", coinAnimCurve);
+}
+
+Ref<SceneObject> AdsOnSaleIconCtrl::GetCoinTransform() const {
+    if (ShopCoinOverrideTransform) return ShopCoinOverrideTransform;
+    return coinTransform ? coinTransform : Ref(Object());
+}
+
+Ref<SceneObject> AdsOnSaleIconCtrl::GetShopCoinTransform() const {
+    if (ShopCoinOverrideTransform) return ShopCoinOverrideTransform;
+    return ShopCoinTransform ? ShopCoinTransform : GetCoinTransform();
 }
 
 void AdsOnSaleIconCtrl::OnCreate() {

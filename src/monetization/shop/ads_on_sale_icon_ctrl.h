@@ -1,6 +1,7 @@
 // What a scene's coin button does for the shop: its sale badge, its small animations, and where coins fly to.
 #pragma once
 
+#include "engine/motion/ease.h"
 #include "engine/scene/component.h"
 #include "monetization/store/currency_data.h"
 
@@ -15,7 +16,12 @@ public:
 
     void Describe(Fields& fields) override;
 
-    Ref<SceneObject> GetCoinTransform() const { return coinTransform ? coinTransform : Ref(Object()); }
+    /// Where coins fly to: the override when a screen has set one, else the coin.
+    Ref<SceneObject> GetCoinTransform() const;
+    /// Where coins bought in the shop fly to; the override wins here too.
+    Ref<SceneObject> GetShopCoinTransform() const;
+    /// The ease of a flight into this button.
+    Ease CoinAnimCurve() const { return coinAnimCurve; }
     void TriggerRubyAni(RubyAniType type);
     /// The button was pressed: the badge has done its job for this run.
     void OnClickStore();
@@ -31,6 +37,9 @@ private:
     Ref<SceneObject> saleIcon;
     Ref<Animator> RubyBalanceAni;
     Ref<SceneObject> coinTransform;
+    Ref<SceneObject> ShopCoinTransform;          ///< optional
+    Ref<SceneObject> ShopCoinOverrideTransform;  ///< optional
+    Ease coinAnimCurve = Ease::InCubic;
 };
 
 }  // namespace pemmle

@@ -22,8 +22,9 @@ bool IsExpired(const RepGiftData& offer) {
 
 /// The label is on a badge, which goes when there is nothing to say.
 void ShowPercentMore(Text& label, const IapProductConfig_Data& product) {
-    label.SetText(product.PercentMore + "%");
-    label.Object().Parent()->SetActive(!product.PercentMore.empty());
+    auto percent = PercentMoreText(product.PercentMore);
+    label.SetText(percent.value_or(""));
+    label.Object().Parent()->SetActive(percent.has_value());
 }
 
 /// A timed offer, which it finds in the server's list by its product.
@@ -150,10 +151,22 @@ private:
 
 /// Sells the current offer. It leaves by flying into the coin button, to show where the offer can be found again.
 class PromotionDialog : public ShopBaseDialog {
+public:
+    void Describe(Fields& fields) override {
+        ShopBaseDialog::Describe(fields);
+        fields("EffectObject", EffectObject);
+    }
+
 protected:
     void OnOpen() override {
         ShopBaseDialog::OnOpen();
         ShowOffer(DataManager::GiftData.get());
+        if (EffectObject) EffectObject->SetActive(true);
+    }
+
+    void OnClose() override {
+        ShopBaseDialog::OnClose();
+        if (EffectObject) EffectObject->SetActive(false);
     }
 
     virtual void ShowOffer(const RepGiftData* offer) {
@@ -185,7 +198,7 @@ protected:
         Ref<AdsOnSaleIconCtrl> coinButton = AdsOnSaleIconCtrl::instance();
         if (coinButton) {
             Vec2 target = coinButton->GetCoinTransform()->WorldPosition();
-            Tween::Move(Object().Find("Panel"), target, kFlightTime).Ease(Ease::InCubic);
+            Tween::Move(Object().Find("Panel"), target, kFlightTime).Ease(coinButton->CoinAnimCurve());
         }
         co_await Seconds(kFlightTime - kLandingTime);
         if (coinButton) coinButton->TriggerRubyAni(RubyAniType::PromoUp);
@@ -196,6 +209,9 @@ protected:
 private:
     static constexpr float kFlightTime = 0.5f;
     static constexpr float kLandingTime = 0.1f;
+
+    /// A decoration that plays while the window is open. Optional.
+    Ref<SceneObject> EffectObject;
 };
 
 class PromotionNoviceDialog : public PromotionDialog {

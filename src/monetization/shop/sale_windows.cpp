@@ -66,7 +66,22 @@ public:
         fields.Handler("OnClockComplete", this, &ButtonLevelOnSale::OnClockComplete);
     }
 
+protected:
+    void OnStart() override {
+        MyButton::OnStart();
+        EventDispatcher::AddEventListener(GlobalEvents::Activation_Level_Action,
+                                          {this, &ButtonLevelOnSale::OnActivation});
+    }
+
+    void OnDestroy() override {
+        EventDispatcher::RemoveEventListener(GlobalEvents::Activation_Level_Action,
+                                             {this, &ButtonLevelOnSale::OnActivation});
+    }
+
 private:
+    /// A level's sale has begun. The button already shows it, so there is nothing to add yet.
+    void OnActivation() {}
+
     void OnClockComplete() { StartRoutine(FadeAway()); }
 
     Routine FadeAway() {
@@ -78,6 +93,9 @@ private:
 
     Ref<SceneObject> trans;
 };
+
+/// Lets the player pick one of several offers. It has a close button and nothing of its own.
+class ChooseOfferDialog : public UIWindowBase {};
 
 /// Invites the player to follow the game's page.
 class PromotionIPhoneXDialog : public UIWindowBase {
@@ -97,5 +115,6 @@ PEMMLE_COMPONENT(NoAdsOnSaleDialog);
 PEMMLE_COMPONENT(LevelOnSaleDialog);
 PEMMLE_COMPONENT(ButtonLevelOnSale);
 PEMMLE_COMPONENT(PromotionIPhoneXDialog);
+PEMMLE_COMPONENT(ChooseOfferDialog);
 
 }  // namespace pemmle

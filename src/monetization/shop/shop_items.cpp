@@ -1,8 +1,11 @@
 #include "monetization/shop/shop_items.h"
 
+#include <cmath>
+
 #include "analytics/eventlog/report_data_manager.h"
 #include "data/models/business_data.h"
 #include "data/models/data_manager.h"
+#include "data/text/language_manager.h"
 #include "engine/net/http.h"
 #include "framework/engine/app_engine.h"
 #include "framework/events/global_events.h"
@@ -50,9 +53,9 @@ protected:
     void Initialize() override {
         ShopBaseItem::Initialize();
         TextCoins->SetText(AmountText(IapItem->ProductCoins));
-        bool givesMore = ParseNumber<int>(IapItem->PercentMore).value_or(0) != 0;
-        TextPercentMore->SetText(givesMore ? fmt::format("{}% more", IapItem->PercentMore) : "");
-        TextPercentMore->Object().SetActive(givesMore);
+        auto percent = PercentMoreText(IapItem->PercentMore);
+        TextPercentMore->SetText(percent ? *percent + " more" : "");
+        TextPercentMore->Object().SetActive(percent.has_value());
     }
     const char* Source() const override { return PayType::NormalType; }
 
@@ -89,19 +92,47 @@ private:
     Ref<ProductContents> contents;
 };
 
+/// Confirms ad removal, and names the coins that came with it. The row bought is its first argument; without one it
+/// tells of the shop's own ad removal.
 class ShopNoAdsSuccessDialog : public UIWindowBase {
+public:
+    void Describe(Fields& fields) override {
+        UIWindowBase::Describe(fields);
+        fields("TextMessage", TextMessage);
+        fields("contents", contents);
+    }
+
 protected:
     void OnOpen() override {
         UIWindowBase::OnOpen();
-        if (const auto* product = IapData::GetNoAdsProduct()) {
+        const auto* product = objs.Find<IapProductConfig_Data>(0);
+        if (!product) product = IapData::GetNoAdsProduct();
+        // A restored purchase brings back the removal only: its coins were granted when it was first bought.
+        int coins = product && product->PayType != PayType::RestoreType ? product->ProductCoins : 0;
+        IapProductConfig_Data granted;
+        granted.ProductCoins = coins;
+        contents->Show(granted);
+        contents->Object().SetActive(coins > 0);
+        TextMessage->SetText(coins > 0 ? LanguageManager::Get("Shop_NoAdsCoins", AmountText(coins))
+                                       : LanguageManager::Get("Shop_NoAdsDone"));
+        if (product)
             ReportDataManager::ShopSuccessDialogPopup(DataManager::BusinessData().PlayerTag(), product->ProductID);
-        }
     }
+
+private:
+    Ref<Text> TextMessage;
+    Ref<ProductContents> contents;
 };
 
 }  // namespace
 
 PEMMLE_COMPONENT(ProductContents);
+
+std::optional<std::string> PercentMoreText(std::string_view percentMore) {
+    auto percent = ParseNumber<double>(percentMore);
+    if (!percent || !std::isfinite(*percent) || *percent <= 0) return std::nullopt;
+    return fmt::format("{:g}%", *percent);
+}
 PEMMLE_COMPONENT(ShopNormalItem);
 PEMMLE_COMPONENT(ShopRemoveAdItem);
 PEMMLE_COMPONENT(ShopSuccessDialog);
@@ -201,7 +232,7 @@ void ShopBaseItem::OnPurchaseSucceed(const IapProductConfig_Data& item) {
 void ShopBaseItem::PlayCoinAnimation(const IapProductConfig_Data& item) {
     Ref<UIWindowBase> seller = Object().GetInParents<UIWindowBase>();
     ProductType type{item.ProductType};
-    if (type == ProductType::NonConsumable) return OpenSuccessWindow(UIKeys::RemoveAdSuccessDialog, seller);
+    if (type == ProductType::NonConsumable) return OpenSuccessWindow(UIKeys::RemoveAdSuccessDialog, seller, {item});
     if (type != ProductType::Consumable) return;
 
     auto showContents = [seller, item] { OpenSuccessWindow(UIKeys::ShopSuccessDialog, seller, {item}); };

@@ -1,7 +1,9 @@
 // The purchasable entries of the shop and of the promotion windows.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/draw/text.h"
 #include "engine/widgets/button.h"
@@ -12,6 +14,10 @@ namespace pemmle {
 class ShopBaseDialog;
 struct IapProductConfig_Data;
 struct OfferReport;
+
+/// How many per cent more a product gives, as "50%", or nothing when its text is not a positive number. The text of a
+/// timed offer comes from the server.
+std::optional<std::string> PercentMoreText(std::string_view percentMore);
 
 /// The coins and the three kinds of hint that a product grants. What it has none of is hidden.
 class ProductContents : public Component {

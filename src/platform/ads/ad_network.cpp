@@ -1,5 +1,6 @@
 #include "platform/ads/ad_network.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
@@ -10,6 +11,7 @@
 #include "engine/loop.h"
 #include "engine/net/http.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
 #include "engine/widgets/slider.h"
 #include "platform/reporting/event_params.h"
 
@@ -41,6 +43,15 @@ void LoadNext(AdKind kind) {
     if (AdNetwork::IsReady(kind)) Send("onAdLoaded", kind);
 }
 
+/// A full-screen advert is another app in front of the game: the game hears that it has gone to the background and its
+/// sound pauses, so that what it does next waits for the advert to close. The card itself goes on meanwhile. While the
+/// window has no focus, the game has heard so already and hears nothing from the card.
+void CoverGame(bool covered) {
+    if (!Loop::HasFocus()) return;
+    Stage::Get().NotifyFocus(!covered);
+    Audio::SetSuspended(covered);
+}
+
 /// Above every scene, and not the game's to destroy when it restarts.
 SceneObject& ShowAboveGame(std::string_view layout) {
     SceneObject& object = Instantiate(Assets::Load<Layout>(layout));
@@ -61,6 +72,7 @@ public:
         if (Object().IsBeingDestroyed()) return;
         Destroy(Object());
         if (!kind) return;
+        CoverGame(false);
         Send("onAdClosed", *kind);
         LoadNext(*kind);
     }
@@ -112,6 +124,7 @@ void AdNetwork::Show(AdKind kind) {
     } else {
         network.card = ShowAboveGame(kind == AdKind::rewardVideo ? "StandInVideo" : "StandInAdvert").Get<AdCard>();
         network.card->kind = kind;
+        CoverGame(true);
     }
     Send("onAdDisplayed", kind);
 }

@@ -321,6 +321,8 @@ Routine TileGameManager::ShowInterIfDue() {
 
 Routine TileGameManager::ShowInter() {
     AdManager::ShowClassicInterstitialIgnoreCondition(InterstitialCallPlace::ClassicLevelComplete);
+    // The advert comes up on the next tween update, and the game loses the focus to it until it closes.
+    co_await NextFrame();
     Log::Info("ShowInter, Focus：{}Frame: {}", mFocus, Time::Frame());
     while (!mFocus) co_await NextFrame();
     Log::Info("GotoNext  Frame: {}", Time::Frame());
