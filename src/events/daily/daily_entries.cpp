@@ -90,7 +90,7 @@ public:
 
 private:
     void OnEnable() override {
-        riliBtu->SetActive(IsDailyUnlocked() && !NewWinDialog::isSubWorldLastLevel);
+        riliBtu->SetActive(IsDailyUnlocked() && !NewWinDialog::won.subworldEnd);
         if (!riliBtu->ActiveSelf()) return;
         monthText->SetText(FormatTime(Time::LocalNow(), "MMM"));
         dayText->SetText(FormatTime(Time::LocalNow(), "d"));
