@@ -23,9 +23,11 @@
 #include "framework/engine/app_facade.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
+#include "framework/input/key_event_manager.h"
 #include "framework/runtime/timer.h"
 #include "framework/runtime/timers_manager.h"
 #include "framework/utils/x_utils.h"
+#include "game/flow/back_button.h"
 #include "game/flow/currency_ballance.h"
 #include "game/flow/level_tally.h"
 #include "game/flow/scene_load_manager.h"
@@ -152,6 +154,7 @@ void NewWinDialog::Describe(Fields& fields) {
 void NewWinDialog::OnEnable() {
     EventDispatcher::AddEventListener(GlobalEvents::RewardVideoSucc, {this, &NewWinDialog::OnVideoFinished});
     EventDispatcher::AddEventListener(GlobalEvents::ActivitysRewardDialogClose, {this, &NewWinDialog::OnVideoClosed});
+    KeyEventManager::AddBackPressListener(KeyEventManager::Priority::high, {this, &NewWinDialog::OnBackPressed});
 }
 
 void NewWinDialog::OnDisable() {
@@ -160,6 +163,7 @@ void NewWinDialog::OnDisable() {
     EventDispatcher::RemoveEventListener(GlobalEvents::RewardVideoSucc, {this, &NewWinDialog::OnVideoFinished});
     EventDispatcher::RemoveEventListener(GlobalEvents::ActivitysRewardDialogClose,
                                          {this, &NewWinDialog::OnVideoClosed});
+    KeyEventManager::RemoveBackPressListener(KeyEventManager::Priority::high, {this, &NewWinDialog::OnBackPressed});
 }
 
 // ---- Setting up
@@ -218,7 +222,7 @@ void NewWinDialog::ShowResults() {
     ShowScore(settlement.scoreBefore);
 
     starsRow->SetActive(won.tournament && won.newest);
-    ShowStars(settlement.stars);
+    ShowStars(0);  // the stars count in as they land
 
     ShowBonus(settlement.bonusCoins);
     bonusGroup->alpha = 1;
@@ -313,12 +317,19 @@ Routine NewWinDialog::PlayClip(std::string name, float pause) {
     co_await Seconds(ani->ClipLength(name) + pause);
 }
 
+/// The counter gives up its stars as they take off, and the panel's row counts them as they land, so that between
+/// the two no star is ever shown twice.
 Routine NewWinDialog::FlyStars() {
     Ref<WeekRankStarComp> counter = Scenes::FindOfType<WeekRankStarComp>();
-    if (!counter) co_return;
+    if (!counter) {
+        ShowStars(settlement.stars);
+        co_return;
+    }
     const WeekRankParam timing = counter->timing;
     const int count = std::min(settlement.stars, kMostFlyingStars);
-    counter->PlayEndAni(timing.GetStarFlyInterBaseTime * count);
+    const float takingOff = timing.GetStarFlyInterBaseTime * count;
+    counter->PlayEndAni(takingOff);
+    Tween::IntValue(0, settlement.stars, takingOff, {this, &NewWinDialog::ShowStars}).Delay(timing.GetStarFlyTime);
 
     for (int i = 0; i < count; ++i) {
         SceneObject& flying = Instantiate(counter->StarPrefab, LevelMaster::instance->HighestUIGroup);
@@ -429,6 +440,20 @@ Routine NewWinDialog::PayChest() {
         OpenMap(levels.CurrentAbsUnlockLevel() == Const::NUM_FIRSTLEVEL + 1);
     }
     Close();
+}
+
+/// The back key leads home, as it does from a level, once the panel has shown everything and nothing is left to claim.
+/// Until then it is kept from the back button, which would leave the celebration or the chest behind.
+bool NewWinDialog::OnBackPressed() {
+    if (!content->interactable || settlement.HasChest()) return true;
+    Ref<BackButton> back = Scenes::FindOfType<BackButton>();
+    if (!back) return true;
+    content->interactable = false;
+    if (won.tournament) {
+        if (auto counter = Scenes::FindOfType<WeekRankStarComp>()) counter->ResetParent();
+    }
+    back->Leave();
+    return true;
 }
 
 void NewWinDialog::Close() {

@@ -54,6 +54,7 @@ private:
     // Leaving
     void NextClick();
     Routine PayChest();
+    bool OnBackPressed();
 
     Ref<Animator> ani;
     Ref<CanvasGroup> content, bonusGroup;
