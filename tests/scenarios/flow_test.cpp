@@ -11,6 +11,17 @@ namespace {
 constexpr int kLastLevel = 1794;
 constexpr char kMap[] = "MapDialog.prefab";
 
+/// What the object of that name shows.
+std::string ShownText(RunningGame& game, const std::string& name) {
+    const std::string line = game.Send("tree " + name)["tree"].at(0);
+    const auto quote = line.find('\'');
+    return quote == std::string::npos ? "" : line.substr(quote + 1, line.rfind('\'') - quote - 1);
+}
+
+int ShownNumber(RunningGame& game, const std::string& name) {
+    return std::stoi(ShownText(game, name));
+}
+
 LaunchSetup WithoutAdverts(int level) {
     return AtLevel(level).WithCoins(100).With("remove_ads", 1);
 }
@@ -73,6 +84,16 @@ TEST(Flow, HomeShowsItsEntriesFromTheirLevels) {
     }
 }
 
+TEST(Flow, TheDailyButtonShowsToday) {
+    for (auto [now, month, day] :
+         {std::tuple{"2024-03-05T12:00:00Z", "Mar", "5"}, {"2026-12-29T12:00:00Z", "Dec", "29"}}) {
+        auto game = Launch(AtLevel(20).At(now));
+        game.WaitForHome();
+        EXPECT_EQ(ShownText(game, "Daily/Leaf/Band/Month"), month) << now;
+        EXPECT_EQ(ShownText(game, "Daily/Leaf/Day"), day) << now;
+    }
+}
+
 TEST(Flow, TheBackKeyLeadsFromALevelToHomeAndNoFurther) {
     auto game = Launch(AtLevel(14));
     game.EnterLevel();
@@ -106,13 +127,6 @@ TEST(Flow, TheBackKeyWaitsForTheWinToBeShownAndThenLeadsHome) {
     game.EnterLevel();
     game.WinLevel();
     EXPECT_TRUE(game.HasText("7 / 12"));
-}
-
-/// The number shown by the object of that name, such as "+3" or "12".
-int ShownNumber(RunningGame& game, const std::string& name) {
-    const std::string line = game.Send("tree " + name)["tree"].at(0);
-    const auto quote = line.find('\'');
-    return std::stoi(line.substr(quote + 1));
 }
 
 TEST(Flow, TheTournamentStarsMoveFromTheCounterIntoTheWinPanelWithoutShowingTwice) {
