@@ -11,6 +11,17 @@ namespace {
 constexpr int kLastLevel = 1794;
 constexpr char kMap[] = "MapDialog.prefab";
 
+/// What the object of that name shows.
+std::string ShownText(RunningGame& game, const std::string& name) {
+    const std::string line = game.Send("tree " + name)["tree"].at(0);
+    const auto quote = line.find('\'');
+    return quote == std::string::npos ? "" : line.substr(quote + 1, line.rfind('\'') - quote - 1);
+}
+
+int ShownNumber(RunningGame& game, const std::string& name) {
+    return std::stoi(ShownText(game, name));
+}
+
 LaunchSetup WithoutAdverts(int level) {
     return AtLevel(level).WithCoins(100).With("remove_ads", 1);
 }
@@ -73,6 +84,16 @@ TEST(Flow, HomeShowsItsEntriesFromTheirLevels) {
     }
 }
 
+TEST(Flow, TheDailyButtonShowsToday) {
+    for (auto [now, month, day] :
+         {std::tuple{"2024-03-05T12:00:00Z", "Mar", "5"}, {"2026-12-29T12:00:00Z", "Dec", "29"}}) {
+        auto game = Launch(AtLevel(20).At(now));
+        game.WaitForHome();
+        EXPECT_EQ(ShownText(game, "Daily/Leaf/Band/Month"), month) << now;
+        EXPECT_EQ(ShownText(game, "Daily/Leaf/Day"), day) << now;
+    }
+}
+
 TEST(Flow, TheBackKeyLeadsFromALevelToHomeAndNoFurther) {
     auto game = Launch(AtLevel(14));
     game.EnterLevel();
@@ -84,27 +105,74 @@ TEST(Flow, TheBackKeyLeadsFromALevelToHomeAndNoFurther) {
     EXPECT_TRUE(game.HasButton("Level 14"));
 }
 
-TEST(Flow, AWinBanksTheScoreAndLeadsOnWhateverTheBackKeySays) {
+TEST(Flow, TheBackKeyWaitsForTheWinToBeShownAndThenLeadsHome) {
     auto game = Launch(WithoutAdverts(6));
     game.EnterLevel();
     game.Solve();
     game.WaitUntil("the win panel", [&] {
+        if (game.HasButton("Level 7")) return true;
         game.Back();
-        return game.HasButton("Level 7");
+        return false;
     });
+    EXPECT_EQ(game.Scene(), "PlayScene1080P") << "the celebration ignores the back key";
     EXPECT_TRUE(game.HasText("Level 6 complete!"));
     EXPECT_TRUE(game.HasText("6 / 12"));
     EXPECT_GT(game.Prefs().value("All_PlayerScore", 0), 0);
     EXPECT_EQ(game.Prefs()["Playerscore"], 0);
 
-    game.GoOn();
+    game.Back();
+    game.WaitForHome();
+    EXPECT_TRUE(game.HasButton("Level 7"));
+    EXPECT_EQ(game.Prefs()["unlocked_level"], 6);
+    game.EnterLevel();
     game.WinLevel();
     EXPECT_TRUE(game.HasText("7 / 12"));
 }
 
+TEST(Flow, TheTournamentStarsMoveFromTheCounterIntoTheWinPanelWithoutShowingTwice) {
+    auto game = Launch(AtLevel(21)
+                           .At("2024-03-06T23:00:00Z")
+                           .With("remove_ads", 1)
+                           .With("weekrank_id", 4946)
+                           .With("weekrank_is_start", 1)
+                           .With("weekrank_is_done", 0)
+                           .With("weekrank_star", 10));
+    game.EnterLevel();
+    ASSERT_EQ(game.Scene(), "WeekRankGameScene1080P");
+    game.Solve();
+    game.WaitForText("complete!");
+    const int stars = game.Prefs().value("weekrank_star", 0) - 10;
+    ASSERT_GT(stars, 0);
+
+    int counter = stars, row = 0;
+    game.WaitUntil("the stars to land", [&] {
+        const int nowCounter = ShownNumber(game, "StarCounter/Count");
+        const int nowRow = ShownNumber(game, "Stars/Value");
+        EXPECT_LE(nowCounter, counter);
+        EXPECT_GE(nowRow, row);
+        EXPECT_LE(nowCounter + nowRow, stars) << "a star is shown on both";
+        counter = nowCounter;
+        row = nowRow;
+        game.Wait(0.05);
+        return row == stars;
+    });
+    EXPECT_EQ(counter, 0);
+    EXPECT_TRUE(game.HasText(fmt::format("+{}", stars)));
+}
+
 TEST(Flow, TheFirstChestPaysAndTheMapShowsTheWayOn) {
     auto game = Launch(WithoutAdverts(12));
-    WinAndDeclineTheVideo(game);
+    game.EnterLevel();
+    game.WinLevel();
+    game.Back();
+    game.Wait(1);
+    EXPECT_TRUE(game.HasText("x25")) << "the back key leaves no chest behind";
+    EXPECT_NE(game.Scene(), "Login");
+    game.Tap(game.HasButton("ClaimButton") ? "ClaimButton" : "NextBtn");
+    for (int press = 0; press < 3; ++press) {
+        game.Back();
+        game.Wait(0.3);
+    }
     game.WaitForWindow(kMap);
     EXPECT_EQ(game.Coins(), 125);
     game.Tap("GuideMarker");

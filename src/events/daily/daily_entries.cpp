@@ -37,6 +37,8 @@ PEMMLE_COMPONENT(DailyPlayButton);
 
 void DailyPlayButton::Describe(Fields& fields) {
     fields("newFlag", newFlag);
+    fields("monthText", monthText);
+    fields("dayText", dayText);
     fields("ToDailyScene", ToDailyScene);
     fields.Handler("OnClick", this, &DailyPlayButton::OnClick);
 }
@@ -48,7 +50,10 @@ void DailyPlayButton::OnCreate() {
 
 void DailyPlayButton::InitState() {
     Object().SetActive(IsDailyUnlocked());
-    if (IsDailyUnlocked()) newFlag->SetActive(!XUtils::GetTodayisnotPlayed());
+    if (!IsDailyUnlocked()) return;
+    newFlag->SetActive(!XUtils::GetTodayisnotPlayed());
+    monthText->SetText(FormatTime(Time::LocalNow(), "MMM"));
+    dayText->SetText(FormatTime(Time::LocalNow(), "d"));
 }
 
 void DailyPlayButton::OnClick() {
@@ -90,7 +95,7 @@ public:
 
 private:
     void OnEnable() override {
-        riliBtu->SetActive(IsDailyUnlocked() && !NewWinDialog::isSubWorldLastLevel);
+        riliBtu->SetActive(IsDailyUnlocked() && !NewWinDialog::won.subworldEnd);
         if (!riliBtu->ActiveSelf()) return;
         monthText->SetText(FormatTime(Time::LocalNow(), "MMM"));
         dayText->SetText(FormatTime(Time::LocalNow(), "d"));

@@ -5,6 +5,8 @@
 
 namespace pemmle {
 
+class Text;
+
 bool IsDailyUnlocked();
 /// Goes to today's level, from any screen.
 void StartDailyLevel();
@@ -24,6 +26,8 @@ private:
     void ShowDailyChalleng(bool afterWin);
 
     Ref<SceneObject> newFlag, hand;
+    /// The button's calendar leaf, which shows today.
+    Ref<Text> monthText, dayText;
     /// Whether a tap goes straight into today's level rather than to the calendar.
     bool ToDailyScene = true;
     bool canClick = true;

@@ -87,7 +87,7 @@ private:
         if (!ResponseClick()) return;
         Close();
         // A chest on the win panel behind has to be claimed first, and that leads on to the level too.
-        if (StaticUI::Instance().isWinDialogShowing && NewWinDialog::isSubWorldLastLevel) return;
+        if (StaticUI::Instance().isWinDialogShowing && NewWinDialog::won.subworldEnd) return;
         XUtils::EnterClassicLevel();
     }
 

@@ -34,8 +34,13 @@ bool BackButton::onBackPressed() {
 void BackButton::OnClick() {
     Ref<BaseGame> game = LevelMaster::instance ? LevelMaster::instance->gamePtr : nullptr;
     if (DataManager::ProcessData().IsLoadingState || (game && game->isLevelFinish)) return;
+    Leave();
+}
+
+void BackButton::Leave() {
+    Ref<BaseGame> game = LevelMaster::instance ? LevelMaster::instance->gamePtr : nullptr;
     Destroy(Object());
-    if (game) game->UpLoadNotLevelPassEvent();
+    if (game && !game->isLevelFinish) game->UpLoadNotLevelPassEvent();  // a won level was reported as such
 
     const std::string& scene = Scenes::ActiveName();
     if (scene == SceneNames::kDaily) DataManager::ProcessData().IntoMapShowDailyPanel = true;

@@ -65,10 +65,13 @@ public:
         fields("levelText", levelText);
         fields("subWorldItems", subWorldItems);
         fields("medal", medal);
+        fields("landscape", landscape);
     }
 
     Ref<Animator> ani;
     Ref<Text> nameText, levelText;
+    /// What a locked world holds in store.
+    Ref<Image> landscape;
     std::vector<Ref<MapSubworldItem>> subWorldItems;
     Ref<WorldClear> medal;
 };
@@ -198,6 +201,9 @@ void MapWorldItem::MakeCard() {
     card->nameText->SetText(NameOf(worldIndex));
     card->levelText->SetText(LevelRange::OfWorld(worldIndex).Text());
     if (worldIndex < parentPanel->Position().world) card->medal->SetWorldCleared();
+    if (card->landscape) {
+        if (auto picture = DataManager::MapData().SubworldIcon(worldIndex, 0)) card->landscape->sprite = picture;
+    }
     card->Object().GetInChildren<Button>()->onClick.Add(
         {this, IsOpen() ? &MapWorldItem::OnStarClick : &MapWorldItem::OnLockedWorldClick});
 }

@@ -23,9 +23,11 @@
 #include "framework/engine/app_facade.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
+#include "framework/input/key_event_manager.h"
 #include "framework/runtime/timer.h"
 #include "framework/runtime/timers_manager.h"
 #include "framework/utils/x_utils.h"
+#include "game/flow/back_button.h"
 #include "game/flow/currency_ballance.h"
 #include "game/flow/level_tally.h"
 #include "game/flow/scene_load_manager.h"
@@ -101,7 +103,7 @@ void AskForAdvert() {
 /// In the same scene, unless a tournament has begun or ended meanwhile.
 void StartNextLevel() {
     bool tournamentRuns = DataManager::WeekendRankData().IsDuringRank();
-    if (NewWinDialog::isLastLevel && tournamentRuns != NewWinDialog::IsToumament) {
+    if (NewWinDialog::won.newest && tournamentRuns != NewWinDialog::won.tournament) {
         AppFacade::GetSceneLoadManager()->LoadScene(tournamentRuns ? SceneNames::kTournament : SceneNames::kPlay);
         return;
     }
@@ -120,31 +122,31 @@ void OpenMap(bool playUnlock) {
 PEMMLE_COMPONENT(NewWinDialog);
 
 void NewWinDialog::Describe(Fields& fields) {
-    fields("Ani", Ani);
-    fields("ContentCanvasGroup", ContentCanvasGroup);
-    fields("m_extraCanvasGroup", m_extraCanvasGroup);
-    fields("ScoreText", ScoreText);
-    fields("BonusText", BonusText);
-    fields("LvCompleteText", LvCompleteText);
-    fields("LvProgressText", LvProgressText);
-    fields("NextLevelText", NextLevelText);
-    fields("giftcountText", giftcountText);
-    fields("m_bigWinDescription", m_bigWinDescription);
-    fields("ProgressImage", ProgressImage);
-    fields("GiftBoxObject", GiftBoxObject);
-    fields("giftImage", giftImage);
-    fields("openBoxEffect", openBoxEffect);
-    fields("ToumamentObject", ToumamentObject);
+    fields("ani", ani);
+    fields("content", content);
+    fields("bonusGroup", bonusGroup);
+    fields("titleText", titleText);
+    fields("replayedText", replayedText);
+    fields("scoreText", scoreText);
+    fields("bonusText", bonusText);
     fields("starText", starText);
-    fields("btnGroup", btnGroup);
-    fields("VideoButton", VideoButton);
-    fields("nextBtn", nextBtn);
-    fields("claimBtn", claimBtn);
+    fields("progressText", progressText);
+    fields("nextLevelText", nextLevelText);
+    fields("chestCountText", chestCountText);
+    fields("progressFill", progressFill);
+    fields("giftBox", giftBox);
+    fields("chestCoinsImage", chestCoinsImage);
+    fields("openBoxEffect", openBoxEffect);
+    fields("starsRow", starsRow);
+    fields("buttonGroup", buttonGroup);
+    fields("videoButton", videoButton);
+    fields("nextButton", nextButton);
+    fields("claimButton", claimButton);
     fields("claimText", claimText);
     fields("entries", entries);
     fields("tileGameEntrance", tileGameEntrance);
-    fields("m_coinDuration", m_coinDuration);
-    fields("m_totalTime", m_totalTime);
+    fields("coinFlightTime", coinFlightTime);
+    fields("bonusSpreadTime", bonusSpreadTime);
     fields.Handler("NextClick", this, &NewWinDialog::NextClick);
     fields.Handler("VideoButtonClick", this, &NewWinDialog::VideoButtonClick);
 }
@@ -152,6 +154,7 @@ void NewWinDialog::Describe(Fields& fields) {
 void NewWinDialog::OnEnable() {
     EventDispatcher::AddEventListener(GlobalEvents::RewardVideoSucc, {this, &NewWinDialog::OnVideoFinished});
     EventDispatcher::AddEventListener(GlobalEvents::ActivitysRewardDialogClose, {this, &NewWinDialog::OnVideoClosed});
+    KeyEventManager::AddBackPressListener(KeyEventManager::Priority::high, {this, &NewWinDialog::OnBackPressed});
 }
 
 void NewWinDialog::OnDisable() {
@@ -160,25 +163,24 @@ void NewWinDialog::OnDisable() {
     EventDispatcher::RemoveEventListener(GlobalEvents::RewardVideoSucc, {this, &NewWinDialog::OnVideoFinished});
     EventDispatcher::RemoveEventListener(GlobalEvents::ActivitysRewardDialogClose,
                                          {this, &NewWinDialog::OnVideoClosed});
+    KeyEventManager::RemoveBackPressListener(KeyEventManager::Priority::high, {this, &NewWinDialog::OnBackPressed});
 }
 
 // ---- Setting up
 
 void NewWinDialog::Init() {
     Object().SetActive(true);
-    IsToumament = Scenes::ActiveName() == SceneNames::kTournament;
+    won.tournament = Scenes::ActiveName() == SceneNames::kTournament;
     LevelMaster::instance->gameFinished = true;
     ReportWin();
 
-    // After a replay `LevelData` may point at the newest level, whose score, stars and words must stay as they are.
-    BankStars();
-    BankScore();
-    bonusCoins = 0;
-    if (Ref<ExtraWordComponent> extraWords = LevelMaster::instance->gamePtr->ExtraWordController;
-        extraWords && isLastLevel) {
-        bonusCoins = extraWords->BonusRewardCount();
-        extraWords->ClearExtraWords();
+    if (auto counter = Scenes::FindOfType<WeekRankStarComp>(); counter && won.tournament) {
+        counter->SetParent(LevelMaster::instance->HighestUIGroup);
     }
+    settlement = SettleWin(won, TallyWin());
+    BankWin(won, settlement);
+    Ref<ExtraWordComponent> extraWords = LevelMaster::instance->gamePtr->ExtraWordController;
+    if (extraWords && won.newest) extraWords->ClearExtraWords();
 
     ShowResults();
     ShowButtons();
@@ -189,81 +191,66 @@ void NewWinDialog::Init() {
         DataManager::GuideData().FirstLevel = true;
     }
     PlaySFX("panel_show.wav");
-    if (isLastLevel) TimersManager::SetTimer(kRaceDelay, [] { FastRacePlaySystem::Get().GameWin(); });
-    if (isSubWorldLastLevel) TriggerEvent(GlobalEvents::HideBanner);
+    if (won.newest) TimersManager::SetTimer(kRaceDelay, [] { FastRacePlaySystem::Get().GameWin(); });
+    if (won.subworldEnd) TriggerEvent(GlobalEvents::HideBanner);
 }
 
-void NewWinDialog::BankStars() {
-    if (auto counter = Scenes::FindOfType<WeekRankStarComp>(); counter && IsToumament) {
-        counter->SetParent(LevelMaster::instance->HighestUIGroup);
+WinTally NewWinDialog::TallyWin() const {
+    const LevelData& levels = DataManager::LevelData();
+    WinTally tally;
+    tally.levelStars = DataManager::WeekendRankData().LevelProgressStar();
+    tally.levelScore = DataManager::ScoreData().PlayerScore();
+    tally.scoreBefore = DataManager::ScoreData().All_PlayerScore();
+    if (Ref<ExtraWordComponent> extraWords = LevelMaster::instance->gamePtr->ExtraWordController) {
+        tally.extraWordCoins = extraWords->BonusRewardCount();
     }
-    ToumamentObject->SetActive(IsToumament && isLastLevel);
-    if (!isLastLevel) return;
-
-    WeekendRankData& tournament = DataManager::WeekendRankData();
-    if (IsToumament) {
-        star = tournament.LevelProgressStar();
-        tournament.Star += star;
-        WeekendRankManager::Instance->OnCompleteLevel();
-        starText->SetText(fmt::format("+{}", star));
-    }
-    tournament.LevelProgressStar = 0;
-}
-
-void NewWinDialog::BankScore() {
-    ScoreData& scores = DataManager::ScoreData();
-    yetScore = scores.All_PlayerScore();
-    if (isLastLevel) {
-        scores.All_PlayerScore += scores.PlayerScore();
-        scores.Month_PlayerScore += scores.PlayerScore();
-        scores.ClearScore();
-    }
-    currentScore = scores.All_PlayerScore();
-    InsightRankMgr::UploadScore();
+    tally.unlockedLevel = levels.UnlockedLevel();
+    // The next subworld's file may still be on its way, or have failed to load: its size is known without it.
+    const SubWorld* subWorld = DataManager::WordData().GameNormalSubWorld();
+    tally.levelCount = subWorld ? std::ssize(subWorld->gamelevellist)
+                                : LevelData::LevelsInSubWorld(levels.UnlockedWorld(), levels.UnlockedSubWorld());
+    tally.videoAllowed = DataManager::AdsData().SubworldReward_RV_IsShown && AppEngine::SAdManager->IsMatchMaxCount();
+    return tally;
 }
 
 void NewWinDialog::ShowResults() {
     const LevelData& levels = DataManager::LevelData();
     int levelWon = levels.CurrentAbsLevel() - 1;
-    LvCompleteText->SetText(LanguageManager::Get("New_Win_Dialog_Pass_Des", levelWon));
-    m_bigWinDescription->SetText(LanguageManager::Get("New_Win_Dialog_Pass_Des2", levelWon));
-    m_bigWinDescription->Object().SetActive(!isLastLevel);
-    ShowScore(yetScore);
+    titleText->SetText(LanguageManager::Get("New_Win_Dialog_Pass_Des", levelWon));
+    replayedText->SetText(LanguageManager::Get("New_Win_Dialog_Pass_Des2", levelWon));
+    replayedText->Object().SetActive(!won.newest);
+    ShowScore(settlement.scoreBefore);
 
-    ShowBonus(bonusCoins);
-    m_extraCanvasGroup->alpha = 1;
-    m_extraCanvasGroup->Object().SetActive(bonusCoins > 0 && DataManager::PlayerData().Unlocked_ExtraWord());
+    starsRow->SetActive(won.tournament && won.newest);
+    ShowStars(0);  // the stars count in as they land
 
-    // The next subworld's file may still be on its way, or have failed to load: its size is known without it.
-    const SubWorld* subWorld = DataManager::WordData().GameNormalSubWorld();
-    levelCount = subWorld ? std::ssize(subWorld->gamelevellist)
-                          : LevelData::LevelsInSubWorld(levels.UnlockedWorld(), levels.UnlockedSubWorld());
-    levelsPassed = levels.UnlockedLevel() == 0 ? levelCount : levels.UnlockedLevel();
-    ShowProgress(levelsPassed - 1);
-    GiftBoxObject->SetActive(isLastLevel);
+    ShowBonus(settlement.bonusCoins);
+    bonusGroup->alpha = 1;
+    bonusGroup->Object().SetActive(settlement.bonusCoins > 0 && DataManager::PlayerData().Unlocked_ExtraWord());
 
-    subworldRewardRate = 1;
+    ShowProgress(settlement.levelsPassed - 1);
+    giftBox->SetActive(won.newest);
+
+    chestRate = 1;
     ShowChestCoins(kChestCoins);
     openBoxEffect->SetActive(false);
 }
 
 void NewWinDialog::ShowButtons() {
-    ContentCanvasGroup->interactable = false;
+    content->interactable = false;
     entries->SetActive(false);
-    NextLevelText->SetText(
+    nextLevelText->SetText(
         fmt::format("{} {}", LanguageManager::Get("Common_Text_Level"), DataManager::LevelData().CurrentAbsLevel()));
-    NextLevelText->Object().SetActive(!HasChest());
-    claimText->SetActive(HasChest());
+    nextLevelText->Object().SetActive(!settlement.HasChest());
+    claimText->SetActive(settlement.HasChest());
 
-    bool offersVideo =
-        HasChest() && DataManager::AdsData().SubworldReward_RV_IsShown && AppEngine::SAdManager->IsMatchMaxCount();
-    btnGroup->SetActive(offersVideo);
-    VideoButton->SetActive(offersVideo);
-    nextBtn->SetActive(false);
-    claimBtn->SetActive(!offersVideo);
-    if (!offersVideo) return;
+    buttonGroup->SetActive(settlement.offersVideo);
+    videoButton->SetActive(settlement.offersVideo);
+    nextButton->SetActive(false);
+    claimButton->SetActive(!settlement.offersVideo);
+    if (!settlement.offersVideo) return;
 
-    Timer::Schedule(this, kDeclineVideoDelay, [this] { nextBtn->SetActive(true); });
+    Timer::Schedule(this, kDeclineVideoDelay, [this] { nextButton->SetActive(true); });
     ReportChestVideo(Chance::Offered);
     CustomBVDSdk::AD_RewardVideo_PanelShow(kChestPlacement);
 }
@@ -277,60 +264,72 @@ void NewWinDialog::RaiseCoinDisplay() {
 }
 
 void NewWinDialog::ShowProgress(int passed) const {
-    LvProgressText->SetText(fmt::format("{} / {}", passed, levelCount));
-    ProgressImage->fillAmount = XUtils::GetPercent(passed, levelCount);
+    progressText->SetText(fmt::format("{} / {}", passed, settlement.levelCount));
+    progressFill->fillAmount = XUtils::GetPercent(passed, settlement.levelCount);
 }
 
 void NewWinDialog::ShowScore(int score) const {
-    ScoreText->SetText(std::to_string(score));
+    scoreText->SetText(std::to_string(score));
 }
 
 void NewWinDialog::ShowBonus(int coins) const {
-    BonusText->SetText(std::to_string(coins));
+    bonusText->SetText(std::to_string(coins));
+}
+
+void NewWinDialog::ShowStars(int stars) const {
+    starText->SetText(fmt::format("+{}", stars));
 }
 
 void NewWinDialog::ShowChestCoins(int coins) const {
-    giftcountText->SetText(fmt::format("x{}", coins));
+    chestCountText->SetText(fmt::format("x{}", coins));
 }
 
 // ---- The celebration
 
 Routine NewWinDialog::PlayAnimation() {
     co_await PlayClip("IsStart");
-    if (isLastLevel) {
-        if (IsToumament) {
+    if (won.newest) {
+        if (won.tournament) {
             StartRoutine(FlyStars());
             co_await PlayClip("IsToumament", kClipPause);
         }
-        if (bonusCoins > 0) co_await PayBonus();
+        if (settlement.bonusCoins > 0) co_await PayBonus();
 
-        Ani->SetTrigger("IsScore");
-        Tween counting = Tween::IntValue(yetScore, currentScore, kScoreCountTime, {this, &NewWinDialog::ShowScore});
+        ani->SetTrigger("IsScore");
+        Tween counting = Tween::IntValue(settlement.scoreBefore, settlement.scoreAfter, kScoreCountTime,
+                                         {this, &NewWinDialog::ShowScore});
         co_await counting;
         co_await FillProgress();
     }
-    if (HasChest()) {
+    if (settlement.HasChest()) {
         openBoxEffect->SetActive(true);
         co_await PlayClip("IsGift");
     }
     co_await PlayClip("IsFinish", kClipPause);
-    ContentCanvasGroup->interactable = true;
+    content->interactable = true;
     // It leads out of the scene, which would leave a chest unclaimed.
-    tileGameEntrance->SetActive(!HasChest());
+    tileGameEntrance->SetActive(!settlement.HasChest());
     entries->SetActive(true);
 }
 
 Routine NewWinDialog::PlayClip(std::string name, float pause) {
-    Ani->SetTrigger(name);
-    co_await Seconds(Ani->ClipLength(name) + pause);
+    ani->SetTrigger(name);
+    co_await Seconds(ani->ClipLength(name) + pause);
 }
 
+/// The counter gives up its stars as they take off, and the panel's row counts them as they land, so that between
+/// the two no star is ever shown twice.
 Routine NewWinDialog::FlyStars() {
     Ref<WeekRankStarComp> counter = Scenes::FindOfType<WeekRankStarComp>();
-    if (!counter) co_return;
+    if (!counter) {
+        ShowStars(settlement.stars);
+        co_return;
+    }
     const WeekRankParam timing = counter->timing;
-    const int count = std::min(star, kMostFlyingStars);
-    counter->PlayEndAni(timing.GetStarFlyInterBaseTime * count);
+    const int count = std::min(settlement.stars, kMostFlyingStars);
+    const float takingOff = timing.GetStarFlyInterBaseTime * count;
+    counter->PlayEndAni(takingOff);
+    Tween::IntValue(0, settlement.stars, takingOff, {this, &NewWinDialog::ShowStars}).Delay(timing.GetStarFlyTime);
 
     for (int i = 0; i < count; ++i) {
         SceneObject& flying = Instantiate(counter->StarPrefab, LevelMaster::instance->HighestUIGroup);
@@ -338,24 +337,25 @@ Routine NewWinDialog::FlyStars() {
         flying.SetScale(timing.GetStarStartScale);
         flying.GetOrAdd<RubyFly>().DelayDestroy(timing.GetStarFlyTime);
         Tween::Scale(flying, timing.GetStarEndScale, timing.GetStarScaleTime);
-        Tween::Move(flying, ToumamentObject->Find("pos")->WorldPosition(), timing.GetStarFlyTime);
+        Tween::Move(flying, starsRow->Find("pos")->WorldPosition(), timing.GetStarFlyTime);
         PlaySFX("getcoin.wav");
         co_await Seconds(timing.GetStarFlyInterBaseTime + timing.GetStarFlyInterTime * i);
     }
 }
 
 Routine NewWinDialog::PayBonus() {
-    Tween::IntValue(bonusCoins, 0, kBonusCountTime, {this, &NewWinDialog::ShowBonus});
-    TallyCoins(RewardLocation::bonus_word_new, bonusCoins);
-    DataManager::CurrencyData().CreditBalance(bonusCoins, RubyAniType::SingleCoin, m_coinDuration / 2);
-    for (int i = 0; i < bonusCoins; ++i) {
-        StartRoutine(SingleCoinFly::FlySingleGolds(BonusText->Object().WorldPosition(), m_coinDuration));
-        co_await Seconds(m_totalTime / bonusCoins);
+    const int coins = settlement.bonusCoins;
+    Tween::IntValue(coins, 0, kBonusCountTime, {this, &NewWinDialog::ShowBonus});
+    TallyCoins(RewardLocation::bonus_word_new, coins);
+    DataManager::CurrencyData().CreditBalance(coins, RubyAniType::SingleCoin, coinFlightTime / 2);
+    for (int i = 0; i < coins; ++i) {
+        StartRoutine(SingleCoinFly::FlySingleGolds(bonusText->Object().WorldPosition(), coinFlightTime));
+        co_await Seconds(bonusSpreadTime / coins);
     }
-    co_await Tween::Fade(m_extraCanvasGroup, 0, kBonusFadeTime);
+    co_await Tween::Fade(bonusGroup, 0, kBonusFadeTime);
 
     // The empty row folds away, and gets its height back for the next win.
-    SceneObject& row = m_extraCanvasGroup->Object();
+    SceneObject& row = bonusGroup->Object();
     const Vec2 size = row.Size();
     Tween folding = Tween::SizeDelta(row, {size.x, 0}, kClipPause);
     co_await folding;
@@ -364,8 +364,9 @@ Routine NewWinDialog::PayBonus() {
 }
 
 Routine NewWinDialog::FillProgress() {
-    co_await Tween::Fill(ProgressImage, XUtils::GetPercent(levelsPassed, levelCount), kProgressTime);
-    ShowProgress(levelsPassed);
+    co_await Tween::Fill(progressFill, XUtils::GetPercent(settlement.levelsPassed, settlement.levelCount),
+                         kProgressTime);
+    ShowProgress(settlement.levelsPassed);
 }
 
 // ---- The chest's video
@@ -376,33 +377,33 @@ void NewWinDialog::VideoButtonClick() {
 }
 
 void NewWinDialog::OnVideoFinished() {
-    if (!btnGroup->ActiveSelf()) return;  // it was some other video
-    subworldRewardRate = kVideoRewardRate;
-    btnGroup->SetActive(false);
-    claimBtn->SetActive(true);
+    if (!buttonGroup->ActiveSelf()) return;  // it was some other video
+    chestRate = kVideoRewardRate;
+    buttonGroup->SetActive(false);
+    claimButton->SetActive(true);
     TallyCoins(RewardLocation::subworld_reward_ad, kChestCoins);
 }
 
 void NewWinDialog::OnVideoClosed() {
-    if (subworldRewardRate != kVideoRewardRate) return;
+    if (chestRate != kVideoRewardRate) return;
     Tween::IntValue(kChestCoins, kChestCoins * kVideoRewardRate, kDoublingTime, {this, &NewWinDialog::ShowChestCoins});
 }
 
 // ---- Leaving
 
 void NewWinDialog::NextClick() {
-    ContentCanvasGroup->interactable = false;
+    content->interactable = false;
     TriggerEvent(GlobalEvents::OnHideScoreSlide);
-    if (!IsToumament) {
+    if (!won.tournament) {
         if (WeekendRankManager::Instance) WeekendRankManager::Instance->RequestConfig();
     } else if (auto counter = Scenes::FindOfType<WeekRankStarComp>()) {
         counter->ResetParent();
     }
 
-    if (HasChest()) {
-        ReportDataManager::SubWorldWinDialogClickNext(VideoButton->ActiveSelf());
+    if (settlement.HasChest()) {
+        ReportDataManager::SubWorldWinDialogClickNext(videoButton->ActiveSelf());
         StartRoutine(PayChest());
-    } else if (isSubWorldLastLevel) {
+    } else if (won.subworldEnd) {
         OpenMap(false);
         Close();
     } else {
@@ -420,10 +421,10 @@ void NewWinDialog::NextClick() {
 
 Routine NewWinDialog::PayChest() {
     TriggerEvent(GlobalEvents::RubyBalanceSet, true, true);
-    DataManager::CurrencyData().CreditBalance(subworldRewardRate * kChestCoins, RubyAniType::SingleCoin,
+    DataManager::CurrencyData().CreditBalance(chestRate * settlement.chestCoins, RubyAniType::SingleCoin,
                                               kChestCreditDelay);
-    Ani->SetTrigger("IsClaimed");
-    co_await SingleCoinFly::FlyGolds(giftImage->WorldPosition());
+    ani->SetTrigger("IsClaimed");
+    co_await SingleCoinFly::FlyGolds(chestCoinsImage->WorldPosition());
     TriggerEvent(GlobalEvents::RubyBalanceSet, false, false);
     DataManager::ProcessData().Show13UserGuid = true;
     co_await Seconds(kChestLingerTime);
@@ -439,6 +440,20 @@ Routine NewWinDialog::PayChest() {
         OpenMap(levels.CurrentAbsUnlockLevel() == Const::NUM_FIRSTLEVEL + 1);
     }
     Close();
+}
+
+/// The back key leads home, as it does from a level, once the panel has shown everything and nothing is left to claim.
+/// Until then it is kept from the back button, which would leave the celebration or the chest behind.
+bool NewWinDialog::OnBackPressed() {
+    if (!content->interactable || settlement.HasChest()) return true;
+    Ref<BackButton> back = Scenes::FindOfType<BackButton>();
+    if (!back) return true;
+    content->interactable = false;
+    if (won.tournament) {
+        if (auto counter = Scenes::FindOfType<WeekRankStarComp>()) counter->ResetParent();
+    }
+    back->Leave();
+    return true;
 }
 
 void NewWinDialog::Close() {

@@ -1,8 +1,9 @@
 // The panel that closes a won classic or tournament level. It is part of the play scene (the piece `WinPanel`), not a
-// window. It banks the score, pays for extra words, opens the chest at the end of a subworld and leads on.
+// window. It shows what the win paid (`WinSettlement`), opens the chest at the end of a subworld and leads on.
 #pragma once
 
 #include "engine/scene/scene_object.h"
+#include "game/flow/win_settlement.h"
 
 namespace pemmle {
 
@@ -14,14 +15,12 @@ class Text;
 
 class NewWinDialog : public Component {
 public:
-    // These describe the level that was won, while `LevelData` already points at the next.
-    static inline bool isLastLevel = false;  ///< it was the newest
-    static inline bool isSubWorldLastLevel = false;
-    static inline bool IsToumament = false;
+    /// Set by the play scene before `Init`.
+    static inline WonLevel won;
 
     void Describe(Fields& fields) override;
 
-    /// Shows the panel, once for each win.
+    /// Settles the win and shows the panel, once for each win.
     void Init();
     void Close();
 
@@ -30,17 +29,14 @@ protected:
     void OnDisable() override;
 
 private:
-    static bool HasChest() { return isLastLevel && isSubWorldLastLevel; }
-
-    // Setting up
-    void BankStars();
-    void BankScore();
+    WinTally TallyWin() const;
     void ShowResults();
     void ShowButtons();
     void RaiseCoinDisplay();
     void ShowProgress(int passed) const;
     void ShowScore(int score) const;
     void ShowBonus(int coins) const;
+    void ShowStars(int stars) const;
     void ShowChestCoins(int coins) const;
 
     // The celebration
@@ -58,28 +54,22 @@ private:
     // Leaving
     void NextClick();
     Routine PayChest();
+    bool OnBackPressed();
 
-    Ref<Animator> Ani;
-    Ref<CanvasGroup> ContentCanvasGroup, m_extraCanvasGroup;
-    Ref<Text> ScoreText, BonusText, LvCompleteText, LvProgressText, NextLevelText, giftcountText, m_bigWinDescription;
-    Ref<Image> ProgressImage;
-    Ref<SceneObject> GiftBoxObject, giftImage, openBoxEffect, ToumamentObject;
-    Ref<Text> starText;
-    Ref<SceneObject> btnGroup, VideoButton, nextBtn, claimBtn, claimText;
+    Ref<Animator> ani;
+    Ref<CanvasGroup> content, bonusGroup;
+    Ref<Text> titleText, replayedText, scoreText, bonusText, starText, progressText, nextLevelText, chestCountText;
+    Ref<Image> progressFill;
+    Ref<SceneObject> giftBox, chestCoinsImage, openBoxEffect, starsRow;
+    Ref<SceneObject> buttonGroup, videoButton, nextButton, claimButton, claimText;
     /// The features' entries, which appear with the buttons.
     Ref<SceneObject> entries, tileGameEntrance;
-    float m_coinDuration = 0.6f;  ///< of one bonus coin's flight
-    float m_totalTime = 0.8f;     ///< over which the bonus coins leave
+    float coinFlightTime = 0.6f;   ///< of one bonus coin
+    float bonusSpreadTime = 0.8f;  ///< over which the bonus coins leave
 
     Ref<Canvas> coinDisplayLayer;
-    int star = 0;
-    int bonusCoins = 0;
-    int yetScore = 0;
-    int currentScore = 0;
-    /// In the subworld just played, this level included.
-    int levelsPassed = 0;
-    int levelCount = 1;
-    int subworldRewardRate = 1;
+    WinSettlement settlement;
+    int chestRate = 1;  ///< 2 once a video has doubled the chest
 };
 
 }  // namespace pemmle

@@ -78,9 +78,7 @@ void AdvanceCurrentLevel(LevelData& levels) {
 /// The win panel's flags describe the level that was won, while `LevelData` goes on to the next.
 void CheckUnlock(LevelData& levels) {
     bool passNewLevel = levels.IsLastLevel();
-    NewWinDialog::IsToumament = false;
-    NewWinDialog::isSubWorldLastLevel = levels.IsSubWorldLastLevel();
-    NewWinDialog::isLastLevel = passNewLevel;
+    NewWinDialog::won = {.newest = passNewLevel, .subworldEnd = levels.IsSubWorldLastLevel()};
     if (passNewLevel) ReportFirstWin(levels);
     AdvanceCurrentLevel(levels);
     if (!passNewLevel) return;

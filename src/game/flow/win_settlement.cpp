@@ -1,0 +1,51 @@
+#include "game/flow/win_settlement.h"
+
+#include <algorithm>
+
+#include "data/config/const.h"
+#include "data/models/data_manager.h"
+#include "events/rank/insight_rank_mgr.h"
+#include "events/tournament/weekend_rank_data.h"
+#include "events/tournament/weekend_rank_manager.h"
+#include "game/word/score_data.h"
+
+namespace pemmle {
+
+WinSettlement SettleWin(const WonLevel& won, const WinTally& tally) {
+    WinSettlement settlement;
+    settlement.levelCount = std::max(tally.levelCount, 1);
+    settlement.levelsPassed = tally.unlockedLevel == 0 ? settlement.levelCount : tally.unlockedLevel;
+    settlement.scoreBefore = tally.scoreBefore;
+    settlement.scoreAfter = tally.scoreBefore;
+    // A replay leaves the newest level's stars, score and words as they are.
+    if (!won.newest) return settlement;
+
+    if (won.tournament) settlement.stars = tally.levelStars;
+    settlement.scoreAfter += tally.levelScore;
+    settlement.bonusCoins = tally.extraWordCoins;
+    if (won.HasChest()) {
+        settlement.chestCoins = Const::SUBLEVEL_REWARD;
+        settlement.offersVideo = tally.videoAllowed;
+    }
+    return settlement;
+}
+
+void BankWin(const WonLevel& won, const WinSettlement& settlement) {
+    ScoreData& scores = DataManager::ScoreData();
+    if (won.newest) {
+        const int levelScore = settlement.scoreAfter - settlement.scoreBefore;
+        scores.All_PlayerScore = settlement.scoreAfter;
+        scores.Month_PlayerScore += levelScore;
+        scores.ClearScore();
+
+        WeekendRankData& tournament = DataManager::WeekendRankData();
+        if (won.tournament) {
+            tournament.Star += settlement.stars;
+            if (WeekendRankManager::Instance) WeekendRankManager::Instance->OnCompleteLevel();
+        }
+        tournament.LevelProgressStar = 0;
+    }
+    InsightRankMgr::UploadScore();
+}
+
+}  // namespace pemmle

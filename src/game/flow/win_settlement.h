@@ -1,0 +1,46 @@
+// What a won level pays: the tournament's stars, the score, the coins for extra words and the chest at the end of a
+// subworld. The numbers are worked out once, before the win panel opens, and the panel only shows them.
+#pragma once
+
+namespace pemmle {
+
+/// What is known of the level that was won, while `LevelData` already points at the next.
+struct WonLevel {
+    bool newest = false;       ///< it was the player's newest level: only such a win pays
+    bool subworldEnd = false;  ///< it was the last level of its subworld
+    bool tournament = false;   ///< it was played in the tournament's scene
+
+    bool HasChest() const { return newest && subworldEnd; }
+};
+
+/// The counts a win is settled from, as they stand when the panel opens.
+struct WinTally {
+    int levelStars = 0;         ///< tournament stars collected in the level
+    int levelScore = 0;         ///< the level's running score
+    int scoreBefore = 0;        ///< the all-time score without it
+    int extraWordCoins = 0;     ///< owed for the level's extra words
+    int unlockedLevel = 0;      ///< the unlocked level's index in its subworld: 0 once a subworld is finished
+    int levelCount = 1;         ///< of the subworld just played
+    bool videoAllowed = false;  ///< a rewarded video may double a chest
+};
+
+struct WinSettlement {
+    int stars = 0;       ///< added to the tournament's total
+    int bonusCoins = 0;  ///< for extra words, paid while the panel celebrates
+    int scoreBefore = 0;
+    int scoreAfter = 0;
+    int levelsPassed = 0;  ///< of the subworld just played, the level won included
+    int levelCount = 1;
+    int chestCoins = 0;  ///< paid on the tap that claims the chest, doubled after a video
+    bool offersVideo = false;
+
+    bool HasChest() const { return chestCoins > 0; }
+};
+
+WinSettlement SettleWin(const WonLevel& won, const WinTally& tally);
+
+/// Puts the settlement into the player's models: the score and the tournament's stars. Coins are credited by the
+/// panel when they fly.
+void BankWin(const WonLevel& won, const WinSettlement& settlement);
+
+}  // namespace pemmle
