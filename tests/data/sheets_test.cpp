@@ -77,8 +77,11 @@ TEST_F(Loading, TheShippedSheetsServeEveryTagAndGroup) {
         std::string name = EnumName(static_cast<PlayerTagEnum>(tag));
         EXPECT_TRUE(Sheets::kAds->Find(&AdsConfig_Data::BusinessKey, name)) << name;
     }
-    // A new player's group is drawn again at each start, so their coins and prices must not depend on it.
-    EXPECT_EQ(Sheets::kHintA->First().ToString(), Sheets::kHintB->First().ToString());
+    // Hint prices come from the first sheet for everyone; the second differs in its starting coins only.
+    EXPECT_EQ(Sheets::kHintA->First().Hint1, Sheets::kHintB->First().Hint1);
+    EXPECT_EQ(Sheets::kHintA->First().Hint2, Sheets::kHintB->First().Hint2);
+    EXPECT_EQ(Sheets::kHintA->First().Hint3, Sheets::kHintB->First().Hint3);
+    EXPECT_NE(Sheets::kHintA->First().DefaultCurrency, Sheets::kHintB->First().DefaultCurrency);
     for (auto sheet : {Sheets::kFunctionsA, Sheets::kFunctionsB}) {
         const auto* tileGame = sheet->Find(&FunctionConfig_Data::ID, 1);
         EXPECT_TRUE(tileGame && tileGame->A > 0 && tileGame->B > 0) << sheet.address;

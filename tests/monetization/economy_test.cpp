@@ -28,7 +28,7 @@ using Economy = EngineTest;
 
 TEST_F(Economy, TheBalanceStartsFromTheSheetTheLegacyCopyOrPendingCoins) {
     EXPECT_EQ(DataManager::CurrencyData().CurrentBalance(), 200);
-    EXPECT_FALSE(Prefs::HasKey("coins"));
+    EXPECT_EQ(Prefs::GetInt("coins"), 200) << "kept at once, for a new player whose group is drawn again";
 
     Prefs::SetInt("coins", 10);
     Prefs::SetInt("CTUcoins", 50);

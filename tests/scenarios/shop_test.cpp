@@ -266,6 +266,9 @@ TEST(Shop, EachTestGroupStartsWithTheCoinsOfItsSheet) {
         game.Tap("PlayButton");
         game.WaitForLevel();
         EXPECT_TRUE(game.HasText(coins)) << "in a level";
+
+        // Stored at once, so that a new player whose group is drawn again at the next start keeps them.
+        EXPECT_EQ(game.Coins(), std::stoi(coins));
     }
 }
 

@@ -10,8 +10,12 @@
 namespace pemmle {
 
 void CurrencyData::Initilize() {
-    auto hints = DataHepler::GetGroupType() == GroupType::GroupB ? Sheets::kHintB : Sheets::kHintA;
-    balance = UPlayerPrefs::GetInt(PrefKeys::Currency, hints->First().DefaultCurrency);
+    // A new player's group is drawn again at each start, so the starting coins of the first group are kept at once.
+    if (!UPlayerPrefs::HasKey(PrefKeys::Currency)) {
+        auto hints = DataHepler::GetGroupType() == GroupType::GroupB ? Sheets::kHintB : Sheets::kHintA;
+        UPlayerPrefs::SetInt(PrefKeys::Currency, hints->First().DefaultCurrency);
+    }
+    balance = UPlayerPrefs::GetInt(PrefKeys::Currency);
 
     // The mirror only shows that something else has changed the stored balance; it never corrects it.
     if (UPlayerPrefs::HasKey(PrefKeys::NewCurrency)) {
