@@ -40,10 +40,10 @@ TEST(FastRace, BeginsAtItsStartLevelAndCountsWins) {
     EXPECT_THAT(game.Texts(), IsSupersetOf({"3", "6", "9", "You", "x50", "x30", "x15", "11h:59m left"}));
     game.Tap("HelpButton");
     game.Wait(60);
-    game.Tap("GOT IT");
+    game.Tap("Got it");
     game.WaitForText("11h:58m left");
 
-    game.Tap("PLAY");
+    game.Tap("Play");
     game.SetNetwork(false);
     OpenRace(game);
     EXPECT_TRUE(game.HasText("can't be reached"));
@@ -101,7 +101,7 @@ TEST(FastRace, ALostRacePaysNothingAndAnotherFollows) {
     OpenRace(game);
     EXPECT_TRUE(game.HasText("This race is over"));
     EXPECT_FALSE(game.HasText("m left"));
-    game.Tap("GOT IT");
+    game.Tap("Got it");
     game.WaitForLevel();
     game.WinLevel();
     EXPECT_THAT(game.Requests("/fastReward"), IsEmpty());
@@ -111,7 +111,7 @@ TEST(FastRace, ALostRacePaysNothingAndAnotherFollows) {
     EXPECT_NE(game.Prefs()["FRACID"], race);
     EXPECT_EQ(game.Prefs()["FRLPass"], 0);
     OpenRace(game);
-    EXPECT_TRUE(game.HasButton("PLAY"));
+    EXPECT_TRUE(game.HasButton("Play"));
 }
 
 // ---- Seasons
@@ -160,7 +160,7 @@ TEST(Seasons, AreIntroducedOnceInTheirFirstDays) {
     auto game = Launch(AtLevel(32).At("2024-07-02T12:00:00Z").Offline());
     game.WaitForWindow("FourSeasonsGuiDialog.prefab");
     game.WaitForText("Fall");
-    game.Tap("GOT IT");
+    game.Tap("Got it");
 
     game.Relaunch();
     game.WaitForScene("Login");
