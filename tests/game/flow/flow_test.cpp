@@ -5,6 +5,7 @@
 #include "data/config/sheets.h"
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
+#include "engine/draw/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/flow/comm_single_reward_dialog.h"
 #include "game/flow/hot_fix_mgr.h"
@@ -92,6 +93,20 @@ TEST_F(MapWindow, AFinishedWorldIsPassedAndTheNextOpensBeforeTheListCanBeScrolle
     std::vector<std::string> texts;
     for (const auto& text : Scenes::Find("World4")->GetAllInChildren<Text>()) texts.push_back(text->GetText());
     EXPECT_THAT(texts, testing::Contains("265-282"));
+}
+
+TEST_F(MapWindow, AWorldAheadShowsItsOwnLandscape) {
+    UIManager::OpenUIAsync(UIKeys::MapDialog);
+    Pass(2);
+    auto landscapeOf = [](int world) {
+        Ref<SceneObject> picture = Scenes::Find(fmt::format("World{}/Card/Landscape/Picture", world + 1));
+        return picture ? picture->Get<Image>()->sprite : nullptr;
+    };
+    for (int world : {1, 2}) {
+        ASSERT_TRUE(landscapeOf(world)) << world;
+        EXPECT_EQ(landscapeOf(world)->Name(), DataManager::MapData().SubworldIcon(world, 0)->Name()) << world;
+    }
+    EXPECT_NE(landscapeOf(1)->Name(), landscapeOf(2)->Name());
 }
 
 class Gifts : public EngineTest {};
