@@ -1,4 +1,6 @@
-// Files that are served as they lie in the assets: the bundles, and the help's contact page.
+// Files that are served as they lie: the bundles, and the help's contact page. A bundle in "bundles" in the data folder
+// is published in place of the one in the assets, which is how a newer version reaches the games. A request for a
+// range, as a download that was cut asks for the rest, gets only that part.
 #include <fstream>
 #include <sstream>
 
@@ -26,7 +28,9 @@ const Route bundleRoot(Method::Post, "/api/Marvlex/getWordsResource", [](Call& c
 const Route bundle(Method::Get, "/downloads/Android/*", [](Call& call) {
     const std::string name = call.request.path.substr(kBundles.size());
     if (name.starts_with('/') || name.find("..") != name.npos) throw BadRequest("no such name is served");
-    return FileReply(call.assets / "bundles" / name, "application/octet-stream");
+    const std::filesystem::path published = call.dataDir / "bundles" / name;
+    return FileReply(std::filesystem::is_regular_file(published) ? published : call.assets / "bundles" / name,
+                     "application/octet-stream");
 });
 
 const Route contactPage(Method::Get, "/faq/contact.html",

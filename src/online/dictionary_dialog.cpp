@@ -55,21 +55,33 @@ struct VexlyServerDicData {
     void Describe(JsonFields& fields) { fields("data", Data); }
 };
 
+/// A blank line of that height, to space what follows.
+std::string Gap(int height) {
+    return fmt::format("<size={}> </size>\n", height);
+}
+
+/// The senses are numbered through, in the order given. Each run of one word class is headed by the class, so that it
+/// reads apart from the senses.
 std::string PageText(const std::string& word, const std::vector<VexlyServerDicWord>& entries) {
-    std::string text = fmt::format("<size=40> </size>\n<size=60>{}</size>\n", word);
+    std::string text = Gap(40) + fmt::format("<size=60>{}</size>\n", word);
     std::string source = Settings::GetString("dictionary.name");
     auto entry = std::ranges::find(entries, word, &VexlyServerDicWord::Word);
     if (entry == entries.end()) {
-        text += fmt::format("<size=16> </size>\n<size=50>{}</size>\n", LanguageManager::Get("Dictionary_Unknown"));
+        text += Gap(16) + fmt::format("<size=50>{}</size>\n", LanguageManager::Get("Dictionary_Unknown"));
     } else {
-        for (int number = 0; VexlyServerDicWordDef definition : entry->Def) {
-            text += fmt::format("<size=16> </size>\n<size=50>{}.({}){}</size>\n", ++number, definition.Pos["name"],
-                                definition.Txt);
+        const std::string* wordClass = nullptr;
+        for (int number = 0; const VexlyServerDicWordDef& definition : entry->Def) {
+            if (!wordClass || *wordClass != definition.Pos.at("name")) {
+                wordClass = &definition.Pos.at("name");
+                text += Gap(28) + fmt::format("<size=40><color=#3C8CE7>{}</color></size>\n", *wordClass);
+            }
+            text += Gap(12) + fmt::format("<size=48><color=#F4694B>{}.</color> {}</size>\n", ++number, definition.Txt);
             if (!definition.Src.empty()) source = definition.Src;
         }
     }
-    return text + fmt::format("<size=20> </size>\n<size=42><color=#4F4D55D1>{}\n</color></size>",
-                              ReplaceAll(Settings::GetString("dictionary.credit"), "{0}", source));
+    return text + Gap(36) +
+           fmt::format("<size=40><color=#4F4D55D1>{}</color></size>",
+                       ReplaceAll(Settings::GetString("dictionary.credit"), "{0}", source));
 }
 
 Ref<BaseGame> Board() {
@@ -126,6 +138,10 @@ protected:
 
         for (std::size_t i = 1; i < words.size(); ++i) Clone(*firstPage, firstPage->Parent());
         RebuildLayout(Object());
+        SceneObject& panel = Panel();
+        tallestPanel = panel.Size().y;
+        aroundPages = tallestPanel - firstPage->Size().y;
+        SetPanelHeight(0);
         pageView->ContentChildCountChanged();
         pageView->OnPageChanged = {this, &DictionaryDialog::PageChanged};
         const bool newestFirst = numberText && Board() && Board()->needReverseDicOrder;
@@ -143,8 +159,30 @@ private:
     static constexpr float kTimeout = 30;
     static constexpr float kTurnTime = 0.3f;
 
+    /// Leaves room for the spinner, or for the picture and the message that say the dictionary could not be reached.
+    static constexpr float kLeastPageHeight = 520;
+
     int LastIndex() const { return static_cast<int>(words.size()) - 1; }
     Text& TextOfPage(int index) const { return *firstPage->Parent()->Child(index).Find("Text_Des_1")->Get<Text>(); }
+
+    // ---- The panel's size
+
+    SceneObject& Panel() const { return *Object().Find("Panel"); }
+
+    /// As tall as the tallest page needs, within the layout's height: past that the pages scroll.
+    void SetPanelHeight(float pagesHeight) {
+        SceneObject& panel = Panel();
+        const float height = std::clamp(pagesHeight, kLeastPageHeight, tallestPanel - aroundPages) + aroundPages;
+        panel.SetSize({panel.Size().x, height});
+        RebuildLayout(Object());
+    }
+
+    void FitPanel() {
+        RebuildLayout(Object());
+        float tallest = 0;
+        for (int i = 0; i <= LastIndex(); ++i) tallest = std::max(tallest, TextOfPage(i).Object().Size().y);
+        SetPanelHeight(tallest);
+    }
 
     // ---- Paging
 
@@ -198,11 +236,15 @@ private:
         const auto reply = TryFromJson<VexlyServerDicData>(call.body);
         if (!reply || !reply->Data) return ShowError("respone code -102");
         for (int i = 0; i <= LastIndex(); ++i) TextOfPage(i).SetText(PageText(ToLower(words[i]), *reply->Data));
+        FitPanel();
     }
 
+    /// The player is told only that the dictionary could not be reached; the log keeps why.
     void ShowError(const std::string& error) {
+        Log::Warning("The words were not looked up: {}", error);
         errorObj->SetActive(true);
-        TextOfPage(0).SetText(error);
+        for (int i = 0; i <= LastIndex(); ++i) TextOfPage(i).SetText("");
+        SetPanelHeight(0);
     }
 
     Ref<Text> tittle, numberText;
@@ -211,6 +253,7 @@ private:
     Ref<PageView> pageView;
 
     Words words;
+    float tallestPanel = 0, aroundPages = 0;
     int currentIndex = 0;
     std::shared_ptr<HttpCall> request;
     double sentAt = 0;

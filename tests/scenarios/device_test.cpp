@@ -5,7 +5,10 @@
 namespace pemmle {
 namespace {
 
+using testing::Contains;
+using testing::Each;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr const char* kGift = "FBLoginGiftDialog.prefab";
 constexpr const char* kComparison = "ChooseSyncDataDialog.prefab";
@@ -113,6 +116,8 @@ TEST(Dictionary, AFoundWordShowsItsDefinition) {
     auto game = WithTwoWordsFound();
     game.Tap("S");
     game.WaitForText("a celestial body of hot gases");
+    for (const char* apart : {"\nnoun\n", "\n1. (astronomy) a celestial body", "\nverb\n"})
+        EXPECT_TRUE(game.HasText(apart)) << apart;
     EXPECT_TRUE(game.HasText("powered by WordNet"));
     game.Back();
 
@@ -123,22 +128,45 @@ TEST(Dictionary, AFoundWordShowsItsDefinition) {
     game.WaitForText("1/2");
 }
 
-TEST(Dictionary, TellsOfABadAnswer) {
-    const std::pair<std::string, const char*> cases[] = {
+TEST(Dictionary, TellsOfABadAnswerOnlyInThePlayersWords) {
+    constexpr char kUnreachable[] = "The dictionary cannot be reached just now. Please try again later.";
+    // What went wrong goes to the log: none of it may reach the screen.
+    const std::pair<std::string, std::string> cases[] = {
         {"reply", "respone code -101"},
         {R"(reply {"code":200})", "respone code -102"},
         {R"(reply {"data":[{"word":"art","def":[{"txt":"x"}]}]})", "respone code -102"},
-        {R"(reply {"data":[]})", "hasn't been included"},
-        {"status 503", "cannot be reached"},
+        {"status 503", "503"},
+        {"refuse", "refused"},
     };
     auto game = WithTwoWordsFound();
-    for (const auto& [fault, text] : cases) {
-        game.Send("fault dictionary " + fault);
+    const auto lookUp = [&] {
         game.Tap("S");
-        game.WaitForText(text);
+        game.WaitForWindow("DictionaryExplainDialog.prefab");
+        game.Wait(1);
+    };
+    const auto close = [&] {
         game.Back();
         game.WaitForWindowToClose("DictionaryExplainDialog.prefab");
+    };
+    for (const auto& [fault, cause] : cases) {
+        game.Send("fault dictionary " + fault);
+        lookUp();
+        EXPECT_THAT(game.Texts(), Contains(kUnreachable)) << fault;
+        EXPECT_THAT(game.Texts(), Each(Not(HasSubstr(cause)))) << fault;
+        close();
     }
+    game.Send("fault dictionary off");
+    game.SetNetwork(false);
+    lookUp();
+    EXPECT_THAT(game.Texts(), Contains(kUnreachable));
+    EXPECT_THAT(game.Texts(), Each(Not(HasSubstr("network"))));
+    close();
+    game.SetNetwork(true);
+
+    game.Send(R"(fault dictionary reply {"data":[]})");
+    lookUp();
+    EXPECT_TRUE(game.HasText("hasn't been included"));
+    close();
 
     game.Send("fault dictionary hang");
     game.Tap("S");

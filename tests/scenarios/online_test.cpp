@@ -1,4 +1,6 @@
 // The game and its server: two installs that share progress, and a server that is no help.
+#include <fstream>
+
 #include "support/scenario.h"
 #include "support/shared_server.h"
 
@@ -113,6 +115,52 @@ TEST(SyncButton, TellsOfAFailureAndGoesOnceItHasWorked) {
     EXPECT_FALSE(game.HasText("did not answer"));
     EXPECT_TRUE(game.HasButton("Canvas/PlayButton"));
     EXPECT_FALSE(game.HasButton("SyncButton"));
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+TEST(Bundles, ADownloadCutAtOneStartFetchesOnlyTheRestAtTheNext) {
+    constexpr std::size_t kCutAt = 40000;
+    auto game = Launch(AtLevel(7));
+    // The built-in server publishes what lies in "bundles" in its data folder, which is the game's.
+    const std::filesystem::path published = game.DataFolder() / "bundles";
+    std::string words;
+    for (int i = 0; words.size() < 3 * kCutAt; ++i) words += fmt::format("{} ", i);
+    const std::string manifest = R"({"version": 2, "metaData": {"words": {"hashCode": "w2"}}})";
+    WriteFile(published / "AssetbundleInfo", manifest);
+    WriteFile(published / "words", words);
+    for (const char* name : {"Android", "Android.manifest"}) WriteFile(published / name, name);
+
+    game.Send(fmt::format("fault /downloads/Android/words cut {}", kCutAt));
+    const std::filesystem::path partial = game.DataFolder() / "Buffer" / "words.downloading";
+    game.WaitUntil("the cut download left its part", [&] { return std::filesystem::exists(partial); });
+    EXPECT_EQ(std::filesystem::file_size(partial), kCutAt);
+    EXPECT_FALSE(std::filesystem::exists(game.DataFolder() / "AssetbundleInfo")) << "an update was put in place half";
+
+    game.Relaunch();
+    const std::filesystem::path installed = game.DataFolder() / "words";
+    game.WaitUntil("the bundle is in place", [&] { return std::filesystem::exists(installed); });
+    EXPECT_TRUE(ReadFile(installed) == words) << "the rest did not join the part";
+    EXPECT_EQ(ReadFile(game.DataFolder() / "AssetbundleInfo"), manifest);
+    EXPECT_FALSE(std::filesystem::exists(game.DataFolder() / "Buffer"));
+
+    const std::vector<json> asked = game.Requests("/downloads/Android/words");
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_FALSE(asked[0].contains("headers"));
+    EXPECT_EQ(asked[1]["headers"]["Range"], fmt::format("bytes={}-", kCutAt));
+
+    game.ClearLog();
+    game.Relaunch();
+    game.WaitForHome();
+    EXPECT_TRUE(game.Requests("/downloads/Android/words").empty()) << "a bundle of the same version came again";
 }
 
 class BadServer : public testing::TestWithParam<const char*> {};

@@ -21,8 +21,10 @@ std::string PathOf(const std::string& url) {
 const AtLaunch listen([] {
     Audio::Played().Add([](const std::string& clip) { Record("sounds", clip); });
     Http::Sent().Add([](const HttpRequest& request) {
-        Record("requests",
-               {{"method", Http::MethodName(request.method)}, {"path", PathOf(request.url)}, {"body", request.body}});
+        Json entry{{"method", Http::MethodName(request.method)}, {"path", PathOf(request.url)}, {"body", request.body}};
+        // Only those that the game sets itself, such as the range of a download that goes on.
+        for (const auto& [name, value] : request.headers) entry["headers"][name] = value;
+        Record("requests", std::move(entry));
     });
     Device::Opened().Add([](const std::string& address) { Record("links", address); });
     Log::Written().Add([](const LogEntry& entry) {

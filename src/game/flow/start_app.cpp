@@ -23,6 +23,7 @@
 #include "monetization/ads/ad_manager.h"
 #include "monetization/ads/rep_ads_data.h"
 #include "online/data_sync_manager.h"
+#include "online/resource_updater.h"
 #include "online/sdk_manager.h"
 #include "ui/windows/ui_keys.h"
 
@@ -106,9 +107,13 @@ private:
         SeasonDataManager::UpdateConfig();
         co_await AppSDK::Init();
         Record::Init();
+        // Keeps the data folder's bundles at the server's version. Nothing waits for it.
+        ResourceUpdater::CheckUpdate({this, &StartApp::OnBundlesChecked});
         while (!preloadFinish) co_await Seconds(kPreloadCheckInterval);
         EventDispatcher::TriggerEvent(GlobalEvents::DataManagerInitFinish);
     }
+
+    void OnBundlesChecked() { Log::Info("The bundles are checked"); }
 
     bool m_AppInitSuccess = false;
     bool preloadFinish = false;
