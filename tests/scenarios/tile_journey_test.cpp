@@ -88,6 +88,8 @@ TEST(TileJourney, ThereIsNoEntranceBelowTheUnlockLevel) {
 
 TEST(TileJourney, ANewcomerIsLedInAndWinsTheFirstLevel) {
     auto game = Launch(AtLevel(20).WithCoins(100).With("TileGameGuideClickEntrance", 1));
+    game.WaitForWindow("PickDailyGift.prefab");
+    game.Back();  // the guide waits for a clear home screen
     game.WaitForText("Something new!");
     game.Tap("Guide/Hole");
     game.WaitForText("Your journey starts here");

@@ -143,6 +143,7 @@ TEST(Tournament, KeepsThePrizeForAWinnerWhoStaysAway) {
     EXPECT_EQ(game.Coins(), before + kFirstPrize);
 
     game.Relaunch();
+    game.WaitForHome();
     game.WaitForText("has begun");
 }
 

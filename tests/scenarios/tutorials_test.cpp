@@ -1,4 +1,6 @@
 // Each tutorial is played through by real taps, leaves the level playable, and does not come back.
+#include <set>
+
 #include "support/scenario.h"
 
 namespace pemmle {
@@ -125,6 +127,55 @@ TEST(Tutorials, LeavingTheMultiHintGuideSpendsNothing) {
     game.Back();
     game.WaitForScene("Login");
     EXPECT_EQ(game.Prefs()["multihint_remain_count"], 2);
+}
+
+/// The guides on the home screen that point at an entry.
+std::vector<std::string> HomeGuidesOnShow(RunningGame& game) {
+    std::vector<std::string> showing;
+    for (const char* text : {"Try today's daily challenge!", "A new tournament has begun. Play for coins!"}) {
+        if (game.HasText(text)) showing.emplace_back(text);
+    }
+    if (game.HasWindow("UITileGameGuideActivityOpen.prefab")) showing.emplace_back("the tile game's guide");
+    return showing;
+}
+
+/// Watches the home screen for a while, and answers the guide that it showed alone.
+std::string OnlyHomeGuide(RunningGame& game) {
+    game.WaitUntil("a guide on the home screen", [&] {
+        const std::vector<std::string> windows = game.Windows();
+        if (!windows.empty() && !game.HasWindow("UITileGameGuideActivityOpen.prefab")) game.Back();  // a gift
+        return !HomeGuidesOnShow(game).empty();
+    });
+    const std::vector<std::string> first = HomeGuidesOnShow(game);
+    EXPECT_THAT(first, testing::SizeIs(1)) << "at once";
+    for (int look = 0; look < 6; ++look) {
+        EXPECT_THAT(HomeGuidesOnShow(game), testing::ElementsAreArray(first)) << "after " << look * 0.5 << " s";
+        game.Wait(0.5);
+    }
+    return first.empty() ? "" : first.front();
+}
+
+TEST(Tutorials, TheHomeScreensGuidesTakeTurns) {
+    // Everything comes due at once: the daily challenge, a new tournament and the tile game.
+    auto game = Launch(
+        AtLevel(308).With("TileGameGuideClickEntrance", 1).With("weekrank_guide_newrank", 1).With("DailyGuidStep", 0));
+    game.WaitForScene("Login");
+    std::set<std::string> seen;
+    for (int turn = 0; turn < 3; ++turn) {
+        const std::string guide = OnlyHomeGuide(game);
+        SCOPED_TRACE(guide);
+        ASSERT_TRUE(seen.insert(guide).second) << "came back";
+        if (guide == "the tile game's guide") {
+            game.Back();
+        } else if (guide == "A new tournament has begun. Play for coins!") {
+            game.Tap(guide);
+        } else {
+            game.Relaunch();  // the daily challenge's button leads into its level
+            game.WaitForScene("Login");
+        }
+        game.WaitUntil("the guide to go", [&] { return std::ranges::count(HomeGuidesOnShow(game), guide) == 0; });
+    }
+    EXPECT_EQ(seen.size(), 3);
 }
 
 TEST(Tutorials, ProgressFromTheCloudClosesThoseItHasOutgrown) {

@@ -16,6 +16,7 @@
 #include "game/flow/scene_load_manager.h"
 #include "game/word/guide_cell.h"
 #include "ui/guides/guide_data.h"
+#include "ui/guides/guide_queue.h"
 #include "ui/windows/ui_manager.h"
 
 namespace pemmle {
@@ -60,6 +61,7 @@ void DailyPlayButton::OnClick() {
     constexpr float kCoolDown = 0.5f;
     if (!std::exchange(canClick, false)) return;
     Destroy(hand);
+    GuideQueue::Done(*this);
     if (ToDailyScene && !XUtils::GetTodayisnotPlayed()) return StartDailyLevel();
     ShowDailyChalleng(false);
     Timer::Schedule(this, kCoolDown, [this] { canClick = true; });
@@ -68,9 +70,14 @@ void DailyPlayButton::OnClick() {
 void DailyPlayButton::ShowGuide() {
     IntPrefData& step = DataManager::GuideData().NewDailyGuidStep;
     if (!IsDailyUnlocked() || step() > Const::DailyGuidStep1 || XUtils::GetTodayisnotPlayed()) return;
-    step = Const::DailyGuidStep2;
-    ToDailyScene = true;
-    hand = ResMgr::Instantiate("DailyHomeGuide.prefab", Object());
+    GuideQueue::Ask(
+        this,
+        [this] {
+            DataManager::GuideData().NewDailyGuidStep = Const::DailyGuidStep2;
+            ToDailyScene = true;
+            hand = ResMgr::Instantiate("DailyHomeGuide.prefab", Object());
+        },
+        GuideQueue::Lasting::UntilUsed);
 }
 
 void DailyPlayButton::ShowDailyChalleng(bool afterWin) {

@@ -10,6 +10,7 @@
 #include "framework/runtime/timer.h"
 #include "framework/utils/comm_util.h"
 #include "framework/utils/date_time.h"
+#include "ui/guides/guide_queue.h"
 
 namespace pemmle {
 
@@ -106,10 +107,13 @@ private:
 
     void ShowGuide() {
         Object().SetActive(HasTournamentToShow());
-        WeekendRankData& data = DataManager::WeekendRankData();
+        const WeekendRankData& data = DataManager::WeekendRankData();
         if (!data.IsDuringRank() || !data.ShowNewRankGuide() || data.Star() > 0) return;
-        data.ShowNewRankGuide = false;
-        guide->Show();
+        // The bubble is its own turn, which ends as it hides.
+        GuideQueue::Ask(guide.Get(), [this] {
+            DataManager::WeekendRankData().ShowNewRankGuide = false;
+            guide->Show();
+        });
     }
 
     void OnButtonClick() {

@@ -14,6 +14,7 @@
 #include "game/tile/flow/tile_game_manager.h"
 #include "game/tile/flow/tile_game_open_manager.h"
 #include "game/tile/pages/ui_tile_game_guide.h"
+#include "ui/guides/guide_queue.h"
 #include "ui/widgets/ui_count_down.h"
 #include "ui/windows/static_ui.h"
 #include "ui/windows/ui_manager.h"
@@ -99,8 +100,11 @@ private:
 
         const bool isUnguided = manager.CanGuideClickEntrance();
         if (isUnguided && manager.CurLevelIndex() <= manager.CloseGuideLevelIndex()) {
-            UIManager::OpenUIAsync(UIKeys::UITileGameGuideActivityOpen,
-                                   {.args = {TileGameGuideActivityOpenParams{Object()}}});
+            GuideQueue::Ask(this, [this] {
+                UIManager::OpenUIAsync(UIKeys::UITileGameGuideActivityOpen,
+                                       {.args = {TileGameGuideActivityOpenParams{Object()}},
+                                        .onClosed = {this, [this](UIWindowBase&) { GuideQueue::Done(*this); }}});
+            });
         } else if (!isUnguided && manager.IsAnotherNewActivity()) {
             UIManager::OpenUIAsync(kNewStartWindow);
         } else if (manager.AllLevelFinished() && !manager.CheckPointGifts().empty()) {
