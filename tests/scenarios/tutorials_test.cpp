@@ -70,7 +70,10 @@ TEST(Tutorials, BoardsThatOnlyExplainHoldSwipingUntilGotIt) {
         EXPECT_FALSE(game.HasButton("NormalHint"));
 
         game.Tap("Got it");
+        EXPECT_TRUE(game.HasText(each.text)) << "the board fades out";
+        EXPECT_FALSE(game.HasButton("Got it")) << "and takes no second tap meanwhile";
         game.WaitForButton("NormalHint");
+        game.WaitUntil("the board to go", [&] { return !game.HasText(each.text); });
         EXPECT_TRUE(TakesSwipe(game, each.answer));
         ExpectNoReturn(game, each.text);
     }
@@ -96,6 +99,7 @@ TEST(Tutorials, Level4LendsASpecificHintAndLeavesOne) {
     game.Tap(10, 900);  // beside the board, which would cancel outside the tutorial
     EXPECT_TRUE(game.HasText("Pick any empty square"));
     game.Tap("Cell");
+    game.Wait(0.5);  // the tutorial's panels go
 
     EXPECT_FALSE(game.HasText("Pick any empty square"));
     EXPECT_EQ(game.Prefs()["specifichint_remain_count"], 1);

@@ -9,15 +9,24 @@ namespace pemmle {
 
 class BaseGame;
 
+class Animator;
+
 class NoviceGuide : public Component {
 public:
     /// Called once the board is on screen: the moment to look at the level and point at things.
     virtual void InitGuide(BaseGame& /*game*/) {}
-    /// The guide is over, and the board is about to be destroyed. This is not called when the scene is left.
-    /// An override calls this too.
+    /// The guide is over: the board puts back what it lifted, stops taking taps and plays its clip "close", after
+    /// which the controller destroys it. This is not called when the scene is left. An override calls this too.
     virtual void CloseBaseBoard();
+    /// How long the board takes to go.
+    float HidingTime() const;
 
 protected:
+    static constexpr char kHidingAnimation[] = "close";
+
+    /// Plays "close" on a part of the board that has it, and hides the part when the clip is over.
+    void HidePanel(Ref<SceneObject> panel);
+
     /// Shows an object of the scene above the mask until the board closes.
     void Lift(SceneObject& object, Sorting::Level level = Sorting::kLifted);
     /// Keeps a part of the board over an object of the scene, which may still be sliding in.
@@ -25,6 +34,8 @@ protected:
     void LateUpdate() override;
 
 private:
+    Ref<Animator> BaseBoardAni() const;
+
     std::vector<Ref<SceneObject>> lifted;
     std::vector<std::pair<Ref<SceneObject>, Ref<SceneObject>>> followers;
 };

@@ -5,11 +5,13 @@
 #include "data/models/level_data.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/image.h"
+#include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "framework/commands/command_channel.h"
 #include "framework/engine/framework_const.h"
+#include "framework/runtime/timer.h"
 #include "game/word/level_master.h"
 #include "game/word/swipe_gate.h"
 #include "ui/guides/guide_data.h"
@@ -23,22 +25,28 @@ using GuideType = UserGuid::GuideType;
 constexpr float kMaskAlpha = 0.72f;
 constexpr float kMaskFadeTime = 0.25f;
 
+using Switch = UserGuid::Switch;
+
 struct Guide {
     GuideType type;
     const char* layout;
-    bool allowsSwiping = false;
+    UserGuid::Effect effect{Switch::On, Switch::Off};
 };
 
+/// The swipe tutorials are there to be swiped through.
+constexpr UserGuid::Effect kSwipeAlong{Switch::On, Switch::On};
+
 constexpr Guide kGuides[] = {
-    {GuideType::FirstWord, "WordSliceGuide", true},
-    {GuideType::SecondWord, "WordSliceGuide", true},
-    {GuideType::DailyWord, "WordSliceGuide", true},
-    {GuideType::DailyMore, "DailyMoreGuide", true},
+    {GuideType::FirstWord, "WordSliceGuide", kSwipeAlong},
+    {GuideType::SecondWord, "WordSliceGuide", kSwipeAlong},
+    {GuideType::DailyWord, "WordSliceGuide", kSwipeAlong},
+    {GuideType::DailyMore, "DailyMoreGuide", kSwipeAlong},
     {GuideType::ShuffleAndHint, "ShuffleHintGuide"},
     {GuideType::ChallengeWord, "ChallengeGuid"},
     {GuideType::Bonus, "BonusGuide"},
     {GuideType::GuideSpecificHint, "GuideSpecificHint"},
-    {GuideType::MultiHint, "MultiHintGuid"},
+    // It follows its window, and the hint that it hands over decides on the rest.
+    {GuideType::MultiHint, "MultiHintGuid", {Switch::Leave, Switch::Leave}},
     {GuideType::ReduceMoves, "ReduceMovesGuide"},
     {GuideType::RemoveAds, "RemoveAdsGuide"},
     {GuideType::WeekRankGetStar, "WeekRankGetStarGuide"},
@@ -73,6 +81,13 @@ void UserGuid::EndGuide() {
     if (LevelMaster::instance) LevelMaster::instance->userGuide->InitUserGuide(GuideType::None);
 }
 
+UserGuid::Effect UserGuid::EffectOf(GuideType type, GuideType status) {
+    if (const Guide* guide = FindGuide(type)) return guide->effect;
+    // After the moves' tutorial, the level says when swiping goes on.
+    if (type == GuideType::None) return {Switch::Off, status == GuideType::ReduceMoves ? Switch::Leave : Switch::On};
+    return {Switch::Off, Switch::Leave};
+}
+
 bool UserGuid::CanInitUserGuide(GuideType type) const {
     switch (type) {
         case GuideType::WeekRankGetStar: return Scenes::ActiveName() == SceneNames::kTournament;
@@ -86,19 +101,20 @@ bool UserGuid::CanInitUserGuide(GuideType type) const {
 void UserGuid::InitUserGuide(GuideType type) {
     if (!CanInitUserGuide(type)) return;
     BaseGame& game = *LevelMaster::instance->gamePtr;
-    // A guide that comes due after the last word would lie over the win.
+    // A guide that comes due after the last word would lie over the win, and so it only ends the one on show.
     const bool isDue = !game.isLevelFinish && (type != GuideType::DailyMore || guideTypeStatus == GuideType::DailyWord);
     const Guide* guide = isDue ? FindGuide(type) : nullptr;
+    const Effect effect = EffectOf(guide ? type : GuideType::None, guideTypeStatus);
 
     // Swiping resumes first, because a board may start a hint as it closes.
-    StaticUI::Instance().isUserGuideShowing = guide != nullptr;
-    SetMaskState(guide != nullptr);
-    ResumeSwiping(game);
+    if (effect.mask != Switch::Leave) SetMaskState(effect.mask == Switch::On);
+    StaticUI::Instance().isUserGuideShowing = IsMaskShowing();
+    if (effect.swiping == Switch::On) ResumeSwiping(game);
     CloseBoard();
     if (!guide) return;
 
     guideTypeStatus = type;
-    if (!guide->allowsSwiping) ForbidSwiping(game);
+    if (effect.swiping == Switch::Off) ForbidSwiping(game);
     board = ResMgr::Instantiate(guide->layout, boards)->Get<NoviceGuide>();
     board->InitGuide(game);
 }
@@ -107,7 +123,7 @@ void UserGuid::CloseBoard() {
     Ref<NoviceGuide> closing = std::exchange(board, nullptr);
     if (!closing) return;
     closing->CloseBaseBoard();
-    Destroy(closing->Object());
+    Timer::Schedule(closing.Get(), closing->HidingTime(), [closing] { Destroy(closing->Object()); });
 }
 
 void UserGuid::SetMaskState(bool enable) {
@@ -126,6 +142,27 @@ bool UserGuid::IsMaskShowing() const {
 
 void NoviceGuide::CloseBaseBoard() {
     for (const Ref<SceneObject>& object : std::exchange(lifted, {})) Sorting::Lower(object);
+    Object().GetOrAdd<CanvasGroup>().blocksRaycasts = false;
+    if (Ref<Animator> animator = BaseBoardAni()) animator->SetTrigger(kHidingAnimation);
+}
+
+float NoviceGuide::HidingTime() const {
+    Ref<Animator> animator = BaseBoardAni();
+    return animator && animator->HasClip(kHidingAnimation) ? animator->ClipLength(kHidingAnimation) : 0;
+}
+
+Ref<Animator> NoviceGuide::BaseBoardAni() const {
+    return Object().Get<Animator>();
+}
+
+void NoviceGuide::HidePanel(Ref<SceneObject> panel) {
+    if (!panel || !panel->ActiveSelf()) return;
+    Ref<Animator> animator = panel->Get<Animator>();
+    if (!animator || !animator->HasClip(kHidingAnimation)) return panel->SetActive(false);
+    animator->SetTrigger(kHidingAnimation);
+    Timer::Schedule(this, animator->ClipLength(kHidingAnimation), [panel] {
+        if (panel) panel->SetActive(false);
+    });
 }
 
 void NoviceGuide::Lift(SceneObject& object, Sorting::Level level) {

@@ -36,6 +36,15 @@ public:
         Default,
     };
 
+    /// What starting a guide does to the mask, and to the player's swiping.
+    enum class Switch { Leave, On, Off };
+    struct Effect {
+        Switch mask, swiping;
+        bool operator==(const Effect&) const = default;
+    };
+    /// For `type`, started after `status` was. A guide that lets the player swipe still does so over the mask.
+    static Effect EffectOf(GuideType type, GuideType status);
+
     void Describe(Fields& fields) override;
 
     /// Ends the guide of the scene on show, if it has one.
