@@ -90,11 +90,17 @@ void HintBase::InitStatus(Ref<BaseGame> game) {
 
 void HintBase::CheckRemainCount() {
     const bool isFree = FreeCount() > 0;
+    const bool showsCost = ShowsCost() && !coveredByGuide;
     remainCount->SetText(std::to_string(FreeCount()));
     hintCost->SetText(std::to_string(Price()));
-    skillCountObject->SetActive(ShowsCost() && isFree);
-    coinsObject->SetActive(ShowsCost() && !isFree);
-    if (hintHalfComp) hintHalfComp->SetEnabled(ShowsCost() && !isFree);
+    skillCountObject->SetActive(showsCost && isFree);
+    coinsObject->SetActive(showsCost && !isFree);
+    if (hintHalfComp) hintHalfComp->SetEnabled(showsCost && !isFree);
+}
+
+void HintBase::SetCoveredByGuide(bool covered) {
+    coveredByGuide = covered;
+    CheckRemainCount();
 }
 
 TimeSpan HintBase::CheckHintHalf() {

@@ -25,6 +25,9 @@ public:
     virtual void CheckRemainCount();
     /// Brings the price up to date, and answers the time that its sale has left.
     TimeSpan CheckHintHalf();
+    /// While a tutorial lays its own copy over the button, the button shows neither its count, nor its price, nor its
+    /// sale.
+    void SetCoveredByGuide(bool covered);
 
 protected:
     explicit HintBase(PropType type) : type(type) {}
@@ -50,6 +53,7 @@ private:
     void TakeCoins(int price);
 
     PropType type;
+    bool coveredByGuide = false;
     Ref<Text> remainCount, hintCost;
     Ref<SceneObject> skillCountObject, coinsObject;
     Ref<HintHalfComp> hintHalfComp;  ///< optional

@@ -187,38 +187,59 @@ private:
     Ref<CurrencyBallance> balance;
 };
 
-/// Has the player use the specific hint once, for nothing. The hint ends the guide when a cell is picked.
+/// Has the player use the specific hint once, for nothing. Its first panel points at the hint, over a copy of the
+/// button that says it is free; the second asks for a cell. The hint ends the guide when one is picked.
 class GuideSpecificHint : public NoviceGuide {
 public:
     void Describe(Fields& fields) override {
         fields("firstBoard", firstBoard);
         fields("secondBoard", secondBoard);
         fields("guideButton", guideButton);
+        fields("fakeButton", fakeButton);
         fields.Handler("ButtonClick", this, &GuideSpecificHint::ButtonClick);
     }
 
     void InitGuide(BaseGame& game) override {
         hint = game.skillManager->specificHint;
+        // The copy says "Free" in their place.
+        hint->SetCoveredByGuide(true);
         Follow(guideButton->Object(), hint->Object());
         EventDispatcher::AddEventListener(GlobalEvents::SelectACell, {this, &GuideSpecificHint::OnSelectACell});
         ReportDataManager::Hint2TeachChoose();
     }
+
+    void CloseBaseBoard() override {
+        Uncover();
+        NoviceGuide::CloseBaseBoard();
+    }
+
+protected:
+    void OnDestroy() override { Uncover(); }
 
 private:
     void ButtonClick() {
         hint->freeTime = true;
         if (!hint->isActive) hint->SpecificHintClick();
         guideButton->interactable = false;  // it still covers the real button, which would cancel
-        guideButton->Object().Child(0).SetActive(false);
-        firstBoard->SetActive(false);
+        // The copy steps behind the real button, which now shows how to give up, and shows its count again.
+        fakeButton->SetActive(false);
+        Uncover();
+        HidePanel(firstBoard);
         secondBoard->SetActive(true);
         LevelMaster::instance->userGuide->SetMaskState(false);
         ReportDataManager::Hint2_teach_use();
     }
 
-    void OnSelectACell() { DataManager::PropStatisticsData().AddReward(RewardLocation::GuidUse, {.hint2 = 1}); }
+    void OnSelectACell() {
+        HidePanel(secondBoard);
+        DataManager::PropStatisticsData().AddReward(RewardLocation::GuidUse, {.hint2 = 1});
+    }
 
-    Ref<SceneObject> firstBoard, secondBoard;
+    void Uncover() {
+        if (hint) hint->SetCoveredByGuide(false);
+    }
+
+    Ref<SceneObject> firstBoard, secondBoard, fakeButton;
     Ref<Button> guideButton;
     Ref<SpecificHint> hint;
 };
