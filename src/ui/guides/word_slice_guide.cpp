@@ -90,7 +90,8 @@ private:
         hand->SetWorldPosition(points.front());
         co_await Tween::Fade(hand, 1, kHandFadeTime);
         handAni->SetTrigger("down");
-        co_await Tween::Path(hand, points, kTraceTime).Ease(Ease::InOutSine);
+        // Letter to letter at an even pace, in straight lines, as a finger would go.
+        co_await Tween::Path(hand, points, kTraceTime, PathType::Linear).Ease(Ease::Linear);
         handAni->SetTrigger("up");
         co_await Tween::Fade(hand, 0, kHandFadeTime);
     }
