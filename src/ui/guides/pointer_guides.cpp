@@ -324,6 +324,7 @@ private:
     static constexpr float kScaleTime = 0.3f;
 
     void ClickOk() {
+        PlaySFX("btn_normal.wav");
         Tween::Scale(content, 0, kScaleTime).OnComplete({this, [this] {
                                                              Sorting::Lower(progressBar);
                                                              Destroy(Object());

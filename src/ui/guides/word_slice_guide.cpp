@@ -59,6 +59,7 @@ public:
     }
 
     void CloseBaseBoard() override {
+        StopAllRoutines();  // a turn that began while the board fades would draw the line again
         if (hintLine) hintLine->DestroyLine();
         NoviceGuide::CloseBaseBoard();
     }
