@@ -127,15 +127,22 @@ void UserGuid::CloseBoard() {
 }
 
 void UserGuid::SetMaskState(bool enable) {
-    if (enable == IsMaskShowing()) return;
-    maskImage->SetEnabled(enable);
-    maskImage->SetAlpha(0);
+    if (enable == maskShown) return;
+    maskShown = enable;
     Tween::KillAll(maskImage);
-    if (enable) Tween::Fade(maskImage, kMaskAlpha, kMaskFadeTime);
+    // A mask on its way out already lets taps through.
+    maskImage->raycastTarget = enable;
+    if (!enable) {
+        Tween::Fade(maskImage, 0, kMaskFadeTime).OnComplete({this, [this] { maskImage->SetEnabled(false); }});
+        return;
+    }
+    maskImage->SetEnabled(true);
+    maskImage->SetAlpha(0);
+    Tween::Fade(maskImage, kMaskAlpha, kMaskFadeTime);
 }
 
 bool UserGuid::IsMaskShowing() const {
-    return maskImage->Enabled();
+    return maskShown;
 }
 
 // ---- Boards

@@ -59,7 +59,7 @@ public:
 
     /// The type that was started last. Ending a guide leaves it as it is.
     GuideType guideTypeStatus = GuideType::None;
-    /// Enabled while a guide shows.
+    /// Enabled while a guide shows, and while it fades out.
     Ref<Image> maskImage;
 
 protected:
@@ -70,6 +70,7 @@ private:
 
     Ref<SceneObject> boards;
     Ref<NoviceGuide> board;
+    bool maskShown = false;
 };
 
 }  // namespace pemmle
