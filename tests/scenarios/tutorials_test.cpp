@@ -95,6 +95,8 @@ TEST(Tutorials, TheFirstCoinWordIsShownOnceAndPays) {
 
 TEST(Tutorials, Level4LendsASpecificHintAndLeavesOne) {
     auto game = LaunchIntoTutorial(4, "noviceguidance_specifichint", "free try");
+    const auto showsFreeCount = [&] { return std::ranges::count(game.Texts(), "1") > 0; };
+    EXPECT_FALSE(showsFreeCount()) << "the lent hint's count peeps out from under the copy that says \"Free\"";
     game.Tap("GuideButton");
     game.Tap(10, 900);  // beside the board, which would cancel outside the tutorial
     EXPECT_TRUE(game.HasText("Pick any empty square"));
@@ -102,6 +104,7 @@ TEST(Tutorials, Level4LendsASpecificHintAndLeavesOne) {
     game.Wait(0.5);  // the tutorial's panels go
 
     EXPECT_FALSE(game.HasText("Pick any empty square"));
+    EXPECT_TRUE(showsFreeCount());
     EXPECT_EQ(game.Prefs()["specifichint_remain_count"], 1);
     EXPECT_EQ(game.Coins(), 200);
     EXPECT_TRUE(TakesSwipe(game, "TOP"));
