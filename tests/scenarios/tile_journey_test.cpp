@@ -223,6 +223,24 @@ TEST(TileJourney, WithoutHeartsThePlayerWaitsOrPays) {
     game.WaitForText("Your lives are full.");
 }
 
+TEST(TileJourney, TheMapAndTheHeartsPageCountToTheNextHeartAlike) {
+    auto game =
+        Launch(AtTileLevel(2).With("TileUserHeartCount", 3).With("TileNextGetFreeHeartTime", "2024/3/05 12:10:00"));
+    OpenMap(game);
+    game.Wait(13);  // the server's time is polled now and then, and was last read some seconds ago
+    game.Tap("Hearts");
+    game.WaitForPage("UITileStamina");
+    game.Wait(0.5);
+    std::vector<std::string> countDowns;
+    const json texts = game.State()["texts"];
+    for (const std::string text : texts) {
+        if (text.size() == 5 && text[2] == ':') countDowns.push_back(text);
+    }
+    ASSERT_EQ(countDowns.size(), 2u) << json(countDowns);
+    EXPECT_EQ(countDowns[0], countDowns[1]);
+    EXPECT_EQ(countDowns[0].substr(0, 3), "09:") << "the deadline is ten minutes after the start";
+}
+
 TEST(TileJourney, TheLastHeartGoesWithALossAndComesBackWithinHalfAnHour) {
     auto game = Launch(
         AtTileLevel(14).With("TileGameOpenedGifts", "[3,9]").With("TileUserHeartCount", 1).With("remove_ads", 1));
