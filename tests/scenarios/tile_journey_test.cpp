@@ -150,6 +150,39 @@ TEST(TileJourney, TheBackKeyLeavesOnePageAtATime) {
     game.WaitForHome();
 }
 
+TEST(TileJourney, TheBackKeyLooksAtALostBoardAndThenGoesOnToTheMap) {
+    auto game = Launch(AtTileLevel(14).With("TileGameOpenedGifts", "[3,9]").With("remove_ads", 1));
+    auto back = [&] {
+        game.Back();
+        game.Wait(1);
+        return game.Pages();
+    };
+    OpenMap(game);
+    StartLevel(game);
+    LoseLevel(game);
+    const int hearts = Hearts(game);
+    EXPECT_THAT(back(), ElementsAre("UITileGameMain")) << "the page of the loss closes";
+    int grayInBar = 0;
+    const json bar = game.Send("tree SlotBar")["tree"];
+    for (const std::string line : bar) {
+        grayInBar += line.find("Mask [") != std::string::npos && line.find("(inactive)") == std::string::npos;
+    }
+    EXPECT_EQ(grayInBar, 7) << "the tiles of the full bar are gray";
+    const json board = game.State()["tiles"];
+    game.Tap(board[0]["x"], board[0]["y"]);
+    game.Wait(1);
+    EXPECT_EQ(game.State()["tiles"], board) << "a lost board takes no taps";
+    EXPECT_THAT(back(), ElementsAre("UITileGameMain", "UITileSlotFull")) << "and its choice comes back";
+    EXPECT_EQ(Hearts(game), hearts);
+
+    game.Tap("Give up");
+    game.WaitForPage("UITileGameFail");
+    game.Wait(1);
+    back();
+    game.WaitForButton("Start");
+    EXPECT_EQ(game.Pages().front(), "UITileGameStart");
+}
+
 TEST(TileJourney, ACheckpointsGiftPaysOnce) {
     auto game = Launch(AtTileLevel(3).With("TileGameGuideCheckPointGift", 1));
     OpenMap(game);
