@@ -1,7 +1,8 @@
-// What the pair rules decide, on small fixtures.
+// What the props and the pair rules decide, on small fixtures.
 #include <gmock/gmock.h>
 
 #include "game/tile/board/base_block.h"
+#include "game/tile/props/eliminate.h"
 #include "game/tile/rules/tile_game_rule_base.h"
 #include "support/engine_test.h"
 
@@ -10,6 +11,30 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+TEST(TileMagnet, GathersASetWhereItStaysOnTheScreen) {
+    const Rect screen{{-500, -900}, {500, 900}};
+    const Vec2 tile{100, 110};
+    constexpr float kStep = 105;
+    struct Case {
+        Vec2 chosen;
+        std::size_t partners;
+        Vec2 expected;
+    };
+    const Case cases[] = {
+        {{0, 0}, 2, {0, 0}},            // room on both sides: it stays
+        {{420, 100}, 2, {345, 100}},    // at the right edge, the right partner would be cut off
+        {{-430, -50}, 2, {-345, -50}},  // and at the left
+        {{420, 100}, 1, {420, 100}},    // a pair gathers to the left only
+        {{-430, 0}, 1, {-345, 0}},     {{0, 880}, 2, {0, 845}},  // a tile at the top comes down into sight
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(GatheringPlace(each.chosen, tile, kStep, each.partners, screen), each.expected)
+            << each.chosen.x << "," << each.chosen.y << " with " << each.partners;
+    }
+    EXPECT_EQ(GatheringPlace({400, 0}, tile, kStep, 2, {{-100, -100}, {100, 100}}), Vec2(0, 0))
+        << "a screen too narrow for the set centres it";
+}
 
 class TilePairs : public EngineTest {
 protected:
