@@ -1,7 +1,10 @@
-// What the props and the pair rules decide, on small fixtures.
+// What the props, the pair rules and the guides decide, on small fixtures.
 #include <gmock/gmock.h>
 
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
 #include "game/tile/board/base_block.h"
+#include "game/tile/flow/tile_game_guide_step_data.h"
 #include "game/tile/props/eliminate.h"
 #include "game/tile/rules/tile_game_rule_base.h"
 #include "support/engine_test.h"
@@ -61,6 +64,30 @@ TEST_F(TilePairs, ARemovedPairIsRememberedWholeOrNotAtAll) {
     EXPECT_THAT(TileGameRuleBase::RecordsOfPair(board, {loose, selected}), IsEmpty())
         << "a tile without a record, and so half a pair to put back";
     EXPECT_THAT(TileGameRuleBase::RecordsOfPair(board, {tapped, nullptr}), IsEmpty());
+}
+
+using TileGuideSteps = TilePairs;
+
+TEST_F(TileGuideSteps, AHoleTakesTheShapeOfTheImageThatItPointsAt) {
+    SceneObject& spot = SceneObject::Create("Spot");
+    spot.SetSize({380, 240});
+    spot.Add<Image>().sprite = Assets::Load<Sprite>("guide_spot_gift");
+    SceneObject& plain = SceneObject::Create("Plain");
+    plain.SetSize({250, 250});
+
+    const auto shaped = TileGameGuideStepData::OfImage("", spot);
+    EXPECT_EQ(shaped.MaskShape, spot.Get<Image>()->sprite);
+    EXPECT_EQ(shaped.MaskSize, Vec2(380, 240));
+    EXPECT_EQ(shaped.MaskPositionTransform.Get(), &spot);
+
+    const auto round = TileGameGuideStepData::OfImage("", plain);
+    EXPECT_FALSE(round.MaskShape) << "an object without an image gives the round hole";
+    EXPECT_EQ(round.MaskSize, Vec2(250, 250));
+
+    const auto placed = TileGameGuideStepData::AtPosition("", nullptr, plain, {90, 60}, {}, {.isNeedArrow = false});
+    EXPECT_FALSE(placed.MaskShape);
+    EXPECT_EQ(placed.MaskSize, Vec2(90, 60));
+    EXPECT_FALSE(placed.IsNeedArrow);
 }
 
 }  // namespace
