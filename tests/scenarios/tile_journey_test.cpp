@@ -152,6 +152,39 @@ TEST(TileJourney, TheBackKeyLeavesOnePageAtATime) {
     game.WaitForHome();
 }
 
+TEST(TileJourney, TheBackKeyLooksAtALostBoardAndThenGoesOnToTheMap) {
+    auto game = Launch(AtTileLevel(14).With("TileGameOpenedGifts", "[3,9]").With("remove_ads", 1));
+    auto back = [&] {
+        game.Back();
+        game.Wait(1);
+        return game.Pages();
+    };
+    OpenMap(game);
+    StartLevel(game);
+    LoseLevel(game);
+    const int hearts = Hearts(game);
+    EXPECT_THAT(back(), ElementsAre("UITileGameMain")) << "the page of the loss closes";
+    int grayInBar = 0;
+    const json bar = game.Send("tree SlotBar")["tree"];
+    for (const std::string line : bar) {
+        grayInBar += line.find("Mask [") != std::string::npos && line.find("(inactive)") == std::string::npos;
+    }
+    EXPECT_EQ(grayInBar, 7) << "the tiles of the full bar are gray";
+    const json board = game.State()["tiles"];
+    game.Tap(board[0]["x"], board[0]["y"]);
+    game.Wait(1);
+    EXPECT_EQ(game.State()["tiles"], board) << "a lost board takes no taps";
+    EXPECT_THAT(back(), ElementsAre("UITileGameMain", "UITileSlotFull")) << "and its choice comes back";
+    EXPECT_EQ(Hearts(game), hearts);
+
+    game.Tap("Give up");
+    game.WaitForPage("UITileGameFail");
+    game.Wait(1);
+    back();
+    game.WaitForButton("Start");
+    EXPECT_EQ(game.Pages().front(), "UITileGameStart");
+}
+
 TEST(TileJourney, ACheckpointsGiftPaysOnce) {
     auto game = Launch(AtTileLevel(3).With("TileGameGuideCheckPointGift", 1));
     OpenMap(game);
@@ -223,6 +256,24 @@ TEST(TileJourney, WithoutHeartsThePlayerWaitsOrPays) {
     OpenMap(game);
     game.Tap("Hearts");
     game.WaitForText("Your lives are full.");
+}
+
+TEST(TileJourney, TheMapAndTheHeartsPageCountToTheNextHeartAlike) {
+    auto game =
+        Launch(AtTileLevel(2).With("TileUserHeartCount", 3).With("TileNextGetFreeHeartTime", "2024/3/05 12:10:00"));
+    OpenMap(game);
+    game.Wait(13);  // the server's time is polled now and then, and was last read some seconds ago
+    game.Tap("Hearts");
+    game.WaitForPage("UITileStamina");
+    game.Wait(0.5);
+    std::vector<std::string> countDowns;
+    const json texts = game.State()["texts"];
+    for (const std::string text : texts) {
+        if (text.size() == 5 && text[2] == ':') countDowns.push_back(text);
+    }
+    ASSERT_EQ(countDowns.size(), 2u) << json(countDowns);
+    EXPECT_EQ(countDowns[0], countDowns[1]);
+    EXPECT_EQ(countDowns[0].substr(0, 3), "09:") << "the deadline is ten minutes after the start";
 }
 
 TEST(TileJourney, TheLastHeartGoesWithALossAndComesBackWithinHalfAnHour) {

@@ -173,6 +173,29 @@ TEST_F(Pages, RefuseWhatCannotBeDoneWithAnError) {
                                     "AddOpenTask failed: Should Add level 2 UI , open task name = Map"));
 }
 
+TEST_F(Pages, ASecondNavigatorInTheSceneMakesWayForTheFirst) {
+    std::vector<std::string> errors;
+    Log::Written().Add({this, [&](const LogEntry& entry) {
+                            if (entry.level == LogLevel::Error) errors.push_back(entry.message);
+                        }});
+    ASSERT_TRUE(PageManager::IsInstanceUseful());
+    Ref<PageManager> second = Instantiate<PageManager>(Assets::Load<Layout>("PageManager.prefab"));
+    Frames();
+    EXPECT_FALSE(second);
+    EXPECT_THAT(errors, ElementsAre("The class already has an instance. "));
+    EXPECT_EQ(&PageManager::Instance(), &pages);
+    EXPECT_TRUE(PageManager::IsInstanceUseful()) << "the copy that went did not take the registration with it";
+    Open("Shop");
+    EXPECT_THAT(Names(), ElementsAre("Shop"));
+
+    pages.Object().SetActive(false);
+    EXPECT_FALSE(PageManager::IsInstanceUseful());
+    EXPECT_FALSE(PageManager::Existing());
+    pages.Object().SetActive(true);
+    EXPECT_TRUE(PageManager::IsInstanceUseful());
+    EXPECT_EQ(PageManager::Existing().Get(), &pages);
+}
+
 TEST_F(Pages, InTheQueueOpenOneAtATimeOverTheirOwnFullPage) {
     Open("Play");
     for (const char* name : {"Shop", "Reward", "Rules", "Stale", "Shop", "Play"}) {

@@ -13,8 +13,6 @@ namespace {
 
 constexpr float kQueuePollTime = 0.2f;
 
-Ref<PageManager> instance;
-
 const UISystemConfig_Data* GetPageConfig(std::string_view pageName) {
     const auto* row = Sheets::kPages->Find(&UISystemConfig_Data::Name, pageName);
     if (!row) Log::Error("Cannot load 'UiLayerConfig' named {}", pageName);
@@ -33,21 +31,17 @@ void PlaceUnder(SceneObject& page, SceneObject& parent) {
 PEMMLE_COMPONENT(PageManager);
 
 Ref<PageManager> PageManager::Existing() {
-    return instance ? instance : Scenes::FindOfType<PageManager>();
+    Ref<PageManager> registered = TileMonoSingleton::Existing();
+    return registered ? registered : Scenes::FindOfType<PageManager>();
 }
 
-PageManager& PageManager::Instance() {
-    Ref<PageManager> existing = Existing();
-    return existing ? *existing : Instantiate<PageManager>(Assets::Load<Layout>("PageManager.prefab"));
+PageManager& PageManager::MakeInstance() {
+    return Instantiate<PageManager>(Assets::Load<Layout>("PageManager.prefab"));
 }
 
 void PageManager::Describe(Fields& fields) {
     fields("pageRoot", pageRoot);
     fields("hiddenPageRoot", hiddenPageRoot);
-}
-
-void PageManager::OnCreate() {
-    instance = this;
 }
 
 void PageManager::Init() {

@@ -14,19 +14,20 @@
 #include "ui/dialogs/input_lock_manager.h"
 #include "ui/pages/page_base.h"
 #include "ui/pages/page_queue.h"
+#include "ui/pages/tile_mono_singleton.h"
 
 namespace pemmle {
 
 /// A scene holds it as `<PageManager pageRoot="Pages" hiddenPageRoot="HiddenPages"/>`, the second one inactive.
-/// It ends with the scene, and so do its pages.
-class PageManager : public Component {
+/// It ends with the scene, and so do its pages. A second navigator in a scene destroys itself.
+class PageManager : public TileMonoSingleton<PageManager> {
 public:
     /// Where going back leads when there is nothing to go back to.
     static constexpr char DEFAULT_PAGE_NAME[] = "UIHomePage";
 
-    /// The scene's navigator. A scene without one is given one, with a canvas of its own.
-    static PageManager& Instance();
-    /// The same without making one: for what runs while a scene is torn down.
+    /// For `Instance()`, in a scene without a navigator: one with a canvas of its own.
+    static PageManager& MakeInstance();
+    /// The scene's navigator without making one: for what runs while a scene is torn down.
     static Ref<PageManager> Existing();
 
     void Describe(Fields& fields) override;
@@ -75,7 +76,6 @@ public:
     static void UnRegisterUiClosedEvent(const PageListener& listener);
 
 protected:
-    void OnCreate() override;
     void OnDestroy() override { shadows.clear(); }
 
 private:

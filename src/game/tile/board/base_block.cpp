@@ -134,6 +134,13 @@ void BaseBlock::ShowGrayMask(bool animate) {
     if (animate && covered) maskFade = Tween::Fade(img_mask, kMaskAlpha, kMaskFadeInTime);
 }
 
+void BaseBlock::FailedShowGrayMask() {
+    maskFade.Kill();
+    img_mask->Object().SetActive(true);
+    img_mask->SetAlpha(0);
+    maskFade = Tween::Fade(img_mask, kMaskAlpha, kMaskFadeInTime);
+}
+
 void BaseBlock::HideGrayMask() {
     if (!img_mask->Object().ActiveSelf()) return;
     maskFade.Kill();

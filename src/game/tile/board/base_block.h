@@ -43,6 +43,8 @@ public:
     /// Gray when covered, and otherwise not.
     void ShowGrayMask(bool animate);
     void HideGrayMask();
+    /// Grays a tile of the bar, covered or not, when the level is lost. The next `ShowGrayMask` undoes it.
+    void FailedShowGrayMask();
     /// Takes the gray off at once, for a tile that the magnet lifts.
     void ShowProp3Effect();
     void Highlight(bool on);

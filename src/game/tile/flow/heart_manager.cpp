@@ -3,10 +3,11 @@
 #include "data/config/config_data.h"
 #include "data/storage/u_player_prefs.h"
 #include "engine/core/log.h"
-#include "events/activity/activity.h"
+#include "framework/engine/app_engine.h"
 #include "framework/utils/date_time.h"
 #include "game/tile/flow/tile_keys.h"
 #include "game/tile/props/tile_prop_manager.h"
+#include "online/time_heart.h"
 
 namespace pemmle {
 namespace {
@@ -21,9 +22,17 @@ HeartManager& HeartManager::Instance() {
     return instance;
 }
 
+UtcTime HeartManager::Now() {
+    return AppEngine::STimeHeart ? AppEngine::STimeHeart->RealTime() : Time::UtcNow();
+}
+
+double HeartManager::SecondsToNextHeart() const {
+    return std::max(TotalSeconds(rewardTime - Now()), 0.0);
+}
+
 void HeartManager::Init() {
     std::string stored = UPlayerPrefs::GetString(kRewardTimeKey);
-    SetRewardTime(stored.empty() ? ServerNow() + cycleTime
+    SetRewardTime(stored.empty() ? Now() + cycleTime
                                  : AsUtc(XUtils::TryParseDateTime(stored, XUtils::DATETIME_FORMAT)));
     CheckTime();
     if (UPlayerPrefs::GetBool(TileKeys::PrepareUseHeart)) {
@@ -56,7 +65,7 @@ void HeartManager::SetRewardTime(UtcTime time) {
 }
 
 void HeartManager::CheckTime() {
-    CreditUpTo(ServerNow());
+    CreditUpTo(Now());
 }
 
 void HeartManager::CreditUpTo(UtcTime time) {
@@ -69,7 +78,7 @@ void HeartManager::CreditUpTo(UtcTime time) {
 void HeartManager::Consume() {
     CheckTime();
     // A period that is running goes on.
-    if (HeartIsMax()) SetRewardTime(ServerNow() + cycleTime);
+    if (HeartIsMax()) SetRewardTime(Now() + cycleTime);
     SetCount(Count() - 1);
 }
 

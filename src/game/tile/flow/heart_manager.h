@@ -14,6 +14,10 @@ public:
 
     static HeartManager& Instance();
 
+    /// The server's time, running on between its polls. Hearts are credited by it, and every display of the time to
+    /// the next one counts down by it, so that they all agree.
+    static UtcTime Now();
+
     /// Credits the hearts earned while away, then takes one that was pledged when the game ended.
     void Init();
     void UnInit();
@@ -24,10 +28,12 @@ public:
     bool HeartIsMax() const { return Count() >= maxCount; }
     /// When the next free heart is due.
     UtcTime GetRewardTime() const { return rewardTime; }
+    /// From `Now()`; 0 once it is due.
+    double SecondsToNextHeart() const;
 
     /// Credits the hearts earned by now.
     void CheckTime();
-    /// The same for a count-down that has run out: the server's time is only polled, so it may not show that yet.
+    /// The same for a count-down that has run out, up to the moment that it counted to.
     void CreditUpTo(UtcTime time);
     void Consume();
 

@@ -49,7 +49,7 @@ protected:
             countDown->CodeSetEndTimeText(LocalLanguage::Item(kFullText));
         } else {
             countDown->CodeSetEndTimeText("");
-            countDown->Show(hearts.GetRewardTime(), std::move(whenDue), false, "");
+            countDown->Show(hearts.SecondsToNextHeart(), "", std::move(whenDue));
         }
     }
 

@@ -28,6 +28,7 @@
 #include "game/tile/rules/tile_game_majiang_rule.h"
 #include "game/tile/rules/tile_game_normal_rule.h"
 #include "online/time_heart.h"
+#include "ui/pages/page_manager.h"
 
 namespace pemmle {
 namespace {
@@ -212,6 +213,7 @@ void UITileGame::LevelFailed() {
     param.replayCount = TileGameArchive::GetPlayonTime();
     Log::Info("GameOver");
     Log::Info("Level{}，花费了{}秒", level, param.playTime);
+    for (const Ref<BaseBlock>& block : displaySelectBlocks) block->FailedShowGrayMask();
     TileGameManager::CountLevelEnd();
     StartRoutine(rule->LevelFailed(param));
 }
@@ -230,6 +232,10 @@ void UITileGame::AddPlayonTime() {
 }
 
 void UITileGame::OnClickGoBack() {
+    // A lost level waits for the player's choice, whose page was closed to look at the board.
+    if (outcome == Outcome::Lost && failed && PageManager::Instance().GetCurrentUIName() == TilePages::Play) {
+        return rule->ShowLossAgain();
+    }
     if (propRoot->IsUsingProp() || outcome != Outcome::Open) return;
     SavePlayTime();
     needSavePlayTime = false;

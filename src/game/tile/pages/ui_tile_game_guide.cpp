@@ -1,8 +1,10 @@
 #include "game/tile/pages/ui_tile_game_guide.h"
 
 #include "engine/core/screen.h"
+#include "engine/draw/bitmap.h"
 #include "engine/draw/graphic.h"
 #include "engine/draw/painter.h"
+#include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
 #include "engine/layout/fields.h"
 #include "engine/layout/layout.h"
@@ -16,34 +18,70 @@ constexpr float kCloseInScale = 10;
 constexpr float kCloseInTime = 0.5f;
 /// From the hole's edge to the middle of the message, which leaves room for the hand.
 constexpr float kBubbleDistance = 340;
-/// Without a hole the message leaves the middle of the screen free.
-constexpr float kPlainBubbleY = -290;
+/// Without a hole the message leaves the middle of the screen free, and stays above the bar.
+constexpr float kPlainBubbleY = -190;
 
-/// Fills its rectangle, but for a hole with round ends where another object lies.
+/// The columns of one row of pixels that a shape leaves open, left to right.
+using Runs = std::vector<std::pair<int, int>>;
+
+/// Where the picture is more opaque than not, row by row.
+std::vector<Runs> OpaqueRuns(const Sprite& shape, int width, int height) {
+    constexpr Pixel kHalfOpaque = 0x80u << 24;
+    const Bitmap bitmap = shape.Rasterise(width, height);
+    std::vector<Runs> rows(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const Pixel* row = bitmap.Row(y);
+        for (int x = 0; x < width;) {
+            if (row[x] < kHalfOpaque) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < width && row[x] >= kHalfOpaque) ++x;
+            rows[y].emplace_back(from, x);
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+/// Fills its rectangle, but for a hole where another object lies: the shape of a picture, or else a box with round
+/// ends. A shaped hole has a rim of its own, since the hole's round rim would not follow it.
 class HoledShade : public Graphic {
 public:
     void Describe(Fields& fields) override {
         Graphic::Describe(fields);
         fields("hole", hole);
+        fields("rim", rim);
+        fields("rimColor", rimColor);
+        fields("rimWidth", rimWidth);
+    }
+
+    void SetShape(Asset<Sprite> value) {
+        shape = std::move(value);
+        if (rim) rim->SetActive(!shape);
     }
 
     /// In whole pixels, so that no seam shows between the strips.
     void Draw(Painter& painter) override {
         const Painter screen = painter.OnScreen();
         const Rect area = PixelsOf(Object());
-        const Rect gap = hole->ActiveInScene() ? PixelsOf(*hole) : Rect{area.min, area.min};
-        auto fill = [&](const Rect& rect) {
-            if (Rect part = rect.Intersection(area); !part.Empty()) screen.DrawSprite(nullptr, part, color);
+        const bool open = hole->ActiveInScene();
+        const Rect gap = open ? PixelsOf(*hole) : Rect{area.min, area.min};
+        auto fill = [&](const Rect& rect, const Color& with) {
+            if (Rect part = rect.Intersection(area); !part.Empty()) screen.DrawSprite(nullptr, part, with);
         };
 
-        fill({area.min, {area.max.x, gap.min.y}});
-        fill({{area.min.x, gap.max.y}, area.max});
+        if (open && shape && !gap.Empty()) return DrawShaped(gap, fill);
+        fill({area.min, {area.max.x, gap.min.y}}, color);
+        fill({{area.min.x, gap.max.y}, area.max}, color);
         const float radius = std::min(gap.Width(), gap.Height()) / 2;
         for (float y = gap.min.y; y < gap.max.y; ++y) {
             const float intoCorner = std::max({gap.min.y + radius - y - 0.5f, y + 0.5f - gap.max.y + radius, 0.0f});
             const float inset = std::round(radius - std::sqrt(radius * radius - intoCorner * intoCorner));
-            fill({{area.min.x, y}, {gap.min.x + inset, y + 1}});
-            fill({{gap.max.x - inset, y}, {area.max.x, y + 1}});
+            fill({{area.min.x, y}, {gap.min.x + inset, y + 1}}, color);
+            fill({{gap.max.x - inset, y}, {area.max.x, y + 1}}, color);
         }
     }
 
@@ -54,10 +92,59 @@ private:
         return {{std::round(min.x), std::round(min.y)}, {std::round(max.x), std::round(max.y)}};
     }
 
-    Ref<SceneObject> hole;
-};
+    /// The shade around the shape grown by the rim, and the rim between that and the shape itself.
+    template <class Fill>
+    void DrawShaped(const Rect& gap, const Fill& fill) {
+        const Rect area = PixelsOf(Object());
+        const float border = std::round(rimWidth * gap.Width() / std::max(hole->Size().x, 1.0f));
+        const Rect outer{gap.min - Vec2{border, border}, gap.max + Vec2{border, border}};
+        Refresh(outer.Size(), gap.Size());
 
-}  // namespace
+        fill({area.min, {area.max.x, outer.min.y}}, color);
+        fill({{area.min.x, outer.max.y}, area.max}, color);
+        // Each row: shade up to the outer shape, rim up to the inner one, nothing inside, and so on across.
+        for (int row = 0; row < std::ssize(outerRuns); ++row) {
+            const float y = outer.min.y + static_cast<float>(row);
+            const int innerRow = row - static_cast<int>(border);
+            const Runs none;
+            const Runs& inner = innerRow >= 0 && innerRow < std::ssize(innerRuns) ? innerRuns[innerRow] : none;
+            float x = area.min.x;
+            for (const auto& [from, to] : outerRuns[row]) {
+                fill({{x, y}, {outer.min.x + static_cast<float>(from), y + 1}}, color);
+                float rimFrom = outer.min.x + static_cast<float>(from);
+                const float rimTo = outer.min.x + static_cast<float>(to);
+                for (const auto& [holeFrom, holeTo] : inner) {
+                    const float left = std::max(gap.min.x + static_cast<float>(holeFrom), rimFrom);
+                    const float right = std::min(gap.min.x + static_cast<float>(holeTo), rimTo);
+                    if (right <= left) continue;
+                    fill({{rimFrom, y}, {left, y + 1}}, rimColor);
+                    rimFrom = right;
+                }
+                fill({{rimFrom, y}, {rimTo, y + 1}}, rimColor);
+                x = rimTo;
+            }
+            fill({{x, y}, {area.max.x, y + 1}}, color);
+        }
+    }
+
+    /// Rasterising is slow: only when the shape or its size changes.
+    void Refresh(Vec2 outerSize, Vec2 innerSize) {
+        const auto outerWidth = static_cast<int>(outerSize.x), outerHeight = static_cast<int>(outerSize.y);
+        const auto innerWidth = static_cast<int>(innerSize.x), innerHeight = static_cast<int>(innerSize.y);
+        const auto key = std::tuple(shape->Id(), outerWidth, outerHeight, innerWidth, innerHeight);
+        if (key == runsOf) return;
+        runsOf = key;
+        outerRuns = OpaqueRuns(*shape, outerWidth, outerHeight);
+        innerRuns = OpaqueRuns(*shape, innerWidth, innerHeight);
+    }
+
+    Ref<SceneObject> hole, rim;
+    Color rimColor = Colors::kWhite;
+    float rimWidth = 0;
+    Asset<Sprite> shape;
+    std::tuple<std::uint64_t, int, int, int, int> runsOf{};
+    std::vector<Runs> outerRuns, innerRuns;
+};
 
 PEMMLE_COMPONENT(HoledShade);
 PEMMLE_COMPONENT(UITileGameGuide);
@@ -67,6 +154,7 @@ UITileGameGuide& UITileGameGuide::Create(std::string_view address, SceneObject& 
 }
 
 void UITileGameGuide::Describe(Fields& fields) {
+    fields("shade", shade);
     fields("mask", mask);
     fields("arrowImage", arrowImage);
     fields("bubble", bubble);
@@ -120,6 +208,7 @@ void UITileGameGuide::LateUpdate() {
 void UITileGameGuide::FollowTarget(const TileGameGuideStepData& step) {
     const Ref<SceneObject>& target = step.MaskPositionTransform;
     mask->SetActive(bool(target));
+    if (shade) shade->SetShape(target ? step.MaskShape : Asset<Sprite>{});
     arrowImage->SetActive(target && step.IsNeedArrow);
     tapHint->SetActive(!target || step.IsNeedBackgroundAction);
     if (!target) return bubble->SetLocalPosition({0, kPlainBubbleY});

@@ -12,6 +12,7 @@
 
 namespace pemmle {
 
+class HoledShade;
 class Text;
 
 class UITileGameGuide : public Component {
@@ -42,6 +43,7 @@ private:
 
     Ref<SceneObject> mask, arrowImage, bubble, tapHint;
     Ref<Text> messageText;
+    Ref<HoledShade> shade;
 
     std::vector<TileGameGuideStepData> guideSteps;
     std::size_t curStep = 0;

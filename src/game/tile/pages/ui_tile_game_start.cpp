@@ -236,9 +236,7 @@ private:
 
     void ShowGuide(const MapGuide& which, Ref<SceneObject> hole, Action<> action) {
         auto& guide = UITileGameGuide::Create(which.address, Object());
-        guide.AddGuideStep({.Message = LocalLanguage::Item(which.textId),
-                            .MaskPositionTransform = std::move(hole),
-                            .OnClickMaskAction = std::move(action)});
+        guide.AddGuideStep(TileGameGuideStepData::OfImage(LocalLanguage::Item(which.textId), hole, std::move(action)));
         guide.StartGuide();
     }
 

@@ -91,6 +91,7 @@ public:
         fields("goldObj", goldObj);
         fields("buttonGroup", buttonGroup);
         fields("nodes", nodes);
+        fields.Handler("OnClickClose", this, &UITileSlotFull::OnClickClose);
         fields.Handler("OnClickRestart", this, &UITileSlotFull::OnClickRestart);
         fields.Handler("OnClickLostProgress", this, &UITileSlotFull::OnClickLostProgress);
         fields.Handler("OnClickReturnMapBtn", this, &UITileSlotFull::OnClickReturnMapBtn);
@@ -206,6 +207,13 @@ private:
     void GiveUp() {
         PlayPage().ClearArchive();
         PageManager::Instance().OpenUI(TilePages::Fail);
+    }
+
+    /// Back to the lost level, to look at it: it takes no taps and no props, and its go-back button brings this page
+    /// back.
+    void OnClickClose() {
+        EventDispatcher::TriggerEvent(EventKey::E_TileGameContinue);
+        Close();
     }
 
     // ---- Leaving a running level

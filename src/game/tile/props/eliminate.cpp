@@ -21,6 +21,8 @@ constexpr float kPullTime = 0.2f;
 /// From the tap until the set disappears.
 constexpr float kActionTime = 0.65f;
 constexpr float kGap = 5;
+/// Kept free between a gathered set and the screen's edge.
+constexpr float kEdgeMargin = 24;
 
 /// The highest row first.
 std::vector<BlockList> RowsOf(const RecallArea& area) {
@@ -32,6 +34,17 @@ std::vector<BlockList> RowsOf(const RecallArea& area) {
 }
 
 }  // namespace
+
+Vec2 GatheringPlace(Vec2 chosen, Vec2 tileSize, float step, std::size_t partners, const Rect& screen) {
+    const Vec2 half = tileSize / 2;
+    const float left = partners >= 1 ? step : 0;
+    const float right = partners >= 2 ? step : 0;
+    auto keepWithin = [](float value, float low, float high) {
+        return low > high ? (low + high) / 2 : std::clamp(value, low, high);
+    };
+    return {keepWithin(chosen.x, screen.min.x + half.x + left, screen.max.x - half.x - right),
+            keepWithin(chosen.y, screen.min.y + half.y, screen.max.y - half.y)};
+}
 
 void Eliminate::DoAction(BaseBlock& block, int propID) {
     uiTileGame.rule->ClearSelection();
@@ -98,9 +111,15 @@ Routine Eliminate::PullTogether(BlockList set) {
         const SceneObject& chosen = set.front()->Object();
         const float scale = chosen.Scale().x * kLiftScale;
         const Vec2 step{BaseBlock::blockSize.x * scale + kGap, 0};
+        // A tile at the edge of the board makes room for its partners rather than push them off the screen.
+        Rect screen = chosen.Parent()->LocalToWorld().Inverse().Bounds(uiTileGame.Object().WorldRect());
+        screen = {screen.min + Vec2{kEdgeMargin, kEdgeMargin}, screen.max - Vec2{kEdgeMargin, kEdgeMargin}};
+        const Vec2 middle =
+            GatheringPlace(chosen.LocalPosition(), BaseBlock::blockSize * scale, step.x, set.size() - 1, screen);
         for (const Ref<BaseBlock>& tile : set) Tween::Scale(tile, scale, kLiftTime);
+        if (middle != chosen.LocalPosition()) Tween::MoveLocal(set.front(), middle, kPullTime).Delay(kLiftTime);
         for (std::size_t i = 1; i < set.size(); ++i) {
-            Tween::MoveLocal(set[i], chosen.LocalPosition() + (i == 1 ? -step : step), kPullTime).Delay(kLiftTime);
+            Tween::MoveLocal(set[i], middle + (i == 1 ? -step : step), kPullTime).Delay(kLiftTime);
         }
         co_await Seconds(kActionTime);
     }

@@ -8,6 +8,10 @@ namespace pemmle {
 
 class UITileGame;
 
+/// Where the chosen tile of a set stands while the others gather beside it, `step` apart: where it is, unless that
+/// would put a tile of the set partly off `screen`. The first partner goes to its left and the second to its right.
+Vec2 GatheringPlace(Vec2 chosen, Vec2 tileSize, float step, std::size_t partners, const Rect& screen);
+
 class Eliminate {
 public:
     explicit Eliminate(UITileGame& page) : uiTileGame(page) {}

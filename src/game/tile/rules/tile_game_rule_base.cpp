@@ -74,7 +74,12 @@ Routine TileGameRuleBase::LevelFailed(UITileSlotFullParam param) {
         param.leftTile = static_cast<int>(uiTileGame.blocks.size());
     }
     co_await HoldStill();
-    PageManager::Instance().OpenUI(TilePages::SlotFull, param);
+    lossPage = param;
+    ShowLossAgain();
+}
+
+void TileGameRuleBase::ShowLossAgain() {
+    PageManager::Instance().OpenUI(TilePages::SlotFull, lossPage);
 }
 
 std::vector<PropLocalData> TileGameRuleBase::GetLevelTotalReward() const {
@@ -118,13 +123,24 @@ void TileGameRuleBase::ClearSelection() {
 
 BlockList TileGameRuleBase::TakePair(BaseBlock& partner) {
     BlockList pair{partner, std::exchange(selectedBlock, nullptr)};
-    createDatas.clear();
+    createDatas = RecordsOfPair(uiTileGame.createBlock->createBlocksSort, pair);
     for (const Ref<BaseBlock>& block : pair) {
-        createDatas.push_back(*uiTileGame.createBlock->GetCreateDataWithBlock(*block));
         block->SetImgRaycastTarget(false);
         std::erase(uiTileGame.blocks, block);
     }
     return pair;
+}
+
+std::vector<CreateData> TileGameRuleBase::RecordsOfPair(const std::vector<CreateData>& board, const BlockList& pair) {
+    std::vector<CreateData> records;
+    for (const Ref<BaseBlock>& block : pair) {
+        auto record = std::ranges::find(board, block, &CreateData::block);
+        // Half a pair put back would leave a face that can never be matched.
+        if (!block || record == board.end()) return {};
+        records.push_back(*record);
+        records.back().showCard = records.back().card;
+    }
+    return records;
 }
 
 void TileGameRuleBase::ClearBlock(BaseBlock& block) {

@@ -8,12 +8,12 @@
 #include "engine/scene/routine.h"
 #include "framework/utils/x_utils.h"
 #include "game/tile/board/pos_data.h"
+#include "game/tile/pages/tile_page_params.h"
 
 namespace pemmle {
 
 class Button;
 class UITileGame;
-struct UITileSlotFullParam;
 
 /// A rule is made each time the page opens. Its routines run on the page, and end with it.
 class TileGameRuleBase : public Tracked {
@@ -39,12 +39,17 @@ public:
     virtual Routine LevelFailed(UITileSlotFullParam param);
     /// Another try after a loss.
     virtual void Replay() {}
+    /// Opens the page of the loss again, for a player who closed it to look at the board.
+    void ShowLossAgain();
 
     /// The rule's own part of the save.
     virtual void SaveArchive() {}
     virtual void ClearArchive() {}
 
     virtual float GetRecallBlockScale() const;
+
+    /// The board's records of both tiles, as the restore prop puts them back; none when either tile has no record.
+    static std::vector<CreateData> RecordsOfPair(const std::vector<CreateData>& board, const BlockList& pair);
 
     /// Drops the selection of a pairs game, and its highlight.
     void ClearSelection();
@@ -53,6 +58,10 @@ public:
     std::vector<CreateData> createDatas;
     /// The tile that waits for its partner.
     Ref<BaseBlock> selectedBlock;
+
+private:
+    /// What the page of the last loss was opened with.
+    UITileSlotFullParam lossPage;
 
 protected:
     virtual void TryShowGuide() {}
