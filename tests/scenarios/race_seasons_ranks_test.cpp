@@ -37,11 +37,12 @@ TEST(FastRace, BeginsAtItsStartLevelAndCountsWins) {
     EXPECT_EQ(game.Prefs()["FRLPass"], 1) << "the win that opened the race doesn't count";
 
     OpenRace(game);
-    EXPECT_THAT(game.Texts(), IsSupersetOf({"3", "6", "9", "You", "x50", "x30", "x15", "11h:59m left"}));
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"3", "6", "9", "You", "x50", "x30", "x15"}));
+    EXPECT_TRUE(game.HasText("11:59:"));
     game.Tap("HelpButton");
     game.Wait(60);
     game.Tap("Got it");
-    game.WaitForText("11h:58m left");
+    game.WaitForText("11:58:");
 
     game.Tap("Play");
     game.SetNetwork(false);
@@ -100,7 +101,7 @@ TEST(FastRace, ALostRacePaysNothingAndAnotherFollows) {
     game.JumpClock(8h);
     OpenRace(game);
     EXPECT_TRUE(game.HasText("This race is over"));
-    EXPECT_FALSE(game.HasText("m left"));
+    EXPECT_FALSE(game.HasText(" left"));
     game.Tap("Got it");
     game.WaitForLevel();
     game.WinLevel();
@@ -197,7 +198,7 @@ TEST(Ranks, ShowThePlayerInBothListsAndStartEachMonthAfresh) {
     game.WaitForHome();
     game.Tap("RankButton");
     EXPECT_THAT(OwnRow(game), testing::ElementsAre("1", "Quill", std::to_string(5000 + won)));
-    EXPECT_TRUE(game.HasText("26D:11H:"));
+    EXPECT_TRUE(game.HasText("26d 11h"));
     game.Tap("AllTab");
     EXPECT_THAT(OwnRow(game), testing::ElementsAre("241", "Quill", std::to_string(won)));
 

@@ -230,9 +230,7 @@ protected:
         const auto left = std::chrono::seconds(DataManager::RankDataMg().endTime) - now;
         timeObj->SetActive(!ViewState && left.count() >= 0);
 
-        const SpanParts parts = PartsOf(left);
-        timeText->SetText(parts.days > 0 ? fmt::format("{}D:{}H:{}M", parts.days, parts.hours, parts.minutes)
-                                         : fmt::format("{}H:{}M:{}S", parts.hours, parts.minutes, parts.seconds));
+        timeText->SetText(TimeLeftText(left));
     }
 
 private:

@@ -53,7 +53,7 @@ private:
     }
 
     void OnClockProgress(int remainSeconds) {
-        countDownTime->SetText(HoursClock(std::chrono::seconds(remainSeconds)));
+        countDownTime->SetText(TimeLeftText(std::chrono::seconds(remainSeconds)));
         if (canClickCountDown > 0) --canClickCountDown;
     }
 
