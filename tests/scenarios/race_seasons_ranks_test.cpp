@@ -157,6 +157,57 @@ TEST(Seasons, AnEarlierDateChangesNothing) {
     EXPECT_EQ(game.Prefs()["SeasonGuideData"], 2);
 }
 
+TEST(Seasons, FollowTheDateInUtcWhateverTheDevicesZone) {
+    struct Case {
+        const char* zone;
+        const char* now;
+        const char* year;
+        const char* season;
+        const char* history;
+    };
+    const Case cases[] = {
+        // Already the new year on the device's clock, and still the old one in UTC.
+        {"Pacific/Kiritimati", "2023-12-31T12:00:00Z", "2023", "WINTER", R"({"2023": [{"id": 4, "score": 70}]})"},
+        // The other way round.
+        {"America/Los_Angeles", "2024-01-01T02:00:00Z", "2024", "SPRING", R"({"2024": [{"id": 1, "score": 70}]})"},
+    };
+    for (const Case& each : cases) {
+        auto game = Launch(AtLevel(32).With("SliverCoin", 70).At(each.now).InZone(each.zone).Offline());
+        game.WaitForHome();
+        game.Tap("SeasonButton");
+        game.WaitForText(each.season);
+        EXPECT_TRUE(game.HasText(each.year)) << each.zone;
+        EXPECT_EQ(History(game), json::parse(each.history)) << each.zone;
+    }
+}
+
+/// The scores under the crowns of the row that glow, as the crown in the middle does.
+std::vector<std::string> GlowingCrowns(RunningGame& game) {
+    std::vector<std::string> glowing;
+    bool glows = false;
+    const json tree = game.Send("tree Crowns")["tree"];
+    for (const std::string line : tree) {
+        if (line.find("SeasonCrown ") != std::string::npos) glows = false;
+        if (line.find("Glow ") != std::string::npos) glows = line.find("(inactive)") == std::string::npos;
+        if (const auto quote = line.find("Text '"); glows && quote != std::string::npos) {
+            glowing.push_back(line.substr(quote + 6, line.rfind('\'') - quote - 6));
+        }
+    }
+    return glowing;
+}
+
+TEST(Seasons, TheRowOfCrownsCentresTheTierEarnedAndNoCrownBeforeTheFirst) {
+    const std::pair<int, std::vector<std::string>> cases[] = {{0, {}}, {19, {}}, {20, {"20"}}, {75, {"50"}}};
+    for (const auto& [silver, glowing] : cases) {
+        auto game = Launch(AtLevel(32).With("SliverCoin", silver).Offline());
+        game.WaitForHome();
+        game.Tap("SeasonButton");
+        game.WaitForText("SPRING");
+        game.Wait(1);
+        EXPECT_EQ(GlowingCrowns(game), glowing) << silver;
+    }
+}
+
 TEST(Seasons, AreIntroducedOnceInTheirFirstDays) {
     auto game = Launch(AtLevel(32).At("2024-07-02T12:00:00Z").Offline());
     game.WaitForWindow("FourSeasonsGuiDialog.prefab");
