@@ -94,6 +94,14 @@ TEST(FastRace, ClaimsAgainWhenTheAnswerWasLost) {
     EXPECT_THAT(game.Coins() - coins, testing::AnyOf(30, 15)) << "by then an opponent had finished";
 }
 
+TEST(FastRace, SaysWhyItsButtonIsMissingOffline) {
+    auto game = Launch(AtLevel(32).With("FRACID", "1709640000").Offline());
+    game.WaitForHome();
+    game.Tap("PlayButton");
+    game.WaitForText("no race for now");
+    EXPECT_FALSE(game.HasButton("RaceButton"));
+}
+
 TEST(FastRace, ALostRacePaysNothingAndAnotherFollows) {
     auto game = OneWinFromTheFlag();
     game.EnterLevel();
@@ -263,6 +271,24 @@ TEST(Ranks, ShowThePlayerInBothListsAndStartEachMonthAfresh) {
     game.WaitForHome();
     EXPECT_EQ(game.Prefs()["Month_PlayerScore"], 0);
     EXPECT_EQ(game.Prefs()["All_PlayerScore"], won);
+}
+
+TEST(Ranks, SayThatTheyCannotBeReachedAndTryAgainAtTheNextOpening) {
+    auto game = Launch(Ranked(900, 0));
+    game.WaitForHome();
+    game.SetNetwork(false);
+    game.Tap("RankButton");
+    game.WaitForText("The ranks can't be reached.");
+    EXPECT_FALSE(game.HasText("Looking for the ranks"));
+    game.Tap("AllTab");
+    game.WaitForText("The ranks can't be reached.");
+
+    game.Tap("CloseButton");
+    game.WaitForWindowToClose("RankThemeDialog.prefab");
+    game.SetNetwork(true);
+    game.Tap("RankButton");
+    EXPECT_THAT(OwnRow(game), testing::ElementsAre("1", "Quill", "900"));
+    EXPECT_FALSE(game.HasText("can't be reached"));
 }
 
 TEST(Events, SurviveRepliesWithoutData) {
