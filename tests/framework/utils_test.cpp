@@ -64,10 +64,6 @@ TEST(Conversions, GiveTheTextsThatPlayersAndStoredKeysNeed) {
     for (int number : {0, 1, 2, 3, 4, 11, 12, 13, 21, 22, 23, 101, 111})
         ordinals += XUtils::NumberToOrdinal(number) + " ";
     EXPECT_EQ(ordinals, "0th 1st 2nd 3rd 4th 11th 12th 13th 21st 22nd 23rd 101st 111th ");
-    EXPECT_EQ(XUtils::GetLastTime(TimeSpan(25h).count()), "1d:1h left");
-    EXPECT_EQ(XUtils::GetLastTime(TimeSpan(90min).count()), "1h:30m left");
-    EXPECT_EQ(GameTools::FormatLeftTime(59min + 5s), "00:59:05");
-    EXPECT_EQ(GameTools::FormatLeftTime(50h), "2d 2h");
     EXPECT_EQ(XUtils::GetDailyChallengeKey("k", 2024, 12, 3), "k20241203");
     EXPECT_EQ(XUtils::GetDailyChallengeKey("k", 2024, 10, 3), "k2024103");
     EXPECT_EQ(XUtils::GetCurrencySymbol("EUR"), "€");
@@ -76,6 +72,38 @@ TEST(Conversions, GiveTheTextsThatPlayersAndStoredKeysNeed) {
     EXPECT_THAT((std::vector{XUtils::ClassicAbsLevel(0, 0, 0), XUtils::ClassicAbsLevel(0, 1, 0),
                              XUtils::ClassicAbsLevel(1, 0, 0)}),
                 ElementsAre(1, 13, 85));
+}
+
+// Every countdown of the game reads the same way, whichever helper its screen calls.
+TEST(Countdowns, ShowDaysAndHoursFromADayOnAndAClockBelow) {
+    const std::pair<TimeSpan, const char*> cases[] = {
+        {5 * 24h + 22h + 59min + 59s, "5d 22h"},
+        {24h, "1d 0h"},
+        {24h - 1ms, "23:59:59"},  // a second is shown until the whole of it has gone
+        {142h + 12min + 47s, "5d 22h"},
+        {59min + 5s, "00:59:05"},
+        {999ms, "00:00:00"},
+        {0s, "00:00:00"},
+        {-5s, "00:00:00"},
+        {-3 * 24h, "00:00:00"},
+    };
+    for (auto [left, text] : cases) {
+        EXPECT_EQ(TimeLeftText(left), text) << left.count();
+        EXPECT_EQ(GameTools::FormatLeftTime(left), text);
+        EXPECT_EQ(CommUtil::CountDownTime(left), text);
+    }
+    EXPECT_EQ(XUtils::GetLastTime(TimeSpan(25h).count()), "1d 1h left");
+    EXPECT_EQ(XUtils::GetLastTime(TimeSpan(11h + 48min + 7s).count()), "11:48:07 left");
+}
+
+TEST(Countdowns, AShortClockNeverShowsAnImpossibleTime) {
+    const std::pair<double, const char*> cases[] = {
+        {5, "00:05"},     {1.5, "00:02"},          {0.01, "00:01"},         {0, "00:00"},
+        {-0.5, "00:00"},  {59.99, "01:00"},        {60, "01:00"},           {60.01, "01:01"},
+        {599.5, "10:00"}, {600, "10:00"},          {3599.5, "01:00:00"},    {3600, "01:00:00"},
+        {90000, "1d 1h"}, {std::nan(""), "00:00"}, {1e300, "11574074d 1h"},
+    };
+    for (auto [seconds, text] : cases) EXPECT_EQ(ShortClockText(seconds), text) << seconds;
 }
 
 TEST(Conversions, SurviveBadConfigurationText) {
@@ -121,7 +149,6 @@ TEST(Conversions, ShortenNumbersAndTimesAndCountByTheDay) {
         {ShortNum(1050, 2), "1.05K"},
         {ShortNum(1999, 0), "1.0K"},
         {ShortNum(2'500'000, 1), "2.5M"},
-        {CountDownTime(53h), "2d:5h"},
         {HoursClock(111h + 6min + 40s + 900ms), "111:06:40"},
         {HoursClock(-5s), "00:00:00"},
         {XUtils::GetHouseLastTime(47h), "1DAY"},

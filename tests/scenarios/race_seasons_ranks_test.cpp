@@ -37,11 +37,12 @@ TEST(FastRace, BeginsAtItsStartLevelAndCountsWins) {
     EXPECT_EQ(game.Prefs()["FRLPass"], 1) << "the win that opened the race doesn't count";
 
     OpenRace(game);
-    EXPECT_THAT(game.Texts(), IsSupersetOf({"3", "6", "9", "You", "x50", "x30", "x15", "11h:59m left"}));
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"3", "6", "9", "You", "x50", "x30", "x15"}));
+    EXPECT_TRUE(game.HasText("11:59:"));
     game.Tap("HelpButton");
     game.Wait(60);
     game.Tap("Got it");
-    game.WaitForText("11h:58m left");
+    game.WaitForText("11:58:");
 
     game.Tap("Play");
     game.SetNetwork(false);
@@ -93,6 +94,14 @@ TEST(FastRace, ClaimsAgainWhenTheAnswerWasLost) {
     EXPECT_THAT(game.Coins() - coins, testing::AnyOf(30, 15)) << "by then an opponent had finished";
 }
 
+TEST(FastRace, SaysWhyItsButtonIsMissingOffline) {
+    auto game = Launch(AtLevel(32).With("FRACID", "1709640000").Offline());
+    game.WaitForHome();
+    game.Tap("PlayButton");
+    game.WaitForText("no race for now");
+    EXPECT_FALSE(game.HasButton("RaceButton"));
+}
+
 TEST(FastRace, ALostRacePaysNothingAndAnotherFollows) {
     auto game = OneWinFromTheFlag();
     game.EnterLevel();
@@ -100,7 +109,7 @@ TEST(FastRace, ALostRacePaysNothingAndAnotherFollows) {
     game.JumpClock(8h);
     OpenRace(game);
     EXPECT_TRUE(game.HasText("This race is over"));
-    EXPECT_FALSE(game.HasText("m left"));
+    EXPECT_FALSE(game.HasText(" left"));
     game.Tap("Got it");
     game.WaitForLevel();
     game.WinLevel();
@@ -156,6 +165,57 @@ TEST(Seasons, AnEarlierDateChangesNothing) {
     EXPECT_EQ(game.Prefs()["SeasonGuideData"], 2);
 }
 
+TEST(Seasons, FollowTheDateInUtcWhateverTheDevicesZone) {
+    struct Case {
+        const char* zone;
+        const char* now;
+        const char* year;
+        const char* season;
+        const char* history;
+    };
+    const Case cases[] = {
+        // Already the new year on the device's clock, and still the old one in UTC.
+        {"Pacific/Kiritimati", "2023-12-31T12:00:00Z", "2023", "WINTER", R"({"2023": [{"id": 4, "score": 70}]})"},
+        // The other way round.
+        {"America/Los_Angeles", "2024-01-01T02:00:00Z", "2024", "SPRING", R"({"2024": [{"id": 1, "score": 70}]})"},
+    };
+    for (const Case& each : cases) {
+        auto game = Launch(AtLevel(32).With("SliverCoin", 70).At(each.now).InZone(each.zone).Offline());
+        game.WaitForHome();
+        game.Tap("SeasonButton");
+        game.WaitForText(each.season);
+        EXPECT_TRUE(game.HasText(each.year)) << each.zone;
+        EXPECT_EQ(History(game), json::parse(each.history)) << each.zone;
+    }
+}
+
+/// The scores under the crowns of the row that glow, as the crown in the middle does.
+std::vector<std::string> GlowingCrowns(RunningGame& game) {
+    std::vector<std::string> glowing;
+    bool glows = false;
+    const json tree = game.Send("tree Crowns")["tree"];
+    for (const std::string line : tree) {
+        if (line.find("SeasonCrown ") != std::string::npos) glows = false;
+        if (line.find("Glow ") != std::string::npos) glows = line.find("(inactive)") == std::string::npos;
+        if (const auto quote = line.find("Text '"); glows && quote != std::string::npos) {
+            glowing.push_back(line.substr(quote + 6, line.rfind('\'') - quote - 6));
+        }
+    }
+    return glowing;
+}
+
+TEST(Seasons, TheRowOfCrownsCentresTheTierEarnedAndNoCrownBeforeTheFirst) {
+    const std::pair<int, std::vector<std::string>> cases[] = {{0, {}}, {19, {}}, {20, {"20"}}, {75, {"50"}}};
+    for (const auto& [silver, glowing] : cases) {
+        auto game = Launch(AtLevel(32).With("SliverCoin", silver).Offline());
+        game.WaitForHome();
+        game.Tap("SeasonButton");
+        game.WaitForText("SPRING");
+        game.Wait(1);
+        EXPECT_EQ(GlowingCrowns(game), glowing) << silver;
+    }
+}
+
 TEST(Seasons, AreIntroducedOnceInTheirFirstDays) {
     auto game = Launch(AtLevel(32).At("2024-07-02T12:00:00Z").Offline());
     game.WaitForWindow("FourSeasonsGuiDialog.prefab");
@@ -197,7 +257,7 @@ TEST(Ranks, ShowThePlayerInBothListsAndStartEachMonthAfresh) {
     game.WaitForHome();
     game.Tap("RankButton");
     EXPECT_THAT(OwnRow(game), testing::ElementsAre("1", "Quill", std::to_string(5000 + won)));
-    EXPECT_TRUE(game.HasText("26D:11H:"));
+    EXPECT_TRUE(game.HasText("26d 11h"));
     game.Tap("AllTab");
     EXPECT_THAT(OwnRow(game), testing::ElementsAre("241", "Quill", std::to_string(won)));
 
@@ -211,6 +271,24 @@ TEST(Ranks, ShowThePlayerInBothListsAndStartEachMonthAfresh) {
     game.WaitForHome();
     EXPECT_EQ(game.Prefs()["Month_PlayerScore"], 0);
     EXPECT_EQ(game.Prefs()["All_PlayerScore"], won);
+}
+
+TEST(Ranks, SayThatTheyCannotBeReachedAndTryAgainAtTheNextOpening) {
+    auto game = Launch(Ranked(900, 0));
+    game.WaitForHome();
+    game.SetNetwork(false);
+    game.Tap("RankButton");
+    game.WaitForText("The ranks can't be reached.");
+    EXPECT_FALSE(game.HasText("Looking for the ranks"));
+    game.Tap("AllTab");
+    game.WaitForText("The ranks can't be reached.");
+
+    game.Tap("CloseButton");
+    game.WaitForWindowToClose("RankThemeDialog.prefab");
+    game.SetNetwork(true);
+    game.Tap("RankButton");
+    EXPECT_THAT(OwnRow(game), testing::ElementsAre("1", "Quill", "900"));
+    EXPECT_FALSE(game.HasText("can't be reached"));
 }
 
 TEST(Events, SurviveRepliesWithoutData) {

@@ -182,6 +182,26 @@ TEST(Tournament, VanishesForAPlayerWithoutAPlace) {
     EXPECT_EQ(game.Scene(), "PlayScene1080P");
 }
 
+TEST(Tournament, SaysPlainlyThatItNeedsAConnection) {
+    auto game = WithStars(3);
+    game.SetNetwork(false);
+    game.Wait(2);
+    game.Tap(kButton);
+    game.Wait(2.5);
+    EXPECT_TRUE(game.HasText("The server did not answer.")) << "long enough to read";
+    game.Wait(1.5);
+    EXPECT_FALSE(game.HasText("The server did not answer."));
+
+    // Only the server starts one, so a player who has had one is told why none shows.
+    auto hadOne = Launch(Entrant().With("week_rank_total_count", 1).Offline());
+    hadOne.WaitForText("no tournament for now");
+    EXPECT_FALSE(hadOne.HasButton(kButton));
+    auto neverHadOne = Launch(Entrant().Offline());
+    neverHadOne.WaitForScene("Login");
+    neverHadOne.Wait(4);
+    EXPECT_FALSE(neverHadOne.HasText("no tournament"));
+}
+
 TEST(Tournament, ButtonIgnoresATapThatFollowsTheLastClosely) {
     auto game = WithStars(3);
     game.SetNetwork(false);  // a tap then only shows a toast, which leaves the button free

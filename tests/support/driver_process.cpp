@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -19,7 +20,7 @@ constexpr timeval kPatience{.tv_sec = 600};
 }  // namespace
 
 DriverProcess::DriverProcess(std::vector<std::string> arguments, const std::filesystem::path& errorFile,
-                             const char* program) {
+                             const char* program, const std::string& zone) {
     // A socket, because writing to a dead driver's pipe would kill the test with a signal.
     std::array<int, 2> ends{};
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
@@ -38,8 +39,14 @@ DriverProcess::DriverProcess(std::vector<std::string> arguments, const std::file
     posix_spawn_file_actions_adddup2(&files, ends[1], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&files, ends[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-    setenv("TZ", "UTC", 1);  // the game's days begin at the same moment on every machine
-    int error = posix_spawn(&id, argv[0], &files, nullptr, argv.data(), environ);
+    // The game's days begin at the same moment on every machine, unless a test chooses another zone.
+    std::string zoneSetting = "TZ=" + zone;
+    std::vector<char*> environment{zoneSetting.data()};
+    for (char** each = environ; *each; ++each) {
+        if (!std::string_view(*each).starts_with("TZ=")) environment.push_back(*each);
+    }
+    environment.push_back(nullptr);
+    int error = posix_spawn(&id, argv[0], &files, nullptr, argv.data(), environment.data());
     posix_spawn_file_actions_destroy(&files);
     close(ends[1]);
     if (error != 0) {

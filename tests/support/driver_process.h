@@ -12,8 +12,9 @@ namespace pemmle {
 class DriverProcess {
 public:
     /// Its standard error is appended to `errorFile`. `program` is the path of another to run in the driver's place.
+    /// `zone` is the device's time zone, as the TZ variable names it.
     DriverProcess(std::vector<std::string> arguments, const std::filesystem::path& errorFile,
-                  const char* program = nullptr);
+                  const char* program = nullptr, const std::string& zone = "UTC");
     DriverProcess(const DriverProcess&) = delete;
     DriverProcess& operator=(const DriverProcess&) = delete;
     /// Kills it, unless it has quit.

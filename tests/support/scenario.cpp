@@ -52,6 +52,10 @@ LaunchSetup LaunchSetup::At(std::string time) const {
     return Changed(*this, [&](LaunchSetup& setup) { setup.now = std::move(time); });
 }
 
+LaunchSetup LaunchSetup::InZone(std::string zone) const {
+    return Changed(*this, [&](LaunchSetup& setup) { setup.zone = std::move(zone); });
+}
+
 LaunchSetup LaunchSetup::WithSize(int width, int height) const {
     return WithOption(fmt::format("--size={}x{}", width, height));
 }
@@ -88,7 +92,7 @@ void RunningGame::Start(const json& prefs) {
     arguments.insert(arguments.end(), {"--data-dir", DataFolder(), "--seed", std::to_string(setup.seed), "--now",
                                        setup.now, "--prefs", WriteJson(*folder / "prefs.json", prefs), "--settings",
                                        WriteJson(*folder / "settings.json", setup.settings)});
-    driver = std::make_unique<DriverProcess>(arguments, *folder / kErrorFile);
+    driver = std::make_unique<DriverProcess>(arguments, *folder / kErrorFile, nullptr, setup.zone);
 }
 
 void RunningGame::NoteLastState() {

@@ -31,8 +31,10 @@ struct LaunchSetup {
     /// Overrides a setting, named by its dotted path.
     LaunchSetup WithSetting(const std::string& key, nlohmann::json value) const;
     LaunchSetup WithSeed(int value) const;
-    /// Such as "2024-03-05T12:00:00Z". The zone is UTC.
+    /// Such as "2024-03-05T12:00:00Z".
     LaunchSetup At(std::string time) const;
+    /// The device's time zone, such as "Pacific/Kiritimati"; UTC unless chosen.
+    LaunchSetup InZone(std::string zone) const;
     LaunchSetup WithSize(int width, int height) const;
     LaunchSetup WithServer(std::string url) const;
     LaunchSetup Debug() const { return WithOption("--debug"); }
@@ -44,6 +46,7 @@ struct LaunchSetup {
     nlohmann::json settings = nlohmann::json::object();
     int seed = 1;
     std::string now = "2024-03-05T12:00:00Z";
+    std::string zone = "UTC";
     std::vector<std::string> options;
 };
 

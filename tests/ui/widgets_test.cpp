@@ -142,9 +142,9 @@ TEST_F(Widgets, ACountdownRunsOnWhileHiddenAndEndsOnce) {
     int ends = 0;
     label.Get<UICountDown>()->Show(3601.0, "Over", {});
     Frames();
-    EXPECT_EQ(label.Get<Text>()->GetText(), "1:00:00");
+    EXPECT_EQ(label.Get<Text>()->GetText(), "01:00:00");
     Pass(1);
-    EXPECT_EQ(label.Get<Text>()->GetText(), "59:59");
+    EXPECT_EQ(label.Get<Text>()->GetText(), "00:59:59");
 
     label.Get<UICountDown>()->Show(2.0, "Over", {this, [&] { ++ends; }});
     label.SetActive(false);

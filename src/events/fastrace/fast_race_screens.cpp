@@ -6,6 +6,7 @@
 #include "engine/widgets/slider.h"
 #include "events/fastrace/fast_race_data.h"
 #include "events/fastrace/fast_race_play_system.h"
+#include "events/offline_note.h"
 #include "events/rank/insight_rank_mgr.h"
 #include "events/tournament/weekend_rank_manager.h"
 #include "framework/engine/framework_const.h"
@@ -36,6 +37,10 @@ protected:
         if (Scenes::ActiveName() == SceneNames::kDaily) return;  // it shares the play screen, but its wins don't count
         if (gameButton) {
             FastRacePlaySystem::Get().SetGameButton(button);
+            // The button waits for the server's room; a player who has raced before is told why it does not come.
+            if (DataManager::FastRaceData().ActivityID() != FastRaceData::kNone) {
+                OfflineNote::TellIfOffline("FastRace_Offline");
+            }
         } else {
             FastRacePlaySystem::Get().SetWinButton(button);
         }

@@ -122,6 +122,7 @@ public:
         fields("itemPrefab", itemPrefab);
         fields("content", content);
         fields("loading", loading);
+        fields("noConnection", noConnection);
         fields("FadeCupRankItem", FadeCupRankItem);
         fields("bottomCG", bottomCG);
         fields.Handler("OnValueChange", this, &UIScroller::OnValueChange);
@@ -143,7 +144,10 @@ private:
     float Pitch() const { return cellHeight + cellPadiding; }
     int VisibleRows() const { return static_cast<int>(Object().Size().y / Pitch()); }
 
+    /// A list that cannot be fetched says so, in place of waiting for ever. The next opening of the window tries again.
     void Open(bool fetched) {
+        loading->SetActive(false);
+        noConnection->SetActive(!fetched);
         if (!fetched) return;
         const RankDataManager& ranks = DataManager::RankDataMg();
         data = allTime ? ranks.allRankData : ranks.monthRankData;
@@ -152,7 +156,6 @@ private:
         content->SetHeight(Pitch() * static_cast<float>(dataCount) + cellHeight);
         FadeCupRankItem->Show(InsightRankMgr::OwnRow(Ranking()), data.myRank);
         OnValueChange();
-        loading->SetActive(false);
     }
 
     void OnValueChange() {
@@ -195,7 +198,7 @@ private:
     float cellHeight = 0;
     float cellPadiding = 0;
     Asset<Layout> itemPrefab;
-    Ref<SceneObject> content, loading;
+    Ref<SceneObject> content, loading, noConnection;
     Ref<CupRankItem> FadeCupRankItem;
     Ref<CanvasGroup> bottomCG;
 
@@ -230,9 +233,7 @@ protected:
         const auto left = std::chrono::seconds(DataManager::RankDataMg().endTime) - now;
         timeObj->SetActive(!ViewState && left.count() >= 0);
 
-        const SpanParts parts = PartsOf(left);
-        timeText->SetText(parts.days > 0 ? fmt::format("{}D:{}H:{}M", parts.days, parts.hours, parts.minutes)
-                                         : fmt::format("{}H:{}M:{}S", parts.hours, parts.minutes, parts.seconds));
+        timeText->SetText(TimeLeftText(left));
     }
 
 private:

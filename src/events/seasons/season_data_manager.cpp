@@ -55,6 +55,7 @@ std::string SeasonDates() {
 
 void UpdateConfig() {
     servertime = AppEngine::STimeHeart->ServerTime();
+    // The date in UTC, not on the device's clock: a season turns at the same moment for every player.
     const DateParts today = PartsOf(AsLocal(servertime));
     const std::pair now{today.year, (today.month - 1) / kMonthsInSeason + 1};
 

@@ -72,7 +72,8 @@ private:
 };
 PEMMLE_COMPONENT(SVCtrl);
 
-/// Settles a row with one cell in the middle. The row hangs by its left end from the middle of the view.
+/// Settles a row with one cell in the middle. The row hangs by its left end from the middle of the view, and begins
+/// with an empty place, cell -1, where it rests while no crown is earned, so that none looks earned.
 class SeasonPageView : public Component {
 public:
     void Describe(Fields& fields) override {
@@ -85,7 +86,8 @@ public:
     void MoveTo(int cell, float speed) {
         SceneObject& content = *rect->content;
         RebuildLayout(content);
-        const float x = FirstCellX() - Pitch() * static_cast<float>(std::clamp(cell, 0, content.ChildCount() - 1));
+        const int place = std::clamp(cell, kEmptyCell, content.ChildCount() - 1) - kEmptyCell;
+        const float x = EmptyCellX() - Pitch() * static_cast<float>(place);
         if (speed > 0) {
             snap = Tween::MoveAnchoredX(content, x, std::abs(x - content.AnchoredPosition().x) * speed);
         } else {
@@ -95,7 +97,8 @@ public:
 
 protected:
     void OnCreate() override {
-        hlg->padding.left = hlg->padding.right = std::trunc((rect->Viewport().Size().x - childWidth) / 2);
+        hlg->padding.right = std::trunc((rect->Viewport().Size().x - childWidth) / 2);
+        hlg->padding.left = hlg->padding.right + Pitch();
         rect->onBeginDrag.Add({this, [this](const PointerEvent&) {
                                    endDrag = false;
                                    snap.Kill();
@@ -107,14 +110,16 @@ protected:
         if (!endDrag || std::abs(rect->velocity.x) >= kRestingSpeed) return;
         endDrag = false;
         rect->StopMovement();
-        MoveTo(RoundToInt((FirstCellX() - rect->content->AnchoredPosition().x) / Pitch()), kSnapSpeed);
+        MoveTo(RoundToInt((EmptyCellX() - rect->content->AnchoredPosition().x) / Pitch()) + kEmptyCell, kSnapSpeed);
     }
 
 private:
+    static constexpr int kEmptyCell = -1;
     static constexpr float kRestingSpeed = 100;
     static constexpr float kSnapSpeed = 0.005f;
 
-    float FirstCellX() const { return -rect->Viewport().Size().x / 2; }
+    /// Where the row is while its empty place is in the middle.
+    float EmptyCellX() const { return -rect->Viewport().Size().x / 2; }
     float Pitch() const { return hlg->spacing + childWidth; }
 
     Ref<ScrollView> rect;

@@ -5,6 +5,7 @@
 #include "engine/draw/text.h"
 #include "engine/layout/fields.h"
 #include "engine/motion/animator.h"
+#include "events/offline_note.h"
 #include "events/tournament/weekend_rank_manager.h"
 #include "framework/events/global_events.h"
 #include "framework/runtime/timer.h"
@@ -54,7 +55,7 @@ private:
     }
 
     void OnClockProgress(int remainSeconds) {
-        countDownTime->SetText(HoursClock(std::chrono::seconds(remainSeconds)));
+        countDownTime->SetText(TimeLeftText(std::chrono::seconds(remainSeconds)));
         if (canClickCountDown > 0) --canClickCountDown;
     }
 
@@ -103,6 +104,10 @@ private:
         btnRank->onClickCallback = {this, &WeekendRankEnter::OnButtonClick};
         ShowGuide();
         WeekendRankManager::Instance->RequestConfig();
+        // Only the server starts a tournament. A player who has had one before is told why none shows offline.
+        if (!HasTournamentToShow() && DataManager::WeekendRankData().TourneyCount() > 0) {
+            OfflineNote::TellIfOffline("WeekRank_Offline");
+        }
     }
 
     void ShowGuide() {

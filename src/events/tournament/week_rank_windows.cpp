@@ -58,10 +58,7 @@ protected:
     }
 
 private:
-    void OnClockProgress(int remainSeconds) {
-        const std::chrono::hh_mm_ss left{std::chrono::seconds(remainSeconds)};
-        countDownTime->SetTime(left.hours().count(), left.minutes().count(), left.seconds().count());
-    }
+    void OnClockProgress(int remainSeconds) { countDownTime->Show(std::chrono::seconds(remainSeconds)); }
 
     Ref<TimeText> countDownTime;
 };

@@ -33,7 +33,8 @@ void AnnounceState() {
 }
 
 void ShowNoConnection() {
-    UIManager::ShowMessage(LanguageManager::Get("Sync_Data_Conn_Fail"));
+    constexpr float kReadingTime = 3;  // seconds: the text is a whole sentence
+    UIManager::ShowMessage(LanguageManager::Get("Sync_Data_Conn_Fail"), kReadingTime);
 }
 
 /// Negative after the end.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cmath>
 
 #include "engine/core/strings.h"
 
@@ -143,6 +144,22 @@ std::optional<LocalTime> ParseTime(std::string_view text, std::string_view patte
 std::string HoursClock(TimeSpan span) {
     const std::chrono::hh_mm_ss clock{std::chrono::floor<std::chrono::seconds>(std::max(span, TimeSpan::zero()))};
     return fmt::format("{:02}:{:02}:{:02}", clock.hours().count(), clock.minutes().count(), clock.seconds().count());
+}
+
+std::string TimeLeftText(TimeSpan left) {
+    const SpanParts parts = PartsOf(std::max(left, TimeSpan::zero()));
+    if (parts.days > 0) return fmt::format("{}d {}h", parts.days, parts.hours);
+    return fmt::format("{:02}:{:02}:{:02}", parts.hours, parts.minutes, parts.seconds);
+}
+
+std::string ShortClockText(double seconds) {
+    constexpr double kSecondsInHour = 3600;
+    constexpr double kLongest = 1e12;  // some thirty thousand years, and no overflow
+    // Whole seconds first: 59.99 s is a minute, never "00:60".
+    const double whole = seconds > 0 ? std::ceil(std::min(seconds, kLongest)) : 0;
+    if (whole >= kSecondsInHour) return TimeLeftText(chrono::seconds(static_cast<std::int64_t>(whole)));
+    const int total = static_cast<int>(whole);
+    return fmt::format("{:02}:{:02}", total / 60, total % 60);
 }
 
 std::optional<LocalTime> ParseTime(std::string_view text) {

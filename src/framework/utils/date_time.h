@@ -79,6 +79,15 @@ std::string FormatTime(UtcTime time, std::string_view pattern = kGeneralTimeForm
 /// "00:00:00".
 std::string HoursClock(TimeSpan span);
 
+/// How much time is left, as every countdown in the game shows it: days and hours from a whole day on ("5d 22h"),
+/// hours, minutes and seconds below that ("07:04:09"). Parts of a second are dropped, so a clock never shows a second
+/// that has already gone; nothing or less than nothing is "00:00:00".
+std::string TimeLeftText(TimeSpan left);
+
+/// A short countdown in play, in minutes and seconds ("04:59"), from an hour on as `TimeLeftText`. A part of a second
+/// counts as a whole one, so it reads "00:00" only once the time is up.
+std::string ShortClockText(double seconds);
+
 /// None unless the whole text has that pattern and is a real date and time.
 std::optional<LocalTime> ParseTime(std::string_view text, std::string_view pattern);
 /// Reads month/day/year, year/month/day or year-month-day, with or without a time of day.

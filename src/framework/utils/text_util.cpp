@@ -63,7 +63,7 @@ std::string GetAbbreviatedMonthName(int month) {
 }
 
 std::string CountDownTime(TimeSpan span) {
-    return ReplaceAll(GameTools::FormatLeftTime(span), " ", ":");
+    return TimeLeftText(span);
 }
 
 int GetIntValue(std::string_view counter, LocalTime today) {

@@ -69,9 +69,7 @@ LocalTime TryParseDateTime(std::string_view text, std::string_view format) {
 }
 
 std::string GetLastTime(std::int64_t milliseconds) {
-    SpanParts left = PartsOf(TimeSpan(milliseconds));
-    return left.days >= 1 ? fmt::format("{}d:{}h left", left.days, left.hours)
-                          : fmt::format("{}h:{}m left", left.hours, left.minutes);
+    return TimeLeftText(TimeSpan(milliseconds)) + " left";
 }
 
 int TryParseInt(std::string_view text) {
@@ -156,9 +154,7 @@ bool IsIphoneX() {
 }  // namespace XUtils
 
 std::string GameTools::FormatLeftTime(TimeSpan span) {
-    SpanParts left = PartsOf(span);
-    return left.days >= 1 ? fmt::format("{}d {}h", left.days, left.hours)
-                          : fmt::format("{:02}:{:02}:{:02}", left.hours, left.minutes, left.seconds);
+    return TimeLeftText(span);
 }
 
 }  // namespace pemmle

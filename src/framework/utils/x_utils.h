@@ -41,7 +41,7 @@ LocalTime ConvertTime(std::string_view text, LocalTime defaultTime);
 /// `DateTimeZero` unless the text has exactly that format. `FormatTime` is the way back.
 LocalTime TryParseDateTime(std::string_view text, std::string_view format);
 
-/// "1d:1h left", or under a day "1h:30m left".
+/// `TimeLeftText` and " left": "1d 1h left", or under a day "01:30:00 left".
 std::string GetLastTime(std::int64_t milliseconds);
 
 // ---- Configuration strings. What is not a number counts as 0.
@@ -82,7 +82,7 @@ bool IsIphoneX();
 
 namespace GameTools {
 
-/// "2d 5h", or under a day "00:59:05".
+/// `TimeLeftText`: "2d 5h", or under a day "00:59:05".
 std::string FormatLeftTime(TimeSpan span);
 
 }  // namespace GameTools

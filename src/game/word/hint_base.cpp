@@ -71,8 +71,7 @@ PEMMLE_COMPONENT(HintHalfComp);
 PEMMLE_COMPONENT(HintShade);
 
 std::string SaleCountdown(TimeSpan left) {
-    const SpanParts parts = PartsOf(std::max(left, TimeSpan::zero()));
-    return fmt::format("{:02}:{:02}:{:02}", parts.hours, parts.minutes, parts.seconds);
+    return TimeLeftText(left);
 }
 
 void HintBase::Describe(Fields& fields) {

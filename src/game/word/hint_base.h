@@ -12,7 +12,7 @@ class HintHalfComp;
 class Text;
 enum class PropType;
 
-/// Hours, minutes and seconds, without the days.
+/// The time left of a sale, as `TimeLeftText` writes it.
 std::string SaleCountdown(TimeSpan left);
 
 class HintBase : public Component {

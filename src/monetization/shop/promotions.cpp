@@ -95,7 +95,7 @@ private:
         if (!offer) return;
         bool bought = offer->Time == RepGiftData::kBought;
         bool over = bought || IsExpired(*offer);
-        TextClock->SetText(IsExpired(*offer) ? "EXPIRED" : HoursClock(std::chrono::seconds(offer->Time)));
+        TextClock->SetText(IsExpired(*offer) ? "EXPIRED" : TimeLeftText(std::chrono::seconds(offer->Time)));
         TextClock->Object().SetActive(!bought);
         BuyButton()->interactable = !over;
         if (imgMask) imgMask->SetActive(over);

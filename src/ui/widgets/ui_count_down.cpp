@@ -1,21 +1,22 @@
 #include "ui/widgets/ui_count_down.h"
 
+#include <algorithm>
+
 #include "data/text/language_manager.h"
 #include "engine/layout/fields.h"
 #include "framework/engine/app_engine.h"
-#include "framework/utils/x_utils.h"
+#include "framework/utils/date_time.h"
 #include "online/time_heart.h"
 
 namespace pemmle {
 namespace {
 
-TimeSpan TimeUntil(UtcTime time) {
-    return time - AppEngine::STimeHeart->ServerTime();
+bool IsDigit(char each) {
+    return each >= '0' && each <= '9';
 }
 
-std::string ClockText(int seconds) {
-    std::string minutes = fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
-    return seconds >= 3600 ? fmt::format("{}:{}", seconds / 3600, minutes) : minutes;
+TimeSpan TimeUntil(UtcTime time) {
+    return time - AppEngine::STimeHeart->ServerTime();
 }
 
 }  // namespace
@@ -57,8 +58,7 @@ void UICountDown::Update() {
 }
 
 void UICountDown::ShowTimeLeft() {
-    Label().SetText(dayHourTarget ? GameTools::FormatLeftTime(std::max(TimeUntil(*dayHourTarget), TimeSpan{}))
-                                  : ClockText(shownSeconds));
+    Label().SetText(TimeLeftText(dayHourTarget ? TimeUntil(*dayHourTarget) : std::chrono::seconds(shownSeconds)));
 }
 
 void UICountDown::CountDownOver() {
@@ -85,13 +85,26 @@ void UICountDown::CodeSetEndTimeText(std::string text) {
 }
 
 void TimeText::Describe(Fields& fields) {
-    constexpr std::array kNames{"hour1Text", "hour2Text", "minute1Text", "minute2Text", "second1Text", "second2Text"};
-    for (std::size_t i = 0; i < digits.size(); ++i) fields(kNames[i], digits[i]);
+    fields("digit", digit);
+    fields("mark", mark);
 }
 
-void TimeText::SetTime(int hour, int minute, int second) {
-    std::array values{hour / 10, hour % 10, minute / 10, minute % 10, second / 10, second % 10};
-    for (std::size_t i = 0; i < digits.size(); ++i) digits[i]->SetText(std::to_string(values[i]));
+void TimeText::Show(TimeSpan left) {
+    const std::string text = TimeLeftText(left);
+    std::string newShape = text;
+    std::ranges::replace_if(newShape, IsDigit, '0');
+    if (std::exchange(shape, newShape) != newShape) Build();
+    for (std::size_t i = 0; i < text.size(); ++i) pieces[i]->GetAllInChildren<Text>().at(0)->SetText(text.substr(i, 1));
+}
+
+void TimeText::Build() {
+    for (const Ref<SceneObject>& piece : pieces) Destroy(piece);
+    pieces.clear();
+    for (char each : shape) {
+        SceneObject& piece = Clone(IsDigit(each) ? *digit : *mark, Object());
+        piece.SetActive(true);
+        pieces.push_back(piece);
+    }
 }
 
 }  // namespace pemmle

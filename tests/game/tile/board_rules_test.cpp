@@ -114,8 +114,8 @@ TEST(TileTimer, TheLastStageIsLostFirst) {
     EXPECT_THAT(StageThresholds(std::vector<RewardTime>{{30}, {20}, {10}}), ElementsAre(0, 30, 50));
 }
 
-TEST(TileTimer, TheFreezeBoxCountsInHundredthsAfterALeadingZero) {
-    const std::pair<float, const char*> cases[] = {{5, "05:00"}, {1.5f, "01:50"}, {0.25f, "00:25"}, {10, "010:00"}};
+TEST(TileTimer, TheFreezeBoxCountsDownInMinutesAndSeconds) {
+    const std::pair<float, const char*> cases[] = {{5, "00:05"}, {1.5f, "00:02"}, {10, "00:10"}, {59.99f, "01:00"}};
     for (auto [seconds, text] : cases) EXPECT_EQ(FreezeText(seconds), text) << seconds;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/draw/text.h"
 #include "engine/widgets/slider.h"
 #include "framework/engine/game_setting.h"
+#include "framework/utils/date_time.h"
 #include "game/tile/flow/tile_game_manager.h"
 #include "game/tile/pages/ui_tile_game_reward_item.h"
 
@@ -26,8 +27,7 @@ std::vector<float> StageThresholds(std::span<const RewardTime> stages) {
 }
 
 std::string FreezeText(float seconds) {
-    const float whole = std::floor(seconds);
-    return fmt::format("0{}:{:02}", static_cast<int>(whole), static_cast<int>(std::floor((seconds - whole) * 100)));
+    return ShortClockText(seconds);
 }
 
 PEMMLE_COMPONENT(TimerComponent);

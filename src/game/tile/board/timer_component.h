@@ -24,7 +24,7 @@ struct RewardTime {
 /// For each stage, the remaining time at which it is lost.
 std::vector<float> StageThresholds(std::span<const RewardTime> stages);
 
-/// What the freeze box shows with that much of the freeze left: a 0, the whole seconds, and two digits of hundredths.
+/// What the freeze box shows with that much of the freeze left: minutes and seconds (`ShortClockText`).
 std::string FreezeText(float seconds);
 
 class TimerComponent : public Component {
