@@ -4,6 +4,7 @@
 #include "engine/input/pointer.h"
 #include "framework/events/global_events.h"
 #include "monetization/store/currency_data.h"
+#include "ui/dialogs/dialog_data.h"
 #include "ui/dialogs/win_share_dialog.h"
 #include "ui/scroll/page_view.h"
 #include "ui/scroll/recycling_lists.h"
@@ -275,20 +276,64 @@ TEST_F(Widgets, AGiftIsPaidOnceWhetherItIsClaimedOrAChangeOfSceneClosesIt) {
     Assets::Mount("assets");
     const struct {
         const char* window;
-        bool claims;
         int coins;
-    } gifts[] = {{"GiftDialog.prefab", false, 25}, {"BackDialog.prefab", false, 100}, {"BackDialog.prefab", true, 100}};
-    for (auto [window, claims, coins] : gifts) {
-        const int before = DataManager::CurrencyData().CurrentBalance();
-        UIManager::OpenUIAsync(window);
+        bool claims;
+        float closedAt;  ///< when a change of scene closes every window, from the claim or the opening
+        float paidAt;    ///< from the claim, if it comes before the close
+        int mostCoinsFlying;
+    } gifts[] = {
+        {"GiftDialog.prefab", 25, true, 5, 0, 0},  // after it has closed by itself
+        {"GiftDialog.prefab", 25, true, 0.5f, 0, 0},   {"GiftDialog.prefab", 25, false, 0.5f, 0, 0},
+        {"BackDialog.prefab", 100, true, 0.2f, 0, 2},  // while the coins leave
+        {"BackDialog.prefab", 100, true, 5, 0.4f, 5},  {"RateGiftDialog.prefab", 75, true, 0.7f, 0.4f, 5},
+        {"BackDialog.prefab", 100, false, 0.5f, 0, 0},
+    };
+    for (auto [window, coins, claims, closedAt, paidAt, mostCoinsFlying] : gifts) {
+        SCOPED_TRACE(fmt::format("{}, claimed {}, closed at {} s", window, claims, closedAt));
+        auto paid = [before = DataManager::CurrencyData().CurrentBalance()] {
+            return DataManager::CurrencyData().CurrentBalance() - before;
+        };
+        auto flying = [] {
+            auto coins = UIManager::Layer(UIType::TopBar).Children();
+            return static_cast<int>(
+                std::ranges::count_if(coins, [](const auto& coin) { return coin->Name() == "Coin"; }));
+        };
+        UIManager::OpenUIAsync(window, {.args = {DialogData{.coin = coins}}});
         Pass(1);
-        if (claims) {
-            Tap("Confirm");
-            EXPECT_EQ(DataManager::CurrencyData().CurrentBalance() - before, coins);
+        if (claims) Tap("Confirm");
+        std::optional<float> firstPaid;
+        int mostFlying = 0;
+        for (float time = 3 * Time::kFrameTime; time < closedAt; time += Time::kFrameTime) {
+            mostFlying = std::max(mostFlying, flying());
+            if (!firstPaid && paid() != 0) firstPaid = time;
+            Frames(1);
         }
+        if (paidAt > 0) {
+            ASSERT_TRUE(firstPaid);
+            // Each gap between coins lasts whole frames.
+            EXPECT_NEAR(*firstPaid, paidAt, 0.2f) << "once the last coin has left";
+        }
+        EXPECT_EQ(mostFlying, mostCoinsFlying);
         UIManager::CloseAllUI(false);
         Pass(2);
-        EXPECT_EQ(DataManager::CurrencyData().CurrentBalance() - before, coins) << window;
+        EXPECT_EQ(paid(), coins);
+        EXPECT_TRUE(Visible().empty());
+        EXPECT_EQ(flying(), 0) << "every coin arrives, or goes with the scene";
+    }
+}
+
+TEST_F(Widgets, AGiftStaysUntilItIsClaimedAndThenClosesByItself) {
+    Assets::Mount("assets");
+    for (const char* window : {"GiftDialog.prefab", "BackDialog.prefab", "RateGiftDialog.prefab"}) {
+        SCOPED_TRACE(window);
+        UIManager::OpenUIAsync(window);
+        Pass(1);
+        keys.HandleBackPress();
+        UIManager::GetUI(window)->Close();
+        Pass(1);
+        EXPECT_THAT(Visible(), ElementsAre(window));
+        Tap("Confirm");
+        Pass(2);
         EXPECT_TRUE(Visible().empty());
     }
 }
