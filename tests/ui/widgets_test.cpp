@@ -138,6 +138,16 @@ TEST_F(Widgets, ScreensAreSortedByShapeAndABannerMovesAnElementOnce) {
     EXPECT_EQ(element.LocalPosition().y, 160);
 }
 
+TEST_F(Widgets, AFitKeepsAnElementByItsAnchorWhenItsParentHasGrownSinceItWasMade) {
+    SceneObject& screen =
+        Show(R"(<object stretch="all"><object anchor="bottom" pos="0 420"><UIFit hasBannerConfig="true">
+        <normalBanner><change what="localposition" by="0 20"/></normalBanner></UIFit></object></object>)");
+    Screen::SetSize({540, 990});  // a little taller, and still of the usual shape
+    Frames(2);
+    EventDispatcher::TriggerEvent(GlobalEvents::BannerAppeared);
+    EXPECT_EQ(screen.Child(0).AnchoredPosition(), Vec2(0, 440));
+}
+
 TEST_F(Widgets, ACountdownRunsOnWhileHiddenAndEndsOnce) {
     SceneObject& label = Show("<object><Text/><UICountDown/></object>");
     int ends = 0;
