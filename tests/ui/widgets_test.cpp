@@ -3,6 +3,7 @@
 #include "data/models/data_manager.h"
 #include "engine/input/pointer.h"
 #include "framework/events/global_events.h"
+#include "game/flow/currency_ballance.h"
 #include "monetization/store/currency_data.h"
 #include "ui/dialogs/dialog_data.h"
 #include "ui/dialogs/win_share_dialog.h"
@@ -346,6 +347,32 @@ TEST_F(Widgets, AGiftStaysUntilItIsClaimedAndThenClosesByItself) {
         Pass(2);
         EXPECT_TRUE(Visible().empty());
     }
+}
+
+TEST_F(Widgets, TheSharedCoinDisplayComesInForAPaymentAndGoesAwayAfterIt) {
+    Frames(1);
+    SceneObject& slide = Scenes::Find("Together")->Child(0);
+    auto shown = [&] { return slide.ActiveInScene() && Scenes::FindOfType<CurrencyBallance>(); };
+    EXPECT_FALSE(shown()) << "nothing for coins to aim at while it is away";
+
+    EventDispatcher::TriggerEvent(GlobalEvents::RubyBalanceSet, true, true);
+    Frames(1);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(slide.LocalPosition().x, 0);
+
+    EventDispatcher::TriggerEvent(GlobalEvents::RubyBalanceSet, false, false);
+    Pass(0.15f);
+    EXPECT_GT(slide.LocalPosition().x, 0) << "on its way off the right edge";
+    EXPECT_TRUE(slide.ActiveInScene());
+    Pass(0.3f);
+    EXPECT_FALSE(shown());
+
+    EventDispatcher::TriggerEvent(GlobalEvents::RubyBalanceSet, true, false);
+    Pass(0.6f);
+    EXPECT_TRUE(shown());
+    EXPECT_NEAR(slide.LocalPosition().x, 0, 0.01f);
+    EventDispatcher::TriggerEvent(GlobalEvents::OnHideScoreSlide);
+    Frames(1);
 }
 
 TEST_F(Widgets, TheShareCardPicturesTheUpperScreen) {
