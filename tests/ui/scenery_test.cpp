@@ -59,6 +59,28 @@ TEST_F(Scenery, OnlyANotchedScreenMovesThingsOutOfTheWay) {
     }
 }
 
+TEST_F(Scenery, ALandscapeCoversAWindowOfAnyShape) {
+    const struct {
+        Vec2 window;
+        float phoneSizedScale;  ///< of a landscape laid out at 9:16
+    } windows[] = {{{540, 960}, 1}, {{540, 1200}, 1.25f}, {{720, 960}, 4 / 3.0f}, {{960, 540}, 960 / 303.75f}};
+    for (auto [window, phoneSizedScale] : windows) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+        Screen::SetSize(window);
+        SceneObject& screen = Show(R"(<object stretch="all">
+            <object name="Edges" stretch="all"><BackgroundAdapter/></object>
+            <object name="Phone" size="1080 1920"><BackgroundAdapter/></object></object>)");
+        EXPECT_EQ(screen.Find("Edges")->Scale(), Vec2(1, 1));
+        EXPECT_NEAR(screen.Find("Phone")->Scale().x, phoneSizedScale, 0.001f);
+        const Rect phone = screen.Find("Phone")->WorldRect();
+        const Vec2 covered = Screen::WorldToScreen(phone.max) - Screen::WorldToScreen(phone.min);
+        EXPECT_GE(std::abs(covered.x), window.x - 0.5f);
+        EXPECT_GE(std::abs(covered.y), window.y - 0.5f);
+        Destroy(*screen.Parent());
+        Frames(1);
+    }
+}
+
 TEST_F(Scenery, SpacingWidensALabel) {
     auto width = [](const std::string& more) {
         return Show(R"(<object size="900 100"><Text text="WORDS"/>)" + more + "</object>")

@@ -3,7 +3,9 @@
 #include "data/models/data_manager.h"
 #include "engine/input/pointer.h"
 #include "framework/events/global_events.h"
+#include "game/flow/currency_ballance.h"
 #include "monetization/store/currency_data.h"
+#include "ui/dialogs/dialog_data.h"
 #include "ui/dialogs/win_share_dialog.h"
 #include "ui/scroll/page_view.h"
 #include "ui/scroll/recycling_lists.h"
@@ -135,6 +137,16 @@ TEST_F(Widgets, ScreensAreSortedByShapeAndABannerMovesAnElementOnce) {
         EventDispatcher::TriggerEvent(event);
     }
     EXPECT_EQ(element.LocalPosition().y, 160);
+}
+
+TEST_F(Widgets, AFitKeepsAnElementByItsAnchorWhenItsParentHasGrownSinceItWasMade) {
+    SceneObject& screen =
+        Show(R"(<object stretch="all"><object anchor="bottom" pos="0 420"><UIFit hasBannerConfig="true">
+        <normalBanner><change what="localposition" by="0 20"/></normalBanner></UIFit></object></object>)");
+    Screen::SetSize({540, 990});  // a little taller, and still of the usual shape
+    Frames(2);
+    EventDispatcher::TriggerEvent(GlobalEvents::BannerAppeared);
+    EXPECT_EQ(screen.Child(0).AnchoredPosition(), Vec2(0, 440));
 }
 
 TEST_F(Widgets, ACountdownRunsOnWhileHiddenAndEndsOnce) {
@@ -275,22 +287,92 @@ TEST_F(Widgets, AGiftIsPaidOnceWhetherItIsClaimedOrAChangeOfSceneClosesIt) {
     Assets::Mount("assets");
     const struct {
         const char* window;
-        bool claims;
         int coins;
-    } gifts[] = {{"GiftDialog.prefab", false, 25}, {"BackDialog.prefab", false, 100}, {"BackDialog.prefab", true, 100}};
-    for (auto [window, claims, coins] : gifts) {
-        const int before = DataManager::CurrencyData().CurrentBalance();
-        UIManager::OpenUIAsync(window);
+        bool claims;
+        float closedAt;  ///< when a change of scene closes every window, from the claim or the opening
+        float paidAt;    ///< from the claim, if it comes before the close
+        int mostCoinsFlying;
+    } gifts[] = {
+        {"GiftDialog.prefab", 25, true, 5, 0, 0},  // after it has closed by itself
+        {"GiftDialog.prefab", 25, true, 0.5f, 0, 0},   {"GiftDialog.prefab", 25, false, 0.5f, 0, 0},
+        {"BackDialog.prefab", 100, true, 0.2f, 0, 2},  // while the coins leave
+        {"BackDialog.prefab", 100, true, 5, 0.4f, 5},  {"RateGiftDialog.prefab", 75, true, 0.7f, 0.4f, 5},
+        {"BackDialog.prefab", 100, false, 0.5f, 0, 0},
+    };
+    for (auto [window, coins, claims, closedAt, paidAt, mostCoinsFlying] : gifts) {
+        SCOPED_TRACE(fmt::format("{}, claimed {}, closed at {} s", window, claims, closedAt));
+        auto paid = [before = DataManager::CurrencyData().CurrentBalance()] {
+            return DataManager::CurrencyData().CurrentBalance() - before;
+        };
+        auto flying = [] {
+            auto coins = UIManager::Layer(UIType::TopBar).Children();
+            return static_cast<int>(
+                std::ranges::count_if(coins, [](const auto& coin) { return coin->Name() == "Coin"; }));
+        };
+        UIManager::OpenUIAsync(window, {.args = {DialogData{.coin = coins}}});
         Pass(1);
-        if (claims) {
-            Tap("Confirm");
-            EXPECT_EQ(DataManager::CurrencyData().CurrentBalance() - before, coins);
+        if (claims) Tap("Confirm");
+        std::optional<float> firstPaid;
+        int mostFlying = 0;
+        for (float time = 3 * Time::kFrameTime; time < closedAt; time += Time::kFrameTime) {
+            mostFlying = std::max(mostFlying, flying());
+            if (!firstPaid && paid() != 0) firstPaid = time;
+            Frames(1);
         }
+        if (paidAt > 0) {
+            ASSERT_TRUE(firstPaid);
+            // Each gap between coins lasts whole frames.
+            EXPECT_NEAR(*firstPaid, paidAt, 0.2f) << "once the last coin has left";
+        }
+        EXPECT_EQ(mostFlying, mostCoinsFlying);
         UIManager::CloseAllUI(false);
         Pass(2);
-        EXPECT_EQ(DataManager::CurrencyData().CurrentBalance() - before, coins) << window;
+        EXPECT_EQ(paid(), coins);
+        EXPECT_TRUE(Visible().empty());
+        EXPECT_EQ(flying(), 0) << "every coin arrives, or goes with the scene";
+    }
+}
+
+TEST_F(Widgets, AGiftStaysUntilItIsClaimedAndThenClosesByItself) {
+    Assets::Mount("assets");
+    for (const char* window : {"GiftDialog.prefab", "BackDialog.prefab", "RateGiftDialog.prefab"}) {
+        SCOPED_TRACE(window);
+        UIManager::OpenUIAsync(window);
+        Pass(1);
+        keys.HandleBackPress();
+        UIManager::GetUI(window)->Close();
+        Pass(1);
+        EXPECT_THAT(Visible(), ElementsAre(window));
+        Tap("Confirm");
+        Pass(2);
         EXPECT_TRUE(Visible().empty());
     }
+}
+
+TEST_F(Widgets, TheSharedCoinDisplayComesInForAPaymentAndGoesAwayAfterIt) {
+    Frames(1);
+    SceneObject& slide = Scenes::Find("Together")->Child(0);
+    auto shown = [&] { return slide.ActiveInScene() && Scenes::FindOfType<CurrencyBallance>(); };
+    EXPECT_FALSE(shown()) << "nothing for coins to aim at while it is away";
+
+    EventDispatcher::TriggerEvent(GlobalEvents::RubyBalanceSet, true, true);
+    Frames(1);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(slide.LocalPosition().x, 0);
+
+    EventDispatcher::TriggerEvent(GlobalEvents::RubyBalanceSet, false, false);
+    Pass(0.15f);
+    EXPECT_GT(slide.LocalPosition().x, 0) << "on its way off the right edge";
+    EXPECT_TRUE(slide.ActiveInScene());
+    Pass(0.3f);
+    EXPECT_FALSE(shown());
+
+    EventDispatcher::TriggerEvent(GlobalEvents::RubyBalanceSet, true, false);
+    Pass(0.6f);
+    EXPECT_TRUE(shown());
+    EXPECT_NEAR(slide.LocalPosition().x, 0, 0.01f);
+    EventDispatcher::TriggerEvent(GlobalEvents::OnHideScoreSlide);
+    Frames(1);
 }
 
 TEST_F(Widgets, TheShareCardPicturesTheUpperScreen) {

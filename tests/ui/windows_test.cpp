@@ -309,6 +309,25 @@ TEST_F(Windows, ANoticeGivesWayOnlyToAnotherMessage) {
     EXPECT_THAT(Visible(), IsEmpty());
 }
 
+TEST_F(Windows, ANoticeComesDownBelowTheTopBarAndHidesAboveTheEdge) {
+    constexpr float kTopBarHeight = 200;
+    for (Vec2 size : {Vec2{540, 960}, Vec2{540, 1200}, Vec2{720, 960}, Vec2{960, 540}}) {
+        Screen::SetSize(size);
+        Frames();
+        Open(UIKeys::NormalNotice, {.args = {"Locked"}});
+        const SceneObject& layer = *UIManager::GetUI(UIKeys::NormalNotice)->Object().Parent();
+        const float unit = layer.WorldRect().Height() / layer.Size().y;
+        auto belowTheTop = [&] { return (layer.WorldRect().max.y - Scenes::Find("Banner")->WorldRect().min.y) / unit; };
+        EXPECT_LE(belowTheTop(), 0) << "hidden at " << size.x << "x" << size.y;
+        Pass(1);
+        const Rect banner = Scenes::Find("Banner")->WorldRect();
+        EXPECT_GE((layer.WorldRect().max.y - banner.max.y) / unit, kTopBarHeight) << size.x << "x" << size.y;
+        EXPECT_GT(banner.min.y, layer.WorldRect().min.y);
+        Pass(3);
+        ASSERT_THAT(Visible(), IsEmpty());
+    }
+}
+
 TEST_F(Windows, ATipRunsOnlyTheFirstAnswerAndNoneForTheBackKey) {
     std::string answers;
     auto ask = [&] {

@@ -1,20 +1,27 @@
 // The windows that hand over coins or a hint: after a video, an invitation, a good rating or a long absence.
 #include "analytics/tracking/prop_statistics_data.h"
+#include "data/assets/res_mgr.h"
 #include "data/models/data_manager.h"
 #include "data/text/language_manager.h"
+#include "engine/core/screen.h"
 #include "engine/draw/text.h"
+#include "engine/motion/tween.h"
+#include "framework/commands/command_channel.h"
 #include "framework/runtime/timer.h"
+#include "framework/utils/x_utils.h"
 #include "game/word/ruby_fly_command.h"
-#include "game/word/single_coin_fly.h"
 #include "game/word/skill_data.h"
 #include "monetization/shop/ads_on_sale_icon_ctrl.h"
 #include "ui/dialogs/dialog_data.h"
-#include "ui/windows/ui_window_base.h"
+#include "ui/windows/ui_manager.h"
 
 namespace pemmle {
 namespace {
 
 /// Coins behind a claim button. The player cannot close it without them.
+///
+/// The coins are credited once: by the claim's own steps, or by whatever closes or uncovers the window before those
+/// steps got that far, since the player has earned them either way.
 class ClaimDialog : public UIWindowBase {
 public:
     void Describe(Fields& fields) override {
@@ -36,21 +43,29 @@ protected:
         description->SetText(Description());
     }
 
-    /// Covering the window stops its timer, and its button is gone by then.
+    /// Covering the window ends its claim steps; when it comes back, the claim is finished at once.
     void OnShow() override {
         constexpr float kLingerTime = 1;
-        if (haveClaim) Timer::Schedule(this, kLingerTime, &ClaimDialog::Close);
+        if (!haveClaim) return;
+        CreditOnce();
+        Timer::Schedule(this, kLingerTime, &ClaimDialog::Close);
     }
 
-    /// A change of scene closes every window, and the coins have been earned.
+    /// A change of scene closes every window.
     void OnClose() override {
-        if (!std::exchange(haveClaim, true)) Credit();
+        haveClaim = true;
+        CreditOnce();
         UIWindowBase::OnClose();
     }
 
     virtual std::string Description() const = 0;
+    /// Runs the claim's steps, which end in `CreditOnce` and `Close`.
+    virtual void StartClaim() = 0;
     virtual void Credit() = 0;
-    virtual void FlyCoins() = 0;
+
+    void CreditOnce() {
+        if (!std::exchange(credited, true)) Credit();
+    }
 
     Ref<SceneObject> coinsStartTrans;
     int giftCoins = 25;  ///< unless the opener names another amount
@@ -59,54 +74,114 @@ private:
     void Claim() {
         if (!ResponseClick() || std::exchange(haveClaim, true)) return;
         claimButton->SetActive(false);
-        Credit();
-        FlyCoins();
-        OnShow();
+        StartClaim();
     }
 
     Ref<Text> description;
     Ref<SceneObject> claimButton;
     bool haveClaim = false;
+    bool credited = false;
 };
 
+/// A heap of coins bursts from the picture; the counter takes them in as they land.
 class GiftDialog : public ClaimDialog {
 protected:
     std::string Description() const override { return LanguageManager::Get("GiftDialog_des_getcoin", giftCoins); }
 
-    void Credit() override {
-        constexpr float kFlightTime = 1.2f;
-        DataManager::CurrencyData().CreditBalance(giftCoins, RubyAniType::MoreCoin, kFlightTime);
+    void StartClaim() override {
+        constexpr float kLongestClaim = 10;
+        PlaySFX("btn_normal.wav");
+        StartRoutine(BurstAndClose());
+        Timer::Schedule(this, kLongestClaim, &ClaimDialog::Close);
     }
-
-    void FlyCoins() override {
-        CommandBinder::DispatchBinding(GameEvent::RubyFly, RubyFlyData{RubyType::stack, coinsStartTrans});
-    }
-};
-
-/// A gift that flies to the display as five coins.
-class FiveCoinsDialog : public ClaimDialog {
-protected:
-    explicit FiveCoinsDialog(RewardLocation bookedAs) : location(bookedAs) {}
 
     void Credit() override {
-        constexpr float kFlightTime = 1;
-        DataManager::CurrencyData().CreditBalance(giftCoins, RubyAniType::SingleCoin, kFlightTime);
-        DataManager::PropStatisticsData().AddReward(location, {.coin = giftCoins});
-    }
-
-    void FlyCoins() override {
-        constexpr int kCoins = 5;
-        if (auto icon = AdsOnSaleIconCtrl::instance()) icon->TriggerRubyAni(RubyAniType::SingleCoin);
-        StartRoutine(FlyUtil::Fly({.from = coinsStartTrans->WorldPosition(), .count = kCoins}));
+        constexpr float kCounterDelay = 1.2f;
+        DataManager::CurrencyData().CreditBalance(giftCoins, RubyAniType::MoreCoin, kCounterDelay);
     }
 
 private:
+    Routine BurstAndClose() {
+        constexpr float kLingerTime = 1;
+        CommandBinder::DispatchBinding(GameEvent::RubyFly, RubyFlyData{RubyType::stack, coinsStartTrans});
+        CreditOnce();
+        co_await Seconds(kLingerTime);
+        Close();
+    }
+};
+
+/// One coin of a claim, on a bent way to the coin display. It shrinks as it sets off and is gone when it arrives.
+class ClaimCoin : public Component {
+public:
+    struct Flight {
+        float startScale;
+        float endScale;
+    };
+
+    void Fly(Vec2 from, Vec2 to, Flight flight) {
+        Object().SetWorldPosition(from);
+        Object().SetScale(flight.startScale);
+        StartRoutine(FlyTo(from, to, flight.endScale));
+    }
+
+private:
+    static constexpr float kFlightTime = 1;
+    static constexpr float kShrinkTime = 0.3f;
+    static constexpr float kBend = -0.4f;
+
+    Routine FlyTo(Vec2 from, Vec2 to, float endScale) {
+        Tween::Scale(Object(), endScale, kShrinkTime);
+        co_await Tween::Path(Object(), {XUtils::GetMiddlePoint(from, to, kBend), to}, kFlightTime)
+            .Ease(Ease::InOutCubic);
+        Destroy(Object());
+    }
+};
+
+/// A gift whose five coins fly one after another to the display; it is credited once the last has left.
+class FiveCoinsDialog : public ClaimDialog {
+protected:
+    FiveCoinsDialog(RewardLocation bookedAs, ClaimCoin::Flight flight) : location(bookedAs), flight(flight) {}
+
+    void StartClaim() override {
+        if (auto icon = AdsOnSaleIconCtrl::instance()) icon->TriggerRubyAni(RubyAniType::SingleCoin);
+        StartRoutine(FlyAndClose());
+    }
+
+    void Credit() override {
+        constexpr float kCounterDelay = 0.6f;
+        DataManager::CurrencyData().CreditBalance(giftCoins, RubyAniType::SingleCoin, kCounterDelay);
+        DataManager::PropStatisticsData().AddReward(location, {.coin = giftCoins});
+    }
+
+private:
+    static constexpr int kCoins = 5;
+    static constexpr float kFirstGap = 0.06f, kGapGrowth = 0.01f;
+
+    static Vec2 Display() {
+        auto icon = AdsOnSaleIconCtrl::instance();
+        return icon ? icon->GetCoinTransform()->WorldPosition() : Screen::ScreenToWorld(Screen::Size());
+    }
+
+    /// The coins fly above every window, so that they outlive this one.
+    Routine FlyAndClose() {
+        const Vec2 from = coinsStartTrans->WorldPosition();
+        for (int i = 0; i < kCoins; ++i) {
+            SceneObject& coin = *ResMgr::Instantiate("Coin.prefab", UIManager::Layer(UIType::TopBar));
+            coin.Add<ClaimCoin>().Fly(from, Display(), flight);
+            PlaySFX("getcoin.wav");
+            co_await Seconds(kFirstGap + kGapGrowth * static_cast<float>(i));
+        }
+        CreditOnce();
+        Close();
+    }
+
     RewardLocation location;
+    ClaimCoin::Flight flight;
 };
 
 class RateGiftDialog : public FiveCoinsDialog {
 public:
-    RateGiftDialog() : FiveCoinsDialog(RewardLocation::rate) {}
+    RateGiftDialog() : FiveCoinsDialog(RewardLocation::rate, {.startScale = 0.5f, .endScale = 0.2f}) {}
 
 protected:
     std::string Description() const override { return fmt::format("<size=40>X</size>{}", giftCoins); }
@@ -115,7 +190,9 @@ protected:
 /// Welcomes a player back.
 class BackDialog : public FiveCoinsDialog {
 public:
-    BackDialog() : FiveCoinsDialog(RewardLocation::back_game) { giftCoins = kWelcomeGift; }
+    BackDialog() : FiveCoinsDialog(RewardLocation::back_game, {.startScale = 1.5f, .endScale = 0.7f}) {
+        giftCoins = kWelcomeGift;
+    }
 
 protected:
     std::string Description() const override { return LanguageManager::Get("BackDialog_Text_description", giftCoins); }
@@ -135,6 +212,7 @@ protected:
 }  // namespace
 
 PEMMLE_COMPONENT(GiftDialog);
+PEMMLE_COMPONENT(ClaimCoin);
 PEMMLE_COMPONENT(RateGiftDialog);
 PEMMLE_COMPONENT(BackDialog);
 PEMMLE_COMPONENT(HintRewardDialog);

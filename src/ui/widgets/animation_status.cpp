@@ -124,9 +124,20 @@ void TogetherCanvasController::OnStart() {
 
 void TogetherCanvasController::OnSetRubyBalance(bool show, bool atOnce) {
     slide.Kill();
+    if (!rubyBalanceTrans) return;
     float x = show ? 0 : hiddenX;
-    if (atOnce) return SetLocalX(rubyBalanceTrans, x);
+    if (show) rubyBalanceTrans->SetActive(true);
+    if (atOnce) {
+        SetLocalX(rubyBalanceTrans, x);
+        if (!show) PutBalanceAway();
+        return;
+    }
     slide = Tween::MoveLocalX(rubyBalanceTrans, x, show ? kSlideTime : kQuickSlideTime);
+    if (!show) slide.OnComplete({this, &TogetherCanvasController::PutBalanceAway});
+}
+
+void TogetherCanvasController::PutBalanceAway() {
+    if (rubyBalanceTrans) rubyBalanceTrans->SetActive(false);
 }
 
 void TogetherCanvasController::OnHideScoreSlide() {

@@ -50,7 +50,8 @@ private:
     Tween moveTween, fadeTween;
 };
 
-/// Slides the coin balance and the score off the right edge of the canvas that all scenes share, and back.
+/// Slides the coin balance and the score off the right edge of the canvas that all scenes share, and back. Off the
+/// edge the balance is put away too, so that coins in flight take the display of the screen for their target.
 class TogetherCanvasController : public Component {
 public:
     /// The last one created.
@@ -68,6 +69,7 @@ private:
     void OnSetRubyBalance(bool show, bool atOnce);
     void OnMapAlphaChange(float alpha) { OnSetRubyBalance(alpha != 0, false); }
     void OnHideScoreSlide();
+    void PutBalanceAway();
 
     /// Both are shown at their parent's pivot.
     Ref<SceneObject> rubyBalanceTrans, scoreTrans;

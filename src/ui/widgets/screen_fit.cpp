@@ -96,10 +96,26 @@ private:
     Ref<SceneObject> adjustUI, userGuid;
 };
 
-/// Makes a background cover a tall screen.
+/// Makes a landscape cover the window, whatever the window's shape. One that follows the edges of its canvas already
+/// does, and is left alone; one laid out at a phone's size grows until neither side falls short. Canvases here fit
+/// the reference inside the window, so the width can fall short as well as the height.
 class BackgroundAdapter : public Component {
+public:
+    void Adapter() {
+        const Rect rect = Object().WorldRect();
+        const Vec2 corner = Screen::WorldToScreen(rect.max) - Screen::WorldToScreen(rect.min);
+        const Vec2 pixels{std::abs(corner.x), std::abs(corner.y)};
+        if (pixels.x <= 0 || pixels.y <= 0) return;
+        const float growth = std::max(Screen::Size().x / pixels.x, Screen::Size().y / pixels.y);
+        if (growth > 1 + kTolerance) Object().SetScale(Object().Scale() * growth);
+    }
+
 protected:
-    void OnCreate() override { CoverScreen(Object(), 0); }
+    /// Its canvas has been fitted to the window by then.
+    void OnStart() override { Adapter(); }
+
+private:
+    static constexpr float kTolerance = 0.001f;
 };
 
 /// The same along whichever side its canvas does not match.
@@ -148,6 +164,11 @@ PEMMLE_COMPONENT(PlaySceneAdapt);
 PEMMLE_COMPONENT(BackgroundAdapter);
 PEMMLE_COMPONENT(GeometricScaling);
 PEMMLE_COMPONENT(PercentPositon);
+PEMMLE_COMPONENT(FrameRateAdapter);
+
+void FrameRateAdapter::Describe(Fields& fields) {
+    fields("frameRate", frameRate);
+}
 
 ScreenType ScreenTypeOf(Vec2 pixels, std::string_view deviceModel) {
     if (std::ranges::count(kNotchedModels, deviceModel) > 0 || std::ranges::count(kNotchedScreens, pixels) > 0) {
@@ -176,7 +197,7 @@ void ScreenFit::Fit(SceneObject& element, Vec2 origin) const {
     }
     for (const auto& [what, value] : screenFitChilds) {
         switch (what) {
-            case ScreenFitValue::localposition: element.SetLocalPosition(origin + value); break;
+            case ScreenFitValue::localposition: element.SetAnchoredPosition(origin + value); break;
             case ScreenFitValue::scale: element.SetScale(value); break;
             case ScreenFitValue::Top:
             case ScreenFitValue::Left: element.SetOffsets(element.OffsetMin(), element.OffsetMax() + value); break;
@@ -202,8 +223,9 @@ ScreenType UIFit::GetScreenType() {
     return ScreenTypeOf(Screen::Size(), PlatformUtil::GetDeviceModel());
 }
 
-void UIFit::OnStart() {
-    originLocalPosition = Object().LocalPosition();
+// Before anything starts: the play scene lays out its board from the region's size as it starts.
+void UIFit::OnCreate() {
+    originLocalPosition = Object().AnchoredPosition();
     hasBanner = AdManager::IsBannerAvailable();
     FitScreen();
     EventDispatcher::AddEventListener(GlobalEvents::BannerAppeared, {this, [this] { SetHasBanner(true); }});

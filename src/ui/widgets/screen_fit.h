@@ -27,14 +27,30 @@ struct ScreenFitChild {
 /// The changes for one kind of screen.
 struct ScreenFit {
     void Describe(Fields& fields);
-    /// `origin` is the element's local position as the layout has it.
+    /// `origin` is the element's place from its anchors as the layout has it. Unlike its local position, that does not
+    /// change with the size of its parent, which may not have been fitted to the window yet.
     void Fit(SceneObject& element, Vec2 origin) const;
 
     CanvasScalerFit canvasScaler = CanvasScalerFit::ignore;
     std::vector<ScreenFitChild> screenFitChilds;
 };
 
-/// Applies the entry for this screen when it starts, and again when the banner comes or goes.
+/// The frame rate that a scene is made for. It only records the wish: the start-up settings set the game's rate.
+class FrameRateAdapter : public Component {
+public:
+    enum class Frame { low = 30, high = 60 };
+
+    void Describe(Fields& fields) override;
+    Frame WantedRate() const { return frameRate; }
+
+private:
+    Frame frameRate = Frame::low;
+};
+
+template <>
+inline constexpr int kEnumNameLimit<FrameRateAdapter::Frame> = 61;
+
+/// Applies the entry for this screen as it is made, and again when the banner comes or goes.
 class UIFit : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -45,7 +61,7 @@ public:
     void SetHasBanner(bool value);
 
 protected:
-    void OnStart() override;
+    void OnCreate() override;
 
 private:
     ScreenFit pad, fullscreen, someiOSDevice;
