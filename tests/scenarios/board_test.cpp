@@ -104,6 +104,22 @@ TEST(Board, AnInterruptedSwipeLeavesNoLetters) {
     }
 }
 
+// The toast is used again and again; each time it comes down in sight and goes back up out of it.
+TEST(Board, TheRepeatToastComesDownEveryTime) {
+    auto game = Playing(AtLevel(7));
+    const std::string repeat = "You have that extra word already.";
+    game.Swipe("GOD");
+    game.Wait(2);
+    for (int time = 0; time < 3; ++time) {
+        SCOPED_TRACE(time);
+        game.Swipe("GOD");
+        game.Wait(0.8);
+        EXPECT_THAT(game.Texts(), Contains(repeat));
+        game.Wait(1.5);
+        EXPECT_THAT(game.Texts(), Not(Contains(repeat)));
+    }
+}
+
 TEST(Board, AFoundWordOutlastsAKill) {
     auto game = Playing(AtLevel(7));
     game.Swipe("DOG");

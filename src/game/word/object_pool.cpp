@@ -26,6 +26,8 @@ constexpr PoolRow kPools[]{
     {&ObjectPool::SpecificHintDownEffectPool, "HintLanding.prefab", 2},
     {&ObjectPool::MultiHintEffectPool, "MultiHintEffect.prefab", 1},
     {&ObjectPool::MultiHintDownEffectPool, "HintLanding.prefab", 2},
+    {&ObjectPool::bonusGameObjectPool, "BonusWord.prefab", 0},
+    {&ObjectPool::toppanelPool, "BonusToast.prefab", 0},
 };
 
 }  // namespace

@@ -28,6 +28,8 @@ public:
     Pool HintFlyTrailEffectPool, HintDownEffectPool;
     Pool SpecificNormalEffectPool, SpecificHintEffectPool, SpecificHintDownEffectPool;
     Pool MultiHintEffectPool, MultiHintDownEffectPool;
+    /// An extra word flying to its counter, and the toast that says why one did not count.
+    Pool bonusGameObjectPool, toppanelPool;
 
 protected:
     void OnCreate() override { instance = this; }
