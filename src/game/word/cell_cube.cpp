@@ -19,7 +19,7 @@ constexpr float kEdgeOnShade = 0.55f;
 
 CubeFaces::CubeFaces(float turn, float side) {
     const float angle = std::clamp(turn, 0.0f, 1.0f) * std::numbers::pi_v<float> / 2;
-    const float cos = std::cos(angle), sin = std::sin(angle);
+    const float cos = std::max(std::cos(angle), 0.0f), sin = std::sin(angle);
     // Seen from the front, a box turning about its middle shows the two faces in these proportions, meeting at the
     // edge between them. Kept to the box's own height, neighbouring boxes never cross.
     const float comingHeight = side * sin / (sin + cos);
