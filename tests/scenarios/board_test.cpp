@@ -246,6 +246,8 @@ TEST(Board, AKillDuringTheWinKeepsTheFoundWords) {
     }
     EXPECT_EQ(hidden, 1);
     game.Solve();
+    game.Wait(0.8);
+    EXPECT_EQ(ActiveBelow(game, "ShownCells", "Cell_W", true), 1) << "the cell left open turns over as a new one does";
     game.WaitForButton("ClaimButton");
     game.GoOn();
     EXPECT_THAT(game.Texts(), Contains("Level 7"));

@@ -104,7 +104,8 @@ void Cell::Reset() {
 
     letter.clear();
     preCell = {};
-    isCoin = hasFlower = isSpecificStatus = hasShowDownEffect = false;
+    isCoin = hasFlower = isSpecificStatus = hasShowDownEffect = cellShowScale = false;
+    doCellAnswerAnim = true;
     hintType = HintType::None;
     SetBeeCoin(false);
     Straighten(Object());
