@@ -104,6 +104,66 @@ TEST(Board, AnInterruptedSwipeLeavesNoLetters) {
     }
 }
 
+/// The objects called `name` that are active right under `parent`, or, with `nested`, anywhere below it.
+int ActiveBelow(RunningGame& game, const std::string& parent, const std::string& name, bool nested = false) {
+    int count = 0;
+    const nlohmann::json tree = game.Send("tree " + parent);
+    for (const nlohmann::json& line : tree["tree"]) {
+        const std::string text = line.get<std::string>();
+        const std::size_t indent = text.find_first_not_of(' ');
+        if (text.ends_with("(inactive)") || (!nested && indent != 2)) continue;
+        if (indent > 0 && text.compare(indent, name.size() + 2, name + " [") == 0) ++count;
+    }
+    return count;
+}
+
+// A cell turns its box over when a word or a hint first shows its letter; a crossing letter that was there already
+// only nods. Every box goes back to its pool, and every letter stays on its cell.
+TEST(Board, NewlyShownCellsTurnOverAndComeToRestWithTheirLetters) {
+    auto game = Playing(AtLevel(7));
+    auto cubes = [&] { return ActiveBelow(game, "ShownCells", "Cell_W", true); };
+    for (const char* word : {"DOG", "GOLD"}) {
+        SCOPED_TRACE(word);
+        const int hidden = ActiveBelow(game, "HiddenCells", "Cell");
+        game.Swipe(word);
+        game.Wait(0.8);  // every letter has landed, and none of the boxes has finished
+        EXPECT_EQ(cubes(), hidden - ActiveBelow(game, "HiddenCells", "Cell"));
+        game.Wait(1);
+        EXPECT_EQ(cubes(), 0);
+    }
+    auto lettersOnBoard = [&] {
+        auto isLetter = [](const std::string& text) { return text.size() == 1 && std::isupper(text[0]); };
+        return std::ranges::count_if(game.Texts(), isLetter) - std::ssize(game.State()["letters"]);
+    };
+    EXPECT_EQ(lettersOnBoard(), ActiveBelow(game, "ShownCells", "Cell"));
+
+    game.Tap("NormalHint");
+    game.Wait(0.3);
+    EXPECT_EQ(ActiveBelow(game, "FlyMid", "toGO"), 1) << "the spark on its way";
+    game.Wait(0.3);
+    EXPECT_EQ(cubes(), 1);
+    game.Wait(1);
+    EXPECT_EQ(cubes(), 0);
+    EXPECT_EQ(ActiveBelow(game, "FlyMid", "toGO"), 0);
+    EXPECT_EQ(lettersOnBoard(), ActiveBelow(game, "ShownCells", "Cell"));
+}
+
+// The toast is used again and again; each time it comes down in sight and goes back up out of it.
+TEST(Board, TheRepeatToastComesDownEveryTime) {
+    auto game = Playing(AtLevel(7));
+    const std::string repeat = "You have that extra word already.";
+    game.Swipe("GOD");
+    game.Wait(2);
+    for (int time = 0; time < 3; ++time) {
+        SCOPED_TRACE(time);
+        game.Swipe("GOD");
+        game.Wait(0.8);
+        EXPECT_THAT(game.Texts(), Contains(repeat));
+        game.Wait(1.5);
+        EXPECT_THAT(game.Texts(), Not(Contains(repeat)));
+    }
+}
+
 TEST(Board, AFoundWordOutlastsAKill) {
     auto game = Playing(AtLevel(7));
     game.Swipe("DOG");
@@ -186,6 +246,8 @@ TEST(Board, AKillDuringTheWinKeepsTheFoundWords) {
     }
     EXPECT_EQ(hidden, 1);
     game.Solve();
+    game.Wait(0.8);
+    EXPECT_EQ(ActiveBelow(game, "ShownCells", "Cell_W", true), 1) << "the cell left open turns over as a new one does";
     game.WaitForButton("ClaimButton");
     game.GoOn();
     EXPECT_THAT(game.Texts(), Contains("Level 7"));

@@ -1,6 +1,7 @@
 #include "game/word/cell.h"
 
 #include "analytics/tracking/prop_statistics_data.h"
+#include "data/assets/res_mgr.h"
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
 #include "engine/draw/canvas.h"
@@ -14,6 +15,7 @@
 #include "framework/runtime/timer.h"
 #include "framework/utils/x_utils.h"
 #include "game/word/base_game.h"
+#include "game/word/cell_cube.h"
 #include "game/word/level_master.h"
 #include "game/word/pan.h"
 #include "game/word/single_coin_fly.h"
@@ -38,8 +40,14 @@ constexpr float kLetterSwerve = -0.3f;
 constexpr float kFlyingLetterOutline = 5;
 constexpr float kHintWait = 0.2f;
 constexpr float kHintFlightTime = 0.3f;
-constexpr float kHintEffectTime = 0.7f;
-constexpr float kCoinWait = 0.2f;
+constexpr float kHintEffectTime = 1;      // from the spark's take-off until its effects go back
+constexpr float kHintLandingDrop = 1.5f;  // the spark comes down a touch below the cell's middle
+constexpr float kNormalLandingTime = 0.5f;
+constexpr float kLetterWriteWait = 0.2f;  // after landing, while the box turns: the letter, and the coin
+constexpr float kRevealTime = 0.7f;       // after landing, when the letter and tile are back on the cell
+constexpr float kNodScale = 1.4f;
+constexpr float kNodUpTime = 0.2f;
+constexpr float kNodDownTime = 0.3f;
 constexpr float kCoinFlightTime = 0.6f;
 constexpr float kPunchDistance = 10;
 constexpr int kSpecificHintGuideLevel = 4;
@@ -89,12 +97,16 @@ void Cell::OnCreate() {
 void Cell::Reset() {
     StopAllRoutines();
     Tween::KillOwnedBy(this);
-    for (const Ref<SceneObject>& flying : std::exchange(flyingLetters, {})) Destroy(flying);
+    for (const Ref<SceneObject>& traveller : std::exchange(travellers, {})) Destroy(traveller);
+    // Before anything goes back to its pool: a box in mid-turn is holding the letter.
+    PutCubeAway();
     while (!attached.empty()) Detach(attached.back().first);
 
     letter.clear();
     preCell = {};
-    isCoin = hasFlower = isSpecificStatus = false;
+    isCoin = hasFlower = isSpecificStatus = hasShowDownEffect = cellShowScale = false;
+    doCellAnswerAnim = true;
+    hintType = HintType::None;
     SetBeeCoin(false);
     Straighten(Object());
     Straighten(letterText->Object());
@@ -192,6 +204,8 @@ Routine Cell::GetCoin(RewardLocation location) {
 // ---- Revealing
 
 void Cell::BeginReveal() {
+    cellPunchTween.Kill(Finish::Yes);
+    if (isShown) cellShowScale = true;
     isShown = true;
     Detach(&ObjectPool::LastWordImagePool);
     if (!std::exchange(revealBegun, true) && isCoin) ++Game().freeCoin;
@@ -208,7 +222,7 @@ void Cell::AnswerAnimate(int count) {
 Routine Cell::FlyLetter(Vec2 from, float fontSize, float seconds) {
     co_await Seconds(kLetterWait);
     Ref<SceneObject> copy = Clone(letterText->Object(), LevelMaster::instance->flyMidTrans);
-    flyingLetters.push_back(copy);
+    travellers.push_back(copy);
     Text& text = *copy->Get<Text>();
     text.SetText(letter);
     text.color = Colors::kWhite;
@@ -221,18 +235,21 @@ Routine Cell::FlyLetter(Vec2 from, float fontSize, float seconds) {
     std::vector<Vec2> way{XUtils::GetMiddlePoint(from, to, kLetterSwerve), to};
     Tween::Scale(copy, body->Scale(), seconds);
     co_await Tween::Path(copy, way, seconds, PathType::CatmullRom).Ease(LetterFlyCurve);
+    std::erase(travellers, copy);
     Destroy(copy);
+    ShowText();
     Land();
 }
 
 void Cell::ShowHint(Ref<SceneObject> from, HintType type) {
+    hintType = type;
     BeginReveal();
     StartRoutine(FlyHint(from->WorldPosition(), type));
 }
 
 Routine Cell::FlyHint(Vec2 from, HintType type) {
     Pool trail = &ObjectPool::HintFlyTrailEffectPool;
-    Pool landing = &ObjectPool::HintDownEffectPool;
+    Pool landing = nullptr;  // the plain hint's sparkle comes with the turn, once
     if (type == HintType::SpecificHint) {
         trail = &ObjectPool::SpecificHintEffectPool;
         landing = &ObjectPool::SpecificHintDownEffectPool;
@@ -242,29 +259,84 @@ Routine Cell::FlyHint(Vec2 from, HintType type) {
     }
 
     co_await Seconds(kHintWait);
-    if (trail) {
-        SceneObject& spark = Attach(trail, LevelMaster::instance->flyMidTrans);
-        spark.SetWorldPosition(from);
-        Tween::Move(spark, Object().WorldPosition(), kHintFlightTime);
+    letterText->color = Colors::kWhite;
+    Ref<SceneObject> carrier = ResMgr::Instantiate("toGO.prefab", LevelMaster::instance->flyMidTrans);
+    travellers.push_back(carrier);
+    carrier->SetWorldPosition(from);
+    if (type == HintType::SpecificHint) {
+        Detach(trail);
+        Detach(landing);
     }
-    co_await Seconds(kHintFlightTime);
-    Attach(landing, over);
+    if (trail) Attach(trail, carrier);
+    if (landing) Attach(landing, over);
+
+    const Vec2 to = Object().WorldPosition() - Vec2{0, kHintLandingDrop};
+    co_await Tween::Move(carrier, to, kHintFlightTime).Ease(Ease::Linear);
     Land();
-    co_await Seconds(kHintEffectTime);
+    co_await Seconds(kHintEffectTime - kHintFlightTime);
     Detach(trail);
     Detach(landing);
+    std::erase(travellers, carrier);
+    Destroy(carrier);
 }
 
 void Cell::Land() {
-    if (Attached(&ObjectPool::CellAnswerImagePool)) {
+    if (!cellShowScale || doCellAnswerAnim) TurnOver();
+    finishing.Stop();
+    finishing = StartRoutine(FinishReveal());
+}
+
+void Cell::TurnOver() {
+    doCellAnswerAnim = false;
+    Detach(&ObjectPool::CellAnswerImagePool);
+    if (!cubeObj) {
+        cubeObj = Attach(LevelMaster::instance->look.isDark ? &ObjectPool::Cell_BPool : &ObjectPool::Cell_WPool, body);
+        // It stands in for the empty box, under the coin that is still to fly off.
+        cubeObj->SetSiblingIndex(image->Object().SiblingIndex() + 1);
+    }
+    image->SetAlpha(0);
+    cubeObj->Get<CellCube>()->Carry(AttachTile(), letterText->Object());
+    Straighten(letterText->Object());
+
+    if (hintType == HintType::NormalHint && !Attached(&ObjectPool::HintDownEffectPool) &&
+        !std::exchange(hasShowDownEffect, true)) {
+        Attach(&ObjectPool::HintDownEffectPool, over);
+        Timer::Schedule(this, kNormalLandingTime, [this] { Detach(&ObjectPool::HintDownEffectPool); });
+    }
+    cubeObj->Get<Animator>()->SetTrigger("go");
+}
+
+Routine Cell::FinishReveal() {
+    if (cellShowScale && !cubeObj) {
         // A crossing letter that is there already only nods.
         Straighten(letterText->Object());
-        Sequence(this).Append(Tween::Scale(letterText, 1.4f, 0.2f)).Append(Tween::Scale(letterText, 1, 0.3f));
-    } else {
-        ShowColor();
+        Sequence(this)
+            .Append(Tween::Scale(letterText, kNodScale, kNodUpTime))
+            .Append(Tween::Scale(letterText, 1, kNodDownTime));
     }
+    co_await Seconds(kLetterWriteWait);
     ShowText();
-    Timer::Schedule(this, kCoinWait, &Cell::CollectCoins);
+    CollectCoins();
+    co_await Seconds(kRevealTime - kLetterWriteWait);
+    PutCubeAway();
+    AttachTile();
+}
+
+void Cell::PutCubeAway() {
+    if (!cubeObj) return;
+    SceneObject& letterObject = letterText->Object();
+    letterObject.SetParent(body);
+    letterObject.SetSiblingIndex(over->SiblingIndex());
+    letterObject.SetScale(1);
+    if (Ref<SceneObject> tile = Attached(&ObjectPool::CellAnswerImagePool)) {
+        tile->SetParent(under);
+        tile->MoveToBack();
+        tile->SetLocalPosition({});
+        tile->SetScale(1);
+    }
+    Detach(&ObjectPool::Cell_BPool);
+    Detach(&ObjectPool::Cell_WPool);
+    cubeObj = {};
 }
 
 void Cell::ShowText() {
@@ -287,6 +359,8 @@ void Cell::ShowColor() {
 void Cell::ShowColorProgress() {
     if (isShown) return;
     isCoin = false;
+    cellShowScale = true;
+    doCellAnswerAnim = false;
     Detach(&ObjectPool::CellCoinImagePool);
     AttachTile();
     image->SetAlpha(0);
@@ -294,7 +368,11 @@ void Cell::ShowColorProgress() {
 }
 
 void Cell::SetUnFinished() {
-    isShown = revealBegun = false;
+    finishing.Stop();
+    PutCubeAway();
+    isShown = revealBegun = cellShowScale = false;
+    // Hidden again, so its next reveal turns the box over as a first one does.
+    doCellAnswerAnim = true;
     HideText();
     Detach(&ObjectPool::CellAnswerImagePool);
     Tween::KillAll(image);

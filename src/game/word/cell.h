@@ -42,9 +42,9 @@ public:
 
     // ---- Revealing. `isShown` is true at once; the look follows.
 
-    /// Letter `count` of the word preview flies here.
+    /// Letter `count` of the word preview flies here, and the box turns over under it.
     void AnswerAnimate(int count);
-    /// A spark flies here from `from`.
+    /// A spark flies here from `from`, and the box turns over to show the letter.
     void ShowHint(Ref<SceneObject> from, HintType type);
     void SetShown() { isShown = true; }
     void ShowText();
@@ -78,8 +78,13 @@ public:
     bool showBeeCoin = false;
     bool hasFlower = false;  ///< the daily level's butterfly sits here
     bool isSpecificStatus = false;
-    int cellIndex = 0;  ///< its position in the word that made it
-    int lineIndex = 0;  ///< that word's position on the board
+    /// It was shown already when a word revealed it again: a crossing letter, which only nods.
+    bool cellShowScale = false;
+    /// Its next reveal turns the box over. A reveal that did, or a board laid out from saved progress, clears it.
+    bool doCellAnswerAnim = true;
+    HintType hintType = HintType::None;  ///< how a hint last revealed it
+    int cellIndex = 0;                   ///< its position in the word that made it
+    int lineIndex = 0;                   ///< that word's position on the board
     int row = 0;
     int col = 0;
     float cellSize = 0;
@@ -87,7 +92,8 @@ public:
     Tween cellPunchTween;
     Ref<PreCell> preCell;
     Ref<Text> letterText;
-    Ref<Image> image;  ///< the empty box
+    Ref<Image> image;          ///< the empty box
+    Ref<SceneObject> cubeObj;  ///< the box being turned over, while it turns
 
 protected:
     void OnCreate() override;
@@ -104,6 +110,10 @@ private:
     Routine FlyLetter(Vec2 from, float fontSize, float seconds);
     Routine FlyHint(Vec2 from, HintType type);
     void Land();
+    void TurnOver();
+    /// The letter and the tile come back from the box, and the box goes back to its pool.
+    void PutCubeAway();
+    Routine FinishReveal();
     void CollectCoins();
     Routine GetCoin(RewardLocation location);
     void LookUpWords();
@@ -114,8 +124,11 @@ private:
     Ref<CanvasGroup> canvasGroup;
     Curve ShowCurve, LetterFlyCurve;
     std::vector<std::pair<Pool, Ref<SceneObject>>> attached;
-    std::vector<Ref<SceneObject>> flyingLetters;
+    /// The letters and the hints' carriers on their way here.
+    std::vector<Ref<SceneObject>> travellers;
+    RoutineHandle finishing;
     bool revealBegun = false;
+    bool hasShowDownEffect = false;
 };
 
 }  // namespace pemmle

@@ -1,6 +1,5 @@
 #include "game/word/extra_word_component.h"
 
-#include "data/assets/res_mgr.h"
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
 #include "data/models/player_data.h"
@@ -12,6 +11,7 @@
 #include "framework/utils/x_utils.h"
 #include "game/word/base_game.h"
 #include "game/word/level_master.h"
+#include "game/word/object_pool.h"
 #include "game/word/pan.h"
 #include "game/word/score_data.h"
 #include "game/word/text_preview.h"
@@ -57,6 +57,7 @@ public:
     }
 
     Routine Play(bool isRepeat, int disabledLength) {
+        Object().SetAnchoredPosition({});
         repeatPanel->SetActive(isRepeat);
         noWordPanel->SetActive(!isRepeat);
         noWordText->SetText(TooShortText(disabledLength));
@@ -141,16 +142,20 @@ void ExtraWordComponent::ClearExtraWords() {
 
 Routine ExtraWordComponent::Fly(std::string word, Vec2 from) {
     co_await Seconds(kTakeOffDelay);
-    Ref<SceneObject> flyer = ResMgr::Instantiate("BonusWord.prefab", LevelMaster::instance->flyMidTrans);
+    ObjectPool::Pool& flyers = ObjectPool::instance->bonusGameObjectPool;
+    Ref<SceneObject> flyer = flyers.Allocate();
+    flyer->SetParent(LevelMaster::instance->flyMidTrans);
     CExtension::SetText(flyer, word);
     flyer->SetWorldPosition(from);
+    flyer->SetScale(1);
+    flyer->SetActive(true);
 
     Tween::Scale(flyer, kRisenScale, state1Time);
     co_await Tween::MoveY(flyer, from.y + quarter, state1Time);
     Tween::Scale(flyer, kLandedScale, state2Time).Ease(Ease::InQuad);
     co_await Tween::Move(flyer, extraWordCanvasObj->WorldPosition(), state2Time).Ease(Ease::InOutQuad);
 
-    Destroy(flyer);
+    flyers.Recycle(flyer);
     Land(word);
 }
 
@@ -179,9 +184,12 @@ void ExtraWordComponent::AddNewExtraWord(const std::string& word) {
 
 Routine ExtraWordComponent::ShowToast(ToastType type) {
     if (std::exchange(isMessageShowing, true)) co_return;
-    Ref<SceneObject> toast = ResMgr::Instantiate("BonusToast.prefab", LevelMaster::instance->HighestUIGroup);
+    ObjectPool::Pool& toasts = ObjectPool::instance->toppanelPool;
+    Ref<SceneObject> toast = toasts.Allocate();
+    toast->SetParent(LevelMaster::instance->HighestUIGroup);
+    toast->SetActive(true);
     co_await toast->Get<BonusToast>()->Play(type == ToastType::RepeatWord, disableWord);
-    Destroy(toast);
+    toasts.Recycle(toast);
     isMessageShowing = false;
 }
 

@@ -26,6 +26,10 @@ constexpr PoolRow kPools[]{
     {&ObjectPool::SpecificHintDownEffectPool, "HintLanding.prefab", 2},
     {&ObjectPool::MultiHintEffectPool, "MultiHintEffect.prefab", 1},
     {&ObjectPool::MultiHintDownEffectPool, "HintLanding.prefab", 2},
+    {&ObjectPool::bonusGameObjectPool, "BonusWord.prefab", 0},
+    {&ObjectPool::toppanelPool, "BonusToast.prefab", 0},
+    {&ObjectPool::Cell_BPool, "Cell_B.prefab", 7},
+    {&ObjectPool::Cell_WPool, "Cell_W.prefab", 7},
 };
 
 }  // namespace

@@ -28,6 +28,10 @@ public:
     Pool HintFlyTrailEffectPool, HintDownEffectPool;
     Pool SpecificNormalEffectPool, SpecificHintEffectPool, SpecificHintDownEffectPool;
     Pool MultiHintEffectPool, MultiHintDownEffectPool;
+    /// The boxes that found cells turn over, for light and for dark boards.
+    Pool Cell_WPool, Cell_BPool;
+    /// An extra word flying to its counter, and the toast that says why one did not count.
+    Pool bonusGameObjectPool, toppanelPool;
 
 protected:
     void OnCreate() override { instance = this; }
