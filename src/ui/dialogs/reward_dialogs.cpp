@@ -166,7 +166,7 @@ private:
     Routine FlyAndClose() {
         const Vec2 from = coinsStartTrans->WorldPosition();
         for (int i = 0; i < kCoins; ++i) {
-            SceneObject& coin = *ResMgr::Instantiate("Coin.prefab", UIManager::Layer(UIType::TopBar));
+            SceneObject& coin = *ResMgr::Instantiate("ClaimCoin.prefab", UIManager::Layer(UIType::TopBar));
             coin.Add<ClaimCoin>().Fly(from, Display(), flight);
             PlaySFX("getcoin.wav");
             co_await Seconds(kFirstGap + kGapGrowth * static_cast<float>(i));
