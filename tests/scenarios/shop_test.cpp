@@ -297,6 +297,10 @@ TEST(Shop, TheSettingPicksTheLayoutThatSellsTheCurrentOfferAlone) {
         EXPECT_EQ(game.HasButton("pemmle.offer1/Buy"), older);
         EXPECT_EQ(game.HasButton("Offer1/Buy"), !older);
         EXPECT_EQ(game.HasText("Limited offers"), !older);
+        // Both report the opening, but the data SDK, whose event names the visit's test group, hears only of the newer.
+        auto opened = game.Events("shop_popup");
+        EXPECT_EQ(std::ranges::count_if(opened, [](const json& params) { return params.contains("ABtest"); }), !older);
+        EXPECT_EQ(std::ranges::count_if(opened, [](const json& params) { return params.contains("source"); }), 1);
         if (!older) continue;
 
         // The one offer is the current one, and it is sold as an offer of the shop.
