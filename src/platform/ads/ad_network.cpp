@@ -77,6 +77,10 @@ public:
 
 private:
     void OnCreate() override { Object().Get<InputShield>()->onBack.Add({this, &AdCard::Close}); }
+    /// However the card goes, it covers the game no longer.
+    void OnDestroy() override {
+        if (kind) CoverGame(false);
+    }
 
     void Update() override {
         if (!progress) return;
