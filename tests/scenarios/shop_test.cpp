@@ -286,7 +286,8 @@ TEST(Shop, TheSettingPicksTheLayoutThatSellsTheCurrentOfferAlone) {
         const char* layout;
         bool older;
     };
-    for (auto [layout, older] : {Case{nullptr, false}, Case{"EStoreDialog", false}, Case{"EStoreDialogAToD", true}}) {
+    for (auto [layout, older] : {Case{nullptr, false}, Case{"EStoreDialog", false}, Case{"EStoreDialogAToD", true},
+                                 Case{"NoSuchShop", false}}) {
         SCOPED_TRACE(layout ? layout : "the default");
         auto setup = Shopper();
         if (layout) setup = setup.WithSetting("shop.layout", layout);

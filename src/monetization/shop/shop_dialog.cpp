@@ -5,6 +5,8 @@
 #include "data/assets/res_mgr.h"
 #include "data/models/data_manager.h"
 #include "data/models/player_data.h"
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "framework/events/global_events.h"
 #include "framework/runtime/timers_manager.h"
@@ -37,6 +39,7 @@ constexpr char kOldGiftPackCard[] = "OldShop_Super_Started_Item.prefab";
 constexpr char kOldCoinPackCard[] = "OldDeals_Item.prefab";
 
 constexpr char kLayoutSetting[] = "shop.layout";
+constexpr char kDefaultLayout[] = "EStoreDialog";
 
 Asset<Layout> LoadCard(const char* address) {
     // The cards are small, so they load at once and the list never jumps about.
@@ -126,7 +129,11 @@ void ShopDialog::Open(OpenSource source) {
 }
 
 std::string ShopDialog::LayoutAddress() {
-    return Settings::GetString(kLayoutSetting, "EStoreDialog");
+    std::string address = Settings::GetString(kLayoutSetting, kDefaultLayout);
+    if (Assets::Exists<Layout>(address)) return address;
+    // Rather the usual shop than none.
+    Log::Error("The setting {} names no layout: {}", kLayoutSetting, address);
+    return kDefaultLayout;
 }
 
 void ShopDialog::Describe(Fields& fields) {
