@@ -25,6 +25,7 @@ std::vector<Action<>> posted;
 
 float fixedTimeOwed = 0;
 bool hasFocus = true;
+bool covered = false;
 bool quitRequested = false;
 
 std::vector<Action<>> TakePosted() {
@@ -80,11 +81,33 @@ void Post(Action<> work) {
     posted.push_back(std::move(work));
 }
 
+namespace {
+
+/// The game is in the foreground while its window has the focus and nothing covers it. It hears each change of that
+/// once, whichever of the two brought it about.
+bool InForeground() {
+    return hasFocus && !covered;
+}
+
+template <typename Change>
+void ChangeForeground(Change change) {
+    bool before = InForeground();
+    change();
+    if (InForeground() == before) return;
+    Stage::Get().NotifyFocus(!before);
+    Audio::SetSuspended(before);
+}
+
+}  // namespace
+
 void SetFocus(bool focused) {
-    if (std::exchange(hasFocus, focused) == focused) return;
-    Stage::Get().NotifyFocus(focused);
-    Audio::SetSuspended(!focused);
+    if (hasFocus == focused) return;
+    ChangeForeground([focused] { hasFocus = focused; });
     Prefs::Flush();
+}
+
+void SetCovered(bool isCovered) {
+    ChangeForeground([isCovered] { covered = isCovered; });
 }
 
 bool HasFocus() {

@@ -15,6 +15,10 @@ void Post(Action<> work);
 /// Losing the focus is going to the background: components hear of focus and pause, and frames stand still.
 void SetFocus(bool focused);
 bool HasFocus();
+/// Something of the device's in front of the game, such as a full-screen advert: components hear that the game has
+/// gone to the background and sound pauses, as when the window loses the focus, but frames go on, so that what covers
+/// the game can run.
+void SetCovered(bool covered);
 
 /// Asks the host to end the program after this frame.
 void RequestQuit();

@@ -87,5 +87,31 @@ TEST_F(AdNetworkTest, AnswersEachOutcomeOnALaterFrameInItsOrder) {
     EXPECT_THAT(heard, testing::ElementsAre("onAdDisplayed banner")) << "a banner that is up is not shown again";
 }
 
+class FocusSpy : public Component {
+public:
+    std::vector<bool> heard;
+
+private:
+    void OnFocus(bool focused) override { heard.push_back(focused); }
+};
+PEMMLE_COMPONENT(FocusSpy);
+
+TEST_F(AdNetworkTest, TheGameIsBackOnceTheCardIsGoneHoweverItWent) {
+    Start();
+    auto& spy = SceneObject::Create("spy").Add<FocusSpy>();
+    AdNetwork::Show(AdKind::interstitial);
+    Loop::SetFocus(false);
+    Loop::SetFocus(true);
+    Pass(1);
+    EXPECT_THAT(spy.heard, testing::ElementsAre(false)) << "the window's focus was heard through the card";
+
+    // Not closed, but taken away, as a restart of the scenes or the end of the game would.
+    Ref<SceneObject> card = Scenes::Find("CloseAdvert");
+    ASSERT_TRUE(card);
+    while (card->Parent()) card = card->Parent();
+    DestroyNow(*card);
+    EXPECT_THAT(spy.heard, testing::ElementsAre(false, true));
+}
+
 }  // namespace
 }  // namespace pemmle

@@ -166,6 +166,22 @@ TEST(Adverts, TheTileGameWaitsBehindAnInterstitialThatOneTapCloses) {
     game.WaitForPage("UITileGameSuccess");
 }
 
+TEST(Adverts, LeavingTheWindowBehindAnAdvertIsOneTripToTheBackground) {
+    auto game = InLevel(Player(kFirstInterstitialLevel + 1));
+    game.WinLevel();
+    game.Tap("ClaimButton");
+    game.WaitForButton("CloseAdvert");
+    game.ClearLog();
+    game.SetFocus(false);
+    game.Wait(1);
+    game.SetFocus(true);
+    game.Wait(1);
+    EXPECT_THAT(game.Events("Backtogame"), testing::IsEmpty()) << "the game came back while the advert was up";
+    game.Tap("CloseAdvert");
+    game.WaitForLevel();
+    EXPECT_EQ(game.Events("Backtogame").size(), 1);
+}
+
 TEST(Adverts, TheBannerShowsOnlyInLevelsAndNothingShowsAfterAdRemoval) {
     auto game = InLevel(Player(61));
     EXPECT_TRUE(game.HasText(kBanner));

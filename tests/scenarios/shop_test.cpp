@@ -281,5 +281,41 @@ TEST(Shop, TheRemoveAdsWindowNamesItsCoins) {
                      "for a reward."));
 }
 
+TEST(Shop, TheSettingPicksTheLayoutThatSellsTheCurrentOfferAlone) {
+    struct Case {
+        const char* layout;
+        bool older;
+    };
+    for (auto [layout, older] : {Case{nullptr, false}, Case{"EStoreDialog", false}, Case{"EStoreDialogAToD", true},
+                                 Case{"NoSuchShop", false}}) {
+        SCOPED_TRACE(layout ? layout : "the default");
+        auto setup = Shopper();
+        if (layout) setup = setup.WithSetting("shop.layout", layout);
+        auto game = Launch(setup);
+        game.WaitForText("Sale");
+        OpenShop(game);
+        EXPECT_EQ(game.HasText("LIMITED  TIME:      47:59"), older);
+        EXPECT_EQ(game.HasButton("pemmle.offer1/Buy"), older);
+        EXPECT_EQ(game.HasButton("Offer1/Buy"), !older);
+        EXPECT_EQ(game.HasText("Limited offers"), !older);
+        // Both report the opening, but the data SDK, whose event names the visit's test group, hears only of the newer.
+        auto opened = game.Events("shop_popup");
+        EXPECT_EQ(std::ranges::count_if(opened, [](const json& params) { return params.contains("ABtest"); }), !older);
+        EXPECT_EQ(std::ranges::count_if(opened, [](const json& params) { return params.contains("source"); }), 1);
+        if (!older) continue;
+
+        // The one offer is the current one, and it is sold as an offer of the shop.
+        EXPECT_FALSE(game.HasButton("pemmle.offer2/Buy"));
+        Buy(game, "pemmle.offer1/Buy");
+        game.WaitForWindow(kSuccess);
+        EXPECT_EQ(game.Coins(), kStartCoins + 700);
+        EXPECT_EQ(Stored(game, "PurchasedItem"), (json{{"pemmle.offer1", 1}}));
+        game.Tap("OK");
+        OpenShop(game);
+        EXPECT_FALSE(game.HasButton("pemmle.offer1/Buy"));
+        EXPECT_TRUE(game.HasButton("pemmle.offer2/Buy")) << "the next offer of the list is the current one";
+    }
+}
+
 }  // namespace
 }  // namespace pemmle

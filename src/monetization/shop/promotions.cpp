@@ -108,6 +108,74 @@ private:
     std::shared_ptr<RepGiftData> m_giftData;
 };
 
+/// The current offer, in the older shop, with its time left. It asks for a new list when it goes after the offer has
+/// run out.
+class PromotionItemAToD : public ShopBaseItem {
+public:
+    void Describe(Fields& fields) override {
+        ShopBaseItem::Describe(fields);
+        fields("TextPercentMore", TextPercentMore);
+        fields("TextClock", TextClock);
+        fields("IsShop", IsShop);
+    }
+
+protected:
+    void OnDisable() override {
+        TimersManager::ClearTimer({this, &PromotionItemAToD::UpdateClock});
+        const RepGiftData* offer = DataManager::GiftData.get();
+        if (offer && offer->Time <= 0) CommandBinder::DispatchBinding(GameEvent::ReqestGift);
+        ShopBaseItem::OnDisable();
+    }
+
+    void Initialize() override {
+        ShopBaseItem::Initialize();
+        if (TextPercentMore) ShowPercentMore(*TextPercentMore, *IapItem);
+        if (!TextClock) return;
+        UpdateClock();
+        TimersManager::SetLoopableTimer(1, {this, &PromotionItemAToD::UpdateClock});
+    }
+
+    void BuyProduct() override {
+        const RepGiftData* offer = DataManager::GiftData.get();
+        if (!offer) return;
+        IapItem->RemainTime = offer->Time;
+        IapItem->GiftId = offer->GiftId;
+        ShopBaseItem::BuyProduct();
+    }
+
+    void ReportData() override {
+        const RepGiftData* offer = DataManager::GiftData.get();
+        OfferReport report = PlainReport();
+        report.campaign = offer->Belong;
+        report.storeId = offer->StoreId;
+        report.offerId = std::to_string(offer->GiftId);
+        report.remainTime = std::to_string(offer->Time);
+        if (!IsShop) return ReportDataManager::PromotionShopItemButtonClick(report);
+        ReportDataManager::ShopItemButtonClick(report);
+        ReportDataManager::ShopSaleItemButtonClick(report);
+    }
+
+    const char* Source() const override { return IsShop ? PayType::ShopLimitsaleType : PayType::DialoglimitsaleType; }
+
+    bool IsShop = false;
+
+private:
+    void UpdateClock() {
+        const RepGiftData* offer = DataManager::GiftData.get();
+        if (!offer) return;
+        TextClock->SetText(fmt::format("LIMITED  TIME:      {}", HoursClock(std::chrono::seconds(offer->Time))));
+    }
+
+    Ref<Text> TextPercentMore;  ///< optional
+    Ref<Text> TextClock;        ///< optional
+};
+
+/// The novice pack, in the older shop, with the time left of the current offer.
+class PromotionNoviceItemAToD : public PromotionItemAToD {
+protected:
+    const char* Source() const override { return IsShop ? PayType::ShopgreenhandType : PayType::DialogGreenhandType; }
+};
+
 /// A gift pack: always in the shop, until it is bought.
 class PromotionNormalItem : public ShopBaseItem {
 public:
@@ -227,6 +295,8 @@ protected:
 }  // namespace
 
 PEMMLE_COMPONENT(PromotionItem);
+PEMMLE_COMPONENT(PromotionItemAToD);
+PEMMLE_COMPONENT(PromotionNoviceItemAToD);
 PEMMLE_COMPONENT(PromotionNormalItem);
 PEMMLE_COMPONENT(PromotionNoviceItem);
 PEMMLE_COMPONENT(PromotionDialog);

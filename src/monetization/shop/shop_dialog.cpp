@@ -5,6 +5,9 @@
 #include "data/assets/res_mgr.h"
 #include "data/models/data_manager.h"
 #include "data/models/player_data.h"
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/core/settings.h"
 #include "framework/events/global_events.h"
 #include "framework/runtime/timers_manager.h"
 #include "monetization/ads/ad_manager.h"
@@ -28,6 +31,21 @@ constexpr char kNoAdsCard[] = "NewShopNoAdsItem.prefab";
 constexpr char kGiftPackCard[] = "NormalPromotionBuyItem.prefab";
 constexpr char kCoinPackCard[] = "Deals_Item.prefab";
 
+// The older shop's.
+constexpr char kOldSaleCard[] = "OldShop400_Limited_Time_Item.prefab";
+constexpr char kOldNoviceCard[] = "Shop500_Limited_Time_Item.prefab";
+constexpr char kOldNoAdsCard[] = "ShopNoAdsItem.prefab";
+constexpr char kOldGiftPackCard[] = "OldShop_Super_Started_Item.prefab";
+constexpr char kOldCoinPackCard[] = "OldDeals_Item.prefab";
+
+constexpr char kLayoutSetting[] = "shop.layout";
+constexpr char kDefaultLayout[] = "EStoreDialog";
+
+Asset<Layout> LoadCard(const char* address) {
+    // The cards are small, so they load at once and the list never jumps about.
+    return ResMgr::LoadAssetSync<Layout>(address);
+}
+
 Products NoviceProductForSale() {
     auto* product = IapData::GetNoviceProductData();
     return product && !DataManager::ShopData().IsItemPurchased(product->ProductID) ? Products{product} : Products{};
@@ -38,9 +56,24 @@ Products AdRemovalForSale() {
     return product && !DataManager::PlayerData().IsRemoveAd() ? Products{product} : Products{};
 }
 
+/// The older shop's offer card: the current offer when it is a sale with a product, or the novice pack.
+std::pair<const char*, Products> CurrentOfferForSale() {
+    const RepGiftData* offer = DataManager::GiftData.get();
+    if (!offer) return {};
+    if (offer->Type == static_cast<int>(IapType::SaleGift) && offer->Config) {
+        auto* product = IapData::GetProductDataById(offer->Config->Id);
+        if (product) return {kOldSaleCard, {product}};
+    }
+    if (offer->Type == static_cast<int>(IapType::NoviceGift)) {
+        if (auto* product = IapData::GetNoviceProductData()) return {kOldNoviceCard, {product}};
+    }
+    return {};
+}
+
 }  // namespace
 
 PEMMLE_COMPONENT(ShopDialog);
+PEMMLE_COMPONENT(ShopDialogAToD);
 
 // ---- ShopBaseDialog
 
@@ -92,7 +125,15 @@ void ShopBaseDialog::OnPurchaseEnded() {
 void ShopDialog::Open(OpenSource source) {
     if (UIManager::GetUI(ShopPrefab())) return;
     Source = source;
-    UIManager::OpenUIAsync(ShopPrefab());
+    UIManager::OpenUIAsync(ShopPrefab(), {.layout = LayoutAddress()});
+}
+
+std::string ShopDialog::LayoutAddress() {
+    std::string address = Settings::GetString(kLayoutSetting, kDefaultLayout);
+    if (Assets::Exists<Layout>(address)) return address;
+    // Rather the usual shop than none.
+    Log::Error("The setting {} names no layout: {}", kLayoutSetting, address);
+    return kDefaultLayout;
 }
 
 void ShopDialog::Describe(Fields& fields) {
@@ -111,17 +152,15 @@ void ShopDialog::OnOpen() {
     ReportDataManager::ShopDialogOpenSuccess();
     bool isShortOfCoins = Source != OpenSource::Map && Source != OpenSource::Setting;
     if (isShortOfCoins) ReportDataManager::FirstNoCoin();
-    CustomBVDSdk::ShopPopup();
+    if (ReportsToDataSdk()) CustomBVDSdk::ShopPopup();
 }
 
 void ShopDialog::Build() {
-    // The cards are small, so they load at once and the list never jumps about.
-    auto load = [](const char* address) { return ResMgr::LoadAssetSync<Layout>(address); };
-    if (ReqGiftCommand::CheckIfHasValidSaleGift()) ShowSaleItem(load(kOffersCard));
-    AddCards(load(kNoviceCard), *ContentTrans, NoviceProductForSale());
-    AddCards(load(kNoAdsCard), *ContentTrans, AdRemovalForSale());
-    AddCards(load(kGiftPackCard), *NormalGiftParentTrans, IapData::GetProductsByType(IapType::NormalGift, false));
-    AddCards(load(kCoinPackCard), *NormalParentTrans, IapData::GetNormalProducts());
+    if (ReqGiftCommand::CheckIfHasValidSaleGift()) ShowSaleItem(LoadCard(kOffersCard));
+    AddCards(LoadCard(kNoviceCard), *ContentTrans, NoviceProductForSale());
+    AddCards(LoadCard(kNoAdsCard), *ContentTrans, AdRemovalForSale());
+    AddCards(LoadCard(kGiftPackCard), *NormalGiftParentTrans, IapData::GetProductsByType(IapType::NormalGift, false));
+    AddCards(LoadCard(kCoinPackCard), *NormalParentTrans, IapData::GetNormalProducts());
 
     ContentTrans->SetActive(ContentTrans->ChildCount() > 0);
     NormalGiftParentTrans->Parent()->SetActive(NormalGiftParentTrans->ChildCount() > 0);
@@ -165,7 +204,23 @@ void ShopDialog::CloseButtonClick() {
 void ShopDialog::OnClose() {
     DataManager::PlayerData().OpenShopTimes += 1;
     ShopBaseDialog::OnClose();
-    CustomBVDSdk::ShopClose(isBuySucc);
+    if (ReportsToDataSdk()) CustomBVDSdk::ShopClose(isBuySucc);
+}
+
+// ---- ShopDialogAToD
+
+void ShopDialogAToD::Describe(Fields& fields) {
+    ShopDialog::Describe(fields);
+    fields("ChildContentTrans", ChildContentTrans);
+}
+
+void ShopDialogAToD::Build() {
+    auto [offerCard, offer] = CurrentOfferForSale();
+    if (offerCard) AddCards(LoadCard(offerCard), *ContentTrans, offer);
+    AddCards(LoadCard(kOldNoAdsCard), *ContentTrans, AdRemovalForSale());
+    AddCards(LoadCard(kOldGiftPackCard), *ContentTrans, IapData::GetProductsByType(IapType::NormalGift, true));
+    AddCards(LoadCard(kOldCoinPackCard), *ChildContentTrans, IapData::GetNormalProducts());
+    StopLoading();
 }
 
 }  // namespace pemmle

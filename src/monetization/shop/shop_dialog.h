@@ -1,8 +1,12 @@
 // The shop, and what it shares with the promotion windows.
 //
 //     ShopDialog::Open(ShopDialog::OpenSource::NormalHint);
+//
+// The shop has two layouts, and the setting "shop.layout" names the one its window is built from: "EStoreDialog" lists
+// every offer of the server's list, "EStoreDialogAToD" only the current one, on the older cards.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "ui/windows/ui_keys.h"
@@ -50,6 +54,8 @@ public:
 
     /// Sets `Source` and opens the shop, unless it is open.
     static void Open(OpenSource source);
+    /// The address of the layout that the shop's window is built from.
+    static std::string LayoutAddress();
 
     void Describe(Fields& fields) override;
 
@@ -58,15 +64,38 @@ protected:
     void OnClose() override;
     void CloseByBackPress() override { CloseButtonClick(); }
 
-private:
-    void Build();
-    void ShowSaleItem(const Asset<Layout>& card);
+    /// Puts in the cards.
+    virtual void Build();
+    /// Whether the data SDK hears of the shop opening and closing.
+    virtual bool ReportsToDataSdk() const { return true; }
+
+    /// Adds one card of `card` under `parent` for each product, and the first `ShopBaseItem` of each sells it.
     void AddCards(const Asset<Layout>& card, SceneObject& parent, const std::vector<IapProductConfig_Data*>& products);
+
+    /// The parent of the offers and ad removal.
+    Ref<SceneObject> ContentTrans;
+
+private:
+    void ShowSaleItem(const Asset<Layout>& card);
     /// Leaves the shop, for the offer of a video when there is one.
     void CloseButtonClick();
 
-    /// The parents of the offers and ad removal, of the coin packs and of the gift packs.
-    Ref<SceneObject> ContentTrans, NormalParentTrans, NormalGiftParentTrans;
+    /// The parents of the coin packs and of the gift packs.
+    Ref<SceneObject> NormalParentTrans, NormalGiftParentTrans;
+};
+
+/// The older shop: the current offer alone, the gift packs whether bought or not, and the older cards.
+class ShopDialogAToD : public ShopDialog {
+public:
+    void Describe(Fields& fields) override;
+
+protected:
+    void Build() override;
+    bool ReportsToDataSdk() const override { return false; }
+
+private:
+    /// The parent of the coin packs.
+    Ref<SceneObject> ChildContentTrans;
 };
 
 }  // namespace pemmle

@@ -1,6 +1,5 @@
 #include "platform/ads/ad_network.h"
 
-#include "engine/audio/audio.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
@@ -11,7 +10,6 @@
 #include "engine/loop.h"
 #include "engine/net/http.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/stage.h"
 #include "engine/widgets/slider.h"
 #include "platform/reporting/event_params.h"
 
@@ -44,12 +42,9 @@ void LoadNext(AdKind kind) {
 }
 
 /// A full-screen advert is another app in front of the game: the game hears that it has gone to the background and its
-/// sound pauses, so that what it does next waits for the advert to close. The card itself goes on meanwhile. While the
-/// window has no focus, the game has heard so already and hears nothing from the card.
+/// sound pauses, so that what it does next waits for the advert to close. The card itself goes on meanwhile.
 void CoverGame(bool covered) {
-    if (!Loop::HasFocus()) return;
-    Stage::Get().NotifyFocus(!covered);
-    Audio::SetSuspended(covered);
+    Loop::SetCovered(covered);
 }
 
 /// Above every scene, and not the game's to destroy when it restarts.
@@ -82,6 +77,10 @@ public:
 
 private:
     void OnCreate() override { Object().Get<InputShield>()->onBack.Add({this, &AdCard::Close}); }
+    /// However the card goes, it covers the game no longer.
+    void OnDestroy() override {
+        if (kind) CoverGame(false);
+    }
 
     void Update() override {
         if (!progress) return;

@@ -130,9 +130,11 @@ void UIManager::OpenUIAsync(std::string_view name, OpenOptions options) {
                         Unowned([address, options] { OpenUIAsync(address, options); }));
         return;
     }
+    std::string layoutAddress = options.layout.empty() ? address : options.layout;
     if (!state.openingUI.try_emplace(address, std::move(options)).second) return;
     Block();
-    ResMgr::LoadAsync<Layout>(address, Unowned([address](Asset<Layout> layout) { OnLayoutLoaded(address, layout); }));
+    ResMgr::LoadAsync<Layout>(layoutAddress,
+                              Unowned([address](Asset<Layout> layout) { OnLayoutLoaded(address, layout); }));
 }
 
 void UIManager::OnLayoutLoaded(const std::string& name, const Asset<Layout>& layout) {

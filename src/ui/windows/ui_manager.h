@@ -25,6 +25,8 @@ struct OpenOptions {
     UICallBack onClosed{};
     /// Seconds before the request is made.
     float delay = 0;
+    /// The address of the layout to build it from, when that is not the window's name.
+    std::string layout{};
 };
 
 /// The module makes the root that holds all windows, across scenes, and forgets everything at a restart.
