@@ -4,12 +4,14 @@
 
 #include "app/application.h"
 #include "data/assets/pre_load_manager.h"
+#include "engine/core/allocator.h"
 #include "engine/core/log_output.h"
 #include "engine/host/window.h"
 #include "platform/device/device.h"
 
 int main(int argc, char** argv) {
     using namespace pemmle;
+    Allocator::SetUp();
     try {
         CLI::App parser("Pemmle: swipe letters to fill the crossword.");
         Options options;

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/core/allocator.h"
 #include "engine/core/time.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/cloner.h"
@@ -19,6 +20,11 @@ struct PendingScene {
 std::deque<PendingScene> pending;
 std::string activeName;
 
+/// The scene before is freed at the end of the frame that swaps, and the new one's pictures are drawn in the frames
+/// after; the pages left free between are handed back then.
+constexpr std::int64_t kGiveBackAfterFrames = 30;
+std::int64_t giveBackInFrame = -1;
+
 void SwapIn(const SceneLayout& layout) {
     Stage& stage = Stage::Get();
     stage.Clear(/*spareKept=*/true);
@@ -30,6 +36,7 @@ void SwapIn(const SceneLayout& layout) {
     while (holder.ChildCount() > 0) roots.push_back(&stage.Adopt(stage.Detach(holder.Child(0)), nullptr));
     stage.Detach(holder);
     stage.Refresh(roots);
+    giveBackInFrame = Time::Frame() + kGiveBackAfterFrames;
     Loaded()(layout.name);
 }
 
@@ -118,6 +125,7 @@ int ObjectCount() {
 }
 
 void Update() {
+    if (Time::Frame() == giveBackInFrame) Allocator::GiveBack();
     if (pending.empty() || pending.front().askedInFrame == Time::Frame()) return;
     PendingScene& scene = pending.front();
     if (!scene.layout) {
