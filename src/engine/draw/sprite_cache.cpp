@@ -1,12 +1,15 @@
 #include "engine/draw/sprite_cache.h"
 
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 
 namespace pemmle {
 namespace {
 
-/// For bitmaps that are not on screen, such as those of the screen before; those that are, are always kept.
-constexpr std::size_t kSpareBytes = 8 << 20;
+/// For bitmaps that are not on screen, such as those of the screen before, as many pixels as this many windows hold;
+/// those that are on screen are always kept.
+constexpr float kSpareWindows = 2;
+constexpr std::size_t kLeastSpareBytes = 1 << 20;
 constexpr float kLongestSide = 4096;
 /// Sizes that differ by less than this are rounding errors, not movement.
 constexpr float kSameSize = 0.004f;
@@ -94,10 +97,13 @@ void SpriteCache::EndFrame() {
         }
     }
     std::ranges::sort(spare, std::greater{}, &Raster::lastUsed);
+    const Vec2 window = Screen::Size();
+    const auto spareBytes =
+        std::max(kLeastSpareBytes, static_cast<std::size_t>(kSpareWindows * window.x * window.y * sizeof(Pixel)));
     std::size_t bytes = 0;
     for (Raster* raster : spare) {
         bytes += raster->bitmap->pixels.size() * sizeof(Pixel);
-        if (bytes > kSpareBytes) raster->bitmap = nullptr;
+        if (bytes > spareBytes) raster->bitmap = nullptr;
     }
     for (auto& [id, entry] : entries) std::erase_if(entry.rasters, [](const Raster& raster) { return !raster.bitmap; });
     std::erase_if(entries, [](const auto& item) { return item.second.rasters.empty(); });
