@@ -91,8 +91,8 @@ Ref<BaseGame> Board() {
 Words FoundWords() {
     Words found;
     if (!Board()) return found;
-    for (const auto& word : Board()->wordList) {
-        if (word->hasFind) found.push_back(word->answer);
+    for (const BoardWord& word : Board()->board.Words()) {
+        if (word.hasFind) found.push_back(word.answer);
     }
     auto extra = Scenes::FindOfType<ExtraWordComponent>(Include::Inactive);
     if (extra && DataManager::LevelData().gameMode != GameMode::Daily) {

@@ -26,31 +26,59 @@ std::string PointsOf(RunningGame& game, const std::string& word) {
     return points;
 }
 
-/// The sound that judges a move: "match", "repeat" or "wrong"; empty when there is none.
-std::string VerdictOn(RunningGame& game, const std::string& command) {
-    game.ClearLog();
-    game.Send(command);
-    for (const std::string& sound : game.Sounds()) {
-        for (const char* verdict : {"match", "repeat", "wrong"}) {
-            if (sound.starts_with(verdict)) return verdict;
-        }
+std::vector<std::string> FoundWords(const nlohmann::json& board) {
+    std::vector<std::string> found;
+    for (const nlohmann::json& word : board["words"]) {
+        if (word["found"]) found.push_back(word["answer"]);
     }
-    return "";
+    return found;
 }
 
-int CountOf(RunningGame& game, const std::string& text) {
-    return static_cast<int>(std::ranges::count(game.Texts(), text));
+/// The letters of the board's shown cells, in the board's order.
+std::string ShownLetters(const nlohmann::json& board) {
+    std::string letters;
+    for (const nlohmann::json& cell : board["cells"]) {
+        if (cell["shown"]) letters += cell["letter"].get<std::string>();
+    }
+    return letters;
+}
+
+template <class List>
+bool Has(const List& list, const std::string& word) {
+    return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+/// How the board took a move that swipes `word`: "match" when the word is found by it, "repeat" when the board or
+/// the extra words had it already, "wrong" when it counts as a wrong word, and "extra" when it is none of these;
+/// empty when no word reached the board.
+std::string VerdictOn(RunningGame& game, const std::string& command, const std::string& word) {
+    const nlohmann::json before = game.State()["board"];
+    game.Send(command);
+    const nlohmann::json after = game.State()["board"];
+    if (after.is_null() || after["swipes"] == before["swipes"]) return "";
+    if (!Has(FoundWords(before), word) && Has(FoundWords(after), word)) return "match";
+    if (after["wrong"].get<int>() > before["wrong"].get<int>()) return "wrong";
+    if (FoundWords(after) != FoundWords(before)) return "another word";
+    return Has(FoundWords(before), word) || Has(before["extra"], word) ? "repeat" : "extra";
+}
+
+std::string VerdictOn(RunningGame& game, const std::string& word) {
+    return VerdictOn(game, "swipe " + word, word);
 }
 
 TEST(Board, JudgesSwipes) {
     auto game = Playing(AtLevel(7));
-    EXPECT_EQ(VerdictOn(game, "swipe LDG"), "wrong");
-    EXPECT_EQ(VerdictOn(game, "swipe L"), "wrong");
-    EXPECT_EQ(VerdictOn(game, "swipe DOG"), "match");
-    EXPECT_EQ(VerdictOn(game, "swipe DOG"), "repeat");
-    EXPECT_EQ(VerdictOn(game, "drag" + PointsOf(game, "LODOG")), "match") << "sliding back drops the D";
-    game.Wait(2);
-    EXPECT_EQ(CountOf(game, "G"), 3) << "on the pan, in DOG and in LOG";
+    EXPECT_EQ(VerdictOn(game, "LDG"), "wrong");
+    EXPECT_EQ(VerdictOn(game, "L"), "") << "a single letter looks wrong, but the board is not asked";
+    EXPECT_EQ(VerdictOn(game, "DOG"), "match");
+    EXPECT_EQ(VerdictOn(game, "DOG"), "repeat");
+    EXPECT_EQ(game.State()["board"]["wrong"], 0) << "a found word ends a run of wrong ones, and a repeat starts none";
+    EXPECT_EQ(VerdictOn(game, "GOD"), "extra");
+    EXPECT_EQ(VerdictOn(game, "drag" + PointsOf(game, "LODOG"), "LOG"), "match") << "sliding back drops the D";
+    const nlohmann::json board = game.State()["board"];
+    EXPECT_THAT(FoundWords(board), testing::ElementsAre("DOG", "LOG"));
+    EXPECT_EQ(ShownLetters(board), "DOGLOG");
+    EXPECT_THAT(board["record"], testing::ElementsAre("111", "111", "100", "1000"));
 }
 
 TEST(Board, ASwipeWithinOneFrameMissesNoLetter) {
@@ -60,7 +88,8 @@ TEST(Board, ASwipeWithinOneFrameMissesNoLetter) {
         game.Send("hold" + PointsOf(game, "STARU"));
         game.Send("hold" + PointsOf(game, "R"));
         game.Send("hold" + PointsOf(game, "E"));
-        EXPECT_EQ(VerdictOn(game, "release"), round == 0 ? "match" : "repeat") << "after " << round << " shuffles";
+        EXPECT_EQ(VerdictOn(game, "release", "STARE"), round == 0 ? "match" : "repeat")
+            << "after " << round << " shuffles";
         std::string before = PointsOf(game, "STARUE");
         game.Tap("Shuffle");
         game.Wait(1);
@@ -82,7 +111,7 @@ TEST(Board, AFastDragTakesTheLetterThatItJumpsAcross) {
     game.Send("hold" + PointsOf(game, "L"));
     game.Send(fmt::format("hold {} {}", overX + kPast * (overX - fromX), overY + kPast * (overY - fromY)));
     game.Send("hold" + PointsOf(game, "G"));
-    EXPECT_EQ(VerdictOn(game, "release"), "match");
+    EXPECT_EQ(VerdictOn(game, "release", "LOG"), "match");
 }
 
 TEST(Board, AnInterruptedSwipeLeavesNoLetters) {
@@ -100,7 +129,7 @@ TEST(Board, AnInterruptedSwipeLeavesNoLetters) {
         game.Send("release");
         for (const std::string& command : each.after) game.Send(command);
         game.Wait(1);
-        EXPECT_EQ(VerdictOn(game, "swipe LOG"), "match");
+        EXPECT_EQ(VerdictOn(game, "LOG"), "match");
     }
 }
 
@@ -131,11 +160,14 @@ TEST(Board, NewlyShownCellsTurnOverAndComeToRestWithTheirLetters) {
         game.Wait(1);
         EXPECT_EQ(cubes(), 0);
     }
+    // Every cell that the board shows is in the layer of shown cells, with its letter drawn.
     auto lettersOnBoard = [&] {
         auto isLetter = [](const std::string& text) { return text.size() == 1 && std::isupper(text[0]); };
         return std::ranges::count_if(game.Texts(), isLetter) - std::ssize(game.State()["letters"]);
     };
-    EXPECT_EQ(lettersOnBoard(), ActiveBelow(game, "ShownCells", "Cell"));
+    auto shownCells = [&] { return std::ssize(ShownLetters(game.State()["board"])); };
+    EXPECT_EQ(shownCells(), ActiveBelow(game, "ShownCells", "Cell"));
+    EXPECT_EQ(lettersOnBoard(), shownCells());
 
     game.Tap("NormalHint");
     game.Wait(0.3);
@@ -145,7 +177,8 @@ TEST(Board, NewlyShownCellsTurnOverAndComeToRestWithTheirLetters) {
     game.Wait(1);
     EXPECT_EQ(cubes(), 0);
     EXPECT_EQ(ActiveBelow(game, "FlyMid", "toGO"), 0);
-    EXPECT_EQ(lettersOnBoard(), ActiveBelow(game, "ShownCells", "Cell"));
+    EXPECT_EQ(shownCells(), ActiveBelow(game, "ShownCells", "Cell"));
+    EXPECT_EQ(lettersOnBoard(), shownCells());
 }
 
 // The toast is used again and again; each time it comes down in sight and goes back up out of it.
@@ -170,8 +203,10 @@ TEST(Board, AFoundWordOutlastsAKill) {
     game.Kill();
     game.Relaunch();
     game.EnterLevel();
-    EXPECT_EQ(CountOf(game, "D"), 2);
-    EXPECT_EQ(VerdictOn(game, "swipe DOG"), "repeat");
+    const nlohmann::json board = game.State()["board"];
+    EXPECT_THAT(FoundWords(board), testing::ElementsAre("DOG"));
+    EXPECT_EQ(ShownLetters(board), "DOG");
+    EXPECT_EQ(VerdictOn(game, "DOG"), "repeat");
 }
 
 TEST(Board, WinningAReplayKeepsTheNewestLevelsWords) {
@@ -191,8 +226,8 @@ TEST(Board, WinningAReplayKeepsTheNewestLevelsWords) {
     game.WinLevel();
     game.GoOn();
 
-    EXPECT_EQ(VerdictOn(game, "swipe DOG"), "repeat");
-    EXPECT_EQ(VerdictOn(game, "swipe GOD"), "repeat");
+    EXPECT_EQ(VerdictOn(game, "DOG"), "repeat");
+    EXPECT_EQ(VerdictOn(game, "GOD"), "repeat");
 }
 
 TEST(Board, LevelAfterLevelAddsNoListeners) {
@@ -220,14 +255,14 @@ TEST(Board, ACoinWordPaysOnceAlsoAfterARelaunch) {
 TEST(Board, AWinLeadsToACleanNextLevel) {
     auto game = Playing(AtLevel(6));
     game.Solve();
-    EXPECT_EQ(VerdictOn(game, "swipe BAR"), "");
+    EXPECT_EQ(VerdictOn(game, "BAR"), "");
     game.WaitForButton("ClaimButton");
     EXPECT_FALSE(game.Prefs().contains("level_progress"));  // forgotten as the next level is unlocked
     game.GoOn();
     EXPECT_THAT(game.Texts(), Contains("Level 7"));
     EXPECT_THAT(game.Texts(), Not(Contains("B")));
     EXPECT_EQ(game.Prefs()["unlocked_level"], 6);
-    EXPECT_EQ(VerdictOn(game, "swipe GOLD"), "match");
+    EXPECT_EQ(VerdictOn(game, "GOLD"), "match");
 }
 
 // Until the next level is unlocked, the saved board is the full one: after a kill in the win, the next start ends
@@ -239,12 +274,14 @@ TEST(Board, AKillDuringTheWinKeepsTheFoundWords) {
     game.Kill();
     game.Relaunch();
     game.EnterLevel();
-    const nlohmann::json state = game.State();
-    int hidden = 0;
-    for (const auto& button : state["buttons"]) {
-        hidden += button["path"].get<std::string>().ends_with("HiddenCells/Cell");
-    }
-    EXPECT_EQ(hidden, 1);
+    const nlohmann::json board = game.State()["board"];
+    const std::size_t words = board["words"].size();
+    EXPECT_EQ(FoundWords(board).size(), words - 1);
+    EXPECT_FALSE(board["words"].back()["found"]);
+    const std::string last = board["record"].back();
+    EXPECT_EQ(last, "0" + std::string(last.size() - 1, '1')) << "only its first cell is hidden";
+    EXPECT_EQ(ShownLetters(board).size(), board["cells"].size() - 1);
+    EXPECT_EQ(ActiveBelow(game, "HiddenCells", "Cell"), 1);
     game.Solve();
     game.Wait(0.8);
     EXPECT_EQ(ActiveBelow(game, "ShownCells", "Cell_W", true), 1) << "the cell left open turns over as a new one does";

@@ -201,7 +201,7 @@ TEST(Flow, AFirstRunOpensLevel1AndTakesASwipeWithinThreeAndAHalfSeconds) {
     EXPECT_THAT(game.Texts(), testing::Contains("Level 1"));
     EXPECT_TRUE(game.HasText("spell CAT"));
     game.Swipe("CAT");  // ten frames: let go at 3.43 s
-    EXPECT_THAT(game.Sounds(), testing::Contains("match"));
+    EXPECT_THAT(game.FoundWords(), testing::Contains("CAT"));
 }
 
 TEST(Flow, SlowAHundredLevelsInARow) {

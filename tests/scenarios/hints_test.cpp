@@ -15,9 +15,13 @@ RunningGame Play(LaunchSetup setup) {
     return game;
 }
 
+/// The board's shown cells, once their letters are drawn.
 int LettersOnBoard(RunningGame& game) {
     auto isLetter = [](const std::string& text) { return text.size() == 1 && std::isupper(text[0]); };
-    return static_cast<int>(std::ranges::count_if(game.Texts(), isLetter) - std::ssize(game.State()["letters"]));
+    const int drawn =
+        static_cast<int>(std::ranges::count_if(game.Texts(), isLetter) - std::ssize(game.State()["letters"]));
+    EXPECT_EQ(drawn, game.ShownCells()) << "a letter that the board shows is drawn on its cell";
+    return game.ShownCells();
 }
 
 TEST(Hints, TheOtherTwoJoinAtLevel4AndTheShuffleStaysWhereItWas) {
@@ -84,7 +88,7 @@ TEST(Hints, GivingUpTheSpecificHintCostsNothingAndShowsOnlyItsCount) {
         EXPECT_THAT(game.Texts(), testing::AllOf(Contains("7"), Not(Contains("50"))));
     }
     game.Swipe("MET");
-    EXPECT_THAT(game.Sounds(), Contains("match"));
+    EXPECT_THAT(game.FoundWords(), Contains("MET"));
 }
 
 TEST(Hints, ALockedMultiHintOnlyExplainsItself) {
@@ -103,9 +107,10 @@ TEST(Hints, AWinningMultiHintLeavesTheLevelClosed) {
     game.Swipe("MATE");
     game.Tap("MultiHint");
     game.Wait(2);
-    game.ClearLog();
+    const nlohmann::json board = game.Board();
+    EXPECT_TRUE(board["finished"]);
     game.Try("swipe TEAM");
-    EXPECT_THAT(game.Sounds(), Not(Contains("repeat")));
+    EXPECT_EQ(game.Board()["swipes"], board["swipes"]) << "the pan is closed";
     game.WaitForButton("ClaimButton");
 }
 

@@ -6,7 +6,6 @@
 namespace pemmle {
 namespace {
 
-using testing::Contains;
 
 /// In a level whose tutorial, stored under `flag`, has yet to be seen.
 RunningGame LaunchIntoTutorial(int level, const std::string& flag, const std::string& firstText) {
@@ -18,10 +17,19 @@ RunningGame LaunchIntoTutorial(int level, const std::string& flag, const std::st
     return game;
 }
 
+/// Whether swiping a board word finds it.
 bool TakesSwipe(RunningGame& game, const std::string& answer) {
-    game.ClearLog();
+    auto isFound = [&] { return std::ranges::count(game.FoundWords(), answer) > 0; };
+    if (isFound()) return false;
     game.Swipe(answer);
-    return std::ranges::count(game.Sounds(), "match") > 0;
+    return isFound();
+}
+
+/// Whether the swipe reached the board at all.
+bool ReachesTheBoard(RunningGame& game, const std::string& answer) {
+    const nlohmann::json before = game.Board()["swipes"];
+    game.Try("swipe " + answer);
+    return game.Board()["swipes"] != before;
 }
 
 void ExpectNoReturn(RunningGame& game, const std::string& text) {
@@ -45,9 +53,7 @@ TEST(Tutorials, Level1TracesEachWordAndComesBackAfterAMiss) {
     EXPECT_FALSE(game.HasText("spell"));
 
     game.Wait(0.5);
-    game.ClearLog();
-    game.Try("swipe CAT");
-    EXPECT_THAT(game.Sounds(), testing::Not(Contains("repeat"))) << "the guide's end let swiping resume";
+    EXPECT_FALSE(ReachesTheBoard(game, "CAT")) << "the guide's end let swiping resume";
 
     game.WaitForButton("ClaimButton");
     game.GoOn();
@@ -65,8 +71,7 @@ TEST(Tutorials, BoardsThatOnlyExplainHoldSwipingUntilGotIt) {
                              Case{42, "NoviceGuidance_BonusDisableLength", "3 letters or fewer", "SHOUT"}}) {
         SCOPED_TRACE(each.level);
         auto game = LaunchIntoTutorial(each.level, each.flag, each.text);
-        game.Try(std::string("swipe ") + each.answer);
-        EXPECT_THAT(game.Sounds(), testing::Not(Contains("match")));
+        EXPECT_FALSE(ReachesTheBoard(game, each.answer));
         EXPECT_FALSE(game.HasButton("NormalHint"));
 
         game.Tap("Got it");
@@ -81,9 +86,7 @@ TEST(Tutorials, BoardsThatOnlyExplainHoldSwipingUntilGotIt) {
 
 TEST(Tutorials, TheFirstCoinWordIsShownOnceAndPays) {
     auto game = LaunchIntoTutorial(17, "noviceguidance_challengeword", "they are yours");
-    game.ClearLog();
-    game.Try("swipe NOW");
-    EXPECT_THAT(game.Sounds(), testing::Not(Contains("match"))) << "the coin word's cells are lit, not the pan";
+    EXPECT_FALSE(ReachesTheBoard(game, "NOW")) << "the coin word's cells are lit, not the pan";
 
     game.Tap("Got it");
     game.WaitForButton("NormalHint");

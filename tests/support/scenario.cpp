@@ -232,6 +232,19 @@ bool RunningGame::HasText(const std::string& part) {
     return std::ranges::any_of(Texts(), [&](const std::string& text) { return text.find(part) != std::string::npos; });
 }
 
+std::vector<std::string> RunningGame::FoundWords() {
+    std::vector<std::string> found;
+    for (const json& word : Board().value("words", json::array())) {
+        if (word["found"]) found.push_back(word["answer"]);
+    }
+    return found;
+}
+
+int RunningGame::ShownCells() {
+    const json cells = Board().value("cells", json::array());
+    return static_cast<int>(std::ranges::count_if(cells, [](const json& cell) { return cell["shown"].get<bool>(); }));
+}
+
 json RunningGame::Log() {
     if (!driver) return log;
     json news = Send("log");

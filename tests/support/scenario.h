@@ -124,6 +124,12 @@ public:
     /// Whether a visible text contains `part`.
     bool HasText(const std::string& part);
     nlohmann::json Prefs() { return Send("prefs")["prefs"]; }
+    /// What the rules know of the word level on screen: the `board` of `state`, null when there is none.
+    nlohmann::json Board() { return State()["board"]; }
+    /// The board's found words, in board order.
+    std::vector<std::string> FoundWords();
+    /// How many of the board's cells are shown.
+    int ShownCells();
     void Shot(const std::filesystem::path& file) { Send("shot " + file.string()); }
 
     /// The lists of the driver's `log`, gathered over all launches since the last `ClearLog`.

@@ -1,7 +1,10 @@
-// The word game: `swipe WORD`, the `letters` of `state`, and solving a level.
+// The word game: `swipe WORD`, the `letters` and the `board` of `state`, and solving a level.
+#include "data/models/data_manager.h"
+#include "data/models/player_data.h"
 #include "driver.h"
 #include "engine/core/strings.h"
 #include "game/word/base_game.h"
+#include "game/word/extra_word_component.h"
 #include "game/word/level_master.h"
 #include "game/word/line_drawer.h"
 #include "game/word/pan.h"
@@ -54,6 +57,30 @@ const StatePart letters("letters", [] {
         list.push_back(WithPixel({{"letter", letter->letter}}, PixelOf(letter->Object().WorldPosition())));
     }
     return list;
+});
+
+/// What the rules know of the level on screen; null when there is none.
+const StatePart board("board", [] {
+    Ref<BaseGame> game = Game();
+    if (!game) return Json();
+    const WordBoard& rules = game->board;
+    Json words = Json::array();
+    for (const BoardWord& word : rules.Words()) words.push_back({{"answer", word.answer}, {"found", word.hasFind}});
+    Json cells = Json::array();
+    for (const BoardCell& cell : rules.Cells()) {
+        cells.push_back(
+            {{"letter", std::string{cell.letter}}, {"row", cell.row}, {"col", cell.col}, {"shown", cell.isShown}});
+    }
+    const bool daily = game->gameType == GameType::Daily;
+    Json extra = Json::array();
+    if (game->ExtraWordController) extra = game->ExtraWordController->ExtraWords();
+    return Json{{"words", std::move(words)},
+                {"cells", std::move(cells)},
+                {"record", rules.Record(daily ? &BoardCell::hasFlower : &BoardCell::isCoin)},
+                {"extra", std::move(extra)},
+                {"swipes", game->Conjunction},
+                {"wrong", DataManager::PlayerData().WordWrongTimes},
+                {"finished", game->isLevelFinish}};
 });
 
 const Solver solver([] {

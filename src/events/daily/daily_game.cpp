@@ -39,10 +39,6 @@ bool IsTeachingFirstWord() {
     return DataManager::GuideData().NewDailyGuidStep() <= Const::DailyGuidStep2;
 }
 
-bool IsHidden(const Ref<Cell>& cell) {
-    return !cell->isShown;
-}
-
 class DailyGame : public BaseGame {
 public:
     using BaseGame::NewFindCellOperation;
@@ -56,15 +52,18 @@ public:
 
     void Restart() override {
         gameType = GameType::Daily;
+        flowerCell.reset();  // it sat on the last board
         BaseGame::Restart();
         levelName->SetText(FormatTime(Time::LocalNow(), "MMMM d"));
         if (wordList.empty()) return;  // the level's file is missing
 
         LoadLevelProgress();
-        const CellList& firstWord = wordList.front()->cellList;
-        firstWord.front()->MoveTo(cellShowTrans);
-        firstWord.front()->ShowColorProgress();
-        if (!flowerCell) PutButterflyOn(*firstWord.at(1));
+        // The first letter is given.
+        const std::vector<int>& firstWord = board.Words().front().cells;
+        board.Show(std::span(firstWord).first(1));
+        allCells[firstWord.front()]->MoveTo(cellShowTrans);
+        allCells[firstWord.front()]->ShowColorProgress();
+        if (!flowerCell) PutButterflyOn(firstWord.at(1));
 
         progressBar->Init(static_cast<int>(wordList.size()));
         dailyGetStar = progressBar->Stars();
@@ -89,7 +88,10 @@ public:
     void NewFindCellOperation(const CellList& cells) override {
         if (isLevelFinish) return;
         BaseGame::NewFindCellOperation(cells);
-        bool foundButterfly = std::ranges::any_of(cells, [](const auto& cell) { return cell->hasFlower; });
+        bool foundButterfly = std::ranges::any_of(cells, [this](const Ref<Cell>& cell) {
+            std::optional<int> index = IndexOf(*cell);
+            return index && board.Cells()[*index].hasFlower;
+        });
         if (foundButterfly && flowerCell) MoveNextLetter();
         SaveLevelProgress();
         CheckComplete();
@@ -112,13 +114,13 @@ private:
         const LevelProgress record = DataManager::LevelData().DailyLevelProgress();
         startedFresh = record.empty();
         if (startedFresh) return SaveLevelProgress();
-        RestoreProgress(record, [this](Cell& cell) {
+        RestoreProgress(record, [this](int cell) {
             if (!flowerCell) PutButterflyOn(cell);
         });
     }
 
     void SaveLevelProgress() override {
-        if (!isLevelFinish) DataManager::LevelData().SetDailyLevelProgress(RecordProgress(&Cell::hasFlower));
+        if (!isLevelFinish) DataManager::LevelData().SetDailyLevelProgress(board.Record(&BoardCell::hasFlower));
     }
 
     void ClearLevelProgress() override { UPlayerPrefs::DeleteKey(PrefKeys::Daily_Level_Progress); }
@@ -131,28 +133,33 @@ private:
 
     // ---- The butterfly
 
-    void PutButterflyOn(Cell& cell) {
-        if (!sceneFlower) sceneFlower = Instantiate<Flower>(butterfly, cell.Object());
-        sceneFlower->SitOn(cell.Object());
+    void PutButterflyOn(int cell) {
+        SceneObject& place = allCells.at(cell)->Object();
+        if (!sceneFlower) sceneFlower = Instantiate<Flower>(butterfly, place);
+        sceneFlower->SitOn(place);
         flowerCell = cell;
-        cell.hasFlower = true;
+        board.SetFlower(cell, true);
     }
 
     void RemoveButterfly() {
-        if (flowerCell) flowerCell->hasFlower = false;
-        flowerCell = nullptr;
+        if (flowerCell) board.SetFlower(*flowerCell, false);
+        flowerCell.reset();
         if (sceneFlower) Destroy(sceneFlower->Object());
+    }
+
+    /// The first hidden cell from `from` on, in the board's order of cells.
+    std::optional<int> NextHiddenCell(int from) const {
+        for (int cell = from; cell < std::ssize(board.Cells()); ++cell) {
+            if (!board.Cells()[cell].isShown) return cell;
+        }
+        return std::nullopt;
     }
 
     /// Its cell was revealed. That catches it when a word is complete; after a mere hint it flutters on.
     void MoveNextLetter() {
-        flowerCell->hasFlower = false;
-        bool isCaught = std::ranges::any_of(wordList, [this](const auto& word) {
-            return word->hasFind && std::ranges::count(word->cellList, flowerCell) > 0;
-        });
-        if (isCaught) return ButterflyBeCatched();
-        auto next = std::find_if(std::ranges::find(allCells, flowerCell), allCells.end(), IsHidden);
-        if (next != allCells.end()) PutButterflyOn(**next);
+        board.SetFlower(*flowerCell, false);
+        if (!board.FoundWordsThrough(*flowerCell).empty()) return ButterflyBeCatched();
+        if (std::optional<int> next = NextHiddenCell(*flowerCell)) PutButterflyOn(*next);
     }
 
     void ButterflyBeCatched() {
@@ -161,16 +168,17 @@ private:
         TallyCoins(RewardLocation::daily_game_catch, kCatchWorth);
 
         Flower& caught = Instantiate<Flower>(butterfly, LevelMaster::instance->HighestUIGroup);
-        caught.Object().SetSize(flowerCell->Object().Size());
-        caught.Object().SetWorldPosition(flowerCell->Object().WorldPosition());
+        const SceneObject& place = allCells[*flowerCell]->Object();
+        caught.Object().SetSize(place.Size());
+        caught.Object().SetWorldPosition(place.WorldPosition());
         caught.StartRoutine(caught.MoveBeCatched(progressBar));
         GoNextWord();
     }
 
     void GoNextWord() {
-        auto next = std::ranges::find_if(allCells, IsHidden);
-        if (next == allCells.end()) return RemoveButterfly();
-        PutButterflyOn(**next);
+        std::optional<int> next = NextHiddenCell(0);
+        if (!next) return RemoveButterfly();
+        PutButterflyOn(*next);
         sceneFlower->Object().SetScale(0);
         Tween::Scale(sceneFlower, 1, kReturnTime).Delay(kReturnWait);
     }
@@ -228,8 +236,8 @@ private:
     float winDialogDelay = 1.5f;  ///< from the win panel's entrance until the level's panels leave
 
     Ref<Flower> sceneFlower;
-    Ref<Cell> flowerCell;
-    int RightButNotFlower = 0;  ///< finds in a row that missed the butterfly
+    std::optional<int> flowerCell;  ///< on the board
+    int RightButNotFlower = 0;      ///< finds in a row that missed the butterfly
 };
 PEMMLE_COMPONENT(DailyGame);
 

@@ -1,4 +1,5 @@
-// The board's layout, its judging and its progress. Reports are in base_game_reports.cpp, the bees in bee_help.cpp.
+// The board on screen: laying it out, and acting out what the rules decide of swipes, reveals and progress. Reports
+// are in base_game_reports.cpp, the bees in bee_help.cpp.
 #include "game/word/base_game.h"
 
 #include "data/models/data_manager.h"
@@ -108,6 +109,7 @@ void BaseGame::ResetWordRegion() {
     }
     for (const auto& word : std::exchange(wordList, {})) word->cellList.clear();
     newFindWordList.clear();
+    board = {};
 }
 
 void BaseGame::DeleteUnUsedCell() {
@@ -117,34 +119,47 @@ void BaseGame::DeleteUnUsedCell() {
 }
 
 void BaseGame::LayOutBoard(const GameLevel& level) {
+    board = WordBoard(level.data);
     BoardGrid grid(Object().Size(), level.row, level.col);
-    for (const AnswerInfo& info : level.data) {
-        Word word{info.answer, info.isHorizontal, info.isAloneWord, false, {}};
-        for (int i = 0; i < std::ssize(info.answer); ++i) {
-            int row = info.firstLetterRow + (info.isHorizontal ? 0 : i);
-            int col = info.firstLetterCol + (info.isHorizontal ? i : 0);
-            Ref<Cell> cell = CellAt(row, col);
-            if (!cell) {
-                cell = allCells.emplace_back(ObjectPool::instance->cellPool.Allocate());
-                cell->Reset();
-                cell->letter = info.answer[i];
-                cell->cellIndex = i;
-                cell->lineIndex = static_cast<int>(wordList.size());
-                cell->row = row;
-                cell->col = col;
-                cell->Place(cellNotShowTrans, grid.PositionOf(row, col), grid.cellSize);
-                cell->Object().SetScale(0);
-                cell->Object().SetActive(true);
-            }
-            word.cellList.push_back(cell);
-        }
-        wordList.push_back(std::make_shared<Word>(std::move(word)));
+    for (const BoardCell& place : board.Cells()) {
+        Ref<Cell> cell = allCells.emplace_back(ObjectPool::instance->cellPool.Allocate());
+        cell->Reset();
+        cell->letter = place.letter;
+        cell->cellIndex = place.cellIndex;
+        cell->lineIndex = place.lineIndex;
+        cell->row = place.row;
+        cell->col = place.col;
+        cell->Place(cellNotShowTrans, grid.PositionOf(place.row, place.col), grid.cellSize);
+        cell->Object().SetScale(0);
+        cell->Object().SetActive(true);
+    }
+    for (const BoardWord& word : board.Words()) {
+        const int index = static_cast<int>(wordList.size());
+        wordList.push_back(
+            std::make_shared<Word>(Word{word.answer, word.isHorizontal, word.isAloneWord, index, CellsOf(word.cells)}));
     }
 }
 
-Ref<Cell> BaseGame::CellAt(int row, int col) const {
-    auto found = std::ranges::find_if(allCells, [=](const auto& cell) { return cell->row == row && cell->col == col; });
-    return found == allCells.end() ? nullptr : *found;
+std::optional<int> BaseGame::IndexOf(const Cell& cell) const {
+    auto found = std::ranges::find_if(allCells, [&cell](const Ref<Cell>& each) { return each.Get() == &cell; });
+    if (found == allCells.end()) return std::nullopt;
+    return static_cast<int>(found - allCells.begin());
+}
+
+CellList BaseGame::CellsOf(std::span<const int> indices) const {
+    CellList cells;
+    for (int index : indices) cells.push_back(allCells.at(index));
+    return cells;
+}
+
+bool BaseGame::IsShown(const Cell& cell) const {
+    std::optional<int> index = IndexOf(cell);
+    return index && board.Cells()[*index].isShown;
+}
+
+std::vector<std::string> BaseGame::FoundWordsThrough(const Cell& cell) const {
+    std::optional<int> index = IndexOf(cell);
+    return index ? board.FoundWordsThrough(*index) : std::vector<std::string>{};
 }
 
 Routine BaseGame::ShowBoard() {
@@ -166,27 +181,25 @@ void BaseGame::ShowExtraWordComp() {
 // ---- Judging
 
 void BaseGame::AnswerCheckQueue(const std::string& word) {
-    if (CheckAnswer(word) || CheckExtraWordAnswer(word)) {
-        FindAWord(word);
-    } else {
-        WrongAnswerOperation();
+    auto isBonusWord = [](const std::string& each) { return DataManager::BonusData().IsExitInBonusWords(each); };
+    const Judgement judgement = board.Judge(word, isBonusWord);
+    switch (judgement.verdict) {
+        case SwipeVerdict::NewWord:
+            FillWord(*wordList[judgement.word]);
+            LevelGuides::OnWordFound();
+            break;
+        case SwipeVerdict::FoundAgain: ShakeFoundWord(*wordList[judgement.word]); break;
+        case SwipeVerdict::BonusWord: TakeExtraWord(word); break;
+        case SwipeVerdict::Wrong: return WrongAnswerOperation();
     }
+    FindAWord(word);
 }
 
-bool BaseGame::CheckAnswer(const std::string& word) {
-    auto found = std::ranges::find(wordList, word, &Word::answer);
-    if (found == wordList.end()) return false;
-    Word& match = **found;
-    if (match.hasFind) {
-        PlaySFX("repeat.wav");
-        match.ExistAnimation();
-        ExistAnswer();
-        LevelGuides::RepeatFirstWord();
-    } else {
-        FillWord(match);
-        LevelGuides::OnWordFound();
-    }
-    return true;
+void BaseGame::ShakeFoundWord(const Word& word) {
+    PlaySFX("repeat.wav");
+    word.ExistAnimation();
+    ExistAnswer();
+    LevelGuides::RepeatFirstWord();
 }
 
 void BaseGame::FillWord(const Word& word) {
@@ -197,8 +210,8 @@ void BaseGame::FillWord(const Word& word) {
     NewFindCellOperation(word.cellList);
 }
 
-bool BaseGame::CheckExtraWordAnswer(const std::string& word) {
-    if (!DataManager::BonusData().IsExitInBonusWords(word)) return false;
+/// The extra words' handler says whether it is new, found before or too short, and shows which.
+void BaseGame::TakeExtraWord(const std::string& word) {
     switch (ExtraWordController->CheckExtraWordType(word)) {
         case ExtraWordType::Valid:
             PlaySFX("match.wav");
@@ -212,7 +225,6 @@ bool BaseGame::CheckExtraWordAnswer(const std::string& word) {
             break;
         default: RightAnswer();
     }
-    return true;
 }
 
 void BaseGame::RejectWord() {
@@ -236,10 +248,12 @@ void BaseGame::NewFindCellOperation(Ref<Cell> cell) {
 void BaseGame::NewFindCellOperation(const CellList& cells) {
     newFindWordList.clear();
     if (isLevelFinish) return;
+    std::vector<int> indices;
     for (const Ref<Cell>& cell : cells) {
-        cell->SetShown();
+        if (std::optional<int> index = IndexOf(*cell)) indices.push_back(*index);
         cell->MoveTo(cellShowTrans);
     }
+    board.Show(indices);
     CheckNewFindWord();
     if (int count = static_cast<int>(newFindWordList.size()); count > 0) {
         DataManager::ScoreData().GetExtraScores(count);
@@ -250,10 +264,9 @@ void BaseGame::NewFindCellOperation(const CellList& cells) {
 
 void BaseGame::CheckNewFindWord() {
     newFindWordList.clear();
-    for (const auto& word : wordList) {
-        if (word->hasFind || !word->CheckHasFind()) continue;
-        newFindWordList.push_back(word);
-        FindAWord(word->answer);
+    for (int index : board.FindCompletedWords()) {
+        newFindWordList.push_back(wordList[index]);
+        FindAWord(wordList[index]->answer);
     }
 }
 
@@ -294,57 +307,36 @@ void BaseGame::GameComplete() {
 void BaseGame::CheerCells() const {
     constexpr float kLandingTime = 0.75f, kWaveTime = 0.4f;
     int farthest = 1;
-    for (const Ref<Cell>& cell : allCells) farthest = std::max(farthest, cell->row + cell->col);
-    for (const Ref<Cell>& cell : allCells) {
-        cell->Cheer(kLandingTime +
-                    kWaveTime * static_cast<float>(cell->row + cell->col) / static_cast<float>(farthest));
+    for (const BoardCell& cell : board.Cells()) farthest = std::max(farthest, cell.row + cell.col);
+    for (int i = 0; i < std::ssize(allCells); ++i) {
+        const BoardCell& cell = board.Cells()[i];
+        if (!cell.isShown) continue;
+        allCells[i]->Cheer(kLandingTime +
+                           kWaveTime * static_cast<float>(cell.row + cell.col) / static_cast<float>(farthest));
     }
 }
 
 // ---- Saved progress
 
-LevelProgress BaseGame::RecordProgress(bool Cell::*prize) const {
-    auto markOf = [prize](const Cell& cell) {
-        if (cell.isShown) return CellMark::kShown;
-        if (cell.*prize) return CellMark::kPrize;
-        return cell.showBeeCoin ? CellMark::kBeeCoin : CellMark::kHidden;
-    };
-    LevelProgress record;
-    for (const auto& word : wordList) {
-        std::string& marks = record.emplace_back();
-        for (const Ref<Cell>& cell : word->cellList) marks += markOf(*cell);
+void BaseGame::RestoreProgress(const LevelProgress& record, const std::function<void(int cell)>& placePrize) {
+    const RestoredBoard restored = board.Restore(record);
+    for (int index : restored.shown) {
+        allCells[index]->MoveTo(cellShowTrans);
+        allCells[index]->ShowColorProgress();
     }
-    return record;
-}
-
-void BaseGame::RestoreProgress(const LevelProgress& record, const std::function<void(Cell&)>& placePrize) {
-    for (std::size_t i = 0; i < std::min(record.size(), wordList.size()); ++i) {
-        const CellList& cells = wordList[i]->cellList;
-        for (std::size_t j = 0; j < std::min(record[i].size(), cells.size()); ++j) {
-            Cell& cell = *cells[j];
-            switch (record[i][j]) {
-                case CellMark::kShown:
-                    cell.MoveTo(cellShowTrans);
-                    cell.ShowColorProgress();
-                    break;
-                case CellMark::kPrize: placePrize(cell); break;
-                case CellMark::kBeeCoin: cell.SetBeeCoin(true); break;
-                default: break;
-            }
-        }
-    }
+    for (int index : restored.prizes) placePrize(index);
+    for (int index : restored.beeCoins) allCells[index]->SetBeeCoin(true);
     CheckNewFindWord();
 }
 
 void BaseGame::CheckGameFinishAtBegin() {
-    if (!wordList.empty() && GetUnShowedCells().empty()) SetLastCellUnFinished();
+    if (!wordList.empty() && board.AllShown()) SetLastCellUnFinished();
 }
 
 void BaseGame::SetLastCellUnFinished() {
-    Word& last = *wordList.back();
-    last.hasFind = false;
-    last.cellList.front()->SetUnFinished();
-    last.cellList.front()->MoveTo(cellNotShowTrans);
+    Cell& reopened = *allCells[board.ReopenLastWord()];
+    reopened.SetUnFinished();
+    reopened.MoveTo(cellNotShowTrans);
 }
 
 // ---- The dictionary button
@@ -366,7 +358,7 @@ void BaseGame::CheckDictionaryBtnShow() {
 
 WordList BaseGame::GetUnFinishWord() const {
     WordList left;
-    std::ranges::copy_if(wordList, std::back_inserter(left), [](const auto& word) { return !word->hasFind; });
+    for (int index : board.UnfoundWords()) left.push_back(wordList[index]);
     return left;
 }
 
@@ -375,25 +367,11 @@ std::string BaseGame::FindAnUnSolvedAnswer() const {
     return left.empty() ? "" : left.front()->answer;
 }
 
-CellList BaseGame::GetUnShowedCells() const {
-    CellList hidden = allCells;
-    std::erase_if(hidden, [](const auto& cell) { return cell->isShown; });
-    return hidden;
-}
-
 CellList BaseGame::GetHintCells(std::size_t count) const {
     CellList hidden = GetUnShowedCells();
     Random::Shuffle(hidden);
     hidden.resize(std::min(count, hidden.size()));
     return hidden;
-}
-
-int BaseGame::FoundWordsCount() const {
-    return static_cast<int>(std::ranges::count_if(wordList, &Word::hasFind));
-}
-
-int BaseGame::GetCheckoutSchedule() const {
-    return wordList.empty() ? 0 : FoundWordsCount() * 100 / static_cast<int>(wordList.size());
 }
 
 }  // namespace pemmle

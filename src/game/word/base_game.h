@@ -1,9 +1,12 @@
-// Runs one word level: lays out the board, judges swiped words, notices finished ones and closes the level.
-// The classic, daily and tournament games derive from it. One instance serves every level played in its scene.
+// Runs one word level on screen. Its `WordBoard` decides what a swipe or a hint does and keeps the record; the game
+// lays out a `Cell` for each of the board's cells and acts out what the board decided: sounds, flying letters, scores,
+// combos, tutorials and reports. The classic, daily and tournament games derive from it. One instance serves every
+// level played in its scene.
 #pragma once
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "game/word/word.h"
+#include "game/word/word_board.h"
 
 namespace pemmle {
 
@@ -25,15 +29,6 @@ class UserGuid;
 struct LevelSummary;
 
 enum class GameType { Classic, Weekend, Daily };
-
-/// A half-played board: a text for each word, with one of these marks for each of its cells.
-using LevelProgress = std::vector<std::string>;
-namespace CellMark {
-inline constexpr char kHidden = '0';
-inline constexpr char kShown = '1';
-inline constexpr char kPrize = '2';  ///< a coin, or the daily level's butterfly
-inline constexpr char kBeeCoin = '3';
-}  // namespace CellMark
 
 /// It sits on the object whose rectangle the board fills.
 class BaseGame : public Component {
@@ -59,12 +54,8 @@ public:
 
     // ---- Judging. Words come in upper case.
 
-    /// Where the pan hands a swiped word in: the board comes first, then the bonus dictionary.
+    /// Where the pan hands a swiped word in. The board judges it, and this acts the verdict out.
     virtual void AnswerCheckQueue(const std::string& word);
-    /// Whether the word is on the board. A new one fills its cells.
-    virtual bool CheckAnswer(const std::string& word);
-    /// Whether the word is in the bonus dictionary.
-    virtual bool CheckExtraWordAnswer(const std::string& word);
     virtual void WrongAnswerOperation();
     /// Cells were revealed, by a word or a hint: completes words, scores and saves. Nothing once the level is over.
     virtual void NewFindCellOperation(const CellList& cells);
@@ -83,20 +74,30 @@ public:
     /// Of the first word not yet found; empty when there is none.
     std::string FindAnUnSolvedAnswer() const;
     WordList GetUnFinishWord() const;
-    int FoundWordsCount() const;
-    CellList GetUnShowedCells() const;
+    int FoundWordsCount() const { return board.FoundCount(); }
+    CellList GetUnShowedCells() const { return CellsOf(board.HiddenCells()); }
     /// Up to `count` hidden cells, drawn at random.
     CellList GetHintCells(std::size_t count) const;
-    bool CheckIsFull() const { return FoundWordsCount() == std::ssize(wordList); }
+    bool CheckIsFull() const { return board.IsComplete(); }
     /// The share of words found, in percent; and that rounded down to tens.
-    int GetCheckoutSchedule() const;
+    int GetCheckoutSchedule() const { return board.CheckoutSchedule(); }
     int GetCompleteness() const { return GetCheckoutSchedule() / 10 * 10; }
     virtual int GetButterflySchedule() const { return -1; }
 
+    /// The board's index of a cell on it, if it is.
+    std::optional<int> IndexOf(const Cell& cell) const;
+    CellList CellsOf(std::span<const int> indices) const;
+    bool IsShown(const Cell& cell) const;
+    bool IsFound(const Word& word) const { return board.IsFound(word.index); }
+    /// The found words that run through a cell.
+    std::vector<std::string> FoundWordsThrough(const Cell& cell) const;
+
     GameType gameType = GameType::Classic;
+    /// What the rules know of the level. Every other list here is its picture on screen.
+    WordBoard board;
     WordList wordList;         ///< in board order
     WordList newFindWordList;  ///< what the last reveal completed
-    CellList allCells;
+    CellList allCells;         ///< in the order of the board's cells
     bool isLevelFinish = false;
     bool isLastLevel = false;   ///< this is the newest classic level
     bool startedFresh = false;  ///< the level keeps progress, and began without any
@@ -145,10 +146,9 @@ protected:
 
     virtual void SaveLevelProgress() {}
     virtual void ClearLevelProgress() {}
-    /// The board as it stands. `prize` is the flag that `CellMark::kPrize` stands for.
-    LevelProgress RecordProgress(bool Cell::*prize) const;
-    /// Restores as much as the record covers, and finds the words that it completes.
-    void RestoreProgress(const LevelProgress& record, const std::function<void(Cell&)>& placePrize);
+    /// Restores as much as the record covers, and finds the words that it completes. `placePrize` is given each
+    /// hidden cell that the record marks with the prize.
+    void RestoreProgress(const LevelProgress& record, const std::function<void(int cell)>& placePrize);
     /// A board that is restored complete still takes one more find.
     void CheckGameFinishAtBegin();
     virtual void SetLastCellUnFinished();
@@ -157,10 +157,11 @@ protected:
 private:
     void SetUpLevel();
     void LayOutBoard(const GameLevel& level);
-    Ref<Cell> CellAt(int row, int col) const;
     Routine ShowBoard();
     void OfferBees();
     void FillWord(const Word& word);
+    void ShakeFoundWord(const Word& word);
+    void TakeExtraWord(const std::string& word);
     Routine HighlightLastWord();
     void CheerCells() const;
 

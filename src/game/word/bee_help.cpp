@@ -20,12 +20,9 @@ constexpr float kRestTime = 0.9f;
 constexpr float kLeaveTime = 0.3f;
 constexpr float kBeyondTheEdge = 60;
 
-WordList ChooseBeeWords(const WordList& words, int count) {
-    WordList chosen = words;
-    std::erase_if(chosen, [](const auto& word) {
-        return word->isAloneWord ||
-               std::ranges::any_of(word->cellList, [](const auto& cell) { return cell->hasFlower; });
-    });
+/// Words of the board, in the order in which the bees visit them.
+std::vector<int> ChooseBeeWords(const WordBoard& board, int count) {
+    std::vector<int> chosen = board.BeeCandidates();
     Random::Shuffle(chosen);
     chosen.resize(std::min<std::size_t>(chosen.size(), std::max(count, 0)));
     return chosen;
@@ -38,7 +35,7 @@ void VisitCell(const Word& word, int index, Ref<SceneObject> bee) {
     if (index == 0) {
         cell.ShowHint(bee, HintType::SpecificHint);
         PlaySFX("beeHint.wav");
-    } else if (!cell.isShown) {
+    } else if (!LevelMaster::instance->gamePtr->IsShown(cell)) {
         cell.SetBeeCoin(true);
         PlaySFX("beeCoin.wav");
     }
@@ -84,11 +81,14 @@ void BaseGame::OfferBees() {
 }
 
 void BaseGame::UseBee() {
-    WordList words = ChooseBeeWords(wordList, BeeMgr::BeeCount());
-    if (words.empty()) return BeeMgr::UnBlock();
-    for (const auto& word : words) word->cellList.front()->SetShown();
-    for (const auto& word : words) {
-        for (const Ref<Cell>& cell : word->cellList) cell->showBeeCoin = !cell->isShown;
+    const std::vector<int> chosen = ChooseBeeWords(board, BeeMgr::BeeCount());
+    if (chosen.empty()) return BeeMgr::UnBlock();
+    board.SendBees(chosen);
+    WordList words;
+    for (int index : chosen) {
+        words.push_back(wordList[index]);
+        // A letter that lands before its bee still brings the coin.
+        for (int cell : board.Words()[index].cells) allCells[cell]->showBeeCoin = board.Cells()[cell].showBeeCoin;
     }
     SaveLevelProgress();
 

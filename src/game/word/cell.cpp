@@ -67,12 +67,6 @@ void Straighten(SceneObject& object) {
 
 PEMMLE_COMPONENT(Cell);
 
-bool Word::CheckHasFind() {
-    auto isShown = [](const Ref<Cell>& cell) { return cell->isShown; };
-    if (std::ranges::all_of(cellList, isShown)) hasFind = true;
-    return hasFind;
-}
-
 void Word::ExistAnimation() const {
     for (const Ref<Cell>& cell : cellList) cell->CellPunch(isHorizontal);
 }
@@ -104,7 +98,7 @@ void Cell::Reset() {
 
     letter.clear();
     preCell = {};
-    isCoin = hasFlower = isSpecificStatus = hasShowDownEffect = cellShowScale = false;
+    isCoin = isSpecificStatus = hasShowDownEffect = cellShowScale = false;
     doCellAnswerAnim = true;
     hintType = HintType::None;
     SetBeeCoin(false);
@@ -205,8 +199,7 @@ Routine Cell::GetCoin(RewardLocation location) {
 
 void Cell::BeginReveal() {
     cellPunchTween.Kill(Finish::Yes);
-    if (isShown) cellShowScale = true;
-    isShown = true;
+    if (std::exchange(lettered, true)) cellShowScale = true;
     Detach(&ObjectPool::LastWordImagePool);
     if (!std::exchange(revealBegun, true) && isCoin) ++Game().freeCoin;
 }
@@ -340,7 +333,7 @@ void Cell::PutCubeAway() {
 }
 
 void Cell::ShowText() {
-    isShown = true;
+    lettered = true;
     letterText->SetText(letter);
     letterText->color = Colors::kWhite;
 }
@@ -357,7 +350,7 @@ void Cell::ShowColor() {
 }
 
 void Cell::ShowColorProgress() {
-    if (isShown) return;
+    if (lettered) return;
     isCoin = false;
     cellShowScale = true;
     doCellAnswerAnim = false;
@@ -370,7 +363,7 @@ void Cell::ShowColorProgress() {
 void Cell::SetUnFinished() {
     finishing.Stop();
     PutCubeAway();
-    isShown = revealBegun = cellShowScale = false;
+    lettered = revealBegun = cellShowScale = false;
     // Hidden again, so its next reveal turns the box over as a first one does.
     doCellAnswerAnim = true;
     HideText();
@@ -395,7 +388,6 @@ void Cell::DoSliderAnim() {
 
 void Cell::Cheer(float delay) {
     constexpr float kHopTime = 0.16f, kHopScale = 1.18f;
-    if (!isShown) return;
     Sequence(this)
         .Interval(delay)
         .Append(Tween::Scale(this, kHopScale, kHopTime))
@@ -445,10 +437,7 @@ void Cell::SpecificClick() {
 }
 
 void Cell::LookUpWords() {
-    std::vector<std::string> words;
-    for (const auto& word : Game().wordList) {
-        if (word->hasFind && std::ranges::count(word->cellList, Ref<Cell>(this)) > 0) words.push_back(word->answer);
-    }
+    std::vector<std::string> words = Game().FoundWordsThrough(*this);
     if (words.empty()) return;
     DialogParams params;
     params.putExtraObject("DictionaryDialogExtraObjectKey", std::move(words));

@@ -1,5 +1,5 @@
-// One letter square of the board. It decides nothing about the level: it keeps its look, plays its animations and
-// collects its coin.
+// One letter square of the board. It decides nothing about the level, which is the `WordBoard`'s to do: it keeps its
+// look, plays its animations and collects its coin.
 #pragma once
 
 #include <string>
@@ -40,13 +40,12 @@ public:
     void ShowCoin(float delay);
     void SetBeeCoin(bool show);
 
-    // ---- Revealing. `isShown` is true at once; the look follows.
+    // ---- Revealing. The board counts the cell as shown at once; the look follows.
 
     /// Letter `count` of the word preview flies here, and the box turns over under it.
     void AnswerAnimate(int count);
     /// A spark flies here from `from`, and the box turns over to show the letter.
     void ShowHint(Ref<SceneObject> from, HintType type);
-    void SetShown() { isShown = true; }
     void ShowText();
     void HideText();
     /// Pops the coloured tile in.
@@ -61,7 +60,7 @@ public:
     void CellPunch(bool isHorizontal);
     /// Its word is the last one left.
     void DoSliderAnim();
-    /// The level is won: a revealed cell hops after `delay`.
+    /// The level is won: the cell hops after `delay`.
     void Cheer(float delay);
 
     // ---- The choose-a-letter hint
@@ -73,10 +72,10 @@ public:
     void SpecificClick();
 
     std::string letter;
-    bool isShown = false;
+    /// A coin waits here, and flies off when the letter lands.
     bool isCoin = false;
+    /// A bee's coin waits here, likewise.
     bool showBeeCoin = false;
-    bool hasFlower = false;  ///< the daily level's butterfly sits here
     bool isSpecificStatus = false;
     /// It was shown already when a word revealed it again: a crossing letter, which only nods.
     bool cellShowScale = false;
@@ -127,6 +126,8 @@ private:
     /// The letters and the hints' carriers on their way here.
     std::vector<Ref<SceneObject>> travellers;
     RoutineHandle finishing;
+    /// The letter is written, or on its way.
+    bool lettered = false;
     bool revealBegun = false;
     bool hasShowDownEffect = false;
 };

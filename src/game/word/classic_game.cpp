@@ -45,23 +45,25 @@ void ClassicGame::LoadLevelProgress() {
         ShowCoinWord();
         SaveLevelProgress();
     } else {
-        RestoreProgress(record, [this](Cell& cell) { PutCoinOn(cell); });
+        RestoreProgress(record, [this](int cell) { PutCoinOn(cell); });
     }
 }
 
 void ClassicGame::SaveLevelProgress() {
-    if (isLastLevel && !isLevelFinish) DataManager::LevelData().SetLevelProgress(RecordProgress(&Cell::isCoin));
+    if (isLastLevel && !isLevelFinish) DataManager::LevelData().SetLevelProgress(board.Record(&BoardCell::isCoin));
 }
 
 /// The coins go on the last word, which is where level files list the word that stands alone.
 void ClassicGame::ShowCoinWord() {
-    if (std::ranges::none_of(wordList, &Word::isAloneWord)) return;
-    for (const Ref<Cell>& cell : wordList.back()->cellList) PutCoinOn(*cell);
+    const std::vector<int> coins = board.CoinWordCells();
+    if (coins.empty()) return;
+    for (int cell : coins) PutCoinOn(cell);
     LevelGuides::OnCoinWord(*this);
 }
 
-void ClassicGame::PutCoinOn(Cell& cell) const {
-    cell.ShowCoin(kCoinSweepTime / static_cast<float>(wordList.back()->answer.size()));
+void ClassicGame::PutCoinOn(int cell) {
+    board.PutCoin(cell);
+    allCells[cell]->ShowCoin(kCoinSweepTime / static_cast<float>(wordList.back()->answer.size()));
 }
 
 void ClassicGame::NewFindCellOperation(const CellList& cells) {

@@ -21,7 +21,7 @@ protected:
 private:
     void LoadLevelProgress();
     void ShowCoinWord();
-    void PutCoinOn(Cell& cell) const;
+    void PutCoinOn(int cell);
     Routine WinSequence();
 };
 

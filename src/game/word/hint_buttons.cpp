@@ -30,26 +30,11 @@ constexpr float kChoosingShade = 0.588f;
 constexpr float kChoosingFadeIn = 0.3f;
 constexpr float kChoosingFadeOut = 0.8f;
 
-constexpr std::size_t kLeastMultiHintLetters = 6;
 constexpr float kMultiHintShade = 0.35f;
 constexpr float kMultiHintFade = 0.4f;
 constexpr float kMultiHintLeadIn = 0.1f;
 constexpr float kMultiHintWordGap = 0.05f;
 constexpr float kMultiHintLinger = 1.5f;
-
-/// Empty when the word has none.
-Ref<Cell> FirstHiddenCell(const Word& word) {
-    auto hidden = std::ranges::find_if(word.cellList, [](const Ref<Cell>& cell) { return !cell->isShown; });
-    return hidden == word.cellList.end() ? nullptr : *hidden;
-}
-
-/// In board order; empty when all are shown.
-Ref<Cell> FirstHiddenCell(const BaseGame& game) {
-    for (const auto& word : game.wordList) {
-        if (Ref<Cell> cell = FirstHiddenCell(*word)) return cell;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -92,8 +77,9 @@ void NormalHint::UseRewardedHint() {
 }
 
 void NormalHint::RevealNextLetter() {
-    Ref<Cell> cell = FirstHiddenCell(*baseGame);
-    if (!cell) return;
+    std::optional<int> index = baseGame->board.NormalHintCell();
+    if (!index) return;
+    Ref<Cell> cell = baseGame->allCells[*index];
     cell->ShowHint(Object(), HintType::NormalHint);
     baseGame->NewFindCellOperation(cell);
     PlaySFX("usehint.wav");
@@ -172,9 +158,7 @@ void SpecificHint::StartChoosing() {
     shade->Show(kChoosingShade, kChoosingFadeIn);
     LevelMaster::instance->JoinPriorUIGroup(Object(), kSpecificHintKey);
     cellsHad = baseGame->allCells;
-    for (const Ref<Cell>& cell : cellsHad) {
-        if (!cell->isShown) cell->EnterSpecificStatus();
-    }
+    for (const Ref<Cell>& cell : baseGame->GetUnShowedCells()) cell->EnterSpecificStatus();
 }
 
 void SpecificHint::StopChoosing() {
@@ -246,14 +230,22 @@ Routine MultiHint::RevealLetters() {
     effect->SetWorldPosition(baseGame->Object().WorldRect().Center());
     effect->SetActive(true);
 
+    // The board takes the letters as shown at once, so that nothing else picks them meanwhile.
+    const MultiHintPick pick = baseGame->board.MultiHintCells();
+    const CellList topUp = baseGame->CellsOf(pick.topUp);
+    CellList perWord;
+    for (int index : pick.perWord) {
+        if (index >= 0) baseGame->board.Show(std::vector{index});
+        perWord.push_back(index < 0 ? nullptr : baseGame->allCells[index]);
+    }
+    baseGame->board.Show(pick.topUp);
+
     co_await Seconds(kMultiHintLeadIn);
-    for (const auto& word : WordList(baseGame->wordList)) {
-        if (Ref<Cell> cell = FirstHiddenCell(*word)) Reveal(cell);
+    for (const Ref<Cell>& cell : perWord) {
+        if (cell) Reveal(cell);
         co_await Seconds(kMultiHintWordGap);
     }
-    while (tempCellList.size() < kLeastMultiHintLetters && FirstHiddenCell(*baseGame)) {
-        Reveal(FirstHiddenCell(*baseGame));
-    }
+    for (const Ref<Cell>& cell : topUp) Reveal(cell);
     if (!tempCellList.empty()) baseGame->NewFindCellOperation(tempCellList);
 
     co_await Seconds(kMultiHintLinger);

@@ -1,4 +1,4 @@
-// An answer on the board.
+// An answer on the board, as it is drawn.
 #pragma once
 
 #include <memory>
@@ -13,16 +13,15 @@ class Cell;
 
 using CellList = std::vector<Ref<Cell>>;
 
+/// A word of the board on screen. Whether it is found is the board's to say (`BaseGame::IsFound`).
 struct Word {
-    /// Marks the word as found when all its cells are shown, and answers `hasFind`.
-    bool CheckHasFind();
     /// Shakes the cells along the word.
     void ExistAnimation() const;
 
     std::string answer;  ///< in upper case
     bool isHorizontal = false;
     bool isAloneWord = false;
-    bool hasFind = false;
+    int index = 0;  ///< in board order
     /// From the first letter to the last. Emptied with the board, because the cells go on to serve the next level.
     CellList cellList;
 };

@@ -152,8 +152,8 @@ private:
 class DailyMoreGuide : public NoviceGuide {
 public:
     void InitGuide(BaseGame& game) override {
-        for (const Ref<Cell>& cell : game.allCells) {
-            if (cell->hasFlower) Lift(cell->Object());
+        for (int i = 0; i < std::ssize(game.allCells); ++i) {
+            if (game.board.Cells()[i].hasFlower) Lift(game.allCells[i]->Object());
         }
     }
 };

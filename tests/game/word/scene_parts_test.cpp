@@ -66,8 +66,9 @@ TEST_F(SceneParts, MarkersRevealPooledCellsAndOnlyFiveAreKept) {
     std::vector<Ref<PreCell>> used;
     for (int i = 0; i < 7; ++i) {
         Ref<Cell> cell = pools.Get<CellPool>()->GetCell();
+        cell->letter = "A";
         used.emplace_back(markers.GetPreCell())->Init(*cell);
-        EXPECT_TRUE(cell->isShown);
+        EXPECT_EQ(cell->letterText->GetText(), "A");
     }
     for (const Ref<PreCell>& marker : used) markers.ReturnPreCell(marker);
     Frames();
