@@ -6,6 +6,7 @@
 #include <functional>
 #include <mutex>
 #include <random>
+#include <string>
 
 #include "backend/core/database.h"
 #include "backend/core/exchange.h"
@@ -18,6 +19,8 @@ struct Config {
     /// Seconds since 1970. Called on the server's threads.
     std::function<std::int64_t()> clock;
     std::uint64_t seed = 0;
+    /// What the game has to send with every request; see access.h. The server starts only with one.
+    std::string token;
 };
 
 class Service {

@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/embedded_backend.h"
+#include "backend/core/access.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log_output.h"
@@ -15,6 +16,20 @@
 
 namespace pemmle {
 namespace {
+
+constexpr const char* kTokenSetting = "backend.token";
+
+/// A server named with --server takes only requests with its token, which the settings give.
+std::string TokenOfServer(const std::string& url) {
+    const std::string token = Settings::GetString(kTokenSetting);
+    if (auto problem = backend::TokenProblem(token)) {
+        throw SettingsError(
+            fmt::format("The server at {} answers only with its token, and {}. Put it in a settings file as "
+                        "{{\"backend\": {{\"token\": \"...\"}}}}, and name that file with --settings.",
+                        url, token.empty() ? "the settings give none" : *problem));
+    }
+    return token;
+}
 
 void OpenAssetsAndSettings(const Options& options) {
     const std::filesystem::path& assets = options.assets;
@@ -46,6 +61,9 @@ Application::Application(Options launchOptions) : options(std::move(launchOption
     if (options.server.empty()) {
         backend = std::make_unique<EmbeddedBackend>(Files::DataFolder(), options.assets);
         Settings::Launch().serverUrl = backend->Url();
+        Settings::Launch().serverToken = backend->Token();
+    } else {
+        Settings::Launch().serverToken = TokenOfServer(options.server);
     }
 }
 

@@ -15,7 +15,13 @@ std::int64_t ReadClock() {
 
 EmbeddedBackend::EmbeddedBackend(const std::filesystem::path& dataDir, const std::filesystem::path& assets)
     : now(ReadClock()),
-      server({.dataDir = dataDir, .assets = assets, .clock = [this] { return now.load(); }, .seed = Random::Bits()}) {
+      // From the system, not from the game's chance, which a driven run repeats.
+      token(backend::NewToken()),
+      server({.dataDir = dataDir,
+              .assets = assets,
+              .clock = [this] { return now.load(); },
+              .seed = Random::Bits(),
+              .token = token}) {
     Http::Sent().Add({this, [this](const HttpRequest&) { now = ReadClock(); }});
 }
 

@@ -23,6 +23,7 @@
 namespace pemmle {
 
 class DriverProcess;
+class SharedServer;
 
 struct LaunchSetup {
     /// Stores a preference before the first launch.
@@ -34,7 +35,8 @@ struct LaunchSetup {
     /// Such as "2024-03-05T12:00:00Z". The zone is UTC.
     LaunchSetup At(std::string time) const;
     LaunchSetup WithSize(int width, int height) const;
-    LaunchSetup WithServer(std::string url) const;
+    /// Plays with that server, and knows its token.
+    LaunchSetup WithServer(const SharedServer& server) const;
     LaunchSetup Debug() const { return WithOption("--debug"); }
     LaunchSetup Offline() const { return WithOption("--offline"); }
     /// Any other argument for the driver.
