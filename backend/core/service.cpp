@@ -42,9 +42,8 @@ Reply ErrorReply(int status, int code, const char* why) {
     return reply;
 }
 
-std::filesystem::path DatabaseFile(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
-    return folder / "backend.db";
+void TellOnStandardError(const std::string& message) {
+    fmt::print(stderr, "{}\n", message);
 }
 
 bool ComesAsJson(const Request& request) {
@@ -124,11 +123,12 @@ Reply Refusal(int code) {
     return JsonReply({{"code", code}});
 }
 
-Service::Service(Config settings) : config(std::move(settings)), db(DatabaseFile(config.dataDir)), random(config.seed) {
-    db.Transact([this] {
-        for (const char* schema : Registered().schemas) db.RunScript(schema);
-    });
-}
+Service::Service(Config settings)
+    : config(std::move(settings)),
+      db({.file = config.dataDir / "backend.db",
+          .schemas = Registered().schemas,
+          .tell = config.tell ? config.tell : TellOnStandardError}),
+      random(config.seed) {}
 
 Reply Service::Answer(const Request& request) {
     const auto& routes = Registered().routes;

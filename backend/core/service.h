@@ -21,11 +21,14 @@ struct Config {
     std::uint64_t seed = 0;
     /// What the game has to send with every request; see access.h. The server starts only with one.
     std::string token;
+    /// Hears, in words for whoever runs the backend, what they have to know, such as that damaged data was set
+    /// aside. Standard error when it is empty.
+    std::function<void(const std::string&)> tell;
 };
 
 class Service {
 public:
-    /// Throws when the database cannot be opened.
+    /// Throws `DataError` when the data cannot be opened.
     explicit Service(Config config);
 
     /// Any thread may call this. It answers every request, if only with an error.

@@ -17,7 +17,7 @@ namespace pemmle::backend {
 class Server {
 public:
     /// Listens from now on; port 0 is any free one. It answers only requests to its own address that carry the
-    /// config's token. Throws when it cannot.
+    /// config's token. Throws when it cannot listen, and `DataError` when it cannot keep its data.
     explicit Server(Config config, int port = 0);
     /// Finishes the requests under way.
     ~Server();

@@ -59,11 +59,20 @@ Application::Application(Options launchOptions) : options(std::move(launchOption
     Http::SetReachable(!options.offline);
     Sorting::SetUpLayers();
     if (options.server.empty()) {
+        StartBackend();
+    } else {
+        Settings::Launch().serverToken = TokenOfServer(options.server);
+    }
+}
+
+void Application::StartBackend() {
+    try {
         backend = std::make_unique<EmbeddedBackend>(Files::DataFolder(), options.assets);
         Settings::Launch().serverUrl = backend->Url();
         Settings::Launch().serverToken = backend->Token();
-    } else {
-        Settings::Launch().serverToken = TokenOfServer(options.server);
+    } catch (const backend::DataError& error) {
+        // Like a device without a network, the game can still be played; its requests fail at once.
+        Log::TellPlayer(fmt::format("{} Until then the game plays without its online parts.", error.what()));
     }
 }
 

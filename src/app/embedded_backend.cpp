@@ -1,5 +1,6 @@
 #include "app/embedded_backend.h"
 
+#include "engine/core/log_output.h"
 #include "engine/core/random.h"
 #include "engine/net/http.h"
 #include "framework/utils/x_utils.h"
@@ -21,7 +22,8 @@ EmbeddedBackend::EmbeddedBackend(const std::filesystem::path& dataDir, const std
               .assets = assets,
               .clock = [this] { return now.load(); },
               .seed = Random::Bits(),
-              .token = token}) {
+              .token = token,
+              .tell = [](const std::string& message) { Log::TellPlayer(message); }}) {
     Http::Sent().Add({this, [this](const HttpRequest&) { now = ReadClock(); }});
 }
 

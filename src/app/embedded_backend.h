@@ -10,7 +10,7 @@ namespace pemmle {
 
 class EmbeddedBackend : public Tracked {
 public:
-    /// Listens with a new token.
+    /// Listens with a new token. Throws `backend::DataError`, in words for the player, when it cannot keep its data.
     EmbeddedBackend(const std::filesystem::path& dataDir, const std::filesystem::path& assets);
 
     const std::string& Url() const { return server.Url(); }

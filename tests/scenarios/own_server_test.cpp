@@ -1,4 +1,4 @@
-// The game and another server: the token that lets the game in.
+// The game and its server: the token that lets the game in, and the server's data when it is damaged.
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
@@ -57,6 +57,22 @@ TEST(OwnServer, WithoutTheTokenTheGameSaysHowToGiveIt) {
     EXPECT_THAT(Read(folder / "stderr.txt"), testing::AllOf(testing::HasSubstr("answers only with its token"),
                                                             testing::HasSubstr(R"({"backend": {"token": "..."}})"),
                                                             testing::HasSubstr("--settings")));
+}
+
+TEST(OwnServer, ADamagedFileIsSetAsideAndTheServerAnswersAgain) {
+    auto game = Launch(AtLevel(5));
+    game.WaitForHome();
+    game.Quit();
+    const fs::path file = game.DataFolder() / "backend.db";
+    for (const char* journal : {"-wal", "-shm"}) fs::remove(file.string() + journal);
+    const std::string rubbish = "rubbish where the server's data was";
+    std::ofstream(file, std::ios::binary) << rubbish;
+
+    game.Relaunch();
+    game.EnterLevel();
+    game.WinLevel();
+    EXPECT_EQ(Read(game.DataFolder() / "backend.db.damaged-1"), rubbish);
+    EXPECT_TRUE(Knows(file, DeviceOf(game)));
 }
 
 }  // namespace
