@@ -4,6 +4,8 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <ctime>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "backend/host/server.h"
 
@@ -19,6 +21,22 @@ fs::path AssetsBesideProgram() {
     const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
     const fs::path installed = prefix / "share/pemmle/assets";
     return fs::is_directory(installed) ? installed : prefix.parent_path() / "assets";
+}
+
+/// "backend.token" of a settings file that the game may read too.
+std::string TokenFromSettings(const fs::path& file) {
+    std::ifstream stream(file);
+    if (!stream) throw std::runtime_error(fmt::format("Cannot read the settings in {}.", file.string()));
+    const nlohmann::json settings = nlohmann::json::parse(stream, nullptr, /*allow_exceptions=*/false);
+    if (!settings.is_object()) {
+        throw std::runtime_error(fmt::format("The settings in {} are no JSON object.", file.string()));
+    }
+    const nlohmann::json token = settings.value(nlohmann::json::json_pointer("/backend/token"), nlohmann::json());
+    if (!token.is_string()) {
+        throw std::runtime_error(
+            fmt::format("The settings in {} give no text as \"token\" under \"backend\".", file.string()));
+    }
+    return token;
 }
 
 void ServeUntilStopped(pemmle::backend::Config config, int port) {
@@ -48,12 +66,24 @@ int main(int argc, char** argv) {
             ->check(CLI::Range(0, kHighestPort));
         parser.add_option("--data-dir", dataDir, "Where its data is kept (default: ./pemmle-server-data)");
         parser.add_option("--assets", assets, "The game's assets (default: those beside the program)");
+        std::string token;
+        std::string settings;
+        auto* given = parser.add_option("--token", token, "What the game has to send (see docs/backend.md)");
+        parser.add_option("--settings", settings, "A JSON file whose backend.token is what the game has to send")
+            ->excludes(given);
         CLI11_PARSE(parser, argc, argv);
+        if (!settings.empty()) token = TokenFromSettings(settings);
+        if (token.empty()) {
+            throw std::runtime_error(
+                "It answers only a game that knows its token: give one with --token, or in a --settings file that "
+                "the game reads too. See docs/backend.md.");
+        }
 
         ServeUntilStopped({.dataDir = dataDir,
                            .assets = assets,
                            .clock = [] { return std::time(nullptr); },
-                           .seed = std::random_device()()},
+                           .seed = std::random_device()(),
+                           .token = token},
                           port);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -29,9 +30,24 @@ struct Row {
     std::string Text(std::size_t column) const;
 };
 
+/// The data cannot be kept, as on a full disk or in a read-only folder. The message names the file and what to do.
+struct DataError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Opening {
+    std::filesystem::path file;
+    /// Statements that run, in one transaction, whenever it is opened.
+    std::vector<const char*> schemas;
+    /// Hears, in words for whoever runs the backend, that a damaged file was set aside.
+    std::function<void(const std::string&)> tell;
+};
+
 class Database {
 public:
-    explicit Database(const std::filesystem::path& file);
+    /// Opens the file, or begins it in a folder that it makes. A damaged file is moved aside, to
+    /// "backend.db.damaged-N" with its journal, and begun anew. Throws `DataError` when the file cannot be used.
+    explicit Database(const Opening& opening);
     ~Database();
 
     /// One statement, and the rows that it gives.
@@ -44,6 +60,13 @@ public:
     void Transact(const std::function<void()>& work);
 
 private:
+    void Connect(const Opening& opening);
+    /// False, and not connected, when the file turns out to be damaged.
+    bool ConnectUnlessDamaged(const Opening& opening);
+    /// Sets the file aside and begins a new one.
+    void BeginAnew(const Opening& opening);
+    void FoldJournalOnClose(bool fold);
+
     std::unique_ptr<SQLite::Database> connection;
 };
 

@@ -14,16 +14,19 @@ struct Request {
     std::string body;
     /// Those of the query, and of a form in the body.
     std::map<std::string, std::string> parameters;
-    /// By lower-case name.
+    /// By lower-case name. One that came twice holds both values, joined by ", ".
     std::map<std::string, std::string> headers;
 };
 
 namespace Status {
 inline constexpr int kOk = 200;
 inline constexpr int kBadRequest = 400;
+inline constexpr int kUnauthorized = 401;
+inline constexpr int kForbidden = 403;
 inline constexpr int kNotFound = 404;
 inline constexpr int kMethodNotAllowed = 405;
 inline constexpr int kTooLarge = 413;
+inline constexpr int kUnsupportedType = 415;
 inline constexpr int kServerError = 500;
 }  // namespace Status
 

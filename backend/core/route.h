@@ -29,6 +29,11 @@ struct BadRequest : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// A body that is read as JSON came as some other type, as a web page's text or form would.
+struct NotJson : BadRequest {
+    using BadRequest::BadRequest;
+};
+
 /// One request, and what there is to answer it with.
 struct Call {
     const Request& request;
@@ -38,7 +43,7 @@ struct Call {
     const std::filesystem::path& assets;
     const std::filesystem::path& dataDir;
 
-    /// The body as a JSON object or list.
+    /// The body as a JSON object or list. It has to come as application/json, or this throws `NotJson`.
     const Json& Body();
     /// Members of the body. These throw `BadRequest` for one that is missing or of another type.
     std::int64_t Int(const char* name);

@@ -42,9 +42,17 @@ Reply ErrorReply(int status, int code, const char* why) {
     return reply;
 }
 
-std::filesystem::path DatabaseFile(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
-    return folder / "backend.db";
+void TellOnStandardError(const std::string& message) {
+    fmt::print(stderr, "{}\n", message);
+}
+
+bool ComesAsJson(const Request& request) {
+    auto type = request.headers.find("content-type");
+    if (type == request.headers.end()) return false;
+    std::string media = type->second.substr(0, type->second.find(';'));
+    std::erase_if(media, [](char each) { return each == ' ' || each == '\t'; });
+    for (char& each : media) each = static_cast<char>(std::tolower(static_cast<unsigned char>(each)));
+    return media == "application/json";
 }
 
 }  // namespace
@@ -61,6 +69,7 @@ Schema::Schema(const char* sql) {
 
 const Json& Call::Body() {
     if (parsedBody.is_structured()) return parsedBody;
+    if (!ComesAsJson(request)) throw NotJson("the body has to come as application/json");
     parsedBody = Json::parse(request.body, [](int depth, Json::parse_event_t, Json&) {
         if (depth > kDeepestNesting) throw BadRequest("the body is nested too deeply");
         return true;
@@ -114,11 +123,12 @@ Reply Refusal(int code) {
     return JsonReply({{"code", code}});
 }
 
-Service::Service(Config settings) : config(std::move(settings)), db(DatabaseFile(config.dataDir)), random(config.seed) {
-    db.Transact([this] {
-        for (const char* schema : Registered().schemas) db.RunScript(schema);
-    });
-}
+Service::Service(Config settings)
+    : config(std::move(settings)),
+      db({.file = config.dataDir / "backend.db",
+          .schemas = Registered().schemas,
+          .tell = config.tell ? config.tell : TellOnStandardError}),
+      random(config.seed) {}
 
 Reply Service::Answer(const Request& request) {
     const auto& routes = Registered().routes;
@@ -136,6 +146,8 @@ Reply Service::Answer(const Request& request) {
         Reply reply;
         db.Transact([&] { reply = route->handler(call); });
         return reply;
+    } catch (const NotJson& error) {
+        return ErrorReply(Status::kUnsupportedType, kBadFieldCode, error.what());
     } catch (const BadRequest& error) {
         return ErrorReply(Status::kBadRequest, kBadFieldCode, error.what());
     } catch (const Json::exception& error) {

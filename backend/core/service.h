@@ -6,6 +6,7 @@
 #include <functional>
 #include <mutex>
 #include <random>
+#include <string>
 
 #include "backend/core/database.h"
 #include "backend/core/exchange.h"
@@ -18,11 +19,16 @@ struct Config {
     /// Seconds since 1970. Called on the server's threads.
     std::function<std::int64_t()> clock;
     std::uint64_t seed = 0;
+    /// What the game has to send with every request; see access.h. The server starts only with one.
+    std::string token;
+    /// Hears, in words for whoever runs the backend, what they have to know, such as that damaged data was set
+    /// aside. Standard error when it is empty.
+    std::function<void(const std::string&)> tell;
 };
 
 class Service {
 public:
-    /// Throws when the database cannot be opened.
+    /// Throws `DataError` when the data cannot be opened.
     explicit Service(Config config);
 
     /// Any thread may call this. It answers every request, if only with an error.

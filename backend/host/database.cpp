@@ -1,11 +1,76 @@
 #include "backend/core/database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace pemmle::backend {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kBusyMilliseconds = 2000;
+constexpr int kPrimaryCode = 0xff;
+/// The journal and its index lie beside the file, and belong to it.
+constexpr const char* kCompanions[] = {"-wal", "-shm", ""};
+
+int PrimaryCode(const SQLite::Exception& error) {
+    return error.getErrorCode() & kPrimaryCode;
+}
+
+bool MeansDamage(const SQLite::Exception& error) {
+    return PrimaryCode(error) == SQLITE_CORRUPT || PrimaryCode(error) == SQLITE_NOTADB;
+}
+
+bool CanWrite(const fs::path& path) {
+    return access(path.c_str(), W_OK) == 0;
+}
+
+fs::path FolderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+/// A file that does not begin as SQLite's do is set aside before SQLite opens it, so that its journal stays as it was.
+bool BeginsAsDatabase(const fs::path& file) {
+    static constexpr std::string_view kHeader("SQLite format 3\0", 16);
+    if (!fs::exists(file) || fs::file_size(file) == 0) return true;
+    std::string start(kHeader.size(), '\0');
+    std::ifstream(file, std::ios::binary).read(start.data(), static_cast<std::streamsize>(start.size()));
+    return start == kHeader;
+}
+
+fs::path SetAside(const fs::path& file) {
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+    for (const char* suffix : kCompanions) {
+        if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
+    }
+    return aside;
+}
+
+/// What went wrong and what to do, for someone who has never heard of SQLite.
+std::string Explain(const fs::path& file, const SQLite::Exception& error) {
+    const int code = PrimaryCode(error);
+    const bool readOnly = code == SQLITE_READONLY || code == SQLITE_PERM || code == SQLITE_CANTOPEN;
+    if (code == SQLITE_FULL) {
+        return fmt::format(
+            "The server cannot keep its data in {}: the disk is full. Free some space on it, or "
+            "name another folder with --data-dir.",
+            file.string());
+    }
+    if (readOnly && (!CanWrite(FolderOf(file)) || (fs::exists(file) && !CanWrite(file)))) {
+        return fmt::format(
+            "The server cannot keep its data in {}: the folder cannot be written to. Make it "
+            "writable, or name another folder with --data-dir.",
+            file.string());
+    }
+    return fmt::format("The server cannot open its data in {}: {}.", file.string(), error.what());
+}
 
 void Bind(SQLite::Statement& statement, int position, const SqlValue& value) {
     std::visit(
@@ -37,10 +102,56 @@ std::string Row::Text(std::size_t column) const {
     return OrEmpty<std::string>(columns.at(column));
 }
 
-Database::Database(const std::filesystem::path& file)
-    : connection(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                    kBusyMilliseconds)) {
+Database::Database(const Opening& opening) {
+    const fs::path& file = opening.file;
+    try {
+        fs::create_directories(FolderOf(file));
+        if (!BeginsAsDatabase(file) || !ConnectUnlessDamaged(opening)) BeginAnew(opening);
+    } catch (const SQLite::Exception& error) {
+        throw DataError(Explain(file, error));
+    } catch (const fs::filesystem_error& error) {
+        throw DataError(fmt::format("The server cannot keep its data in {}: {}. Name another folder with --data-dir.",
+                                    file.string(), error.code().message()));
+    }
+}
+
+bool Database::ConnectUnlessDamaged(const Opening& opening) {
+    try {
+        Connect(opening);
+        return true;
+    } catch (const SQLite::Exception& error) {
+        if (!MeansDamage(error)) throw;
+        connection.reset();
+        return false;
+    }
+}
+
+void Database::BeginAnew(const Opening& opening) {
+    const fs::path aside = SetAside(opening.file);
+    if (opening.tell) {
+        opening.tell(fmt::format("The server's data in {} is damaged. It was moved to {}, and new data is begun.",
+                                 opening.file.string(), aside.string()));
+    }
+    Connect(opening);
+}
+
+void Database::FoldJournalOnClose(bool fold) {
+    sqlite3_db_config(connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, fold ? 0 : 1, nullptr);
+}
+
+void Database::Connect(const Opening& opening) {
+    connection = std::make_unique<SQLite::Database>(opening.file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                    kBusyMilliseconds);
+    // Closing would fold the journal into a file that may be damaged, and so change what is set aside.
+    FoldJournalOnClose(false);
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    if (connection->execAndGet("PRAGMA quick_check(1)").getString() != "ok") {
+        throw SQLite::Exception("the check of its pages failed", SQLITE_CORRUPT);
+    }
+    FoldJournalOnClose(true);
+    Transact([&] {
+        for (const char* schema : opening.schemas) RunScript(schema);
+    });
 }
 
 Database::~Database() = default;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "backend/core/access.h"
+
 namespace pemmle::backend {
 namespace {
 
@@ -21,7 +23,8 @@ Request Translate(Method method, const httplib::Request& from, std::string body)
     for (const auto& [name, value] : from.headers) {
         std::string key = name;
         for (char& each : key) each = static_cast<char>(std::tolower(static_cast<unsigned char>(each)));
-        request.headers[key] = value;
+        auto [header, isNew] = request.headers.try_emplace(key, value);
+        if (!isNew) header->second += ", " + value;
     }
     return request;
 }
@@ -29,6 +32,7 @@ Request Translate(Method method, const httplib::Request& from, std::string body)
 void Send(const Reply& reply, httplib::Response& response) {
     // Left unset, the status becomes 200, or 206 for a range.
     if (reply.status != Status::kOk) response.status = reply.status;
+    if (reply.status == Status::kUnauthorized) response.set_header("WWW-Authenticate", "Bearer");
     response.set_content(reply.body, reply.contentType);
 }
 
@@ -47,8 +51,13 @@ httplib::Server::HandlerWithContentReader WithBoundedBody(Service& service, Meth
     };
 }
 
-void Connect(httplib::Server& http, Service& service) {
-    http.set_pre_routing_handler([&service](const httplib::Request& request, httplib::Response& response) {
+void Connect(httplib::Server& http, Service& service, const Access& access) {
+    http.set_pre_routing_handler([&service, &access](const httplib::Request& request, httplib::Response& response) {
+        // Turned away before its body is read.
+        if (auto refusal = TurnAway(Translate(Method::Get, request, {}), access)) {
+            Send(*refusal, response);
+            return httplib::Server::HandlerResponse::Handled;
+        }
         if (request.method == "PUT" || request.method == "POST") return httplib::Server::HandlerResponse::Unhandled;
         if (request.method == "GET") {
             Send(service.Answer(Translate(Method::Get, request, {})), response);
@@ -74,15 +83,27 @@ void Configure(httplib::Server& http) {
     });
 }
 
+/// Without one, the server would answer anyone.
+std::string UsableToken(const std::string& token) {
+    if (auto problem = TokenProblem(token)) {
+        throw std::runtime_error(fmt::format("The server cannot start: {}.", *problem));
+    }
+    return token;
+}
+
 }  // namespace
 
-Server::Server(Config config, int port) : service(std::move(config)), http(std::make_unique<httplib::Server>()) {
+Server::Server(Config config, int port)
+    : access{.token = UsableToken(config.token)},
+      service(std::move(config)),
+      http(std::make_unique<httplib::Server>()) {
     Configure(*http);
-    Connect(*http, service);
+    Connect(*http, service, access);
 
     const int bound = port == 0 ? http->bind_to_any_port(kLoopback) : (http->bind_to_port(kLoopback, port) ? port : -1);
     if (bound < 0) throw std::runtime_error(fmt::format("Cannot listen on {}:{}.", kLoopback, port));
     url = fmt::format("http://{}:{}", kLoopback, bound);
+    access.hosts = Access::LoopbackHosts(bound);
 
     listener = std::thread([this] { http->listen_after_bind(); });
     // Stopping is ignored until it runs.

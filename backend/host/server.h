@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "backend/core/access.h"
 #include "backend/core/service.h"
 
 namespace httplib {
@@ -15,7 +16,8 @@ namespace pemmle::backend {
 
 class Server {
 public:
-    /// Listens from now on; port 0 is any free one. Throws when it cannot.
+    /// Listens from now on; port 0 is any free one. It answers only requests to its own address that carry the
+    /// config's token. Throws when it cannot listen, and `DataError` when it cannot keep its data.
     explicit Server(Config config, int port = 0);
     /// Finishes the requests under way.
     ~Server();
@@ -24,6 +26,7 @@ public:
     const std::string& Url() const { return url; }
 
 private:
+    Access access;
     Service service;
     std::unique_ptr<httplib::Server> http;
     std::string url;

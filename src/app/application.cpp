@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/embedded_backend.h"
+#include "backend/core/access.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log_output.h"
@@ -15,6 +16,20 @@
 
 namespace pemmle {
 namespace {
+
+constexpr const char* kTokenSetting = "backend.token";
+
+/// A server named with --server takes only requests with its token, which the settings give.
+std::string TokenOfServer(const std::string& url) {
+    const std::string token = Settings::GetString(kTokenSetting);
+    if (auto problem = backend::TokenProblem(token)) {
+        throw SettingsError(
+            fmt::format("The server at {} answers only with its token, and {}. Put it in a settings file as "
+                        "{{\"backend\": {{\"token\": \"...\"}}}}, and name that file with --settings.",
+                        url, token.empty() ? "the settings give none" : *problem));
+    }
+    return token;
+}
 
 void OpenAssetsAndSettings(const Options& options) {
     const std::filesystem::path& assets = options.assets;
@@ -44,8 +59,20 @@ Application::Application(Options launchOptions) : options(std::move(launchOption
     Http::SetReachable(!options.offline);
     Sorting::SetUpLayers();
     if (options.server.empty()) {
+        StartBackend();
+    } else {
+        Settings::Launch().serverToken = TokenOfServer(options.server);
+    }
+}
+
+void Application::StartBackend() {
+    try {
         backend = std::make_unique<EmbeddedBackend>(Files::DataFolder(), options.assets);
         Settings::Launch().serverUrl = backend->Url();
+        Settings::Launch().serverToken = backend->Token();
+    } catch (const backend::DataError& error) {
+        // Like a device without a network, the game can still be played; its requests fail at once.
+        Log::TellPlayer(fmt::format("{} Until then the game plays without its online parts.", error.what()));
     }
 }
 

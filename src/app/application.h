@@ -26,6 +26,9 @@ public:
     void Start();
 
 private:
+    /// The backend inside the game. When it cannot keep its data, the player is told, and the game goes on without it.
+    void StartBackend();
+
     Options options;
     std::unique_ptr<FolderLock> lock;
     std::unique_ptr<EmbeddedBackend> backend;

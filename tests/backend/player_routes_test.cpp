@@ -66,7 +66,8 @@ TEST_F(PlayerRoutes, AMalformedRequestChangesNothing) {
     }
     for (const char* path : {kSync, kUpload}) {
         for (const std::string& body : bodies) {
-            EXPECT_EQ(service.Answer({Method::Put, path, body}).status, Status::kBadRequest) << body.substr(0, 200);
+            EXPECT_EQ(service.Answer(JsonRequest(Method::Put, path, body)).status, Status::kBadRequest)
+                << body.substr(0, 200);
         }
     }
     EXPECT_EQ(Put(kSync, Progress(device, "", 0, 0))["data"]["Coin"], 50);

@@ -15,7 +15,7 @@ protected:
 
     std::vector<std::string> Kept() {
         std::vector<std::string> rows;
-        for (const Row& row : Database(folder / "backend.db").Run("SELECT row FROM reports ORDER BY id")) {
+        for (const Row& row : Database({.file = folder / "backend.db"}).Run("SELECT row FROM reports ORDER BY id")) {
             rows.push_back(row.Text(0));
         }
         return rows;

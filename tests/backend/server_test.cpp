@@ -18,23 +18,47 @@ const Route note(Method::Post, "/test/note", [](Call& call) {
 });
 const Route echo(Method::Get, "/test/echo/*", [](Call& call) { return Reply{.body = call.request.path}; });
 
+/// What goes with a request. By default it is the game's own: the token, and the Host that curl takes from the address.
+struct Sending {
+    std::string body;  ///< a form, unless a header says otherwise; with a body, the request is a POST
+    std::vector<std::string> headers;
+    bool withToken = true;
+};
+
+struct Fetched {
+    int status = 0;
+    std::string body;
+    bool challenged = false;  ///< asked for a token, as a refusal for the lack of one should
+};
+
 class Served : public BackendTest {
 protected:
-    /// A POST when there is a body.
-    Reply Fetch(const std::string& path, const std::string& body = "", const char* header = "Accept: */*") {
-        Reply reply;
+    Fetched Fetch(const std::string& path, const Sending& sending = {}) {
+        Fetched reply;
         const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-        curl_slist headers{const_cast<char*>(header), nullptr};
+        std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, &curl_slist_free_all);
+        const std::string authorization = "Authorization: Bearer " + config.token;
+        if (sending.withToken) headers.reset(curl_slist_append(headers.release(), authorization.c_str()));
+        for (const std::string& header : sending.headers) {
+            headers.reset(curl_slist_append(headers.release(), header.c_str()));
+        }
         const curl_write_callback keep = [](char* bytes, std::size_t, std::size_t count, void* text) {
             static_cast<std::string*>(text)->append(bytes, count);
             return count;
         };
+        const curl_write_callback keepHeader = [](char* bytes, std::size_t, std::size_t count, void* reply) {
+            const std::string_view line(bytes, count);
+            if (line.starts_with("WWW-Authenticate: Bearer")) static_cast<Fetched*>(reply)->challenged = true;
+            return count;
+        };
         curl_easy_setopt(curl.get(), CURLOPT_URL, (server->Url() + path).c_str());
         curl_easy_setopt(curl.get(), CURLOPT_NOPROXY, "*");
-        curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, &headers);
+        curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
         curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, keep);
         curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &reply.body);
-        if (!body.empty()) curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, body.c_str());
+        curl_easy_setopt(curl.get(), CURLOPT_HEADERFUNCTION, keepHeader);
+        curl_easy_setopt(curl.get(), CURLOPT_HEADERDATA, &reply);
+        if (!sending.body.empty()) curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, sending.body.c_str());
         curl_easy_perform(curl.get());
         long status = 0;
         curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
@@ -42,34 +66,107 @@ protected:
         return reply;
     }
 
+    std::string Port() const { return server->Url().substr(server->Url().rfind(':') + 1); }
+
     std::optional<Server> server{std::in_place, config};
 };
 
 TEST_F(Served, KeepsWhatSucceededAcrossARestartAndNothingElse) {
-    EXPECT_EQ(Fetch("/test/note", "text=a%20b").body, "a b");
-    EXPECT_EQ(Fetch("/test/note?fail=1", "text=lost").status, Status::kBadRequest);
+    EXPECT_EQ(Fetch("/test/note", {.body = "text=a%20b"}).body, "a b");
+    EXPECT_EQ(Fetch("/test/note?fail=1", {.body = "text=lost"}).status, Status::kBadRequest);
 
     const std::string huge = "text=" + std::string(2 << 20, 'x');
-    EXPECT_EQ(Fetch("/test/note", huge).status, Status::kTooLarge);
-    EXPECT_NE(Fetch("/test/note", huge, "Transfer-Encoding: chunked").status, Status::kOk);
+    EXPECT_EQ(Fetch("/test/note", {.body = huge}).status, Status::kTooLarge);
+    EXPECT_NE(Fetch("/test/note", {.body = huge, .headers = {"Transfer-Encoding: chunked"}}).status, Status::kOk);
 
     server.emplace(config);
-    EXPECT_EQ(Fetch("/test/note", "text=c").body, "a b,c");
+    EXPECT_EQ(Fetch("/test/note", {.body = "text=c"}).body, "a b,c");
 }
 
 TEST_F(Served, RoutesByMethodAndPathAndServesRanges) {
     EXPECT_EQ(Fetch("/getTime").body, R"({"code":200,"data":1709640000})");
-    EXPECT_EQ(Fetch("/getTime", "x").status, Status::kNotFound);
+    EXPECT_EQ(Fetch("/getTime", {.body = "x"}).status, Status::kNotFound);
     EXPECT_EQ(Fetch("/getTime/more").status, Status::kNotFound);
 
-    const Reply rest = Fetch("/test/echo/file", "", "Range: bytes=11-");
+    const Fetched rest = Fetch("/test/echo/file", {.headers = {"Range: bytes=11-"}});
     EXPECT_EQ(rest.status, 206);
     EXPECT_EQ(rest.body, "file");
 }
 
 TEST_F(Served, APortThatIsTakenIsAnError) {
-    const int port = std::stoi(server->Url().substr(server->Url().rfind(':') + 1));
-    EXPECT_THROW(Server(config, port), std::runtime_error);
+    EXPECT_THROW(Server(config, std::stoi(Port())), std::runtime_error);
+}
+
+TEST_F(Served, AnswersOnlyTheGameByItsOwnName) {
+    struct Case {
+        std::string why;
+        Sending sending;
+        int status;
+    };
+    const std::vector<Case> cases{
+        {"the game", {}, Status::kOk},
+        {"by another loopback name", {.headers = {"Host: LocalHost:" + Port()}}, Status::kOk},
+        {"by the IPv6 loopback", {.headers = {"Host: [::1]:" + Port()}}, Status::kOk},
+        {"a renamed site", {.headers = {"Host: evil.example:" + Port()}}, Status::kForbidden},
+        {"another port", {.headers = {"Host: 127.0.0.1:1"}}, Status::kForbidden},
+        {"no Host", {.headers = {"Host:"}}, Status::kForbidden},
+        {"a web page", {.headers = {"Origin: http://evil.example"}}, Status::kForbidden},
+        {"even one of ours", {.headers = {"Origin: " + server->Url()}}, Status::kForbidden},
+        {"no token", {.withToken = false}, Status::kUnauthorized},
+        {"a wrong token",
+         {.headers = {"Authorization: Bearer a-token-for-the-tesTs"}, .withToken = false},
+         Status::kUnauthorized},
+        {"a token cut short",
+         {.headers = {"Authorization: Bearer a-token-for-the"}, .withToken = false},
+         Status::kUnauthorized},
+        {"a longer token",
+         {.headers = {"Authorization: Bearer a-token-for-the-tests2"}, .withToken = false},
+         Status::kUnauthorized},
+        {"the token as a password",
+         {.headers = {"Authorization: Basic a-token-for-the-tests"}, .withToken = false},
+         Status::kUnauthorized},
+        {"a wrong token as well", {.headers = {"Authorization: Bearer x"}}, Status::kUnauthorized},
+    };
+    for (const Case& each : cases) {
+        const Fetched reply = Fetch("/getTime", each.sending);
+        EXPECT_EQ(reply.status, each.status) << each.why;
+        EXPECT_EQ(reply.challenged, each.status == Status::kUnauthorized) << each.why;
+        EXPECT_EQ(reply.body.find(config.token), std::string::npos) << each.why;
+    }
+}
+
+TEST_F(Served, ARefusedRequestChangesNothing) {
+    EXPECT_EQ(Fetch("/test/note", {.body = "text=theirs", .withToken = false}).status, Status::kUnauthorized);
+    EXPECT_EQ(Fetch("/test/note", {.body = "text=theirs", .headers = {"Origin: null"}}).status, Status::kForbidden);
+    EXPECT_EQ(Fetch("/test/note", {.body = "text=ours"}).body, "ours");
+}
+
+TEST_F(Served, TakesJsonOnlyAsJson) {
+    const std::string ask = R"({"mId":103,"DeviceId":"a"})";
+    for (const char* type : {"text/plain", "application/x-www-form-urlencoded", "application/jsonp"}) {
+        EXPECT_EQ(Fetch("/rank/api", {.body = ask, .headers = {fmt::format("Content-Type: {}", type)}}).status,
+                  Status::kUnsupportedType)
+            << type;
+    }
+    EXPECT_EQ(Fetch("/rank/api", {.body = ask}).status, Status::kUnsupportedType) << "curl's form";
+    for (const char* type : {"application/json", "Application/JSON; charset=utf-8"}) {
+        EXPECT_EQ(Fetch("/rank/api", {.body = ask, .headers = {fmt::format("Content-Type: {}", type)}}).status,
+                  Status::kOk)
+            << type;
+    }
+}
+
+TEST(ServerToken, IsNeededAndHardToGuess) {
+    TempFolder folder;
+    for (const char* token : {"", "short", "sixteen-letters!", "with a space in it", "with a\nline break in it"}) {
+        const Config config{.dataDir = folder.Path(), .clock = [] { return std::int64_t{0}; }, .token = token};
+        EXPECT_EQ(TokenProblem(token).has_value(), std::string_view(token) != "sixteen-letters!") << token;
+        if (TokenProblem(token)) EXPECT_THROW(Server{config}, std::runtime_error) << token;
+    }
+    const std::string token = NewToken();
+    EXPECT_THAT(token, testing::MatchesRegex("[0-9a-f]{64}"));
+    EXPECT_NE(NewToken(), token);
+    EXPECT_EQ(TokenProblem(token), std::nullopt);
 }
 
 }  // namespace

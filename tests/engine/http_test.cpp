@@ -5,6 +5,8 @@
 #include <future>
 #include <thread>
 
+#include "engine/core/settings.h"
+#include "engine/core/strings.h"
 #include "support/engine_test.h"
 
 namespace pemmle {
@@ -27,6 +29,10 @@ protected:
             reply.body = "no such thing";
         });
         server.Get("/escape", [](const auto&, auto& reply) { reply.set_redirect("file:///etc/passwd"); });
+        server.Get("/token", [](const httplib::Request& request, httplib::Response& reply) {
+            reply.body = request.get_header_value("Authorization");
+        });
+        server.Get("/elsewhere", [this](const auto&, auto& reply) { reply.set_redirect(OtherName() + "/token"); });
         server.Get("/slow", [](const auto&, auto&) { std::this_thread::sleep_for(50ms); });
         server.Get("/hang", [over = testOver.get_future().share()](const auto&, auto&) { over.wait(); });
         server.set_keep_alive_max_count(1);
@@ -36,6 +42,7 @@ protected:
     }
 
     ~HttpTest() override {
+        Settings::Launch() = {};
         Http::SetReachable(true);
         Http::Transfer();
         testOver.set_value();
@@ -55,6 +62,9 @@ protected:
         return call;
     }
 
+    /// The same server, by a name that makes it another.
+    std::string OtherName() const { return ReplaceAll(root, "127.0.0.1", "localhost"); }
+
     std::promise<void> testOver;
     httplib::Server server;
     std::jthread serving;
@@ -70,6 +80,20 @@ TEST_F(HttpTest, SendsMethodHeadersAndBody) {
               "POST|c/d||");
     EXPECT_EQ(Fetch(Http::FormPost("/echo", {{"row", "a&b=é"}, {"n", ""}}))->body,
               "POST|application/x-www-form-urlencoded||row=a%26b%3D%C3%A9&n=");
+}
+
+TEST_F(HttpTest, TheServersTokenGoesToItAlone) {
+    Settings::Launch() = {.serverUrl = root, .serverToken = "the-token-of-the-server"};
+    EXPECT_EQ(Fetch({.url = "/token"})->body, "Bearer the-token-of-the-server");
+    EXPECT_EQ(Fetch({.url = ReplaceAll(root, "http:", "HTTP:") + "/token?x"})->body, "Bearer the-token-of-the-server");
+    EXPECT_EQ(Fetch({.url = OtherName() + "/token"})->body, "");
+    EXPECT_THAT(Fetch({.url = root + "@" + OtherName().substr(7) + "/token"})->body,
+                testing::Not(testing::HasSubstr("the-token-of-the-server")))
+        << "the part before @ names a user, not the host";
+    EXPECT_EQ(Fetch({.url = "/elsewhere"})->body, "") << "not even by a redirect";
+
+    Settings::Launch().serverToken.clear();
+    EXPECT_EQ(Fetch({.url = "/token"})->body, "");
 }
 
 TEST_F(HttpTest, AnErrorStatusKeepsItsBody) {

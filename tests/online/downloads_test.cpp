@@ -24,6 +24,7 @@ protected:
         Files::SetDataFolder(data.Path());
         Settings::OverlayFile("assets/settings.json");
         Settings::Launch().serverUrl = server.Url();
+        Settings::Launch().serverToken = kToken;
         Http::SetFaults([this](const HttpRequest& request) {
             if (!Contains(request.url, spoiled)) return HttpFault();
             for (const auto& [name, value] : request.headers) ranges.push_back(value);
@@ -66,7 +67,9 @@ protected:
     }
 
     TempFolder data, served;
-    backend::Server server{{.dataDir = served.Path(), .assets = served.Path(), .clock = [] { return 0; }}};
+    static constexpr const char* kToken = "the-token-of-the-downloads";
+    backend::Server server{
+        {.dataDir = served.Path(), .assets = served.Path(), .clock = [] { return 0; }, .token = kToken}};
     std::string big, spoiled = "big";
     HttpFault fault;
     std::vector<std::string> heard, ranges;

@@ -35,7 +35,7 @@ class OneAccount : public testing::TestWithParam<bool /*takes the cloud copy*/> 
 
 TEST_P(OneAccount, TheSecondInstallChoosesOnceAndGetsNoSecondGift) {
     SharedServer server;
-    auto first = Launch(AtLevel(27).WithCoins(900).WithServer(server.Url()));
+    auto first = Launch(AtLevel(27).WithCoins(900).WithServer(server));
     first.EnterLevel();
     first.WinLevel();
     first.GoOn();
@@ -48,7 +48,7 @@ TEST_P(OneAccount, TheSecondInstallChoosesOnceAndGetsNoSecondGift) {
     first.WaitForWindowToClose(kGift);
     EXPECT_EQ(first.Coins(), coins);
 
-    auto second = Launch(AtLevel(7).WithCoins(40).WithSeed(2).WithServer(server.Url()));
+    auto second = Launch(AtLevel(7).WithCoins(40).WithSeed(2).WithServer(server));
     SignIn(second, " ann");
     second.WaitForWindow(kComparison);
     EXPECT_THAT(second.Texts(), testing::IsSupersetOf({"28", "7"}));

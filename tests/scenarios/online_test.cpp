@@ -52,8 +52,8 @@ protected:
     }
 
     SharedServer server;
-    RunningGame first = Launch(SignedIn(AtLevel(27).WithCoins(900), "one").WithServer(server.Url()));
-    RunningGame second = Launch(SignedIn(AtLevel(7).WithCoins(40), "two").WithServer(server.Url()));
+    RunningGame first = Launch(SignedIn(AtLevel(27).WithCoins(900), "one").WithServer(server));
+    RunningGame second = Launch(SignedIn(AtLevel(7).WithCoins(40), "two").WithServer(server));
 };
 
 TEST_F(TwoInstalls, TheCloudCopyIsLoaded) {

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "support/driver_process.h"
+#include "support/shared_server.h"
 
 namespace pemmle {
 namespace {
@@ -60,8 +61,8 @@ LaunchSetup LaunchSetup::WithSize(int width, int height) const {
     return WithOption(fmt::format("--size={}x{}", width, height));
 }
 
-LaunchSetup LaunchSetup::WithServer(std::string url) const {
-    return WithOption("--server=" + url);
+LaunchSetup LaunchSetup::WithServer(const SharedServer& server) const {
+    return WithOption("--server=" + server.Url()).WithSetting("backend.token", server.Token());
 }
 
 LaunchSetup LaunchSetup::WithOption(std::string option) const {

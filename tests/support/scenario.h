@@ -23,6 +23,7 @@
 namespace pemmle {
 
 class DriverProcess;
+class SharedServer;
 
 struct LaunchSetup {
     /// Stores a preference before the first launch.
@@ -36,7 +37,8 @@ struct LaunchSetup {
     /// The device's time zone, such as "Pacific/Kiritimati"; UTC unless chosen.
     LaunchSetup InZone(std::string zone) const;
     LaunchSetup WithSize(int width, int height) const;
-    LaunchSetup WithServer(std::string url) const;
+    /// Plays with that server, and knows its token.
+    LaunchSetup WithServer(const SharedServer& server) const;
     LaunchSetup Debug() const { return WithOption("--debug"); }
     LaunchSetup Offline() const { return WithOption("--offline"); }
     /// Any other argument for the driver.

@@ -1,7 +1,8 @@
-// A running pemmle-server with data of its own, for scenarios in which several installs meet.
+// A running pemmle-server with data of its own, for scenarios in which several installs meet. It takes its token from
+// a settings file, as an install that shares it would.
 //
 //     SharedServer server;
-//     auto game = Launch(AtLevel(7).WithServer(server.Url()));
+//     auto game = Launch(AtLevel(7).WithServer(server));
 #pragma once
 
 #include <string>
@@ -16,9 +17,12 @@ public:
     SharedServer();
 
     const std::string& Url() const { return url; }
+    const std::string& Token() const { return token; }
+    std::filesystem::path DataFile() const { return folder / "backend.db"; }
 
 private:
     TempFolder folder;
+    std::string token;
     DriverProcess process;
     std::string url;
 };

@@ -1,6 +1,6 @@
 // Requests to the backend, as its server hands them on. The first byte picks the method, the second the route, and
-// the rest is the body, which also stands as the form's `word`. A request may be refused with a 4xx status, but the
-// backend must never fail on one: a 5xx answer is a fault.
+// the rest is the body, which comes as JSON and also stands as the form's `word`. A request may be refused with a 4xx
+// status, but the backend must never fail on one: a 5xx answer is a fault.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -63,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     .path = std::string(kPaths[data[1] % std::size(kPaths)]),
                     .body = std::string(reinterpret_cast<const char*>(data + 2), size - 2)};
     request.parameters["word"] = request.body;
+    request.headers["content-type"] = "application/json";
     const Reply reply = TheService().Answer(request);
     if (reply.status >= Status::kServerError) std::abort();
     return 0;

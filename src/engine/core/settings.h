@@ -18,6 +18,8 @@ namespace Settings {
 struct LaunchFacts {
     bool debug = false;     ///< otherwise the game behaves as a release build
     std::string serverUrl;  ///< scheme, host and port of the backend in use, with no slash at the end
+    /// Goes with every request to `serverUrl`, and nowhere else. A secret: it is never logged or shown.
+    std::string serverToken;
 };
 
 /// Filled in by the application before the first scene.

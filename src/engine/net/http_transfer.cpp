@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/core/settings.h"
 #include "engine/core/strings.h"
 
 namespace pemmle {
@@ -18,6 +19,28 @@ std::string HostsWithoutProxy() {
     if (!users) users = std::getenv("NO_PROXY");
     if (users && std::string_view(users) == "*") return users;
     return fmt::format("localhost,127.0.0.1,::1,{}", users ? users : "");
+}
+
+/// Scheme, host and port, in lower case; nothing for what is no address.
+std::optional<std::string> OriginOf(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    std::string origin;
+    for (CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+        char* text = nullptr;
+        if (curl_url_get(parsed.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) return std::nullopt;
+        origin += ToLower(text) + " ";
+        curl_free(text);
+    }
+    return origin;
+}
+
+/// Only the backend in use may see its token. libcurl drops an Authorization header on a redirect elsewhere.
+bool GoesToServer(const std::string& url) {
+    const Settings::LaunchFacts& launch = Settings::Launch();
+    if (launch.serverToken.empty() || launch.serverUrl.empty()) return false;
+    const auto origin = OriginOf(url);
+    return origin && origin == OriginOf(launch.serverUrl);
 }
 
 }  // namespace
@@ -58,6 +81,7 @@ void HttpTransfer::SetAddress() {
 void HttpTransfer::SetHeadersAndBody() {
     const HttpRequest& request = call.request;
     for (const auto& [name, value] : request.headers) AddHeader(name, value);
+    if (GoesToServer(request.url)) AddHeader("Authorization", "Bearer " + Settings::Launch().serverToken);
     if (request.method != HttpMethod::Get) {
         auto isContentType = [](const auto& header) { return EqualsIgnoringCase(header.first, "Content-Type"); };
         if (std::ranges::none_of(request.headers, isContentType)) {
