@@ -129,7 +129,7 @@ TEST_F(PrefsTest, AnotherProgramsDatabaseIsSetAsideUntouched) {
     Prefs::SetInt("coins", 5);
     Prefs::Open(file);
     EXPECT_EQ(Prefs::GetInt("coins"), 5);
-    EXPECT_THAT(messages, ElementsAre(HasSubstr("another program's database")));
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("belongs to another program")));
 }
 
 TEST_F(PrefsTest, AFullDiskIsReportedOnceAndTriedAgain) {

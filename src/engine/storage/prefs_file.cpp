@@ -27,9 +27,11 @@ bool MeansDamage(const SQLite::Exception& error) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }
 
-std::string WhatIsWrong(const SQLite::Exception& error) {
-    return error.what() == std::string_view(kNotOurs) ? "is another program's database, not a saved game"
-                                                      : "is damaged";
+/// The start of what the player is told about a file that is set aside.
+std::string WhatIsWrong(const SQLite::Exception& error, const fs::path& path) {
+    return error.what() == std::string_view(kNotOurs)
+               ? fmt::format("{} belongs to another program and holds no saved game", path.string())
+               : fmt::format("The saved game {} is damaged", path.string());
 }
 
 /// Closing normally folds the journal into the file, which must not happen to a file that may be damaged.
@@ -79,7 +81,7 @@ Prefs::Entries PrefsFile::Read() {
     } catch (const SQLite::Exception& error) {
         database.reset();
         if (MeansDamage(error)) {
-            SetAside(WhatIsWrong(error));
+            SetAside(WhatIsWrong(error, path));
             return {};
         }
     }
@@ -112,7 +114,7 @@ void PrefsFile::Write(const Prefs::Entries& entries, const std::set<std::string>
         startingOver = false;
     } catch (const SQLite::Exception& error) {
         database.reset();
-        if (MeansDamage(error) && !startingOver) SetAside(WhatIsWrong(error));
+        if (MeansDamage(error) && !startingOver) SetAside(WhatIsWrong(error, path));
         throw;
     }
 }
@@ -139,8 +141,7 @@ void PrefsFile::SetAside(std::string_view wrong) {
         if (fs::exists(path.string() + suffix)) fs::rename(path.string() + suffix, aside + suffix);
     }
     startingOver = true;
-    Log::TellPlayer(
-        fmt::format("The saved game {} {}. It was moved to {}, and a new game is begun.", path.string(), wrong, aside));
+    Log::TellPlayer(fmt::format("{}. It was moved to {}, and a new game is begun.", wrong, aside));
 }
 
 }  // namespace pemmle

@@ -27,7 +27,7 @@ public:
 
 private:
     void Connect();
-    /// `wrong` says what is wrong with the file, as in "is damaged".
+    /// `wrong` says what is wrong with the file, in a sentence without its full stop.
     void SetAside(std::string_view wrong);
 
     std::filesystem::path path;
