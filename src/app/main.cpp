@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         Log::TellPlayer(error.what());
+        ShowStartFailure("Pemmle", error.what());
         return EXIT_FAILURE;
     }
 }

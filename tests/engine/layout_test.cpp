@@ -1,9 +1,11 @@
+#include "engine/draw/image.h"
 #include "engine/layout/fields.h"
 #include "support/engine_test.h"
 
 namespace pemmle {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -114,6 +116,24 @@ TEST_F(Layouts, MistakesNameFileAndLine) {
     for (auto [line, problem] : cases) {
         auto load = [&] { ParseLayout(fmt::format("<object>\n\n{}</object>", line), "Bad.xml"); };
         EXPECT_THAT(load, ThrowsMessage<AssetError>(AllOf(HasSubstr("Bad.xml:3"), HasSubstr(problem)))) << line;
+    }
+}
+
+TEST_F(Layouts, APictureThatIsMissingOrBadIsNamedAndLeftOut) {
+    std::vector<std::string> errors;
+    Log::Written().Add({this, [&](const LogEntry& entry) {
+                            if (entry.level == LogLevel::Error) errors.push_back(entry.message);
+                        }});
+    SceneObject& built = Build(R"(<object>
+<object name="Gone"><Image sprite="gone"/></object>
+<object name="Broken" use="Photo" sprite="broken"/>
+</object>)");
+    EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr(":2: <Image>"), HasSubstr("\"gone\"")),
+                                    AllOf(HasSubstr("in Photo.xml:3: <Image>"), HasSubstr("broken.png"))));
+    for (const char* name : {"Gone", "Broken"}) {
+        Ref<Image> image = built.Find(name)->Get<Image>();
+        ASSERT_TRUE(image->sprite) << name;
+        EXPECT_EQ(image->sprite->Size(), Vec2(1, 1)) << name;
     }
 }
 

@@ -1,3 +1,4 @@
+#include <SQLiteCpp/Database.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -112,6 +113,23 @@ TEST_F(PrefsTest, EachDamagedStoreIsSetAsideUntouched) {
         Prefs::Close();
     }
     EXPECT_THAT(messages, ElementsAre(HasSubstr("damaged-1"), HasSubstr("damaged-2")));
+}
+
+TEST_F(PrefsTest, AnotherProgramsDatabaseIsSetAsideUntouched) {
+    Prefs::Close();
+    {
+        SQLite::Database other(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        other.exec("CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine'); CREATE TABLE prefs (x)");
+    }
+    const std::string theirs = Files::Read(file);
+    Prefs::Open(file);
+    EXPECT_TRUE(Prefs::All().empty());
+    EXPECT_EQ(Files::Read(folder / "prefs.db.damaged-1"), theirs);
+
+    Prefs::SetInt("coins", 5);
+    Prefs::Open(file);
+    EXPECT_EQ(Prefs::GetInt("coins"), 5);
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("belongs to another program")));
 }
 
 TEST_F(PrefsTest, AFullDiskIsReportedOnceAndTriedAgain) {

@@ -9,13 +9,16 @@ namespace {
 class ShippedLayouts : public EngineTest {
 protected:
     /// Under an inactive object, so that no hook asks for a running game.
+    /// A missing picture leaves a window usable and is only logged, but a shipped one must have them all.
     template <class Kind>
     void LoadAndCopy(const AssetFile& file) {
+        errors.clear();
         try {
             Clone(*Assets::Load<Kind>(file.name)->root, shelf);
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
         }
+        for (const std::string& error : errors) ADD_FAILURE() << error;
     }
 
     /// A piece is whole only where it is used, with its parameters and its surroundings, and is checked there.
@@ -30,7 +33,14 @@ protected:
                allLayouts.find(fmt::format("use=\"{}\"", file.name)) != std::string::npos;
     }
 
+    ShippedLayouts() {
+        Log::Written().Add({this, [this](const LogEntry& entry) {
+                                if (entry.level == LogLevel::Error) errors.push_back(entry.message);
+                            }});
+    }
+
     SceneObject& shelf = Build(R"(<object active="false"/>)");
+    std::vector<std::string> errors;
 };
 
 TEST_F(ShippedLayouts, AllLoadAndCanBeCopied) {

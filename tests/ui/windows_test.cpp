@@ -9,6 +9,7 @@
 namespace pemmle {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -362,6 +363,47 @@ TEST_F(Windows, PopUpsTakeTurns) {
     PopupChecker::AddChecker(first);
     PopupChecker::ClearAll();
     EXPECT_THAT(visibleAfterChecks(), IsEmpty());
+}
+
+TEST_F(Windows, PopUpsThatCannotBeLoadedAreNamedAndSkippedButAMissingPictureIsLeftOut) {
+    std::vector<std::string> errors;
+    Log::Written().Add({this, [&](const LogEntry& entry) {
+                            if (entry.level == LogLevel::Error) errors.push_back(entry.message);
+                        }});
+    PopupChecker::Checker broken = [] { return UIManager::OpenUIAsync("BrokenDialog.prefab"), true; };
+    PopupChecker::Checker missing = [] { return UIManager::OpenUIAsync("NoSuchDialog.prefab"), true; };
+    PopupChecker::Checker picture = [] { return UIManager::OpenUIAsync("PhotoDialog.prefab"), true; };
+    for (auto checker : {broken, missing, picture}) PopupChecker::AddChecker(checker);
+    for (int i = 0; i < 6; ++i) {
+        PopupChecker::Check();
+        Frames();
+    }
+    EXPECT_THAT(Visible(), ElementsAre("PhotoDialog.prefab"));
+    EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("BrokenDialog.xml:2")));
+    EXPECT_THAT(errors, Contains(HasSubstr("BrokenDialog.prefab cannot be opened")));
+    EXPECT_THAT(errors, Contains(HasSubstr("NoSuchDialog.prefab cannot be opened")));
+    EXPECT_THAT(errors, Contains(AllOf(HasSubstr("PhotoDialog.xml:3"), HasSubstr("no_such_picture"))));
+}
+
+TEST_F(Windows, WhatThePlayerIsToldStaysUntilTheyHaveReadIt) {
+    constexpr char kNotice[] = "PlayerNotice.prefab";
+    Log::TakeToldPlayer();
+    Log::TellPlayer("The disk is full.");
+    Log::TellPlayer("The saved game was damaged.");
+    Log::TellPlayer("Saved again.", Log::Telling::InPassing);
+    Pass(1);
+    EXPECT_THAT(Visible(), ElementsAre(kNotice, UIKeys::ToastWindow));
+    EXPECT_EQ(MessageOf(kNotice), "The disk is full.");
+
+    UIManager::CloseAllUI(false);  // as a change of scene does
+    Pass(1);
+    EXPECT_EQ(MessageOf(kNotice), "The disk is full.");
+    Tap("Ok");
+    Pass(1);
+    EXPECT_EQ(MessageOf(kNotice), "The saved game was damaged.");
+    keys.HandleBackPress();
+    Pass(1);
+    EXPECT_FALSE(UIManager::GetUI(kNotice));
 }
 
 }  // namespace

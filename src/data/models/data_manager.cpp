@@ -8,12 +8,14 @@
 #include "data/models/business_data.h"
 #include "data/models/level_data.h"
 #include "data/models/player_data.h"
+#include "engine/core/log_output.h"
 #include "engine/loop.h"
 #include "events/fastrace/fast_race_data.h"
 #include "events/rank/rank_data_manager.h"
 #include "events/seasons/seasons_data.h"
 #include "events/tournament/weekend_rank_data.h"
 #include "framework/engine/app_engine.h"
+#include "framework/events/global_events.h"
 #include "framework/logging/logger_helper.h"
 #include "game/flow/map_data.h"
 #include "game/word/score_data.h"
@@ -35,6 +37,10 @@ constexpr ModelSlot<RepAdsData> adsData;
 std::vector<std::shared_ptr<RepGiftData>> giftDatas;
 /// The number of the subworld that was asked for last; 0 for none.
 int wantedSubWorld = 0;
+/// The subworld whose level file could not be read, and what is wrong with it; 0 for none. The game's files do not
+/// change while it runs.
+int brokenSubWorld = 0;
+std::string brokenProblem;
 
 const SubWorld* LoadedSubWorld(int number) {
     const SubWorld* loaded = DataManager::WordData().GameNormalSubWorld();
@@ -45,6 +51,34 @@ void InstallSubWorld(int number, const TextAsset& file) {
     SubWorld subWorld(FromJson<SubWordLayout>(file.text));
     subWorld.index = number;
     DataManager::WordData().SetGameNormalSubWorld(std::move(subWorld));
+}
+
+/// The level files come with the game, so one that is missing or cannot be read means that the install is damaged.
+void TellLevelFileDamaged(const std::string& address, std::string_view problem) {
+    Log::TellPlayer(
+        fmt::format("Some of the game's files are damaged, so this level cannot be played. Please reinstall "
+                    "Pemmle.\n\n(The level file {} {}.)",
+                    address, problem));
+}
+
+/// Reads a subworld, or tells the player why it cannot. The loading screen goes on either way.
+bool TryInstallSubWorld(int number, const std::string& address, const Asset<TextAsset>& file) {
+    std::string problem = Assets::Exists<TextAsset>(address) ? "cannot be read" : "is missing";
+    if (file) {
+        try {
+            InstallSubWorld(number, *file);
+            return true;
+        } catch (const std::exception& error) {
+            problem = fmt::format("cannot be read: {}", error.what());
+        }
+    }
+    brokenSubWorld = number;
+    brokenProblem = problem;
+    TellLevelFileDamaged(address, problem);
+    if (!DataManager::WordData().GameNormalSubWorld()) {
+        EventDispatcher::TriggerEvent(GlobalEvents::DataManagerInitFinish);
+    }
+    return false;
 }
 
 }  // namespace
@@ -112,13 +146,18 @@ void DataManager::LoadLevel(int world, int subWorld, Action<> done) {
     int number = pemmle::LevelData::SubWorldNumber(world, subWorld);
     wantedSubWorld = number;
     if (LoadedSubWorld(number)) return done();
+    std::string address = fmt::format(Const::LevelText, world, subWorld);
+    if (number == brokenSubWorld) return TellLevelFileDamaged(address, brokenProblem);
 
-    auto arrived = [number, done](Asset<TextAsset> file) {
+    auto arrived = [number, address, done](Asset<TextAsset> file) {
         if (number != wantedSubWorld) return;
-        if (file && !LoadedSubWorld(number)) Guarded([&] { InstallSubWorld(number, *file); });
-        done();
+        if (LoadedSubWorld(number) || TryInstallSubWorld(number, address, file)) done();
     };
-    ResMgr::LoadAsync<TextAsset>(fmt::format(Const::LevelText, world, subWorld), Unowned(arrived));
+    ResMgr::LoadAsync<TextAsset>(address, Unowned(arrived));
+}
+
+bool DataManager::CanLoadLevel(int world, int subWorld) {
+    return pemmle::LevelData::SubWorldNumber(world, subWorld) != brokenSubWorld;
 }
 
 const GameLevel* DataManager::GetGameLevel(int world, int subWorld, int level) {

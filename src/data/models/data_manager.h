@@ -111,9 +111,12 @@ inline std::shared_ptr<RepDailySignGiftData> DailySignGiftData;
 std::string DailySignCount();
 void SetDailySignCount(std::string count);
 
-/// Makes that subworld the loaded one, then calls `done`: at once when it is already, and also when its file is
-/// missing or bad. A request is dropped, `done` and all, when another subworld is asked for before it arrives.
+/// Makes that subworld the loaded one, then calls `done`: at once when it is already. When its file is missing or bad
+/// the player is told so, each time it is asked for, and `done` is not called. A request is dropped, `done` and all,
+/// when another subworld is asked for before it arrives.
 void LoadLevel(int world, int subWorld, Action<> done = {});
+/// False once that subworld's file has been found missing or bad.
+bool CanLoadLevel(int world, int subWorld);
 /// Null when that subworld is not the loaded one, or has no such level.
 const GameLevel* GetGameLevel(int world, int subWorld, int level);
 /// The dynamic level with that number; null, which is logged, when there is none.

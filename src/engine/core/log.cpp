@@ -19,6 +19,8 @@ constexpr std::size_t kOlderFiles = 1;
 constexpr std::size_t kMaxLineLength = 16u << 10;
 /// Other threads go on logging while frames stand still in the background.
 constexpr std::size_t kMaxPending = 1000;
+/// Enough for every distinct trouble of one launch; a flood of them would only bury the first.
+constexpr std::size_t kMaxToldPlayer = 8;
 constexpr std::array kLevelNames{"info", "warning", "error", "exception"};
 
 const std::thread::id mainThread = std::this_thread::get_id();
@@ -28,6 +30,7 @@ struct Output {
     std::unique_ptr<spdlog::logger> file;
     bool verbose = false;
     std::vector<LogEntry> pending;
+    std::vector<Log::Told> toldPlayer;
 
     // Main thread only.
     Signal<const LogEntry&> written;
@@ -84,8 +87,17 @@ void Log::Exception(const std::exception& error) {
     Write(LogLevel::Exception, ExceptionText(error));
 }
 
-void Log::TellPlayer(std::string message) {
-    Record({LogLevel::Error, std::move(message)}, true);
+void Log::TellPlayer(std::string message, Telling how) {
+    Record({LogLevel::Error, message}, true);
+    std::scoped_lock lock(TheOutput().mutex);
+    std::vector<Told>& told = TheOutput().toldPlayer;
+    if (told.size() == kMaxToldPlayer) told.erase(told.begin());
+    told.push_back({std::move(message), how});
+}
+
+std::vector<Log::Told> Log::TakeToldPlayer() {
+    std::scoped_lock lock(TheOutput().mutex);
+    return std::exchange(TheOutput().toldPlayer, {});
 }
 
 Signal<const LogEntry&>& Log::Written() {

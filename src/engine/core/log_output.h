@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/action.h"
 #include "engine/core/log.h"
@@ -20,8 +21,22 @@ namespace Log {
 /// What a listener logs itself is written out, but not heard.
 Signal<const LogEntry&>& Written();
 
-/// Something the player has to know, such as a full disk. It is logged as an error and always reaches the terminal.
-void TellPlayer(std::string message);
+/// How the window passes on what the player is told.
+enum class Telling {
+    Notice,     ///< a window that stays until the player has read it
+    InPassing,  ///< good news, which a toast is enough for
+};
+
+/// Something the player has to know, such as a full disk. It is logged as an error and always reaches the terminal,
+/// and waits for the game's window to show it (see `TakeToldPlayer`).
+void TellPlayer(std::string message, Telling how = Telling::Notice);
+
+struct Told {
+    std::string message;
+    Telling how;
+};
+/// What the player was told and the window has not yet shown, oldest first. Only the latest few are kept.
+std::vector<Told> TakeToldPlayer();
 
 /// The game logs routine chatter as errors, so unless this is on, standard error shows only exceptions and what the
 /// player is told.

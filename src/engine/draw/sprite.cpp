@@ -205,6 +205,10 @@ Asset<Sprite> Sprite::FromBytes(std::string_view bytes, std::string name) {
     return surface ? FromBitmap(std::move(name), ToBitmap(surface)) : nullptr;
 }
 
+Asset<Sprite> Sprite::StandIn(std::string_view address) {
+    return FromBitmap(std::string(address), Bitmap(1, 1));  // one clear pixel
+}
+
 Asset<Sprite> Sprite::FromPixels(int width, int height, std::span<const std::uint8_t> rgba) {
     if (width <= 0 || height <= 0 || std::ssize(rgba) != std::int64_t{4} * width * height) {
         throw std::invalid_argument("the pixels do not make a picture of that size");

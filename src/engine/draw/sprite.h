@@ -26,6 +26,8 @@ public:
 
     /// Decodes a PNG or JPEG from anywhere. Null when the bytes are neither, are damaged or are too large a picture.
     static Asset<Sprite> FromBytes(std::string_view bytes, std::string name = {});
+    /// An empty picture by that name, in the place of one that is missing or bad.
+    static Asset<Sprite> StandIn(std::string_view address);
     /// Four bytes a pixel (red, green, blue, alpha), top row first.
     static Asset<Sprite> FromPixels(int width, int height, std::span<const std::uint8_t> rgba);
 

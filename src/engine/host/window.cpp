@@ -288,3 +288,12 @@ void Window::Run() {
 }
 
 }  // namespace pemmle
+
+namespace pemmle {
+
+void ShowStartFailure(const std::string& title, const std::string& message) {
+    // Without a display this fails at once, and the terminal has had the message anyway.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
+}  // namespace pemmle

@@ -30,4 +30,7 @@ private:
     std::unique_ptr<Host> host;
 };
 
+/// A desktop message box for a game that could not start, shown without a window of its own. It waits for the player.
+void ShowStartFailure(const std::string& title, const std::string& message);
+
 }  // namespace pemmle

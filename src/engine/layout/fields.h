@@ -108,6 +108,8 @@ protected:
     virtual void ForEachChild(std::string_view /*name*/, const std::function<void(Fields&)>& /*read*/) {}
     virtual SceneObject* Resolve(std::string_view /*path*/) { return nullptr; }
     virtual pemmle::Handler ResolveHandler(std::string_view /*text*/) { return {}; }
+    /// For an asset that the layout can go without: logs the problem, with file and line.
+    virtual void DoWithout(std::string_view problem) { throw std::invalid_argument(std::string(problem)); }
     // Cloning.
     virtual void Collect(const void* /*field*/) {}
     virtual const void* NextCollected() { return nullptr; }
@@ -157,9 +159,22 @@ private:
     void Read(std::string_view text, std::optional<T>& value) {
         Read(text, value.emplace());
     }
+    /// A kind of asset with `StandIn(address)`, such as a picture, is one that a layout can do without: when it is
+    /// missing or bad, that is logged and the stand-in takes its place, so that a window still opens.
     template <class T>
     void Read(std::string_view text, Asset<T>& value) {
-        value = text.empty() ? nullptr : Assets::Load<T>(text);
+        if (text.empty()) {
+            value = nullptr;
+        } else if constexpr (requires { T::StandIn(text); }) {
+            try {
+                value = Assets::Load<T>(text);
+            } catch (const std::exception& error) {
+                DoWithout(error.what());
+                value = T::StandIn(text);
+            }
+        } else {
+            value = Assets::Load<T>(text);
+        }
     }
     void Read(std::string_view text, pemmle::Handler& value) { value = ResolveHandler(text); }
     template <class T>

@@ -76,8 +76,10 @@ void ReadElement(Element& element, const auto& read) {
 /// Sets fields from an element, taking each attribute and child out of it so that what is left can be reported.
 class FieldReader final : public Fields {
 public:
-    static void Read(Element& element, SceneObject& owner, const std::function<void(Fields&)>& describe) {
-        FieldReader reader(element, owner);
+    /// `fileName` is the layout's own, which a problem in one of its pieces also names.
+    static void Read(Element& element, SceneObject& owner, std::string_view fileName,
+                     const std::function<void(Fields&)>& describe) {
+        FieldReader reader(element, owner, fileName);
         ReadElement(element, [&] { describe(reader); });
         for (const Element& child : element.children) {
             child.Fail(fmt::format("<{}> has no field \"{}\"", element.tag, child.tag));
@@ -85,7 +87,8 @@ public:
     }
 
 private:
-    FieldReader(Element& element, SceneObject& owner) : Fields(Mode::Load), element(element), owner(owner) {}
+    FieldReader(Element& element, SceneObject& owner, std::string_view fileName)
+        : Fields(Mode::Load), element(element), owner(owner), fileName(fileName) {}
 
     std::optional<std::string> Attribute(std::string_view name) override {
         auto text = element.Take(name);
@@ -98,7 +101,7 @@ private:
 
     void ForEachChild(std::string_view name, const std::function<void(Fields&)>& read) override {
         for (Element& child : element.children) {
-            if (child.tag == name) Read(child, owner, read);
+            if (child.tag == name) Read(child, owner, fileName, read);
         }
         std::erase_if(element.children, [&](const Element& child) { return child.tag == name; });
     }
@@ -135,8 +138,15 @@ private:
         throw std::invalid_argument(fmt::format("nothing handles \"{}\"", text));
     }
 
+    void DoWithout(std::string_view problem) override {
+        const bool inPiece = !element.origin.starts_with(fmt::format("{}:", fileName));
+        Log::Error("{}{}: <{}>: {}", inPiece ? fmt::format("{}, in ", fileName) : "", element.origin, element.tag,
+                   problem);
+    }
+
     Element& element;
     SceneObject& owner;
+    std::string_view fileName;
     SceneObject* listed = nullptr;  // the parent in the last "Parent/*", whose children were handed out as "#index"
 };
 
@@ -154,7 +164,7 @@ public:
         LayoutBuilder builder;
         auto object = builder.MakeObject(root);
         for (auto [element, component] : builder.components) {
-            FieldReader::Read(*element, component->Object(), [&](Fields& fields) {
+            FieldReader::Read(*element, component->Object(), fileName, [&](Fields& fields) {
                 // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): it loses the binding that the lambda captures
                 fields("enabled", component->enabled);
                 component->Describe(fields);

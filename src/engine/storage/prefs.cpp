@@ -117,7 +117,8 @@ bool Flush() {
         return false;
     }
     store.changed.clear();
-    if (std::exchange(store.retryAt, std::nullopt)) Log::TellPlayer("Progress is being saved again.");
+    if (std::exchange(store.retryAt, std::nullopt))
+        Log::TellPlayer("Progress is being saved again.", Log::Telling::InPassing);
     return true;
 }
 

@@ -16,10 +16,22 @@ namespace fs = std::filesystem;
 
 constexpr const char* kJournalSuffix = "-wal";
 
+/// Another program's database may be sound, but holds tables that are not ours.
+constexpr const char* kForeignTables =
+    "SELECT count(*) FROM sqlite_master WHERE name <> 'prefs' AND name NOT LIKE 'sqlite_%'";
+constexpr const char* kNotOurs = "the file holds another program's tables";
+
 /// Our statements are fixed, so a plain error means that the file holds some other table.
 bool MeansDamage(const SQLite::Exception& error) {
     const int code = error.getErrorCode();
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+}
+
+/// The start of what the player is told about a file that is set aside.
+std::string WhatIsWrong(const SQLite::Exception& error, const fs::path& path) {
+    return error.what() == std::string_view(kNotOurs)
+               ? fmt::format("{} belongs to another program and holds no saved game", path.string())
+               : fmt::format("The saved game {} is damaged", path.string());
 }
 
 /// Closing normally folds the journal into the file, which must not happen to a file that may be damaged.
@@ -69,7 +81,7 @@ Prefs::Entries PrefsFile::Read() {
     } catch (const SQLite::Exception& error) {
         database.reset();
         if (MeansDamage(error)) {
-            SetAside();
+            SetAside(WhatIsWrong(error, path));
             return {};
         }
     }
@@ -102,7 +114,7 @@ void PrefsFile::Write(const Prefs::Entries& entries, const std::set<std::string>
         startingOver = false;
     } catch (const SQLite::Exception& error) {
         database.reset();
-        if (MeansDamage(error) && !startingOver) SetAside();
+        if (MeansDamage(error) && !startingOver) SetAside(WhatIsWrong(error, path));
         throw;
     }
 }
@@ -110,13 +122,17 @@ void PrefsFile::Write(const Prefs::Entries& entries, const std::set<std::string>
 void PrefsFile::Connect() {
     database = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     FoldJournalOnClose(*database, false);
+    // Exclusive before the first read, so that no shared-memory file is made; the tables are looked at before
+    // anything is written, so that a file that is not ours is set aside as it was.
+    database->exec("PRAGMA locking_mode = EXCLUSIVE");
+    if (database->execAndGet(kForeignTables).getInt() > 0) throw SQLite::Exception(kNotOurs, SQLITE_NOTADB);
     // With a write-ahead journal a commit survives a kill without waiting for the disk, so frames stay smooth.
     database->exec(
-        "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
 }
 
-void PrefsFile::SetAside() {
+void PrefsFile::SetAside(std::string_view wrong) {
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
         aside = fmt::format("{}.damaged-{}", path.string(), number);
@@ -125,7 +141,7 @@ void PrefsFile::SetAside() {
         if (fs::exists(path.string() + suffix)) fs::rename(path.string() + suffix, aside + suffix);
     }
     startingOver = true;
-    Log::TellPlayer(fmt::format("The saved game is damaged. It was moved to {}, and a new one is begun.", aside));
+    Log::TellPlayer(fmt::format("{}. It was moved to {}, and a new game is begun.", wrong, aside));
 }
 
 }  // namespace pemmle

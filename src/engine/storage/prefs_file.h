@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/storage/prefs.h"
 
@@ -26,7 +27,8 @@ public:
 
 private:
     void Connect();
-    void SetAside();
+    /// `wrong` says what is wrong with the file, in a sentence without its full stop.
+    void SetAside(std::string_view wrong);
 
     std::filesystem::path path;
     std::unique_ptr<SQLite::Database> database;

@@ -160,6 +160,9 @@ void LoadLastClassicLevel() {
 
 void EnterClassicLevel() {
     LoadLastClassicLevel();
+    // A damaged level file was named to the player; the level would be empty, so they stay where they are.
+    LevelData& levels = DataManager::LevelData();
+    if (!DataManager::CanLoadLevel(levels.CurrentWorld(), levels.CurrentSubWorld())) return;
     DataManager::PlayerData().EnterClassicLevel = true;
     if (DataManager::WeekendRankData().IsDuringRank()) {
         AppFacade::GetSceneLoadManager()->LoadScene(SceneNames::kTournament);

@@ -10,6 +10,7 @@
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
 #include "framework/utils/player_utils.h"
+#include "game/word/word_data.h"
 
 namespace pemmle {
 
@@ -49,7 +50,9 @@ private:
     }
 
     Routine LoadNextScene() {
-        const bool firstRun = !UPlayerPrefs::GetBool(PrefKeys::PrivacyPolicyShown);
+        // Without a level file to play, even someone new is better off at home, where the game says what is wrong.
+        const bool firstRun =
+            !UPlayerPrefs::GetBool(PrefKeys::PrivacyPolicyShown) && DataManager::WordData().GameNormalSubWorld();
         if (!firstRun) DataManager::ProcessData().FromInitToLogin = true;
 
         std::shared_ptr<SceneLoad> load = Scenes::Load(firstRun ? SceneNames::kPlay : SceneNames::kHome, false);

@@ -1,0 +1,98 @@
+// What the game makes of damaged files on the player's machine: its own, and the saved game.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/scenario.h"
+#include "support/temp_folder.h"
+
+namespace pemmle {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kNotice[] = "PlayerNotice.prefab";
+
+/// A copy of the shipped assets, to spoil.
+class SpoiltAssets {
+public:
+    SpoiltAssets() { fs::copy("assets", Root(), fs::copy_options::recursive); }
+
+    void Remove(const fs::path& file) { fs::remove(Root() / file); }
+    void CutInHalf(const fs::path& file) { fs::resize_file(Root() / file, fs::file_size(Root() / file) / 2); }
+    void Write(const fs::path& file, const std::string& text) { std::ofstream(Root() / file) << text; }
+
+    LaunchSetup For(const LaunchSetup& setup) const { return setup.WithOption("--assets=" + Root().string()); }
+
+private:
+    fs::path Root() const { return folder / "assets"; }
+
+    TempFolder folder;
+};
+
+/// Closes what the player has been told, and the windows that then greet them.
+void ReadNoticeAndSettle(RunningGame& game) {
+    game.WaitForWindow(kNotice);
+    game.Tap("OK");
+    game.WaitForHome();
+}
+
+TEST(BadInput, ADamagedLevelFileIsNamedToThePlayerWhoStaysAtHome) {
+    struct Case {
+        const char* name;
+        LaunchSetup player;
+        const char* file;
+        bool cut;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"missing", AtLevel(42), "level_0_2.txt", false, "is missing"},
+        {"cut", AtLevel(42), "level_0_2.txt", true, "cannot be read: [json.exception.parse_error"},
+        {"someone new's", NewPlayer(), "level_0_0.txt", false, "is missing"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        SpoiltAssets assets;
+        const fs::path file = fs::path("levels") / each.file;
+        each.cut ? assets.CutInHalf(file) : assets.Remove(file);
+        auto game = Launch(assets.For(each.player));
+        game.WaitForWindow(kNotice);
+        EXPECT_EQ(game.Scene(), "Login");
+        EXPECT_TRUE(game.HasText(fmt::format("The level file {} {}", each.file, each.problem)));
+        ReadNoticeAndSettle(game);
+
+        game.Tap("Canvas/PlayButton");
+        game.WaitForText(each.problem);
+        ReadNoticeAndSettle(game);
+        EXPECT_EQ(game.Scene(), "Login");
+    }
+}
+
+TEST(BadInput, TheDailyGiftOpensWithoutAMissingPictureAndABrokenOneIsSkipped) {
+    SpoiltAssets withoutPicture;
+    withoutPicture.Remove("art/daily/sign_in_box_blue.svg");
+    auto game = Launch(withoutPicture.For(AtLevel(42)));
+    game.WaitForWindow("PickDailyGift.prefab");
+    EXPECT_TRUE(game.HasButton("GreenBox"));
+
+    SpoiltAssets broken;
+    broken.Write("layouts/daily/PickDailyGift.xml", "<object><Nonsense/></object>");
+    auto spoilt = Launch(broken.For(AtLevel(42).At("2024-04-02T12:00:00Z")));
+    spoilt.WaitForWindow("FourSeasonsGuiDialog.prefab");  // the pop-up after it
+    EXPECT_FALSE(spoilt.HasWindow("PickDailyGift.prefab"));
+    EXPECT_THAT(spoilt.TakeExceptions(), testing::ElementsAre(testing::HasSubstr("PickDailyGift.xml:1")));
+}
+
+TEST(BadInput, ASavedGameBegunAnewIsSaidInTheWindow) {
+    auto game = Launch(AtLevel(42).WithCoins(777));
+    game.WaitForHome();
+    game.Quit();
+    std::ofstream(game.DataFolder() / "prefs.db") << "not a saved game";
+    game.Relaunch();
+    game.WaitForWindow(kNotice);
+    EXPECT_TRUE(game.HasText("prefs.db.damaged-1, and a new game is begun"));
+    EXPECT_TRUE(fs::exists(game.DataFolder() / "prefs.db.damaged-1"));
+}
+
+}  // namespace
+}  // namespace pemmle
