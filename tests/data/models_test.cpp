@@ -200,8 +200,9 @@ TEST_F(Models, OnlyTheSubworldAskedForLastIsServed) {
 
     load(9999, 3);
     Frames();
-    EXPECT_EQ(answered.back(), 3);
+    EXPECT_EQ(answered.back(), 1) << "a subworld whose file is missing never answers as if it had loaded";
     EXPECT_FALSE(DataManager::GetGameLevel(9999, 3, 0));
+    EXPECT_FALSE(DataManager::CanLoadLevel(9999, 3));
 }
 
 TEST_F(Models, TheTestGroupIsDrawnAgainOnlyWhileThePlayerIsNew) {

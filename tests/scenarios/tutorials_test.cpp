@@ -6,7 +6,6 @@
 namespace pemmle {
 namespace {
 
-
 /// In a level whose tutorial, stored under `flag`, has yet to be seen.
 RunningGame LaunchIntoTutorial(int level, const std::string& flag, const std::string& firstText) {
     auto game = Launch(AtLevel(level).WithCoins(200).With(flag, 0));
