@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 
 namespace pemmle::backend {
@@ -53,17 +54,34 @@ fs::path SetAside(const fs::path& file) {
     return aside;
 }
 
-/// What went wrong and what to do, for someone who has never heard of SQLite.
-std::string Explain(const fs::path& file, const SQLite::Exception& error) {
+/// Less than this, and a failed write is taken for a full disk.
+constexpr std::uintmax_t kNearlyFull = 64 * 1024;
+
+bool IsFull(const fs::path& folder, int code, int systemError) {
+    std::error_code unknown;
+    const bool nearlyFull = fs::space(folder, unknown).available < kNearlyFull && !unknown;
+    return code == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT ||
+           (code == SQLITE_IOERR && nearlyFull);
+}
+
+bool IsReadOnly(const fs::path& file, int code, int systemError) {
+    if (systemError == EROFS || systemError == EACCES || systemError == EPERM) return true;
+    const bool mayBe =
+        code == SQLITE_READONLY || code == SQLITE_PERM || code == SQLITE_CANTOPEN || code == SQLITE_IOERR;
+    return mayBe && (!CanWrite(FolderOf(file)) || (fs::exists(file) && !CanWrite(file)));
+}
+
+/// What went wrong and what to do, for someone who has never heard of SQLite. `systemError` is the errno of the
+/// failure, when SQLite knows it.
+std::string Explain(const fs::path& file, const SQLite::Exception& error, int systemError) {
     const int code = PrimaryCode(error);
-    const bool readOnly = code == SQLITE_READONLY || code == SQLITE_PERM || code == SQLITE_CANTOPEN;
-    if (code == SQLITE_FULL) {
+    if (IsFull(FolderOf(file), code, systemError)) {
         return fmt::format(
             "The server cannot keep its data in {}: the disk is full. Free some space on it, or "
             "name another folder with --data-dir.",
             file.string());
     }
-    if (readOnly && (!CanWrite(FolderOf(file)) || (fs::exists(file) && !CanWrite(file)))) {
+    if (IsReadOnly(file, code, systemError)) {
         return fmt::format(
             "The server cannot keep its data in {}: the folder cannot be written to. Make it "
             "writable, or name another folder with --data-dir.",
@@ -108,7 +126,8 @@ Database::Database(const Opening& opening) {
         fs::create_directories(FolderOf(file));
         if (!BeginsAsDatabase(file) || !ConnectUnlessDamaged(opening)) BeginAnew(opening);
     } catch (const SQLite::Exception& error) {
-        throw DataError(Explain(file, error));
+        const int systemError = connection ? sqlite3_system_errno(connection->getHandle()) : 0;
+        throw DataError(Explain(file, error, systemError));
     } catch (const fs::filesystem_error& error) {
         throw DataError(fmt::format("The server cannot keep its data in {}: {}. Name another folder with --data-dir.",
                                     file.string(), error.code().message()));
