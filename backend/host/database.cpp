@@ -148,8 +148,10 @@ bool Database::ConnectUnlessDamaged(const Opening& opening) {
 void Database::BeginAnew(const Opening& opening) {
     const fs::path aside = SetAside(opening.file);
     if (opening.tell) {
-        opening.tell(fmt::format("The server's data in {} is damaged. It was moved to {}, and new data is begun.",
-                                 opening.file.string(), aside.string()));
+        opening.tell(
+            fmt::format("The server's data in {} is damaged. It was moved aside, to {} in the same folder, "
+                        "and new data is begun.",
+                        opening.file.string(), aside.filename().string()));
     }
     Connect(opening);
 }

@@ -63,7 +63,7 @@ TEST_F(DataFile, RubbishIsSetAsideAndANewFileBegun) {
     EXPECT_EQ(Read(folder / "backend.db.damaged-1"), rubbish);
     EXPECT_EQ(Read(folder / "backend.db.damaged-1-wal"), "a journal of it");
     EXPECT_THAT(told, ElementsAre(AllOf(HasSubstr(File().string() + " is damaged"),
-                                        HasSubstr((folder / "backend.db.damaged-1").string()))));
+                                        HasSubstr("to backend.db.damaged-1 in the same folder"))));
 
     Write(File(), rubbish);
     EXPECT_TRUE(Register("a"));
