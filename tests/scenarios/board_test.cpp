@@ -247,6 +247,7 @@ TEST(Board, ACoinWordPaysOnceAlsoAfterARelaunch) {
         if (sitting > 0) game.Swipe("SON");
         game.Wait(2);
         EXPECT_EQ(game.Coins(), sitting > 0 ? 103 : 100);
+        EXPECT_EQ(game.Board()["record"].back(), sitting > 0 ? "111" : "222") << "its coins wait until it is found";
         game.Relaunch();
         game.EnterLevel();
     }

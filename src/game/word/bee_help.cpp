@@ -30,7 +30,7 @@ std::vector<int> ChooseBeeWords(const WordBoard& board, int count) {
 
 /// The level may end, and the word lose its cells, while the bee is on its way.
 void VisitCell(const Word& word, int index, Ref<SceneObject> bee) {
-    if (index >= std::ssize(word.cellList)) return;
+    if (index >= std::ssize(word.cellList) || !LevelMaster::instance) return;
     Cell& cell = *word.cellList[index];
     if (index == 0) {
         cell.ShowHint(bee, HintType::SpecificHint);

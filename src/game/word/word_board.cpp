@@ -67,6 +67,7 @@ std::vector<int> WordBoard::Reveal(std::span<const int> shown) {
 }
 
 std::optional<int> WordBoard::FirstHiddenCell(const BoardWord& word, const std::vector<bool>& taken) const {
+    if (word.hasFind) return std::nullopt;
     auto hidden = std::ranges::find_if(word.cells, [&](int cell) { return !cells[cell].isShown && !taken[cell]; });
     if (hidden == word.cells.end()) return std::nullopt;
     return *hidden;

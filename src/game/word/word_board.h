@@ -58,9 +58,9 @@ struct Judgement {
 
 /// The cells that a multi hint shows.
 struct MultiHintPick {
-    /// One hidden cell of each word in board order, or -1 for a word that has none left.
+    /// One hidden cell of each word in board order, or -1 for a word that is found or has none left.
     std::vector<int> perWord;
-    /// Further cells, in board order, to make up the least number of letters.
+    /// Further cells of the unfound words, in board order, to make up the least number of letters.
     std::vector<int> topUp;
 };
 
@@ -99,7 +99,7 @@ public:
     /// `Show`, then `FindCompletedWords`.
     std::vector<int> Reveal(std::span<const int> shown);
 
-    /// The normal hint's cell: the first hidden cell of the first word in board order that has one.
+    /// The normal hint's cell: the first hidden cell of the first unfound word in board order that has one.
     std::optional<int> NormalHintCell() const;
     MultiHintPick MultiHintCells() const;
     /// The cells that the choose-a-letter hint offers, and that `GetHintCells` draws from.
