@@ -366,6 +366,25 @@ TEST(TileJourney, TheNextActivityWaitsUntilTheSceneIsLeft) {
     EXPECT_EQ(Pref(game, "TileGameArchiveLevel"), 2001);
 }
 
+TEST(TileJourney, TheNextActivitysWindowWaitsForTheHomeScreenAfterALongAbsence) {
+    auto game = Launch(AtTileLevel(5));
+    game.WaitForWindow("PickDailyGift.prefab");
+    game.JumpClock(7 * 24h);  // the next activity begins behind the day's gift
+    game.Wait(180);
+    game.SetFocus(false);
+    game.JumpClock(2h + 1min);
+    game.SetFocus(true);  // the restart closes the gift
+    game.WaitForScene("Init");
+    game.WaitUntil("the home screen", [&] {
+        EXPECT_FALSE(game.HasWindow("UITileGameNewStart.prefab")) << "over the loading screen";
+        return game.Scene() == "Login";
+    });
+
+    game.WaitForWindow("UITileGameNewStart.prefab");
+    game.Tap("Play");
+    game.WaitForPage("UITileGameMain");
+}
+
 TEST(TileJourney, AFinishedJourneyCallsThePlayerBackForItsGifts) {
     auto game = Launch(AtTileLevel(64));
     game.WaitForWindow("UITileGameGuideGiftClear.prefab");

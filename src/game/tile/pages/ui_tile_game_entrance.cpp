@@ -5,6 +5,7 @@
 #include "data/text/language_manager.h"
 #include "engine/layout/fields.h"
 #include "events/daily/daily_challenge_data.h"
+#include "framework/engine/app_engine.h"
 #include "framework/engine/app_facade.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/event_key.h"
@@ -91,6 +92,9 @@ private:
     void CheckSoon() { Timer::Schedule(this, 0, &UITileGameEntrance::CheckTileGame); }
 
     void CheckTileGame() {
+        // A restart closes every window and so calls this, but its window would open over the next start's loading
+        // screen, whose scene switcher is not there yet.
+        if (!AppEngine::IsRunning()) return;
         if (DataManager::PlayerData().EnterClassicLevel || DataManager::ProcessData().IsLoadingState) return;
         if (DataManager::DailyChallengeData().isWin) {
             return Timer::Schedule(this, kDailyWinTime, [] { DataManager::DailyChallengeData().isWin = false; });
