@@ -1,4 +1,4 @@
-// The log on screen, and the swipe that opens it where there is no keyboard.
+// The log on screen, which a shake or a key opens, and the swipe that opens it where there is neither.
 #pragma once
 
 #include <deque>
@@ -15,8 +15,18 @@ public:
     void Describe(Fields& fields) override;
     void Lay() override;
 
+    /// What the console keeps of a log entry, each text cut to its first 120 characters.
+    struct Entry {
+        LogLevel level;
+        std::string message;
+        /// The functions that led to it, the one that logged first.
+        std::string stackTrace;
+        /// Whether the stack trace shows under the message.
+        bool expanded = false;
+    };
+
     /// Oldest first. With `collapse`, without those that repeat the one before.
-    std::vector<const LogEntry*> ShownEntries() const;
+    std::vector<const Entry*> ShownEntries() const;
 
     /// How an entry reads on the console: its level's colour, unless the message is wrapped in a
     /// "<color=...>" tag, which gives the colour and is not shown.
@@ -24,7 +34,7 @@ public:
         std::string_view text;
         Color color;
     };
-    static Line LineOf(const LogEntry& entry);
+    static Line LineOf(LogLevel level, std::string_view message);
 
     bool collapse = false;
     bool restrictLogCount = false;
@@ -38,9 +48,13 @@ protected:
 private:
     void Collect(const LogEntry& entry);
     void MeasureFrameRate();
+    void LayEntry(Entry& entry, int index);
 
     std::string toggleKey = "`";
-    std::deque<LogEntry> logs;
+    bool shakeToOpen = true;
+    /// Of the squared length of the acceleration, in gravities: 1 is the device at rest.
+    float shakeAcceleration = 3;
+    std::deque<Entry> logs;
     double lastInterval = 0;
     int frames = 0;
     double fps = 0;

@@ -106,7 +106,7 @@ private:
         constexpr int kWorlds = 9, kSubWorlds = 5;
         for (int i = 0; i < kWorlds * kSubWorlds; ++i) {
             auto logIt = [](Asset<Sprite> icon) {
-                if (icon) Log::Error("{} load success", icon->Name());
+                if (icon) Log::Info("{} load success", icon->Name());
             };
             ResMgr::LoadAsync<Sprite>(fmt::format("icon_{}_{}", i / kSubWorlds + 1, i % kSubWorlds + 1), logIt,
                                       /*persist=*/true);

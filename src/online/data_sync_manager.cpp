@@ -90,7 +90,7 @@ void DataSyncManager::OnFBLogined() {
     LoggerHelper::Log("##DataSync##OnFBLogined and wait get user info");
     if (IsFbLoggedIn()) return;
     ShowWait([] {
-        LoggerHelper::Log("登录奖励 sync get info time out, will show");
+        LoggerHelper::Log("Sign-in gift sync get info time out, will show");
         OfferLoginGift();
     });
     // One listener serves every sign-in of the run.
@@ -125,7 +125,7 @@ void DataSyncManager::ShowCacheWebDataChoose() {
 void DataSyncManager::ShowUserChooseDialog(const RepSyncData& onlineData) {
     BeginChoice();
     DataManager::SyncData().TempWebData = onlineData;
-    Log::Error("ChooseSyncDataDialog 2");
+    Log::Info("ChooseSyncDataDialog 2");
     UIManager::OpenUIAsync(UIKeys::ChooseSyncDataDialog);
 }
 
@@ -136,7 +136,7 @@ void DataSyncManager::ApplyOnlineSyncData(const RepSyncData& onlineData) {
         Log::Error("##DataSync##ApplyOnlineSyncData exp:{}", error.what());
     }
     DataManager::SyncData().ShouldDoSyncUpload = true;
-    Log::Error("Restart 2");
+    Log::Info("Restart 2");
     CommandBinder::DispatchBinding(GameEvent::AppRestart);
 }
 
@@ -158,7 +158,7 @@ void DataSyncManager::OfferLoginGift() {
 
 void DataSyncManager::OfferPostponedLoginGift(std::string_view chosen) {
     if (!std::exchange(DataManager::SyncData().ShowFbGiftAfterSync, false)) return;
-    LoggerHelper::Log("登录奖励 use {}", chosen);
+    LoggerHelper::Log("Sign-in gift use {}", chosen);
     OfferLoginGift();
 }
 

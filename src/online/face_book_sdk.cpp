@@ -134,7 +134,7 @@ void FaceBookSDK::OnLoginClick() {
 
 void FaceBookSDK::OnLoginComplete(const SocialResult& result) {
     if (!SocialNetwork::Current().IsLoggedIn()) {
-        LoggerHelper::Error("Not Logged In {}", result.error);
+        LoggerHelper::Warning("Not Logged In {}", result.error);
         return FailLogin();
     }
     LoggerHelper::Log("Logged in with ID: {}", SocialNetwork::Current().UserId());

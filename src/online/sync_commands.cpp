@@ -33,7 +33,7 @@ public:
             return OnFailure(reply.code);
         }
         if (reply.data) {
-            LoggerHelper::Log("##DataSync## 线上记录 {}", message.body);
+            LoggerHelper::Log("##DataSync## online record {}", message.body);
         } else {
             sync.SetIsUserSyncDataDone(true);
         }
@@ -56,12 +56,12 @@ public:
 private:
     void OnSuccess(const RepSyncPacket& reply) override {
         if (SyncData& sync = DataManager::SyncData(); !sync.IgnoreResponse) sync.CacheWebData = reply.data;
-        LoggerHelper::Log("##DataSync##游戏内同步完成 线上记录更高={} FB绑定超限制={}", reply.data.has_value(),
-                          reply.full);
+        LoggerHelper::Log("##DataSync##synchronised in game, online record higher={} FB binding over limit={}",
+                          reply.data.has_value(), reply.full);
     }
 
     void OnFailure(RepCodes code) override {
-        LoggerHelper::Log("##DataSync##游戏内同步失败 code={}", RepCodeName(code));
+        LoggerHelper::Log("##DataSync##not synchronised in game code={}", RepCodeName(code));
     }
 };
 
@@ -88,19 +88,19 @@ private:
     }
 
     void OnFailure(RepCodes code) override {
-        LoggerHelper::Log("登录奖励 sync error {}", RepCodeName(code));
+        LoggerHelper::Log("Sign-in gift sync error {}", RepCodeName(code));
         DataSyncManager::OfferLoginGift();
     }
 
     static void SettleGift(const RepSyncPacket& reply) {
         if (!reply.fb) {
-            LoggerHelper::Log("登录奖励 not first time, no gift{}", reply.data ? " later" : "");
+            LoggerHelper::Log("Sign-in gift not first time, no gift{}", reply.data ? " later" : "");
             DataManager::PlayerData().FbLoginGiftClaimed = true;
             XUtils::NoFbGiftToast();
         } else if (reply.data) {
             DataManager::SyncData().ShowFbGiftAfterSync = true;  // or taking the cloud copy would overwrite its coins
         } else {
-            LoggerHelper::Log("登录奖励 first time login facebook");
+            LoggerHelper::Log("Sign-in gift first time login facebook");
             DataSyncManager::OfferLoginGift();
         }
     }

@@ -144,7 +144,7 @@ private:
 
     void BackToComparison(std::string_view logLine) {
         if (!TakeAnswer()) return;
-        Log::Error("{}", logLine);
+        Log::Info("{}", logLine);
         UIManager::OpenUIAsync(UIKeys::ChooseSyncDataDialog, {.type = OpenType::Replace});
     }
 

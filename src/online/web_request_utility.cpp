@@ -85,7 +85,7 @@ void MSNetworkClass::HttpPostRequest(std::string url, const HttpFields& paramete
     request.contentType += ";charset=utf8";
     Http::Send(std::move(request), {this, [this](const HttpCall& call) {
                                         if (call.Succeeded()) return OnSuccessAction(call.body);
-                                        Log::Error("HttpAsyDownload download failed!\nMessage:{}", call.error);
+                                        Log::Warning("HttpAsyDownload download failed!\nMessage:{}", call.error);
                                         OnErrorAction(call.error);
                                     }});
 }

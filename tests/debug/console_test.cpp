@@ -1,13 +1,19 @@
 // The on-screen console keeps the log as testers need it, and the hidden swipe opens it.
+#include <fmt/ranges.h>
+
+#include <thread>
+
 #include "debug/easy_console.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "platform/device/accelerometer.h"
 #include "support/engine_test.h"
 
 namespace pemmle {
 namespace {
 
 using testing::ElementsAre;
+using testing::StartsWith;
 
 constexpr Vec2 kScreen{540, 960};
 
@@ -17,7 +23,7 @@ protected:
 
     static std::vector<std::string> Shown(const EasyConsole& console) {
         std::vector<std::string> messages;
-        for (const LogEntry* entry : console.ShownEntries()) messages.push_back(entry->message);
+        for (const EasyConsole::Entry* entry : console.ShownEntries()) messages.push_back(entry->message);
         return messages;
     }
 
@@ -46,6 +52,43 @@ TEST_F(DebugConsole, CutsLongMessagesCollapsesRepeatsAndDropsTheOldest) {
     EXPECT_THAT(Shown(console), ElementsAre("A", "B", "A"));
 }
 
+[[gnu::noinline]] void WarnFromAWorker() {
+    Log::Warning("from a worker");
+}
+
+[[gnu::noinline]] void LogFromDeepDown(int depth) {
+    if (depth == 0) return Log::Info("deep");
+    LogFromDeepDown(depth - 1);
+    asm volatile("");  // so that the call stays a call, and a frame
+}
+
+TEST_F(DebugConsole, EachMessageKeepsTheCallsThatLedToItAsFarAsWholeNamesFit) {
+    auto& console = *Build("<object><EasyConsole/></object>").Get<EasyConsole>();
+    std::thread(&WarnFromAWorker).join();
+    Frames();
+    ASSERT_THAT(Shown(console), ElementsAre("from a worker"));
+    const std::string& trace = console.ShownEntries().back()->stackTrace;
+    EXPECT_THAT(trace, StartsWith("WarnFromAWorker\n")) << "the logging functions' own frames are left out";
+    EXPECT_LE(trace.size(), 120u);
+    EXPECT_FALSE(trace.ends_with('\n'));
+
+    // Seven lines of "LogFromDeepDown" fill 111 characters, and an eighth would pass 120.
+    LogFromDeepDown(20);
+    EXPECT_EQ(console.ShownEntries().back()->stackTrace,
+              fmt::format("{}", fmt::join(std::vector<std::string>(7, "LogFromDeepDown"), "\n")));
+}
+
+TEST_F(DebugConsole, AShakeShowsOrHidesTheConsoleOnce) {
+    auto& console = *Build("<object><EasyConsole/></object>").Get<EasyConsole>();
+    auto& deaf = *Build(R"(<object><EasyConsole shakeToOpen="false"/></object>)").Get<EasyConsole>();
+    for (bool shown : {true, false}) {
+        Accelerometer::Shake();
+        Frames(5);
+        EXPECT_EQ(console.visible, shown);
+    }
+    EXPECT_FALSE(deaf.visible);
+}
+
 TEST_F(DebugConsole, AColourTagColoursTheLineAndIsNotShown) {
     struct Case {
         const char* message;
@@ -59,8 +102,7 @@ TEST_F(DebugConsole, AColourTagColoursTheLineAndIsNotShown) {
              Case{"<color=nonsense>kept whole</color>", "<color=nonsense>kept whole</color>", white},
              Case{"plain <color=#9400D3>inside</color>", "plain <color=#9400D3>inside</color>", white},
          }) {
-        const LogEntry entry{LogLevel::Info, each.message};
-        const EasyConsole::Line line = EasyConsole::LineOf(entry);
+        const EasyConsole::Line line = EasyConsole::LineOf(LogLevel::Info, each.message);
         EXPECT_EQ(std::string(line.text), each.shown) << each.message;
         EXPECT_EQ(line.color, each.color) << each.message;
     }

@@ -189,7 +189,7 @@ TEST_F(Utils, ASnapshotIsStoredAtATenthOfItsSize) {
 TEST_F(Utils, TheLogFileOfADayIsAppendedTo) {
     TempFolder folder;
     Files::SetDataFolder(folder.Path());
-    for (const char* line : {"one", "two"}) LogFileWriter().WriteLog(line);
+    for (const char* line : {"one", "<color=#00FF00>two</color>"}) LogFileWriter().WriteLog(line);
     EXPECT_EQ(Files::Read(folder.Path() / ("logs/log_" + CommUtil::DateToStr(Time::LocalNow()) + ".txt")),
               "one\ntwo\n");
 }
@@ -210,7 +210,28 @@ TEST(Conversions, ListsGoToTextsAndBackAndShuffleByASeed) {
 
 TEST(CallStack, NamesTheCallerAndListsFrames) {
     EXPECT_EQ(LoggerHelper::GetStackInfo(), "CallStack_NamesTheCallerAndListsFrames_Test.TestBody(): ");
-    EXPECT_GT(std::ranges::count(LoggerHelper::GetStacksInfo(), '\n'), 1);
+    const std::string frames = LoggerHelper::GetStacksInfo();
+    EXPECT_GT(std::ranges::count(frames, '\n'), 1);
+    // Named from the program's own symbol table, which exports nothing.
+    EXPECT_THAT(frames, testing::HasSubstr("testing.Test.Run\n"));
+}
+
+TEST(CallStack, FunctionNamesAreShortened) {
+    for (auto [demangled, shortened] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"void pemmle::Pan::Load<int>(int) const", "Pan.Load"},
+             {"pemmle::(anonymous namespace)::Record(pemmle::LogEntry const&, bool)", "Record"},
+             {"pemmle::BaseGame::Check(std::__cxx11::basic_string<char, std::char_traits<char>, "
+              "std::allocator<char> > const&) &&",
+              "BaseGame.Check"},
+             {"pemmle::Loop::Post(pemmle::Action<> const&)::{lambda()#1}::operator()() const", "Loop.Post.{lambda#1}"},
+             {"std::vector<int, std::allocator<int> >::operator[](unsigned long)", "std.vector.operator[]"},
+             {"pemmle::operator<<(std::ostream&, pemmle::Vec2)", "operator<<"},
+             {"std::__cxx11::basic_string<char>::basic_string[abi:cxx11](char const*)",
+              "std.__cxx11.basic_string.basic_string"},
+             {"main", "main"},
+         }) {
+        EXPECT_EQ(LoggerHelper::ShortFunctionName(demangled), shortened) << demangled;
+    }
 }
 
 }  // namespace

@@ -122,6 +122,21 @@ TEST(DebugTools, TheTestExceptionIsReportedAndShownInTheConsole) {
     game.EnterLevel();
 }
 
+TEST(DebugTools, AShakeOpensTheConsoleWhereAMessageOpensToTheCallsThatLoggedIt) {
+    auto game = AtHome();
+    SwipeDown(game, 10);  // the gesture logs the points it passes
+    game.Send("shake");
+    const std::vector<std::string> shown = Overlay(game);
+    ASSERT_THAT(shown, Contains("0-3-6"));
+    TapInOverlay(game, "0-3-6");
+    const std::vector<std::string> opened = Overlay(game);
+    auto message = std::ranges::find(opened, "0-3-6");
+    ASSERT_NE(message, opened.end());
+    EXPECT_THAT(*std::next(message), testing::StartsWith("DebuggerGesture.")) << "the trace follows its message";
+    game.Send("shake");
+    EXPECT_THAT(Overlay(game), IsEmpty());
+}
+
 TEST(DebugTools, ClearingTheSaveGivesAFirstStart) {
     auto game = AtHome();
     game.Send("key F12");
@@ -158,6 +173,7 @@ TEST(DebugTools, AReleaseBuildHasNoneButForcingReleaseKeepsTheOptions) {
     auto game = AtHome(AtLevel(7));
     game.Send("key F12");
     game.Type("`");
+    game.Send("shake");
     SwipeDown(game, 10);
     SwipeDown(game, 530);
     EXPECT_THAT(Overlay(game), IsEmpty());

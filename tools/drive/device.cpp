@@ -1,4 +1,4 @@
-// The device around the game: `focus`, `network`, `prefs`, `shot`, and what `log` tells of the engine.
+// The device around the game: `focus`, `network`, `shake`, `prefs`, `shot`, and what `log` tells of the engine.
 #include "platform/device/device.h"
 #include "driver.h"
 #include "engine/audio/audio.h"
@@ -7,6 +7,7 @@
 #include "engine/loop.h"
 #include "engine/net/http.h"
 #include "engine/storage/prefs.h"
+#include "platform/device/accelerometer.h"
 
 namespace pemmle::Drive {
 namespace {
@@ -39,6 +40,13 @@ const Command focus("focus", [](const Arguments& arguments) {
 
 const Command network("network", [](const Arguments& arguments) {
     Http::SetReachable(arguments.OnOrOff());
+    return Json();
+});
+
+/// One frame, in which the game feels the jolt.
+const Command shake("shake", [](const Arguments&) {
+    Accelerometer::Shake();
+    RunFrames(1);
     return Json();
 });
 

@@ -28,7 +28,7 @@ void SendPair(const std::string& name, const std::string& socialName) {
 Routine SendPairWhenReady(std::string name) {
     int waited = 0;
     for (; !FBAppEvents::IsReady() && waited < kLongestWait; ++waited) co_await RealSeconds(1);
-    Log::Error("LogFb - {} -- {}", waited, FBAppEvents::IsReady() ? "True" : "False");
+    Log::Info("LogFb - {} -- {}", waited, FBAppEvents::IsReady() ? "True" : "False");
     SendPair(name, name);
 }
 
@@ -49,14 +49,14 @@ void AD_INCOME(float ecpm) {
 
     const float before = total();
     total += ecpm * kIncomePerEcpm;
-    Log::Error("AD_INCOME  pre={} cur={}", before, total());
+    Log::Info("AD_INCOME  pre={} cur={}", before, total());
 
     for (int i = 0; i < std::ssize(kAdIncomes); ++i) {
         const auto& [threshold, name] = kAdIncomes[i];
         if (before >= threshold || total() < threshold) continue;
 
         GameAnalytics::LogFirebaseAFEvent(name);
-        Log::Error("AD_INCOME  logItem.LogName={}", name);
+        Log::Info("AD_INCOME  logItem.LogName={}", name);
         if (cleanIndex() != i) continue;
         total = 0;
         if (i + 1 < std::ssize(kAdIncomes)) cleanIndex += 1;

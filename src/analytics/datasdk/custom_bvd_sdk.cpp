@@ -127,7 +127,7 @@ void SendUserBuy(const std::string& productId, const IapProductConfig_Data& item
 }
 
 void SendUserBuyTile(const std::string& productId, const TileShopConfig_Data& item) {
-    Log::Error("custombvdsdk senduserbuytile");
+    Log::Info("custombvdsdk senduserbuytile");
     // Tile packs are not among the shop's products, so only the row knows their price, which is in dollars.
     const int cents = GetCentCout(item.Price);
     SendPurchase(

@@ -79,10 +79,10 @@ std::optional<double> lastSpending;
 
 void LogBanner(const Milestone& reached) {
     switch (reached.measure) {
-        case Played: return Log::Error("=============LogOnline: {} ====================", reached.target / 60);
-        case Level: return Log::Error("=============CountLevel====================");
-        case Hint1: return Log::Error("==============UseHint1===================");
-        case Videos: return Log::Error("==========RewardTime=======================");
+        case Played: return Log::Info("=============LogOnline: {} ====================", reached.target / 60);
+        case Level: return Log::Info("=============CountLevel====================");
+        case Hint1: return Log::Info("==============UseHint1===================");
+        case Videos: return Log::Info("==========RewardTime=======================");
         default: return;
     }
 }
@@ -144,7 +144,7 @@ void OperationPoint::PassLevel() {
 void OperationPoint::PropertyConsume(int coin, int hint1, int hint2, int hint3, int hint4) {
     if (lastSpending && Time::Now() - *lastSpending < kSameSpendingSeconds) return;
     lastSpending = Time::Now();
-    Log::Error("consume :{}", coin);
+    Log::Info("consume :{}", coin);
     Count(Coins, "oppropertyConsume", coin + kCoinsPerHintRank * (hint1 + 2 * hint2 + 3 * hint3 + 4 * hint4));
 }
 

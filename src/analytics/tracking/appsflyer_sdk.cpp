@@ -46,10 +46,10 @@ void onReceiveConversionData(const std::string& text) {
     AdvertisementData& stored = DataManager::AdData();
     if (stored.IsHasConversionData()) return;
     stored.AppsflyerAllData = text;
-    Log::Error("af xxxx1:{}", text);
+    Log::Info("af xxxx1:{}", text);
     auto record = ReadRecord(text);
     if (!record) return;
-    Log::Error("af xx2:{} installtime:{}", record->adset_id.value_or(""), record->install_time.value_or(""));
+    Log::Info("af xx2:{} installtime:{}", record->adset_id.value_or(""), record->install_time.value_or(""));
 
     std::string campaign = record->campaign.value_or("");
     stored.ChannelConversion = campaign.empty() ? Const::DefaultTag : campaign;
@@ -82,7 +82,7 @@ void AFConversionEntity::Describe(JsonFields& fields) {
 }
 
 void AppsflyerSDK::onAttributionChanged(const std::string& jsonAttr) {
-    Log::Error("AppsflyerSDK onAttributionChanged : {}", jsonAttr);
+    Log::Info("AppsflyerSDK onAttributionChanged : {}", jsonAttr);
     LoggerHelper::Contain([&] { onReceiveConversionData(jsonAttr); });
 }
 

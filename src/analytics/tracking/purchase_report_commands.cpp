@@ -10,13 +10,13 @@
 namespace pemmle {
 
 void BVDIapCommand::Execute() {
-    Log::Error("Execute BVDIapCommand");
+    Log::Info("Execute BVDIapCommand");
     if (const auto* product = DataAs<IapProductConfig_Data>()) {
         CustomBVDSdk::SendUserBuy(product->ProductID, *product);
         if (LevelMaster::instance && LevelMaster::instance->gamePtr)
             LevelMaster::instance->gamePtr->buyCoin += product->ProductCoins;
     } else if (const auto* pack = DataAs<TileShopConfig_Data>()) {
-        Log::Error("Execute BVDIapCommand SendUserBuyTile");
+        Log::Info("Execute BVDIapCommand SendUserBuyTile");
         CustomBVDSdk::SendUserBuyTile(pack->ProductID, *pack);
     }
 }

@@ -130,7 +130,7 @@ const std::vector<std::shared_ptr<RepGiftData>>& DataManager::GiftDatas() {
 }
 
 void DataManager::SetGiftDatas(std::vector<std::shared_ptr<RepGiftData>> offers) {
-    LoggerHelper::LogRed("GiftDatas被重新设置");
+    LoggerHelper::LogRed("GiftDatas are set again");
     giftDatas = std::move(offers);
 }
 
@@ -168,7 +168,7 @@ const GameLevel* DataManager::GetGameLevel(int world, int subWorld, int level) {
 const GameLevel* DataManager::GetDDGameLevel(int level) {
     const auto& levels = WordData().GameDdlSubWorld.gamelevellist;
     if (auto found = std::ranges::find(levels, level, &GameLevel::level); found != levels.end()) return &*found;
-    Log::Error("动态关卡出现了空值");
+    Log::Error("A dynamic level is empty");
     return nullptr;
 }
 

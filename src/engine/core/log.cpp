@@ -1,7 +1,10 @@
+#include <execinfo.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -21,9 +24,12 @@ constexpr std::size_t kMaxLineLength = 16u << 10;
 constexpr std::size_t kMaxPending = 1000;
 /// Enough for every distinct trouble of one launch; a flood of them would only bury the first.
 constexpr std::size_t kMaxToldPlayer = 8;
+/// Enough to see past the logging functions to the code that logged, and a good way up from there.
+constexpr int kMostCallers = 32;
 constexpr std::array kLevelNames{"info", "warning", "error", "exception"};
 
 const std::thread::id mainThread = std::this_thread::get_id();
+std::atomic<bool> keepCallStacks = false;
 
 struct Output {
     std::mutex mutex;
@@ -50,16 +56,27 @@ void Notify(const LogEntry& entry) {
     output.notifying = false;
 }
 
+/// Not inlined, so that the frames it leaves out are its own and its caller's.
+[[gnu::noinline]] LogEntry EntryOf(LogLevel level, std::string message) {
+    LogEntry entry{level, std::move(message), {}};
+    if (!keepCallStacks) return entry;
+    std::array<void*, kMostCallers> frames;
+    const int count = backtrace(frames.data(), kMostCallers);
+    constexpr int kOwnFrames = 2;
+    if (count > kOwnFrames) entry.callers.assign(frames.begin() + kOwnFrames, frames.begin() + count);
+    return entry;
+}
+
 void Record(const LogEntry& entry, bool forPlayer) {
     Output& output = TheOutput();
     const bool onMainThread = std::this_thread::get_id() == mainThread;
-    const std::string line = fmt::format("[{}] {}", kLevelNames.at(static_cast<std::size_t>(entry.level)),
-                                         std::string_view(entry.message).substr(0, kMaxLineLength));
+    const std::string plain = Log::WithoutColorTags(std::string_view(entry.message).substr(0, kMaxLineLength));
+    const std::string line = fmt::format("[{}] {}", kLevelNames.at(static_cast<std::size_t>(entry.level)), plain);
     {
         std::scoped_lock lock(output.mutex);
         if (output.file) output.file->info(line);
         if (forPlayer) {
-            std::fprintf(stderr, "%s\n", entry.message.c_str());
+            std::fprintf(stderr, "%s\n", plain.c_str());
         } else if (output.verbose || entry.level == LogLevel::Exception) {
             std::fprintf(stderr, "%s\n", line.c_str());
         }
@@ -80,7 +97,7 @@ std::string ExceptionText(const std::exception& error) {
 }
 
 void Log::Write(LogLevel level, std::string message) {
-    Record({level, std::move(message)}, false);
+    Record(EntryOf(level, std::move(message)), false);
 }
 
 void Log::Exception(const std::exception& error) {
@@ -88,7 +105,7 @@ void Log::Exception(const std::exception& error) {
 }
 
 void Log::TellPlayer(std::string message, Telling how) {
-    Record({LogLevel::Error, message}, true);
+    Record(EntryOf(LogLevel::Error, message), true);
     std::scoped_lock lock(TheOutput().mutex);
     std::vector<Told>& told = TheOutput().toldPlayer;
     if (told.size() == kMaxToldPlayer) told.erase(told.begin());
@@ -107,6 +124,27 @@ Signal<const LogEntry&>& Log::Written() {
 void Log::SetVerbose(bool verbose) {
     std::scoped_lock lock(TheOutput().mutex);
     TheOutput().verbose = verbose;
+}
+
+void Log::KeepCallStacks(bool keep) {
+    // The first walk loads the unwinder, which should not happen under the output's lock in another thread.
+    if (keep) EntryOf(LogLevel::Info, {});
+    keepCallStacks = keep;
+}
+
+std::string Log::WithoutColorTags(std::string_view text) {
+    constexpr std::string_view kOpen = "<color=", kClose = "</color>";
+    std::string plain;
+    plain.reserve(text.size());
+    while (true) {
+        const std::size_t tag = std::min(text.find(kOpen), text.find(kClose));
+        plain += text.substr(0, tag);
+        if (tag == text.npos) return plain;
+        text.remove_prefix(tag);
+        const std::size_t end = text.find('>');
+        if (end == text.npos) return plain += text;
+        text.remove_prefix(end + 1);
+    }
 }
 
 void Log::OpenFile(const std::filesystem::path& file) {

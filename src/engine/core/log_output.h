@@ -13,6 +13,8 @@ namespace pemmle {
 struct LogEntry {
     LogLevel level;
     std::string message;
+    /// The return addresses of the calls that led to it, innermost first, while `KeepCallStacks` is on.
+    std::vector<void*> callers;
 };
 
 namespace Log {
@@ -41,6 +43,12 @@ std::vector<Told> TakeToldPlayer();
 /// The game logs routine chatter as errors, so unless this is on, standard error shows only exceptions and what the
 /// player is told.
 void SetVerbose(bool verbose);
+
+/// Whether entries carry their `callers`, which costs a walk up the stack for each. Off at the start.
+void KeepCallStacks(bool keep);
+
+/// The text without its <color=...> and </color> tags, as the file and the terminal show it.
+std::string WithoutColorTags(std::string_view text);
 
 /// Appends to `file` from now on. When it is full it replaces one older file beside it.
 void OpenFile(const std::filesystem::path& file);

@@ -93,7 +93,7 @@ using UploadScoreRep = Packet<UploadScoreRepData>;
 template <class Reply>
 std::optional<Reply> Read(const HttpCall& call, std::string_view failure) {
     if (!call.Succeeded()) {
-        Log::Error("{}", failure);
+        Log::Warning("{}", failure);
         return std::nullopt;
     }
     auto reply = TryFromJson<Reply>(call.body);

@@ -98,7 +98,7 @@ struct Response {
 template <class Data>
 Response<Data> Read(const HttpCall& call) {
     if (call.result == HttpResult::TransportError) {
-        Log::Error("isNetworkError==True   isHttpError==False   text=={}", call.body);
+        Log::Warning("isNetworkError==True   isHttpError==False   text=={}", call.body);
         return {};
     }
     auto response = TryFromJson<Response<Data>>(call.body);
@@ -173,9 +173,9 @@ InsightRankPlayer OwnRow(ServerCode ranking) {
 }
 
 void GetRank(ServerCode ranking, Action<std::optional<RankData>> callback) {
-    Log::Error("GetRank : {}", ranking == ServerCode::AllRank ? "AllRank" : "MonthRank");
-    Log::Error("------------------");
-    Log::Error("{}", URLSetting::SERVER_INSIGHTRANK_URL());
+    Log::Info("GetRank : {}", ranking == ServerCode::AllRank ? "AllRank" : "MonthRank");
+    Log::Info("------------------");
+    Log::Info("{}", URLSetting::SERVER_INSIGHTRANK_URL());
     const Request request{ranking, DataManager::DeviceData().DeviceId()};
     Post(ToJson(request), Unowned([ranking, callback](const HttpCall& call) {
              std::optional<RankData> data = Read<RankData>(call).data;

@@ -121,15 +121,16 @@ void WeekendRankManager::OnFaceBookUserInfoLoaded() {
 // ---- The tournament's life
 
 void WeekendRankManager::RequestConfig() {
-    LogTournament("请求锦标赛配置");
+    LogTournament("Asking for the tournament's configuration");
     CommandBinder::DispatchBinding(GameEvent::ActivityConfig);
 }
 
 void WeekendRankManager::OnActivityConfigLoaded(const std::optional<WeekendRank>& config) {
-    if (!config) return LogTournament("锦标赛无配置");
-    LogTournament("锦标赛配置获取成功");
-    LogTournament(config->IsStart ? fmt::format("锦标赛开启，ID={} 结束时间{}", config->RankId, config->EndDateTime)
-                                  : fmt::format("锦标赛未开启，ID={}", config->RankId));
+    if (!config) return LogTournament("The tournament has no configuration");
+    LogTournament("The tournament's configuration came");
+    LogTournament(config->IsStart
+                      ? fmt::format("The tournament is on, ID={} ends at {}", config->RankId, config->EndDateTime)
+                      : fmt::format("The tournament is not on, ID={}", config->RankId));
 
     WeekendRankData& data = Stored();
     if (config->RankId != data.RankId()) {
@@ -154,7 +155,7 @@ void WeekendRankManager::OnActivityConfigLoaded(const std::optional<WeekendRank>
 }
 
 void WeekendRankManager::StartNewRank() {
-    LogTournament(fmt::format("新锦标赛开启 id={}", Stored().RankId()));
+    LogTournament(fmt::format("A new tournament begins id={}", Stored().RankId()));
     curPlayer = nullptr;
     ForgetStanding();
     EnterPhase(/*running=*/true, /*settled=*/false);
@@ -165,7 +166,7 @@ void WeekendRankManager::StartNewRank() {
 }
 
 void WeekendRankManager::ResetRankData() {
-    LogTournament("重置锦标赛数据");
+    LogTournament("The tournament's data is reset");
     curPlayer = nullptr;
     ForgetStanding();
     EnterPhase(/*running=*/false, /*settled=*/true);
@@ -173,7 +174,7 @@ void WeekendRankManager::ResetRankData() {
 }
 
 void WeekendRankManager::OnCurRankEnd() {
-    LogTournament(fmt::format("当前锦标赛结束 id={}", Stored().RankId()));
+    LogTournament(fmt::format("The current tournament ends id={}", Stored().RankId()));
     curPlayer = nullptr;
     EnterPhase(/*running=*/false, /*settled=*/false);
     if (GetFinalRankList().empty()) WeekRankGetListCommand::Request("FinishAuto");
@@ -197,13 +198,13 @@ void WeekendRankManager::StartTimeUpdate() {
 
 /// At the end time it stays on 0 until the server ends the tournament.
 Routine WeekendRankManager::UpdateClockTime() {
-    LogTournament("开启计时");
+    LogTournament("The countdown starts");
     while (Stored().IsDuringRank()) {
         OnClockProgress(SecondsOnClock());
         co_await Seconds(1);
     }
     OnClockProgress(0);
-    LogTournament("结束计时");
+    LogTournament("The countdown stops");
 }
 
 // ---- Rankings

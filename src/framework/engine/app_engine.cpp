@@ -101,7 +101,7 @@ void Update() {
 void ApplicationPause(bool) {
     if (!IsRunning() || world->hadNetwork || !Http::IsReachable()) return;
     world->hadNetwork = true;
-    Log::Error("Restart 3");
+    Log::Info("Restart 3");
     CommandBinder::DispatchBinding(GameEvent::AppRestart);
 }
 

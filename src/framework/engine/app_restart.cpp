@@ -41,7 +41,7 @@ void AppResetDataManager::OnFocus(bool focused) {
         playergoHomeDateTime = Time::UtcNow();
     } else if (Time::UtcNow() - playergoHomeDateTime > kLongAbsence) {
         // The restart comes last, because it drops the models that the rest uses.
-        Log::Error("Restart 1");
+        Log::Info("Restart 1");
         DailyChallengeData::NEED_POP_PANEL = false;
         DataManager::PlayerData().PlayerOpenGameTimes += 1;
         Guarded(ReportDataManager::Backtogame);

@@ -1,6 +1,6 @@
 #include "framework/logging/log_file_writer.h"
 
-#include "engine/core/log.h"
+#include "engine/core/log_output.h"
 #include "engine/storage/files.h"
 #include "framework/utils/date_time.h"
 
@@ -19,7 +19,8 @@ LogFileWriter::LogFileWriter() {
 
 void LogFileWriter::WriteLog(std::string_view message) {
     std::lock_guard lock(mutex);
-    if (file.is_open() && !(file << message << '\n' << std::flush)) Log::Error("The log file cannot be written");
+    if (file.is_open() && !(file << Log::WithoutColorTags(message) << '\n' << std::flush))
+        Log::Error("The log file cannot be written");
 }
 
 void LogFileWriter::Release() {

@@ -12,7 +12,7 @@ class LogFileWriter {
 public:
     LogFileWriter();
 
-    /// Appends a line and flushes it. Any thread may.
+    /// Appends a line, without its colour tags, and flushes it. Any thread may.
     void WriteLog(std::string_view message);
     void Release();
 

@@ -1,4 +1,4 @@
-// The framework's logger, which is silent outside debug mode. `Log` is the one that always writes.
+// The framework's names for `Log`, silent outside debug mode. `Log` is the one front that writes.
 #pragma once
 
 #include <string_view>

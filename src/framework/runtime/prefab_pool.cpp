@@ -26,7 +26,7 @@ SceneObject& PrefabPool::Spawn(Ref<SceneObject> parent) {
 
 bool PrefabPool::Despawn(SceneObject& copy) {
     if (std::ranges::count(despawned, Ref(copy)) > 0) {
-        LoggerHelper::Error("[对象池] {} : 设置闲置对象时,对象已经在闲置列表 {}", name, copy.Name());
+        LoggerHelper::Error("[Object pool] {}: {} is put back, but is already idle", name, copy.Name());
         return false;
     }
     std::erase(spawned, Ref(copy));

@@ -19,7 +19,7 @@ Path PathOf(std::string_view folder, std::string_view name) {
 }
 
 void Discard(std::string_view folder, std::string_view name) {
-    Log::Error("删除文件{}", name);
+    Log::Info("Deleting the file {}", name);
     FileUtils::DeleteFile(folder, name);
 }
 
@@ -53,7 +53,7 @@ bool CreateFile(std::string_view folder, std::string_view name, std::string_view
         decoded.erase(file);
         return true;
     } catch (const FileError& error) {
-        Log::Error("保存失败 {}: {}", name, error.what());
+        Log::Error("Could not save {}: {}", name, error.what());
         return false;
     }
 }
@@ -91,7 +91,7 @@ void LoadTexture2D(std::string_view serverPath, std::string folder, std::string 
     if (FileUtils::CheckFileExists(folder, name)) return callback(LoadCachedSprite(folder, name));
 
     auto keepAndAnswer = [folder, name, callback](const HttpCall& call) {
-        if (!call.Succeeded()) Log::Info("Url错误{}", call.request.url);
+        if (!call.Succeeded()) Log::Info("Could not download {}", call.request.url);
         Asset<Sprite> sprite = call.Succeeded() ? Sprite::FromBytes(call.body, name) : nullptr;
         if (sprite) FileUtils::CreateFile(folder, name, call.body);
         callback(sprite);

@@ -140,7 +140,7 @@ Routine SceneLoadManager::HandStarsToCalendar() {
         }
         co_await NextFrame();
     }
-    Log::Error("没有找到 dailyChallengeDialog");
+    Log::Error("The dailyChallengeDialog was not found");
     Destroy(loadingobj);
 }
 

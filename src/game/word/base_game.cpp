@@ -79,7 +79,7 @@ void BaseGame::Restart() {
 }
 
 void BaseGame::Init() {
-    Log::Error("baseGame init");
+    Log::Info("baseGame init");
     startTime = endTime = Time::UtcNow();
     SetUpLevel();
     if (dicIcon) dicIcon->SetActive(false);

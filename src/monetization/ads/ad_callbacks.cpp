@@ -154,12 +154,12 @@ void PauseMusic(bool paused) {
 }
 
 void OnLoaded(const Param& ad) {
-    Log::Error("AdManager  onAdLoaded  adKind=={}", ad.adType);
+    Log::Info("AdManager  onAdLoaded  adKind=={}", ad.adType);
     if (ad.Is(AdKind::rewardVideo)) AdManager::onRewardedVideoAvailabilityChangedEvent(true);
     if (!ad.Is(AdKind::banner)) return;
     if (adState.bannerWanted) AdManager::ShowBanner();
     std::string ecpm = ADUtil::FetchBannerAdEcpm();
-    Log::Error("ADManager  bannerInfo  ecpm  pre={}  cur={}", ecpm, ParseEcpm(ecpm));
+    Log::Info("ADManager  bannerInfo  ecpm  pre={}  cur={}", ecpm, ParseEcpm(ecpm));
     ReportImpression(BQAnalyReport::BannerAD, AdManager::Location_banner, ad, ecpm);
 }
 
@@ -193,7 +193,7 @@ void OnInterstitialDisplayed(const Param& ad) {
 }
 
 void OnDisplayed(const Param& ad) {
-    Log::Error("AdManager  onAdDisplayed  adKind=={}", ad.adType);
+    Log::Info("AdManager  onAdDisplayed  adKind=={}", ad.adType);
     if (ad.Is(AdKind::interstitial)) {
         OnInterstitialDisplayed(ad);
     } else if (ad.Is(AdKind::rewardVideo)) {

@@ -100,7 +100,7 @@ void AnalysisIapCommand::Execute() {
         records.PendingReceiptList.Remove(id);
         return;
     }
-    LoggerHelper::Error("Execute AnalysisIapCommand DispatchBinding BVDIapEvent");
+    LoggerHelper::Log("Execute AnalysisIapCommand DispatchBinding BVDIapEvent");
     auto pack = records.TilePendingReceiptList.Find(id);
     CommandBinder::DispatchBinding(GameEvent::BVDIapEvent, pack ? std::any(*pack) : std::any());
     records.TilePendingProducts.Remove(id);

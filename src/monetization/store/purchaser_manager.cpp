@@ -190,7 +190,7 @@ void PurchaserManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFai
     DataManager::ShopData().PendingProducts.Remove(product.id);
     DataManager::ShopData().TilePendingProducts.Remove(product.id);
     EventDispatcher::TriggerEvent(GlobalEvents::PurchaseFailed);
-    LoggerHelper::Error("{} purchase failed, failureReason: {}", product.id, EnumName(reason));
+    LoggerHelper::Warning("{} purchase failed, failureReason: {}", product.id, EnumName(reason));
 }
 
 }  // namespace pemmle

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kFlingSpeed = 300;
 constexpr float kButtonTurnTime = 0.5f;
-constexpr char kNoSuchPage[] = "页码不存在";
+constexpr char kNoSuchPage[] = "There is no such page";
 
 }  // namespace
 

@@ -33,7 +33,7 @@ std::int64_t ServerStamp() {
 }
 
 bool Refuse(std::string_view reason) {
-    Log::Error("tilegameopenmanager {}", reason);
+    Log::Info("tilegameopenmanager {}", reason);
     return false;
 }
 
