@@ -5,11 +5,11 @@
 namespace pemmle::sounds {
 namespace {
 
-constexpr Presence kFaint = {-28, 0.12, 0.5};  // Comes in bursts, or on top of another sound.
-constexpr Presence kTap = {-25, 0.10, 0.4};
-constexpr Presence kLayer = {-24, 0.25, 1.0};  // Goes with another effect.
-constexpr Presence kCue = {-21, 0.22, 0.9};
-constexpr Presence kFanfare = {-19, 0.30, 1.4};
+constexpr Presence kFaint = {-21, 0.12, 0.5};  // Comes in bursts, or on top of another sound.
+constexpr Presence kTap = {-18, 0.10, 0.4};
+constexpr Presence kLayer = {-19, 0.25, 1.0};  // Goes with another effect.
+constexpr Presence kCue = {-16, 0.22, 0.9};
+constexpr Presence kFanfare = {-14, 0.30, 1.4};
 
 }  // namespace
 
@@ -118,7 +118,9 @@ Clip Render(const Effect& effect) {
     }
     AddReverb(clip, effect.presence.reverb, effect.presence.reverbSeconds);
     TrimTail(clip);
-    Amplify(clip, effect.presence.loudness - Loudness(clip, kEffectWindow));
+    Amplify(clip, effect.presence.loudness - MomentaryLoudness(clip));
+    Limit(clip, kCeiling);
+    FadeEnds(clip, kEndFade);
     return clip;
 }
 

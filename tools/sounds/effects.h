@@ -8,9 +8,6 @@
 
 namespace pemmle::sounds {
 
-/// An effect is as loud as its loudest stretch of this many seconds.
-constexpr double kEffectWindow = 0.2;
-
 struct Phrase {
     const Instrument& instrument;
     std::string_view notes;
@@ -21,7 +18,7 @@ struct Phrase {
 
 /// How much attention an effect asks for.
 struct Presence {
-    double loudness;
+    double loudness;  ///< Of its loudest moment.
     double reverb;
     double reverbSeconds;
 };
