@@ -23,10 +23,18 @@ struct Presence {
     double reverbSeconds;
 };
 
+/// Words that a voice says over the phrases.
+struct Speech {
+    std::string_view words;
+    double start = 0;  ///< In seconds.
+    double rate = 1;   ///< Of its natural pace.
+};
+
 struct Effect {
     std::string_view stem;
     Presence presence;
     std::vector<Phrase> phrases;
+    Speech speech = {};
 };
 
 const std::vector<Effect>& Effects();

@@ -10,6 +10,7 @@
 #include "sounds/effects.h"
 #include "sounds/music.h"
 #include "sounds/ogg_file.h"
+#include "sounds/speech.h"
 
 namespace pemmle::sounds {
 namespace {
@@ -102,6 +103,15 @@ TEST(Sounds, MusicSitsUnderTheEffectsAndLoopsWithoutASeam) {
     EXPECT_LT(kMusicLoudness, FindEffect("match")->presence.loudness - 3);
 }
 
+TEST(Sounds, EachPraiseIsSaidWellOverItsRun) {
+    for (const char* word : {"good", "great", "excellent", "amazing", "unbelivable", "outstanding"}) {
+        SCOPED_TRACE(word);
+        const Clip voice = Shipped(fmt::format("combo_{}_voice", word));
+        const Clip run = Shipped(fmt::format("combo_{}", word));
+        EXPECT_GT(MomentaryLoudness(voice), MomentaryLoudness(run) + 8);
+    }
+}
+
 TEST(Sounds, LetterClicksClimbThePentatonicScale) {
     int letter = 0;
     for (const double hertz : {523, 587, 659, 784, 880, 1047, 1175}) {
@@ -131,6 +141,13 @@ TEST(Sounds, FinishingTakesOffPeaksAndClicks) {
     EXPECT_NEAR(clip[Frames(0.1)][0], Tone(440, 0.2, 0.5)[Frames(0.1)][0], 1e-6);  // Far from the burst.
     FadeEnds(clip, kEndFade);
     EXPECT_LT(EndStep(clip), kClick / 5);
+}
+
+TEST(Sounds, ResamplingKeepsPitchAndLevel) {
+    const Clip clip = Resample(Tone(1000, 0.5, 0.5, 32000), 32000);
+    EXPECT_NEAR(Seconds(clip), 0.5, 1e-3);
+    EXPECT_NEAR(Pitch(clip), 1000, 10);
+    EXPECT_NEAR(Peak(Clip(clip.begin() + Frames(0.1), clip.end() - Frames(0.1))), 0.5, 0.01);
 }
 
 TEST(Sounds, NotationReadsChordsAndRestsAndRejectsMistakes) {
