@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "speech.h"
+
 namespace pemmle::sounds {
 namespace {
 
-constexpr Presence kFaint = {-28, 0.12, 0.5};  // Comes in bursts, or on top of another sound.
-constexpr Presence kTap = {-25, 0.10, 0.4};
-constexpr Presence kLayer = {-24, 0.25, 1.0};  // Goes with another effect.
-constexpr Presence kCue = {-21, 0.22, 0.9};
-constexpr Presence kFanfare = {-19, 0.30, 1.4};
+constexpr Presence kFaint = {-21, 0.12, 0.5};  // Comes in bursts, or on top of another sound.
+constexpr Presence kTap = {-18, 0.10, 0.4};
+constexpr Presence kLayer = {-19, 0.25, 1.0};  // Goes with another effect.
+constexpr Presence kCue = {-16, 0.22, 0.9};
+constexpr Presence kFanfare = {-14, 0.30, 1.4};
+constexpr Presence kPraise = {-14, 0.18, 0.9};     // A word said over a run that goes with it.
+constexpr Presence kUnderWord = {-23, 0.25, 1.0};  // Far enough under a word for the word to be understood.
 
 }  // namespace
 
@@ -42,20 +46,22 @@ const std::vector<Effect>& Effects() {
         {"getcoin", kFaint, {{kMarimba, "G6 C7", 0.055}}},
         {"coinword", kFaint, {{kKalimba, "E6 G6", 0.045}}},
 
-        // Praise: each run is longer and ends higher, and a voice hums the word's syllables over it.
-        {"combo_good", kLayer, {{kMusicBox, "E5 G5", 0.07, 1, 0.1}}},
-        {"combo_great", kLayer, {{kMusicBox, "E5 G5 C6", 0.07, 1, 0.1}}},
-        {"combo_excellent", kCue, {{kMusicBox, "E5 G5 C6 E6", 0.065, 1, 0.1}}},
-        {"combo_amazing", kCue, {{kMusicBox, "E5 G5 C6 E6 G6", 0.06, 1, 0.1}, {kHarp, "C4+G4", 0.1, 0.5}}},
-        {"combo_unbelivable", kCue, {{kMusicBox, "E5 G5 A5 C6 E6 G6 A6", 0.055, 1, 0.1}, {kHarp, "A3+E4+C5", 0.1, 0.5}}},
-        {"combo_outstanding", kFanfare, {{kMusicBox, "C5 E5 G5 C6 D6 E6 G6 A6 C7", 0.05, 1, 0.1},
-                                         {kHarp, "C3+G3+E4", 0.1, 0.5}, {kBell, "G5+C6+E6", 0.1, 0.5, 0.55}}},
-        {"combo_good_voice", kFaint, {{kVoice, "E4+G4:3", 0.1, 1, 0.1}}},
-        {"combo_great_voice", kFaint, {{kVoice, "E4+C5:3.5", 0.1, 1, 0.1}}},
-        {"combo_excellent_voice", kFaint, {{kVoice, "G4+C5 - G4:0.6 -:0.6 G4+C5:3", 0.1, 1, 0.1}}},
-        {"combo_amazing_voice", kFaint, {{kVoice, "G4:0.6 -:0.6 C5+E5:2 -:0.6 G4+C5:3", 0.1, 1, 0.1}}},
-        {"combo_unbelivable_voice", kLayer, {{kVoice, "A4 - C5 - C5+E5:3 - D5 - C5+E5:5", 0.06, 1, 0.1}}},
-        {"combo_outstanding_voice", kLayer, {{kVoice, "G4+C5 -:0.6 C5+E5:2 -:0.6 E5+G5:4.5", 0.1, 1, 0.1}}},
+        // Praise: each run is longer and ends higher, and a voice says the word over a chord that climbs with it.
+        {"combo_good", kUnderWord, {{kMusicBox, "E5 G5", 0.07, 1, 0.1}}},
+        {"combo_great", kUnderWord, {{kMusicBox, "E5 G5 C6", 0.07, 1, 0.1}}},
+        {"combo_excellent", kUnderWord, {{kMusicBox, "E5 G5 C6 E6", 0.065, 1, 0.1}}},
+        {"combo_amazing", kUnderWord, {{kMusicBox, "E5 G5 C6 E6 G6", 0.06, 1, 0.1}, {kHarp, "C4+G4", 0.1, 0.5}}},
+        {"combo_unbelivable", kUnderWord, {{kMusicBox, "E5 G5 A5 C6 E6 G6 A6", 0.055, 1, 0.1}, {kHarp, "A3+E4+C5", 0.1, 0.5}}},
+        {"combo_outstanding", kUnderWord, {{kMusicBox, "C5 E5 G5 C6 D6 E6 G6 A6 C7", 0.05, 1, 0.1},
+                                      {kHarp, "C3+G3+E4", 0.1, 0.5}, {kBell, "G5+C6+E6", 0.1, 0.5, 0.55}}},
+        // "Good" said plainly comes out short and flat; drawn out, it carries as an announcer's does.
+        {"combo_good_voice", kPraise, {{kVibes, "C4+G4+E5:6", 0.1, 0.03}}, {"Goood!", 0.05, 0.9}},
+        {"combo_great_voice", kPraise, {{kVibes, "E4+C5+G5:6", 0.1, 0.03}}, {"Great!", 0.05, 0.9}},
+        {"combo_excellent_voice", kPraise, {{kVibes, "G4+E5+C6:8", 0.1, 0.03}}, {"Excellent!", 0.05, 0.95}},
+        {"combo_amazing_voice", kPraise, {{kVibes, "C5+G5+E6:9", 0.1, 0.03}}, {"Amazing!", 0.05, 0.95}},
+        {"combo_unbelivable_voice", kPraise, {{kVibes, "E5+A5+C6+E6:10", 0.1, 0.03}}, {"Unbelievable!", 0.05}},
+        {"combo_outstanding_voice", kPraise, {{kVibes, "G5+C6+E6+G6:12", 0.1, 0.03}, {kBell, "C7", 0.1, 0.05, 0.9}},
+                                     {"Outstanding!", 0.05}},
 
         // Hints and bees.
         {"usehint", kCue, {{kBell, "G5 D6 G6", 0.06}, {kBreeze, "G5 D6", 0.08, 0.12}}},
@@ -108,6 +114,12 @@ const std::vector<Effect>& Effects() {
 
 Clip Render(const Effect& effect) {
     Clip clip;
+    if (!effect.speech.words.empty()) {
+        const Clip words = Speak(effect.speech.words, effect.speech.rate);
+        const size_t first = Frames(effect.speech.start);
+        clip.resize(first + words.size());
+        std::copy(words.begin(), words.end(), clip.begin() + static_cast<ptrdiff_t>(first));
+    }
     for (const Phrase& phrase : effect.phrases) {
         for (const Note& note : ReadNotes(phrase.notes)) {
             // High notes sit a little to the right, as on a keyboard.
@@ -118,7 +130,9 @@ Clip Render(const Effect& effect) {
     }
     AddReverb(clip, effect.presence.reverb, effect.presence.reverbSeconds);
     TrimTail(clip);
-    Amplify(clip, effect.presence.loudness - Loudness(clip, kEffectWindow));
+    Amplify(clip, effect.presence.loudness - MomentaryLoudness(clip));
+    Limit(clip, kCeiling);
+    FadeEnds(clip, kEndFade);
     return clip;
 }
 

@@ -8,9 +8,6 @@
 
 namespace pemmle::sounds {
 
-/// An effect is as loud as its loudest stretch of this many seconds.
-constexpr double kEffectWindow = 0.2;
-
 struct Phrase {
     const Instrument& instrument;
     std::string_view notes;
@@ -21,15 +18,23 @@ struct Phrase {
 
 /// How much attention an effect asks for.
 struct Presence {
-    double loudness;
+    double loudness;  ///< Of its loudest moment.
     double reverb;
     double reverbSeconds;
+};
+
+/// Words that a voice says over the phrases.
+struct Speech {
+    std::string_view words;
+    double start = 0;  ///< In seconds.
+    double rate = 1;   ///< Of its natural pace.
 };
 
 struct Effect {
     std::string_view stem;
     Presence presence;
     std::vector<Phrase> phrases;
+    Speech speech = {};
 };
 
 const std::vector<Effect>& Effects();

@@ -24,8 +24,8 @@ int main(int argc, char** argv) try {
             if (!wantsAll && wanted.erase(sound.stem) == 0) continue;
             const Clip clip = Render(sound);
             WriteOgg(folder / fmt::format("{}.ogg", sound.stem), clip);
-            fmt::print("{:26} {:6.2f} s  peak {:.2f}  loudest {:.1f} dB\n", sound.stem, Seconds(clip), Peak(clip),
-                       Loudness(clip, kEffectWindow));
+            fmt::print("{:26} {:6.2f} s  peak {:5.1f} dB  loudest moment {:5.1f} dB  overall {:5.1f} dB\n", sound.stem,
+                       Seconds(clip), Decibels(Peak(clip)), MomentaryLoudness(clip), IntegratedLoudness(clip));
         }
     };
     write(Effects());

@@ -158,7 +158,8 @@ const std::vector<Song>& Songs() {
 
 Clip Render(const Song& song) {
     Clip clip = Band(song).Perform();
-    Amplify(clip, kMusicLoudness - Loudness(clip, Seconds(clip)));
+    Amplify(clip, kMusicLoudness - IntegratedLoudness(clip));
+    Limit(clip, kCeiling);
     return clip;
 }
 

@@ -8,8 +8,8 @@
 
 namespace pemmle::sounds {
 
-/// In decibels over a whole piece, and below the effects so that they are heard over it.
-constexpr double kMusicLoudness = -30;
+/// Over a whole piece, a few decibels below the effects so that they are heard over it.
+constexpr double kMusicLoudness = -20;
 
 struct Song {
     std::string_view stem;
