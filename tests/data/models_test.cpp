@@ -8,6 +8,7 @@
 #include "data/models/player_data.h"
 #include "data/models/process_data.h"
 #include "data/models/reset_per_day_command.h"
+#include "engine/core/log_output.h"
 #include "engine/storage/prefs.h"
 #include "framework/utils/date_time.h"
 #include "support/engine_test.h"
@@ -198,11 +199,16 @@ TEST_F(Models, OnlyTheSubworldAskedForLastIsServed) {
     EXPECT_TRUE(DataManager::GetGameLevel(0, 1, 17));
     EXPECT_FALSE(DataManager::GetGameLevel(0, 1, 18));
 
+    Log::TakeToldPlayer();
     load(9999, 3);
     Frames();
-    EXPECT_EQ(answered.back(), 1) << "a subworld whose file is missing never answers as if it had loaded";
+    EXPECT_EQ(answered.size(), 2u) << "a missing file is not answered, but named to the player";
     EXPECT_FALSE(DataManager::GetGameLevel(9999, 3, 0));
     EXPECT_FALSE(DataManager::CanLoadLevel(9999, 3));
+    EXPECT_TRUE(DataManager::CanLoadLevel(0, 1));
+    std::vector<Log::Told> told = Log::TakeToldPlayer();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_THAT(told[0].message, testing::HasSubstr("level_9999_3.txt is missing"));
 }
 
 TEST_F(Models, TheTestGroupIsDrawnAgainOnlyWhileThePlayerIsNew) {

@@ -19,6 +19,12 @@ public:
     SpoiltAssets() { fs::copy("assets", Root(), fs::copy_options::recursive); }
 
     void Remove(const fs::path& file) { fs::remove(Root() / file); }
+    /// Every file in the folder whose name holds `part`.
+    void RemoveMatching(const fs::path& folder, const std::string& part) {
+        for (const auto& entry : fs::directory_iterator(Root() / folder)) {
+            if (entry.path().filename().string().find(part) != std::string::npos) fs::remove(entry.path());
+        }
+    }
     void CutInHalf(const fs::path& file) { fs::resize_file(Root() / file, fs::file_size(Root() / file) / 2); }
     void Write(const fs::path& file, const std::string& text) { std::ofstream(Root() / file) << text; }
 
@@ -66,6 +72,21 @@ TEST(BadInput, ADamagedLevelFileIsNamedToThePlayerWhoStaysAtHome) {
         ReadNoticeAndSettle(game);
         EXPECT_EQ(game.Scene(), "Login");
     }
+}
+
+TEST(BadInput, AMissingDailyLevelIsNamedAndTheWayHomeStaysOpen) {
+    SpoiltAssets assets;
+    assets.RemoveMatching("levels", "daily_level_");
+    auto game =
+        Launch(assets.For(AtLevel(20).With("DailyGuidLevelIndex", 1).With("DailyChallengeData", "2024|3|3|2|-1|1")));
+    game.WaitForHome();
+    game.Tap("LeftEntries/Daily");
+    game.Tap("Btn_Play_Daily");
+    game.WaitForText("daily_level_0.txt is missing");
+    game.Tap("OK");
+    game.WaitForWindowToClose(kNotice);
+    game.Back();
+    game.WaitForScene("Login");
 }
 
 TEST(BadInput, TheDailyGiftOpensWithoutAMissingPictureAndABrokenOneIsSkipped) {

@@ -53,14 +53,6 @@ void InstallSubWorld(int number, const TextAsset& file) {
     DataManager::WordData().SetGameNormalSubWorld(std::move(subWorld));
 }
 
-/// The level files come with the game, so one that is missing or cannot be read means that the install is damaged.
-void TellLevelFileDamaged(const std::string& address, std::string_view problem) {
-    Log::TellPlayer(
-        fmt::format("Some of the game's files are damaged, so this level cannot be played. Please reinstall "
-                    "Pemmle.\n\n(The level file {} {}.)",
-                    address, problem));
-}
-
 /// Reads a subworld, or tells the player why it cannot. The loading screen goes on either way.
 bool TryInstallSubWorld(int number, const std::string& address, const Asset<TextAsset>& file) {
     std::string problem = Assets::Exists<TextAsset>(address) ? "cannot be read" : "is missing";
@@ -74,7 +66,7 @@ bool TryInstallSubWorld(int number, const std::string& address, const Asset<Text
     }
     brokenSubWorld = number;
     brokenProblem = problem;
-    TellLevelFileDamaged(address, problem);
+    DataManager::TellLevelFileDamaged(address, problem);
     if (!DataManager::WordData().GameNormalSubWorld()) {
         EventDispatcher::TriggerEvent(GlobalEvents::DataManagerInitFinish);
     }
@@ -82,6 +74,14 @@ bool TryInstallSubWorld(int number, const std::string& address, const Asset<Text
 }
 
 }  // namespace
+
+void DataManager::TellLevelFileDamaged(const std::string& address, std::string_view problem) {
+    // The level files come with the game, so one that is missing or cannot be read means that the install is damaged.
+    Log::TellPlayer(
+        fmt::format("Some of the game's files are damaged, so this level cannot be played. Please reinstall "
+                    "Pemmle.\n\n(The level file {} {}.)",
+                    address, problem));
+}
 
 void detail::DropAtRestart(std::shared_ptr<void> (*drop)()) {
     droppedAtRestart.push_back(drop);

@@ -117,6 +117,8 @@ void SetDailySignCount(std::string count);
 void LoadLevel(int world, int subWorld, Action<> done = {});
 /// False once that subworld's file has been found missing or bad.
 bool CanLoadLevel(int world, int subWorld);
+/// Tells the player that a level file is missing or bad: `problem` is such as "is missing".
+void TellLevelFileDamaged(const std::string& address, std::string_view problem);
 /// Null when that subworld is not the loaded one, or has no such level.
 const GameLevel* GetGameLevel(int world, int subWorld, int level);
 /// The dynamic level with that number; null, which is logged, when there is none.

@@ -19,7 +19,7 @@ void GameLevelData::LoadDailyGameLevel(int dailyLevel, Action<> callBack, bool g
         fmt::format(fmt::runtime(guide ? Const::GuideDailyLevelText : Const::DailyLevelText), dailyLevel);
     auto arrived = [this, address, callBack](Asset<TextAsset> file) {
         std::optional<LevelLayout> layout = file ? TryFromJson<LevelLayout>(file->text) : std::nullopt;
-        if (!layout) Log::Error("{} cannot be read", address);
+        if (!layout) DataManager::TellLevelFileDamaged(address, file ? "cannot be read" : "is missing");
         LoadData(layout ? GameLevel(*layout) : GameLevel());
         DataManager::WordData().DailyGamelevel = gameLevel;
         callBack();
