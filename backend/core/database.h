@@ -56,7 +56,8 @@ public:
     std::optional<Row> First(const char* sql, const std::vector<SqlValue>& values = {});
     /// Several statements without values.
     void RunScript(const char* sql);
-    /// Keeps all that `work` changes, or nothing when it throws.
+    /// Keeps all that `work` changes, or nothing when it throws. Throws `DataError` when the disk is full or the
+    /// folder read-only.
     void Transact(const std::function<void()>& work);
 
 private:
@@ -67,6 +68,7 @@ private:
     void BeginAnew(const Opening& opening);
     void FoldJournalOnClose(bool fold);
 
+    std::filesystem::path file;
     std::unique_ptr<SQLite::Database> connection;
 };
 

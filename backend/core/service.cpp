@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "backend/core/route.h"
 
 namespace pemmle::backend {
@@ -125,9 +127,8 @@ Reply Refusal(int code) {
 
 Service::Service(Config settings)
     : config(std::move(settings)),
-      db({.file = config.dataDir / "backend.db",
-          .schemas = Registered().schemas,
-          .tell = config.tell ? config.tell : TellOnStandardError}),
+      tell(config.tell ? config.tell : TellOnStandardError),
+      db({.file = config.dataDir / "backend.db", .schemas = Registered().schemas, .tell = tell}),
       random(config.seed) {}
 
 Reply Service::Answer(const Request& request) {
@@ -152,6 +153,10 @@ Reply Service::Answer(const Request& request) {
         return ErrorReply(Status::kBadRequest, kBadFieldCode, error.what());
     } catch (const Json::exception& error) {
         return ErrorReply(Status::kBadRequest, kBadFieldCode, error.what());
+    } catch (const DataError& error) {
+        // Once: every call would say the same.
+        if (!std::exchange(toldOfData, true)) tell(error.what());
+        return ErrorReply(Status::kServerError, kFailedCode, "the server cannot keep its data");
     } catch (const std::exception& error) {
         fmt::print(stderr, "The backend failed on {}: {}\n", route->path, error.what());
         return ErrorReply(Status::kServerError, kFailedCode, "the server failed");

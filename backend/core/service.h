@@ -36,9 +36,12 @@ public:
 
 private:
     Config config;
+    std::function<void(const std::string&)> tell;
     Database db;
     std::mt19937_64 random;
     std::mutex oneAtATime;
+    /// That the data cannot be kept.
+    bool toldOfData = false;
 };
 
 }  // namespace pemmle::backend

@@ -120,8 +120,7 @@ std::string Row::Text(std::size_t column) const {
     return OrEmpty<std::string>(columns.at(column));
 }
 
-Database::Database(const Opening& opening) {
-    const fs::path& file = opening.file;
+Database::Database(const Opening& opening) : file(opening.file) {
     try {
         fs::create_directories(FolderOf(file));
         if (!BeginsAsDatabase(file) || !ConnectUnlessDamaged(opening)) BeginAnew(opening);
@@ -201,9 +200,19 @@ void Database::RunScript(const char* sql) {
 }
 
 void Database::Transact(const std::function<void()>& work) {
-    SQLite::Transaction transaction(*connection);
-    work();
-    transaction.commit();
+    try {
+        SQLite::Transaction transaction(*connection);
+        work();
+        transaction.commit();
+    } catch (const SQLite::Exception& error) {
+        // The disk may fill up, or the folder turn read-only, long after the start.
+        const int systemError = sqlite3_system_errno(connection->getHandle());
+        if (!IsFull(FolderOf(file), PrimaryCode(error), systemError) &&
+            !IsReadOnly(file, PrimaryCode(error), systemError)) {
+            throw;
+        }
+        throw DataError(Explain(file, error, systemError));
+    }
 }
 
 }  // namespace pemmle::backend

@@ -29,6 +29,16 @@ void Overwrite(const fs::path& file, std::streamoff at, const std::string& bytes
     stream << bytes;
 }
 
+const Schema bulk("CREATE TABLE IF NOT EXISTS bulk (bytes BLOB)");
+
+/// As on a full disk: the file may not grow.
+const Route fill(Method::Post, "/test/fill", [](Call& call) {
+    const std::int64_t pages = call.db.First("PRAGMA page_count")->Int(0);
+    call.db.RunScript(fmt::format("PRAGMA max_page_count = {}", pages).c_str());
+    call.db.Run("INSERT INTO bulk VALUES (?)", {std::string(100'000, 'x')});
+    return Success();
+});
+
 class DataFile : public testing::Test {
 protected:
     /// Starts the backend, registers a device with it and answers whether it was new.
@@ -82,6 +92,15 @@ TEST_F(DataFile, DamagedPagesAreFoundAtTheStart) {
     EXPECT_TRUE(Register("device number 1"));
     EXPECT_EQ(told.size(), 1u);
     EXPECT_TRUE(fs::exists(folder / "backend.db.damaged-1"));
+}
+
+TEST_F(DataFile, ADiskThatFillsUpIsToldOnce) {
+    Service service(config);
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_EQ(service.Answer({.method = Method::Post, .path = "/test/fill"}).status, Status::kServerError);
+    }
+    EXPECT_THAT(told, ElementsAre(AllOf(HasSubstr(File().string()), HasSubstr("the disk is full"))));
+    EXPECT_TRUE(Register(service, "a")) << "what fits is still kept";
 }
 
 TEST_F(DataFile, AFolderThatCannotBeMadeIsNamed) {
