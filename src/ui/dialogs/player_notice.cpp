@@ -14,7 +14,6 @@
 namespace pemmle {
 namespace {
 
-constexpr char kNoticeWindow[] = "PlayerNotice.prefab";
 constexpr char kClickSound[] = "btn_normal.wav";
 
 /// A message and an OK button. Its arguments are the message and what to call once the player has read it.
@@ -62,15 +61,16 @@ protected:
             }
         }
         if (!unread.empty() && Ready()) {
-            UIManager::OpenUIAsync(kNoticeWindow, {.type = OpenType::Over,
-                                                   .args = {unread.front(), Action<>(this, &PlayerNotices::Read)}});
+            UIManager::OpenUIAsync(
+                UIKeys::PlayerNotice,
+                {.type = OpenType::Over, .args = {unread.front(), Action<>(this, &PlayerNotices::Read)}});
         }
     }
 
 private:
     static bool Ready() {
         return Scenes::ActiveName() != SceneNames::kInit && !DataManager::ProcessData().IsLoadingState &&
-               !UIManager::GetUI(kNoticeWindow);
+               !UIManager::GetUI(UIKeys::PlayerNotice);
     }
 
     void Read() {

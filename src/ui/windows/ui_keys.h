@@ -11,6 +11,7 @@ inline constexpr char BlockDialog[] = "BlockDialog.prefab";
 inline constexpr char CommTipDialog[] = "CommTipDialog.prefab";
 inline constexpr char NormalNotice[] = "NormalNotice.prefab";
 inline constexpr char OkDialog[] = "OkDialog.prefab";
+inline constexpr char PlayerNotice[] = "PlayerNotice.prefab";
 inline constexpr char QuitDialog[] = "QuitDialog.prefab";
 inline constexpr char QuitGameDialog[] = "QuitGameDialog.prefab";
 inline constexpr char ToastWindow[] = "ToastWindow.prefab";
