@@ -46,15 +46,8 @@ void WaitForThePan(const Ref<BaseGame>& game) {
     }
 }
 
-/// A word that a player who knew the board would swipe next.
-std::string AWordToFind() {
-    Ref<BaseGame> game = Game();
-    if (!game || game->isLevelFinish) throw std::runtime_error("there is no level to find a word in");
-    return game->FindAnUnSolvedAnswer();
-}
-
 const Command swipe("swipe", [](const Arguments& arguments) {
-    SwipeWord(arguments.text.empty() ? AWordToFind() : arguments.text);
+    SwipeWord(arguments.text);
     return Json();
 });
 
