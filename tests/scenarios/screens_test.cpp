@@ -1,5 +1,7 @@
 // How the home screen and a level use windows of other shapes than a phone's. Level 61 is SHEET and THESE on five
 // rows, with the wheel E, E, H, S, T.
+#include <cstdio>
+
 #include "support/scenario.h"
 
 namespace pemmle {
@@ -54,6 +56,46 @@ TEST(Screens, ATallWindowBringsTheWheelUpAndATabletGivesTheBoardMoreRoom) {
     }
     EXPECT_LT(GapShare(tall), GapShare(phone) * 1.1) << "no wider a gap between the board and the wheel";
     EXPECT_GT(tablet.cellPitch, phone.cellPitch * 1.05) << "larger cells";
+}
+
+/// The place of an object by `tree`: its first line reads "Name [left,top widthxheight] ...".
+struct Box {
+    int left = 0, top = 0, width = 0, height = 0;
+    int Bottom() const { return top + height; }
+    int MiddleY() const { return top + height / 2; }
+};
+
+Box BoxOf(RunningGame& game, const std::string& name) {
+    const std::string line = game.Send("tree " + name)["tree"].at(0);
+    Box box;
+    const std::size_t open = line.find('[');
+    EXPECT_EQ(std::sscanf(line.c_str() + open, "[%d,%d %dx%d]", &box.left, &box.top, &box.width, &box.height), 4)
+        << line;
+    return box;
+}
+
+// The wheel and the round buttons beside it come up on a tall phone, and the tutorials' bubbles come with them.
+TEST(Screens, TheTutorialsBubblesKeepToTheWheelAndTheButtonsTheyPointAt) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1200}, std::pair{720, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        {
+            auto game = Launch(NewPlayer().WithSize(width, height));
+            game.WaitForText("Swipe the letters");
+            game.Wait(1);
+            EXPECT_LE(BoxOf(game, "WordSliceGuide/Bubble").Bottom(), BoxOf(game, "Pan").top)
+                << "the message lies over the wheel";
+        }
+        {
+            auto game = Launch(AtLevel(4).With("noviceguidance_specifichint", 0).WithSize(width, height));
+            game.WaitForHome();
+            game.Tap("Canvas/PlayButton");
+            game.WaitForText("free try");
+            game.Wait(1);
+            const Box bubble = BoxOf(game, "GuideSpecificHint/First");
+            const int button = game.Send("find GuideButton")["y"];
+            EXPECT_NEAR(bubble.MiddleY(), button, bubble.height / 5) << "the bubble's tail misses the button";
+        }
+    }
 }
 
 }  // namespace

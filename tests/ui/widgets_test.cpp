@@ -349,6 +349,32 @@ TEST_F(Widgets, AGiftStaysUntilItIsClaimedAndThenClosesByItself) {
     }
 }
 
+TEST_F(Widgets, AGiftsCoinsFlyAtThePaceOfTheCoinButton) {
+    Assets::Mount("assets");
+    // How far along its way the first coin is 0.3 s after it set off, for each pace of the newest coin button.
+    for (auto [pace, least, most] : {std::tuple{"Linear", 0.2f, 0.45f}, std::tuple{"InCubic", 0.f, 0.03f}}) {
+        SCOPED_TRACE(pace);
+        UIManager::OpenUIAsync("BackDialog.prefab");
+        Pass(1);
+        SceneObject& button = Show(fmt::format(R"(<object anchor="top-right" pos="-60 -60" size="80">
+                                                    <AdsOnSaleIconCtrl CoinAnimCurve="{}"/></object>)",
+                                               pace));
+        const Vec2 from = Scenes::Find("Picture")->WorldPosition();
+        Tap("Confirm");
+        Ref<SceneObject> coin = UIManager::Layer(UIType::TopBar).Find("Coin");
+        ASSERT_TRUE(coin);
+        Pass(0.3f - 3 * Time::kFrameTime);  // the tap took three frames
+        ASSERT_TRUE(coin);
+        const float along = Distance(from, coin->WorldPosition()) / Distance(from, button.WorldPosition());
+        EXPECT_GT(along, least);
+        EXPECT_LT(along, most);
+        Pass(2);
+        EXPECT_TRUE(Visible().empty());
+        Destroy(button.Parent());
+        Frames(1);
+    }
+}
+
 TEST_F(Widgets, TheSharedCoinDisplayComesInForAPaymentAndGoesAwayAfterIt) {
     Frames(1);
     SceneObject& slide = Scenes::Find("Together")->Child(0);

@@ -118,10 +118,11 @@ public:
         float endScale;
     };
 
-    void Fly(Vec2 from, Vec2 to, Flight flight) {
+    /// `pace` is that of the coin button that the coin flies to.
+    void Fly(Vec2 from, Vec2 to, Flight flight, Ease pace) {
         Object().SetWorldPosition(from);
         Object().SetScale(flight.startScale);
-        StartRoutine(FlyTo(from, to, flight.endScale));
+        StartRoutine(FlyTo(from, to, flight.endScale, pace));
     }
 
 private:
@@ -129,10 +130,9 @@ private:
     static constexpr float kShrinkTime = 0.3f;
     static constexpr float kBend = -0.4f;
 
-    Routine FlyTo(Vec2 from, Vec2 to, float endScale) {
+    Routine FlyTo(Vec2 from, Vec2 to, float endScale, Ease pace) {
         Tween::Scale(Object(), endScale, kShrinkTime);
-        co_await Tween::Path(Object(), {XUtils::GetMiddlePoint(from, to, kBend), to}, kFlightTime)
-            .Ease(Ease::InOutCubic);
+        co_await Tween::Path(Object(), {XUtils::GetMiddlePoint(from, to, kBend), to}, kFlightTime).Ease(pace);
         Destroy(Object());
     }
 };
@@ -162,12 +162,17 @@ private:
         return icon ? icon->GetCoinTransform()->WorldPosition() : Screen::ScreenToWorld(Screen::Size());
     }
 
+    static Ease Pace() {
+        auto icon = AdsOnSaleIconCtrl::instance();
+        return icon ? icon->CoinAnimCurve() : Ease::InOutCubic;
+    }
+
     /// The coins fly above every window, so that they outlive this one.
     Routine FlyAndClose() {
         const Vec2 from = coinsStartTrans->WorldPosition();
         for (int i = 0; i < kCoins; ++i) {
             SceneObject& coin = *ResMgr::Instantiate("ClaimCoin.prefab", UIManager::Layer(UIType::TopBar));
-            coin.Add<ClaimCoin>().Fly(from, Display(), flight);
+            coin.Add<ClaimCoin>().Fly(from, Display(), flight, Pace());
             PlaySFX("getcoin.wav");
             co_await Seconds(kFirstGap + kGapGrowth * static_cast<float>(i));
         }
