@@ -86,6 +86,19 @@ TEST(TileJourney, ThereIsNoEntranceBelowTheUnlockLevel) {
     EXPECT_EQ(Pref(game, "TileGameGuideClickEntrance"), 1);
 }
 
+TEST(TileJourney, SaysWhyItsEntranceIsMissingOffline) {
+    // Only the server opens a journey, so a player who has been on one is told why the way in is gone.
+    auto game = Launch(AtTileLevel(4).Offline());
+    game.WaitForText("no tile game for now");
+    EXPECT_FALSE(game.HasButton("TileEntrance"));
+
+    auto newcomer = Launch(AtLevel(25).Offline());
+    newcomer.WaitForHome();
+    newcomer.Wait(4);
+    EXPECT_FALSE(newcomer.HasText("no tile game"));
+    EXPECT_FALSE(newcomer.HasButton("TileEntrance"));
+}
+
 TEST(TileJourney, ANewcomerIsLedInAndWinsTheFirstLevel) {
     auto game = Launch(AtLevel(20).WithCoins(100).With("TileGameGuideClickEntrance", 1));
     game.WaitForWindow("PickDailyGift.prefab");

@@ -1,4 +1,5 @@
 // Each tutorial is played through by real taps, leaves the level playable, and does not come back.
+#include <cstdio>
 #include <set>
 
 #include "support/scenario.h"
@@ -14,6 +15,35 @@ RunningGame LaunchIntoTutorial(int level, const std::string& flag, const std::st
     game.WaitForText(firstText);
     game.Wait(1);
     return game;
+}
+
+/// A rectangle of the window, as `tree` gives it.
+struct Box {
+    int left = 0, top = 0, width = 0, height = 0;
+
+    bool Overlaps(const Box& other) const {
+        return left < other.left + other.width && other.left < left + width && top < other.top + other.height &&
+               other.top < top + height;
+    }
+    bool Inside(int windowWidth, int windowHeight) const {
+        return left >= 0 && top >= 0 && left + width <= windowWidth && top + height <= windowHeight;
+    }
+};
+
+/// The boxes of the object of that name and of the first of its children called `child`.
+std::pair<Box, Box> BoxAndChild(RunningGame& game, const std::string& name, const std::string& child) {
+    auto parse = [](const std::string& line) {
+        Box box;
+        std::sscanf(line.c_str() + line.find('['), "[%d,%d %dx%d]", &box.left, &box.top, &box.width, &box.height);
+        return box;
+    };
+    const nlohmann::json tree = game.Send("tree " + name)["tree"];
+    for (const nlohmann::json& line : tree) {
+        const std::string text = line;
+        if (text.find(" " + child + " [") != std::string::npos) return {parse(tree.at(0)), parse(text)};
+    }
+    ADD_FAILURE() << name << " has no " << child;
+    return {};
 }
 
 /// Whether swiping a board word finds it.
@@ -80,6 +110,25 @@ TEST(Tutorials, BoardsThatOnlyExplainHoldSwipingUntilGotIt) {
         game.WaitUntil("the board to go", [&] { return !game.HasText(each.text); });
         EXPECT_TRUE(TakesSwipe(game, each.answer));
         ExpectNoReturn(game, each.text);
+    }
+}
+
+TEST(Tutorials, TheShuffleAndHintBubblesStayInTheWindowAndClearOfEachOther) {
+    for (auto [width, height] : {std::pair{540, 960}, std::pair{540, 1200}, std::pair{720, 960}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        auto game = Launch(AtLevel(3).WithCoins(200).With("noviceguidance_shuffleandhint", 0).WithSize(width, height));
+        game.WaitForHome();
+        game.Tap("Canvas/PlayButton");
+        game.WaitForText("Stuck?");
+        game.WaitForText("always free");
+        game.Wait(1);
+        const auto [shuffle, shuffleBubble] = BoxAndChild(game, "FakeShuffle", "About");
+        const auto [hint, hintBubble] = BoxAndChild(game, "FakeHint", "About");
+        EXPECT_TRUE(shuffleBubble.Inside(width, height));
+        EXPECT_TRUE(hintBubble.Inside(width, height));
+        EXPECT_FALSE(shuffleBubble.Overlaps(hintBubble));
+        EXPECT_FALSE(hintBubble.Overlaps(shuffle)) << "the hint's bubble runs under the shuffle button";
+        EXPECT_FALSE(shuffleBubble.Overlaps(hint));
     }
 }
 

@@ -4,7 +4,9 @@
 #include "data/models/process_data.h"
 #include "data/text/language_manager.h"
 #include "engine/layout/fields.h"
+#include "engine/scene/scenes.h"
 #include "events/daily/daily_challenge_data.h"
+#include "events/offline_note.h"
 #include "framework/engine/app_engine.h"
 #include "framework/engine/app_facade.h"
 #include "framework/engine/framework_const.h"
@@ -62,6 +64,11 @@ private:
     void OnStart() override {
         hasStarted = true;
         TryShowTileGameEntrance();
+        // Only the server opens a journey. A player who has been on one is told why the way in is missing offline.
+        if (!Object().ActiveSelf() && Scenes::ActiveName() == SceneNames::kHome &&
+            !TileGameManager::Instance().IsFirstJoinActivity()) {
+            OfflineNote::TellIfOffline("TileGame_Offline");
+        }
     }
 
     void OnEnable() override {
