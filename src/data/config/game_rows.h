@@ -7,6 +7,9 @@
 
 namespace pemmle {
 
+// The members are named after the sheets' columns.
+// NOLINTBEGIN(readability-identifier-naming)
+
 /// A tunable value; `Id` is a `ConstantID`.
 struct ConstantConfig_Data : SheetRow {
     int Id = Column("Id");
@@ -115,5 +118,7 @@ struct UISystemConfig_Data : SheetRow {
     bool NeedCache = Column("NeedCache");
 };
 using UISystemConfig = BaseSheet<UISystemConfig_Data>;
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pemmle

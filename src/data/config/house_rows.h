@@ -7,6 +7,9 @@
 
 namespace pemmle {
 
+// The members are named after the sheets' columns.
+// NOLINTBEGIN(readability-identifier-naming)
+
 /// A room, which opens at the absolute level `LEVEL`.
 struct Scenes_Data : SheetRow {
     int ID = Column("ID");
@@ -94,5 +97,7 @@ struct FirstHomeReward_Data : SheetRow {
     int RewardId = Column("RewardId");
     int RewardNumber = Column("RewardNumber");
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pemmle

@@ -7,6 +7,9 @@
 
 namespace pemmle {
 
+// The members are named after the sheets' columns.
+// NOLINTBEGIN(readability-identifier-naming)
+
 /// Advert pacing for the player tag `BusinessKey`. RV is a rewarded video, IN an interstitial, CD a wait in seconds;
 /// S is the shop, GP the play screen and WK the weekend tournament.
 struct AdsConfig_Data : SheetRow {
@@ -110,5 +113,7 @@ struct TileShopConfig_Data : SheetRow {
     std::string Receipt = Column("Receipt");
 };
 using TileShopConfig = BaseSheet<TileShopConfig_Data>;
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pemmle

@@ -9,6 +9,9 @@
 
 namespace pemmle {
 
+// The members are named after the sheets' columns.
+// NOLINTBEGIN(readability-identifier-naming)
+
 // ---- House decorating
 
 using SetTYPE_Data = MaterialTYPE_Data;
@@ -100,5 +103,7 @@ using AssetBundleContainer = TableSOContainer<AssetBundleData>;
 using PreLoadAssetContainer = TableSOContainer<KeyedRow<PreloadAssetConfig_Data>>;
 using SdkConfigContainer = TableSOContainer<SdkConfigData>;
 using UFConfigContainer = TableSOContainer<UFConfigData>;
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pemmle

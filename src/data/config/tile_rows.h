@@ -7,6 +7,9 @@
 
 namespace pemmle {
 
+// The members are named after the sheets' columns.
+// NOLINTBEGIN(readability-identifier-naming)
+
 /// An activity that follows the calendar.
 struct TileOpenConfig_Data : SheetRow {
     int Id = Column("Id");
@@ -125,5 +128,7 @@ struct Compensateconfig_Data : SheetRow {
     int ChapterID = Column("ChapterID");
 };
 using Compensateconfig = BaseSheet<Compensateconfig_Data>;
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pemmle
