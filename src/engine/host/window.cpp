@@ -30,8 +30,7 @@ constexpr Vec2 kUsualSize{540, 960};
 constexpr int kSmallestWidth = 180;
 constexpr int kSmallestHeight = 320;
 constexpr float kShareOfDisplay = 0.88f;
-/// A window that is wider than this for its height gets bars at its sides.
-constexpr float kWidestShape = 3.0f / 4;
+/// What a newly exposed window shows until the game's first frame covers it.
 constexpr Color kBarColor = Color::FromRgb(0x141C2C);
 constexpr int kIconSide = 128;
 
@@ -162,9 +161,8 @@ private:
     SDL_Surface* FitScreen() {
         SDL_Surface* surface = SDL_GetWindowSurface(window.get());
         if (!surface) return nullptr;
-        int width = std::clamp(RoundToInt(surface->h * kWidestShape), 1, std::max(surface->w, 1));
-        int bar = (surface->w - width) / 2;
-        PixelRect wanted{bar, 0, bar + width, surface->h};
+        // The whole window, whatever its shape: canvases fit their reference inside it, and landscapes cover it.
+        PixelRect wanted{0, 0, std::max(surface->w, 1), std::max(surface->h, 1)};
         if (wanted != view) {
             view = wanted;
             exposed = true;
@@ -231,7 +229,7 @@ private:
         if (event.state == SDL_RELEASED) return Input::FeedPointerUp(point);
         // Without a window manager nothing else hands the focus back.
         SetFocus(true);
-        // A press on a bar must not reach what waits beside the screen.
+        // A press outside the screen must not reach what waits beside it.
         if (Rect{{}, Screen::Size()}.Contains(point)) Input::FeedPointerDown(point);
     }
 
