@@ -1,10 +1,13 @@
 #include "engine/loop.h"
 
+#include <fmt/format.h>
+
 #include <mutex>
 #include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/core/log_output.h"
+#include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
 #include "engine/motion/tween.h"
@@ -22,6 +25,7 @@ constexpr std::chrono::milliseconds kQuitPatience(250);
 
 std::mutex postedLock;
 std::vector<Action<>> posted;
+std::function<void()> waker;
 
 float fixedTimeOwed = 0;
 bool hasFocus = true;
@@ -79,6 +83,57 @@ void Step(float seconds) {
 void Post(Action<> work) {
     std::scoped_lock lock(postedLock);
     posted.push_back(std::move(work));
+    if (waker) waker();
+}
+
+void SetWaker(std::function<void()> wake) {
+    std::scoped_lock lock(postedLock);
+    waker = std::move(wake);
+}
+
+namespace {
+
+bool HasPosted() {
+    std::scoped_lock lock(postedLock);
+    return !posted.empty();
+}
+
+bool PointerBusy() {
+    const Input::Frame& input = Input::Unshielded();
+    return Input::HasPending() || input.pressed || input.held || input.released;
+}
+
+/// The first of the engine's own reasons for a frame, if it has one.
+const char* EngineBusy() {
+    if (HasPosted()) return "posted work";
+    if (PointerBusy()) return "input";
+    if (Http::HasPending()) return "a request";
+    if (Scenes::HasPending()) return "a scene load";
+    if (Tweens::ActiveCount() > 0) return "a tween";
+    return nullptr;
+}
+
+}  // namespace
+
+double StillFor(std::string* cause) {
+    if (const char* busy = EngineBusy()) {
+        if (cause) *cause = busy;
+        return 0;
+    }
+    double still = Routines::StillFor();
+    if (cause) *cause = "a routine";
+    if (still <= 0) return 0;
+    Stage::Stillness components = Stage::Get().Still();
+    if (components.seconds < still) {
+        still = components.seconds;
+        if (cause) {
+            *cause = components.soonest ? fmt::format("{} on {}", TypeName(typeid(*components.soonest)),
+                                                      components.soonest->Object().Path())
+                                        : "a component starting or going";
+        }
+    }
+    if (cause && still == Component::kStillForever) *cause = "nothing";
+    return still;
 }
 
 namespace {

@@ -1,6 +1,9 @@
 // One frame of the game, and the moments at which the device interrupts it.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/core/action.h"
 #include "engine/core/time.h"
 
@@ -11,6 +14,13 @@ void Step(float seconds = Time::kFrameTime);
 
 /// Runs `work` on the main thread at the start of the next frame. Any thread may post.
 void Post(Action<> work);
+
+/// How many seconds of real time can pass before a frame has anything to do, if no input comes: zero while something
+/// moves, loads, is on its way or waits for a frame; infinity on a screen where nothing will change by itself. With a
+/// `cause`, names what wants the soonest frame.
+double StillFor(std::string* cause = nullptr);
+/// Called, from any thread, as work is posted, so that a host that rests can wake up for it.
+void SetWaker(std::function<void()> wake);
 
 /// Losing the focus is going to the background: components hear of focus and pause, and frames stand still.
 void SetFocus(bool focused);

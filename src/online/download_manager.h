@@ -42,6 +42,7 @@ public:
     enum class Cache { Off, On };
 
     void Execute(float deltaTime) override;
+    double StillFor() const override { return downloadTasks.Count() > 0 ? 0 : std::numeric_limits<double>::infinity(); }
     void Shut() override;
 
     int GetBytes(DownloadListener listener, const std::string& url, Cache cache = Cache::Off, int timeout = kTimeout);

@@ -27,6 +27,7 @@ public:
     NetworkManager();
 
     void Execute(float deltaTime) override;
+    double StillFor() const override { return exchanges.Count() > 0 ? 0 : std::numeric_limits<double>::infinity(); }
     void Shut() override;
 
     /// Replaces the handler of the same code.

@@ -17,6 +17,8 @@ public:
 
     void Init() override;
     void Execute(float deltaTime) override;
+    /// Until the next poll.
+    double StillFor() const override { return Time::RealSecondsFor(HeartCd - heartCd); }
     /// Asks now, unless it has only just asked. `onRefresh` runs however that ends.
     void Refresh(Action<> onRefresh);
 

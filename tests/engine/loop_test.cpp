@@ -1,10 +1,19 @@
-// The window's focus and what covers the game: components hear each trip to the background once.
+// The window's focus and what covers the game: components hear each trip to the background once. And how long the
+// game can rest with nothing to do.
+#include <limits>
+
+#include "engine/input/input.h"
+#include "engine/motion/animation_set.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/keyframes.h"
+#include "engine/motion/tween.h"
 #include "support/engine_test.h"
 
 namespace pemmle {
 namespace {
 
 using testing::ElementsAreArray;
+using testing::HasSubstr;
 
 class FocusSpy : public Component {
 public:
@@ -71,6 +80,148 @@ TEST_F(LoopFocusTest, TheGameHearsEachTripToTheBackgroundOnce) {
         Loop::SetFocus(true);
         DestroyNow(spy.Object());
     }
+}
+
+constexpr double kForever = std::numeric_limits<double>::infinity();
+
+/// Polls in its update, as a component does that has not said when it is still.
+class Poller : public Component {
+public:
+    int updates = 0;
+
+private:
+    void Update() override { ++updates; }
+};
+
+class Sleeper : public Component {
+public:
+    Routine Sleep(float seconds) {
+        co_await Seconds(seconds);
+        woke = true;
+    }
+    Routine Yield() {
+        co_await NextFrame();
+        co_await Seconds(100);
+    }
+    bool woke = false;
+};
+
+class LoopStillTest : public EngineTest {
+protected:
+    static double Still() {
+        std::string cause;
+        return Loop::StillFor(&cause);
+    }
+    static std::string Cause() {
+        std::string cause;
+        Loop::StillFor(&cause);
+        return cause;
+    }
+};
+
+TEST_F(LoopStillTest, NothingToDoIsStillForEverAndEachKindOfWorkWantsTheNextFrame) {
+    Frames();
+    EXPECT_EQ(Still(), kForever);
+    EXPECT_EQ(Cause(), "nothing");
+    SceneObject& box = SceneObject::Create("Box");
+    box.Add<Sleeper>();  // no per-frame hooks of its own
+    Frames();
+    EXPECT_EQ(Still(), kForever);
+
+    auto& poller = SceneObject::Create("Poller").Add<Poller>();
+    Frames();
+    EXPECT_EQ(Still(), 0);
+    EXPECT_THAT(Cause(), HasSubstr("Poller on Poller"));
+    DestroyNow(poller.Object());
+    Frames();
+
+    Tween::MoveLocalX(box, 100, 1);
+    EXPECT_EQ(Still(), 0);
+    EXPECT_EQ(Cause(), "a tween");
+    Pass(1.1f);
+    EXPECT_EQ(Still(), kForever);
+
+    int posted = 0;
+    Loop::SetWaker([&posted] { ++posted; });
+    Loop::Post(Unowned([] {}));
+    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(Cause(), "posted work");
+    Frames();
+    Loop::SetWaker({});
+    EXPECT_EQ(Still(), kForever);
+
+    Input::FeedPointerDown({5, 5});
+    EXPECT_EQ(Cause(), "input");
+    Frames();
+    EXPECT_EQ(Still(), 0);  // held
+    Input::FeedPointerUp({5, 5});
+    Frames(3);  // held, then released in a frame of its own
+    EXPECT_EQ(Cause(), "nothing");
+}
+
+TEST_F(LoopStillTest, ARoutineThatWaitsOnTimeSaysWhenAndOneFrameOfThatLengthWakesIt) {
+    Frames();
+    auto& sleeper = SceneObject::Create("Sleeper").Add<Sleeper>();
+    sleeper.StartRoutine(sleeper.Sleep(2.5f));
+    Frames();
+    EXPECT_NEAR(Still(), 2.5 - Time::kFrameTime, 1e-3);
+    Time::SetScale(0.5f);
+    EXPECT_NEAR(Still(), 2 * (2.5 - Time::kFrameTime), 1e-3);
+    Time::SetScale(1);
+
+    // The host steps the rested time as one frame.
+    Loop::Step(static_cast<float>(Still()));
+    EXPECT_TRUE(sleeper.woke);
+    EXPECT_EQ(Still(), kForever);
+
+    sleeper.StartRoutine(sleeper.Yield());
+    EXPECT_EQ(Still(), 0);
+    Frames();
+    EXPECT_NEAR(Still(), 100, 1e-3);
+}
+
+TEST_F(LoopStillTest, AnAnimatorRestsWhileItsClipHoldsThePose) {
+    SceneObject& box = Build(R"(<object name="Box"/>)");
+    auto& animator = box.Add<Animator>();
+    animator.SetClips(AnimationSet::Parse(R"(<animator default="wait">
+        <clip name="wait" length="6" next="hop"/>
+        <clip name="hop"><track position="0: 0 0; 0.5: 0 0; 1: 0 40"/></clip>
+        <clip name="sway" loop="true"><track position="0: 0 0; 1: 10 0; 2: 0 0"/></clip>
+    </animator>)"));
+    Frames(2);  // the pose that it enters with, then one frame on
+    EXPECT_NEAR(Still(), 6 - 2 * Time::kFrameTime, 1e-3);
+    Loop::Step(static_cast<float>(Still()));
+    EXPECT_EQ(animator.StateName(), "hop");
+    Frames();
+    EXPECT_NEAR(Still(), 0.5 - Time::kFrameTime, 1e-3);  // its first half holds still
+    Pass(0.6f);
+    EXPECT_EQ(Still(), 0);
+    Pass(1);
+    EXPECT_EQ(Still(), kForever);  // the clip is over
+    animator.Play("sway");
+    Frames();
+    EXPECT_EQ(Still(), 0);
+}
+
+TEST(Keyframes, SayHowLongTheirValueHolds) {
+    constexpr float kNever = std::numeric_limits<float>::infinity();
+    auto number = [](std::string_view text) { return std::stof(std::string(text)); };
+    struct Case {
+        const char* keys;
+        float at;
+        float holdsUntil;
+    } cases[] = {
+        {"0: 1; 1: 1; 2: 3", 0.5f, 1}, {"0: 1; 1: 1; 2: 3", 1.5f, 1.5f}, {"0: 1; 1: 1; 2: 3", 2, kNever},
+        {"1: 2; 2: 2; 3: 5", 0, 2},    {"0: 4; 3: 4", 1, kNever},        {"0: 1; 1: 1; 2: 1; 3: 2", 0.2f, 2},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.keys);
+        EXPECT_EQ(Keyframes<float>(each.keys, number).HoldsUntil(each.at), each.holdsUntil);
+    }
+    // A value that steps holds up to the key at which it changes.
+    Keyframes<bool> steps("0: 1; 1: 1; 2: 0", [](std::string_view text) { return text == "1"; });
+    EXPECT_EQ(steps.HoldsUntil(0.5f), 2);
+    EXPECT_EQ(steps.HoldsUntil(1.5f), 2);
 }
 
 }  // namespace

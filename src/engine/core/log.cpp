@@ -117,6 +117,11 @@ std::vector<Log::Told> Log::TakeToldPlayer() {
     return std::exchange(TheOutput().toldPlayer, {});
 }
 
+bool Log::HasToldPlayer() {
+    std::scoped_lock lock(TheOutput().mutex);
+    return !TheOutput().toldPlayer.empty();
+}
+
 Signal<const LogEntry&>& Log::Written() {
     return TheOutput().written;
 }

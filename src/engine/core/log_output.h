@@ -39,6 +39,8 @@ struct Told {
 };
 /// What the player was told and the window has not yet shown, oldest first. Only the latest few are kept.
 std::vector<Told> TakeToldPlayer();
+/// Whether something waits to be told to the player.
+bool HasToldPlayer();
 
 /// The game logs routine chatter as errors, so unless this is on, standard error shows only exceptions and what the
 /// player is told.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 
 namespace pemmle::Time {
 namespace {
@@ -103,6 +104,11 @@ void BeginFrame(float seconds) {
     unscaledNow += unscaledDelta;
     scaledNow += scaledDelta;
     AdvanceSteppedClock(FractionalSeconds(seconds));
+}
+
+double RealSecondsFor(double gameSeconds) {
+    if (gameSeconds <= 0) return 0;
+    return scale > 0 ? gameSeconds / scale : std::numeric_limits<double>::infinity();
 }
 
 }  // namespace pemmle::Time

@@ -45,5 +45,8 @@ void Jump(std::chrono::milliseconds by);
 /// For the frame loop.
 void BeginFrame(float seconds);
 
+/// The real seconds in which that much scaled game time passes: infinity while game time stands still.
+double RealSecondsFor(double gameSeconds);
+
 }  // namespace Time
 }  // namespace pemmle

@@ -46,6 +46,15 @@ void Canvas::Fit() {
     Object().Place() = {.sizeDelta = Screen::Size() / factor, .scale = {scale, scale}, .depth = Object().Place().depth};
 }
 
+double Canvas::StillFor() const {
+    if (!IsRoot()) return kStillForever;
+    float factor = ScaleFactor();
+    float scale = factor / Screen::PixelsPerWorldUnit();
+    const auto& place = Object().Place();
+    bool fits = place.sizeDelta == Screen::Size() / factor && place.scale == Vec2{scale, scale};
+    return fits ? kStillForever : 0;
+}
+
 void Canvas::FitAll() {
     for (const auto& root : Scenes::Roots()) FitRootCanvases(*root);
 }

@@ -24,6 +24,8 @@ public:
     void Fit();
     /// For the host, when the window has changed size.
     static void FitAll();
+    /// Still while it fits the window as it is.
+    double StillFor() const override;
 
     /// Names the sorting layers, back to front. A name that is not listed sorts as "Default".
     static void SetSortingLayers(std::vector<std::string> names);

@@ -23,6 +23,8 @@ public:
     /// How far the dashes move towards the last point in a second.
     float flowSpeed = 0;
 
+    double StillFor() const override { return gap > 0 && flowSpeed != 0 ? 0 : kStillForever; }
+
 protected:
     void Update() override;
 

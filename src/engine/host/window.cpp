@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <chrono>
+#include <cmath>
+#include <map>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -25,6 +28,11 @@ constexpr auto kFrameInterval = std::chrono::nanoseconds(std::chrono::seconds(1)
 /// After a stall the game goes on from where it was, and does not jump.
 constexpr float kLongestStep = 0.1f;
 constexpr int kIdleWaitMs = 250;
+/// With less than a frame's time to wait, the game goes on at the usual pace.
+constexpr double kShortestRest = 1.0 / Time::kFramesPerSecond;
+/// Waits longer than this are waits for an event alone.
+constexpr double kLongestTimedRest = 24 * 60 * 60;
+constexpr std::size_t kCausesReported = 3;
 
 constexpr Vec2 kUsualSize{540, 960};
 constexpr int kSmallestWidth = 180;
@@ -88,6 +96,19 @@ public:
         since = now;
         frames = 0;
         slowest = {};
+        rested = {};
+        rests = 0;
+        causes.clear();
+    }
+
+    /// What wanted the next frame; empty when nothing did and the game rests.
+    void Wake(const std::string& cause) {
+        if (!cause.empty()) ++causes[cause];
+    }
+
+    void Rested(Clock::duration slept) {
+        rested += slept;
+        ++rests;
     }
 
     void Add(Clock::duration updating, Clock::duration drawing) {
@@ -100,17 +121,32 @@ public:
         }
     }
 
+    /// The rate is that of the time that the game did not rest, which is the pace that it kept while it had work.
     void Report(Clock::time_point now) const {
-        const double seconds = std::chrono::duration<double>(now - since).count();
+        const double seconds = std::chrono::duration<double>(now - since - rested).count();
         if (frames == 0 || seconds <= 0) return;
         Log::Info("{} frames in {:.1f} s, {:.1f} a second; the slowest took {:.1f} ms", frames, seconds,
                   frames / seconds, Milliseconds(slowest).count());
+        Log::Info("Rested {} times for {:.1f} s in all; frames ran for {}", rests,
+                  std::chrono::duration<double>(rested).count(), BusiestCauses());
     }
 
 private:
+    std::string BusiestCauses() const {
+        std::vector<std::pair<std::string, int>> sorted(causes.begin(), causes.end());
+        std::ranges::sort(sorted, std::greater{}, &std::pair<std::string, int>::second);
+        if (sorted.size() > kCausesReported) sorted.resize(kCausesReported);
+        std::vector<std::string> named;
+        for (const auto& [cause, count] : sorted) named.push_back(fmt::format("{} ({})", cause, count));
+        return named.empty() ? "nothing" : fmt::format("{}", fmt::join(named, ", "));
+    }
+
     Clock::time_point since;
     int frames = 0;
     Clock::duration slowest{};
+    Clock::duration rested{};
+    int rests = 0;
+    std::map<std::string, int> causes;
 };
 
 }  // namespace
@@ -127,36 +163,84 @@ public:
         if (Asset<Sprite> icon = Assets::TryLoad<Sprite>(options.icon)) {
             SDL_SetWindowIcon(window.get(), ToSurface(icon->Rasterise(kIconSide, kIconSide)).get());
         }
+        wakeEvent = SDL_RegisterEvents(1);
+        if (wakeEvent != static_cast<Uint32>(-1)) {
+            Loop::SetWaker([type = wakeEvent] {
+                SDL_Event wake{};
+                wake.type = type;
+                SDL_PushEvent(&wake);
+            });
+        }
     }
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+    ~Host() { Loop::SetWaker({}); }
 
     void Run() {
         Clock::time_point due = Clock::now();
         Clock::time_point lastStep = due - kFrameInterval;
+        double stillFor = 0;
         record.Begin(due);
         while (!Loop::QuitRequested()) {
-            if (!Loop::HasFocus()) SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
-            for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+            bool stepped = false;
+            std::optional<Clock::time_point> began;
+            if (!Loop::HasFocus()) {
+                SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+            } else if (stillFor > 0) {
+                RestUntilWoken(stillFor);
+                // The rested time is one frame, before any input that woke the game, so that what counts time
+                // counts all of it and what that input sets moving starts from its first frame.
+                began = Clock::now();
+                Loop::Step(std::chrono::duration<float>(*began - lastStep).count());
+                lastStep = *began;
+                stepped = true;
+            }
+            bool handled = false;
+            for (SDL_Event event; SDL_PollEvent(&event); handled = true) Handle(event);
             SDL_Surface* surface = FitScreen();
 
             Clock::time_point now = Clock::now();
             const bool focused = Loop::HasFocus();
-            if (focused) {
+            if (focused && (!stepped || handled)) {
                 Loop::Step(std::min(std::chrono::duration<float>(now - lastStep).count(), kLongestStep));
-            } else {
+                lastStep = now;
+            } else if (!focused) {
                 Http::Transfer();
+                lastStep = now;
             }
-            lastStep = now;
-            Clock::time_point stepped = Clock::now();
+            Clock::time_point updated = Clock::now();
             if (surface && !minimised) Present(*surface);
-            if (focused) record.Add(stepped - now, Clock::now() - stepped);
+            if (focused) record.Add(updated - began.value_or(now), Clock::now() - updated);
 
+            stillFor = focused ? WhileStill() : 0;
             due = std::max(due + kFrameInterval, Clock::now());
-            std::this_thread::sleep_until(due);
+            if (stillFor <= 0) std::this_thread::sleep_until(due);
         }
         if (Loop::HasFocus()) record.Report(Clock::now());
     }
 
 private:
+    /// How long the game can rest after this frame: zero when the next frame is due as usual.
+    double WhileStill() {
+        std::string cause;
+        double still = Loop::StillFor(&cause);
+        record.Wake(still < kShortestRest ? cause : std::string());
+        return still < kShortestRest ? 0 : still;
+    }
+
+    /// Sleeps until input comes, work is posted or the time is up.
+    void RestUntilWoken(double seconds) {
+        const Clock::time_point began = Clock::now();
+        // Without an event of its own, posted work could not wake the game.
+        if (wakeEvent == static_cast<Uint32>(-1)) seconds = std::min(seconds, kIdleWaitMs / 1000.0);
+        if (seconds >= kLongestTimedRest) {
+            SDL_WaitEvent(nullptr);
+        } else {
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+        }
+        record.Rested(Clock::now() - began);
+    }
+
     /// Gives the game as much of the window as it can use. Returns the window's pixels, which move when it is resized.
     SDL_Surface* FitScreen() {
         SDL_Surface* surface = SDL_GetWindowSurface(window.get());
@@ -275,6 +359,7 @@ private:
     bool exposed = true;  ///< all of the window has to be shown again
     bool minimised = false;
     bool shownAFrame = false;
+    Uint32 wakeEvent = 0;
     FrameRecord record;
 };
 

@@ -34,6 +34,8 @@ class InputShield : public Blocker {
 public:
     /// The back key, for the newest shield only.
     Signal<> onBack;
+    /// It only answers the back key, and a key wakes the game.
+    double StillFor() const override { return kStillForever; }
 
 protected:
     void OnEnable() override;

@@ -115,6 +115,33 @@ void Animator::LateUpdate() {
     Advance(std::max(speed, 0.0f) * (unscaledTime ? Time::UnscaledDelta() : Time::Delta()));
 }
 
+double Animator::StillFor() const {
+    if (!IsPlaying()) return kStillForever;
+    if (enteredFrame == Time::Frame() || !pose) return 0;
+    const AnimationClip& clip = *state->clip;
+    float until = clip.length;  // a pass that ends moves on to another state, or starts again
+    for (const AnimationEvent& event : clip.events) {
+        if (event.time > time) until = std::min(until, event.time);
+    }
+    for (const AnimationTrack& track : clip.tracks) {
+        auto hold = [&](const auto& keys) {
+            if (!keys.Empty()) until = std::min(until, keys.HoldsUntil(time));
+        };
+        hold(track.position);
+        hold(track.scale);
+        hold(track.rotation);
+        hold(track.alpha);
+        hold(track.color);
+        hold(track.fill);
+        hold(track.active);
+        hold(track.sprite);
+    }
+    if (until <= time) return 0;
+    if (speed <= 0) return kStillForever;
+    double seconds = (until - time) / speed;
+    return unscaledTime ? seconds : Time::RealSecondsFor(seconds);
+}
+
 const AnimationState* Animator::FindState(std::string_view name) const {
     return clips ? clips->Find(name) : nullptr;
 }

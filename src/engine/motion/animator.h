@@ -61,6 +61,9 @@ public:
     /// Seconds; 0 for an unknown name.
     float ClipLength(std::string_view name) const;
     std::vector<std::string> ClipNames() const;
+    /// Still between clips, and while the clip holds its pose with no event or end to come; a clip that loops and
+    /// moves keeps it moving.
+    double StillFor() const override;
 
     float speed = 1;
     bool unscaledTime = false;

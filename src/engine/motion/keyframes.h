@@ -1,6 +1,9 @@
 // Values that change over time, written as "0: 0.8; 0.3: 1 OutBack": a time, a value, and the ease that leads to it.
 #pragma once
 
+#include <algorithm>
+#include <concepts>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +50,27 @@ public:
             }
         }
         return last.value;
+    }
+
+    /// The time until which the value stays what it is at `time`: `time` itself while it is changing, and infinity
+    /// when it never changes again.
+    float HoldsUntil(float time) const {
+        constexpr float kForever = std::numeric_limits<float>::infinity();
+        if constexpr (!std::equality_comparable<T>) {
+            return time;
+        } else {
+            auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+            if (next == keys.end()) return kForever;
+            constexpr bool kSteps = std::is_same_v<T, bool> || !requires(T value) {
+                Lerp(value, value, 0.0f);
+            };
+            // Between two keys that differ, a value that eases is on its way; one that steps holds until the key.
+            if (next != keys.begin() && !(std::prev(next)->value == next->value)) return kSteps ? next->time : time;
+            for (; std::next(next) != keys.end(); ++next) {
+                if (!(std::next(next)->value == next->value)) return kSteps ? std::next(next)->time : next->time;
+            }
+            return kForever;
+        }
     }
 
 private:

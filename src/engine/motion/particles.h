@@ -58,6 +58,7 @@ public:
     void Clear();
     /// Emitting, or with particles still alive.
     bool IsPlaying() const;
+    double StillFor() const override { return busy ? 0 : kStillForever; }
 
     /// Seconds from `Play` until the last particle can be gone, when it does not loop.
     float TotalTime() const { return delay + duration + lifetime.high; }

@@ -1,5 +1,6 @@
 #include "engine/net/http.h"
 
+#include <algorithm>
 #include <list>
 #include <utility>
 
@@ -200,6 +201,10 @@ void Http::Update() {
         Report(pending);
         if (pending.call->IsFinished()) Guarded([&] { pending.completed(*pending.call); });
     }
+}
+
+bool Http::HasPending() {
+    return std::ranges::any_of(TheClient().pending, [](const Pending& pending) { return !pending.call->IsFinished(); });
 }
 
 void Http::AbortAll() {

@@ -100,6 +100,8 @@ void Transfer();
 void Update();
 /// Aborts every call.
 void AbortAll();
+/// Whether a request is on its way, or its answer not yet handed over.
+bool HasPending();
 
 }  // namespace Http
 }  // namespace pemmle

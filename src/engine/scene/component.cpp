@@ -25,6 +25,10 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return Routines::Start(*this, std::move(routine));
 }
 
+double Component::StillFor() const {
+    return emptyHooks == kAllHooksEmpty ? kStillForever : 0;
+}
+
 bool RegisterComponent(std::string_view name, Component::Factory factory) {
     if (!Factories().emplace(name, factory).second)
         throw std::logic_error(fmt::format("two components are named {}", name));

@@ -1,6 +1,8 @@
 // Components give scene objects their look and behaviour.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -38,15 +40,21 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines() { Routines::StopAll(*this); }
 
+    static constexpr double kStillForever = std::numeric_limits<double>::infinity();
+    /// How many seconds of real time can pass before this component's per-frame hooks have work again, if nothing
+    /// else happens meanwhile; input, a routine, a tween or a reply that wakes the game runs them anyway. One without
+    /// hooks of its own is still for ever; one that has them is taken to need every frame, unless it says better.
+    virtual double StillFor() const;
+
 protected:
     /// Once, when the object first becomes active. Fields are set by then.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     /// Once, before the first update, when everything created with this component has had `OnCreate`.
     virtual void OnStart() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { emptyHooks |= kEmptyFixedUpdate; }
+    virtual void Update() { emptyHooks |= kEmptyUpdate; }
+    virtual void LateUpdate() { emptyHooks |= kEmptyLateUpdate; }
     virtual void OnDisable() {}
     /// Only for a component that had `OnCreate`.
     virtual void OnDestroy() {}
@@ -60,8 +68,15 @@ private:
     friend class Cloner;
     friend class LayoutBuilder;
 
+    // The hooks above mark themselves when they run, so that a component whose class left them alone is skipped.
+    static constexpr std::uint8_t kEmptyFixedUpdate = 1;
+    static constexpr std::uint8_t kEmptyUpdate = 2;
+    static constexpr std::uint8_t kEmptyLateUpdate = 4;
+    static constexpr std::uint8_t kAllHooksEmpty = kEmptyFixedUpdate | kEmptyUpdate | kEmptyLateUpdate;
+
     SceneObject* object = nullptr;
     Factory factory = nullptr;
+    std::uint8_t emptyHooks = 0;
     bool enabled = true;
     bool created = false;
     bool started = false;

@@ -1,5 +1,7 @@
 #include "engine/scene/routine.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -42,7 +44,17 @@ constexpr double kTimeTolerance = 1e-4;
 std::vector<std::shared_ptr<RunningRoutine>> routines;
 
 Wait UntilClock(double (*clock)(), float seconds) {
-    return {[clock, due = clock() + seconds - kTimeTolerance] { return clock() >= due; }};
+    const double due = clock() + seconds - kTimeTolerance;
+    return {.isOver = [clock, due] { return clock() >= due; }, .clock = clock, .due = due};
+}
+
+/// Real seconds until a wait is over, if nothing else happens.
+double StillFor(const Wait& wait) {
+    if (wait.onRoutine) return wait.isOver() ? 0 : std::numeric_limits<double>::infinity();
+    if (wait.endOfFrame || !wait.clock) return 0;
+    // Half the tolerance more, so that a frame of this length lands past the reading however it is rounded.
+    const double left = std::max(wait.due - wait.clock() + kTimeTolerance / 2, 0.0);
+    return wait.clock == &Time::Now ? Time::RealSecondsFor(left) : left;
 }
 
 }  // namespace
@@ -102,7 +114,7 @@ void RoutineHandle::Stop() const {
 }
 
 Wait RoutineHandle::AsWait() const {
-    return {[handle = *this] { return !handle.IsRunning(); }};
+    return {.isOver = [handle = *this] { return !handle.IsRunning(); }, .onRoutine = true};
 }
 
 RoutineHandle Routines::Start(Component& owner, Routine routine) {
@@ -132,6 +144,14 @@ void Routines::Update() {
             running->Stop();
         }
     }
+}
+
+double Routines::StillFor() {
+    double still = std::numeric_limits<double>::infinity();
+    for (const auto& running : routines) {
+        if (!running->ended) still = std::min(still, pemmle::StillFor(running->Waiting()));
+    }
+    return still;
 }
 
 void Routines::EndFrame() {

@@ -26,6 +26,12 @@ struct Wait {
     std::function<bool()> isOver;
     /// Go on after this frame's late updates instead.
     bool endOfFrame = false;
+    /// For a wait that only time ends, the clock that it reads and the reading at which it is over, so that a window
+    /// can sleep until then. Without a clock it is asked every frame.
+    double (*clock)() = nullptr;
+    double due = 0;
+    /// A wait for another routine ends in a frame in which that one runs, and sets no time of its own.
+    bool onRoutine = false;
 };
 
 Wait NextFrame();
@@ -107,6 +113,9 @@ RoutineHandle Start(Component& owner, Routine routine);
 void StopAll(const Component& owner);
 void Update();
 void EndFrame();
+/// How many seconds of real time can pass before a routine has to go on: zero when one waits for a frame or a
+/// condition, and infinity when none is running.
+double StillFor();
 }  // namespace Routines
 
 }  // namespace pemmle

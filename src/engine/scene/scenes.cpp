@@ -124,6 +124,10 @@ int ObjectCount() {
     return count;
 }
 
+bool HasPending() {
+    return !pending.empty();
+}
+
 void Update() {
     if (Time::Frame() == giveBackInFrame) Allocator::GiveBack();
     if (pending.empty() || pending.front().askedInFrame == Time::Frame()) return;

@@ -65,6 +65,8 @@ std::vector<Ref<T>> FindAllOfType(Include include = Include::Active) {
 
 /// For the frame loop.
 void Update();
+/// Whether a scene is being read or waits to be swapped in.
+bool HasPending();
 
 }  // namespace Scenes
 }  // namespace pemmle

@@ -138,22 +138,44 @@ void Stage::Start() {
 }
 
 void Stage::FixedUpdate() {
-    RunOnStarted(&Component::FixedUpdate);
+    RunOnStarted(&Component::FixedUpdate, Component::kEmptyFixedUpdate);
 }
 void Stage::Update() {
-    RunOnStarted(&Component::Update);
+    RunOnStarted(&Component::Update, Component::kEmptyUpdate);
 }
 void Stage::LateUpdate() {
-    RunOnStarted(&Component::LateUpdate);
+    RunOnStarted(&Component::LateUpdate, Component::kEmptyLateUpdate);
 }
 
-void Stage::RunOnStarted(void (Component::*hook)()) {
+void Stage::RunOnStarted(void (Component::*hook)(), std::uint8_t emptyMark) {
     Start();
     // By index: hooks create components.
     for (std::size_t i = 0, count = created.size(); i < count; ++i) {
         Component* component = created[i];
-        if (component->running && component->started) Guarded([&] { (component->*hook)(); });
+        if (component->running && component->started && !(component->emptyHooks & emptyMark)) {
+            Guarded([&] { (component->*hook)(); });
+        }
     }
+}
+
+Stage::Stillness Stage::Still() const {
+    if (startsPending || !doomedObjects.empty() || !doomedComponents.empty()) return {0, nullptr};
+    Stillness still{Component::kStillForever, nullptr};
+    for (const Component* component : created) {
+        if (!component->running) continue;
+        double seconds = 0;
+        // One that throws here throws in its hooks too, which log it; here it only keeps the frames going.
+        if (component->started) {
+            try {
+                seconds = component->StillFor();
+            } catch (const std::exception&) {
+                seconds = 0;
+            }
+        }
+        if (seconds < still.seconds) still = {seconds, component};
+        if (seconds <= 0) break;
+    }
+    return still;
 }
 
 std::vector<Component*> Stage::Running() const {

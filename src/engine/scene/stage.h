@@ -2,6 +2,7 @@
 // scenes.h.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -49,6 +50,13 @@ public:
     void BuryDoomed();
     void FreeBuried();
 
+    /// How many seconds of real time the components can go without a frame, and the first that wants one soonest.
+    struct Stillness {
+        double seconds;
+        const Component* soonest;
+    };
+    Stillness Still() const;
+
     void NotifyFocus(bool focused);
     void NotifyQuit();
 
@@ -56,7 +64,7 @@ private:
     void UpdateActiveFlags(SceneObject& object, std::vector<Component*>& changed);
     void RunDestroyHook(Component& component);
     void ExpireTree(SceneObject& object);
-    void RunOnStarted(void (Component::*hook)());
+    void RunOnStarted(void (Component::*hook)(), std::uint8_t emptyMark);
     std::vector<Component*> Running() const;
 
     Objects roots;

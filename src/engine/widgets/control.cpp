@@ -57,6 +57,11 @@ void Control::LateUpdate() {
     Approach(accent.opacity, WantedOpacity());
 }
 
+double Control::StillFor() const {
+    const Accent& accent = Object().accent;
+    return shown && accent.scale == WantedScale() && accent.opacity == WantedOpacity() ? kStillForever : 0;
+}
+
 void Control::OnDisable() {
     pressed = false;
     Object().accent = {};

@@ -20,6 +20,9 @@ public:
     void OnPointerDown(const PointerEvent&) override { pressed = IsUsable(); }
     void OnPointerUp(const PointerEvent&) override { pressed = false; }
 
+    /// Still once its press and its dimming have settled.
+    double StillFor() const override;
+
     /// Whenever a control is clicked, with its `sound`; not for one that is silent.
     static Signal<const std::string&>& SoundRequested();
 

@@ -18,6 +18,8 @@ public:
     void SetText(std::string_view value);
 
     bool HasFocus() const;
+    /// The caret blinks while it has the focus.
+    double StillFor() const override { return HasFocus() ? 0 : Control::StillFor(); }
     void Focus();
     void Blur();
 

@@ -170,6 +170,13 @@ void ScrollView::Coast(int axis, float seconds) {
     Shift(axis, shift);
 }
 
+double ScrollView::StillFor() const {
+    if (!content) return kStillForever;
+    bool springs = movement == Movement::Elastic && (Overshoot(0) != 0 || Overshoot(1) != 0);
+    bool moves = dragging || velocity != Vec2{} || springs || content->AnchoredPosition() != lastPosition;
+    return moves || ContentBounds() != lastBounds ? 0 : kStillForever;
+}
+
 void ScrollView::AnnounceChange() {
     Rect bounds = ContentBounds();
     if (std::exchange(lastBounds, bounds) == bounds) return;

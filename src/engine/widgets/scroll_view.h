@@ -49,6 +49,9 @@ public:
     /// With the normalised position, at the end of a frame in which the content moved or changed size.
     Signal<Vec2> onValueChanged;
 
+    /// Still when neither the finger nor its own momentum moves it, and it has told of where it is.
+    double StillFor() const override;
+
 protected:
     void LateUpdate() override;
     void OnDisable() override;

@@ -9,6 +9,8 @@ namespace pemmle {
 namespace {
 
 constexpr float kTimeInterval = 150;
+/// How far beyond the interval the check is sure to run, for it runs once the interval is past.
+constexpr double kPast = 1e-3;
 constexpr int kMinOpenTime = 60;
 
 std::string_view NameOf(ActivityType type) {
@@ -59,6 +61,10 @@ void ActivityManager::OnTimer() {
     timer = 0;
     TryCloseTileGameActivity();
     TryOpenTileGameActivity();
+}
+
+double ActivityManager::StillFor() const {
+    return Time::RealSecondsFor(kTimeInterval - timer + kPast);
 }
 
 void ActivityManager::ShutDown() {

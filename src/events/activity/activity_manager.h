@@ -23,6 +23,8 @@ public:
     void Init();
     /// Every frame. Now and then it closes an activity that has ended, and opens the next.
     void OnTimer();
+    /// Real seconds until `OnTimer` next has work.
+    double StillFor() const;
     /// Closes what is open, and opens nothing more until the server next tells the time.
     void ShutDown();
 

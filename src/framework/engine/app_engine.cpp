@@ -98,6 +98,10 @@ void Update() {
     if (world) world->modules.Execute(Time::Delta());
 }
 
+double StillFor() {
+    return world ? world->modules.StillFor() : std::numeric_limits<double>::infinity();
+}
+
 void ApplicationPause(bool) {
     if (!IsRunning() || world->hadNetwork || !Http::IsReachable()) return;
     world->hadNetwork = true;

@@ -47,6 +47,8 @@ inline Ref<UserTrackManager> userTrackManager;
 void Init(Ref<SceneObject> rootDisplay, Action<> callback);
 /// Every frame. Does nothing before `Init`.
 void Update();
+/// How many seconds of real time the modules can go without `Update`.
+double StillFor();
 /// Restarts a game that began without a network once there is one.
 void ApplicationPause(bool pause);
 /// Closes the windows, shuts the modules, drops the models and destroys the objects kept across scenes.

@@ -1,5 +1,8 @@
 #include "framework/engine/controller_center.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/strings.h"
 
 namespace pemmle {
@@ -25,6 +28,12 @@ void ControllerCenter::Init() {
 
 void ControllerCenter::Execute(float deltaTime) {
     ForEachModule([deltaTime](IModule& module) { module.Execute(deltaTime); });
+}
+
+double ControllerCenter::StillFor() const {
+    double still = std::numeric_limits<double>::infinity();
+    for (const auto& module : modules) still = std::min(still, module->StillFor());
+    return still;
 }
 
 void ControllerCenter::Release() {

@@ -12,6 +12,9 @@ namespace pemmle {
 /// What a module throws ends that call for the modules after it.
 class ControllerCenter {
 public:
+    /// The least of the modules'.
+    double StillFor() const;
+
     /// The module of that class, made now unless it is registered already.
     template <std::derived_from<IModule> T>
     T& Registered() {

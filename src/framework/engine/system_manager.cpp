@@ -1,5 +1,7 @@
 #include "framework/engine/system_manager.h"
 
+#include <algorithm>
+
 namespace pemmle {
 
 void ISystem::Enter() {
@@ -18,6 +20,12 @@ void SystemManager::Init() {
 
 void SystemManager::Execute(float deltaTime) {
     for (const auto& system : systems) system->Execute(deltaTime);
+}
+
+double SystemManager::StillFor() const {
+    double still = std::numeric_limits<double>::infinity();
+    for (const auto& system : systems) still = std::min(still, system->StillFor());
+    return still;
 }
 
 void SystemManager::Shut() {

@@ -1,6 +1,7 @@
 // Installable game systems, and the module that starts them one after another.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -16,9 +17,14 @@ public:
     /// Starts the system. The next one starts when this calls `OnCompleted`, which by default is at once.
     virtual void InitSystem() { OnCompleted(); }
     /// Every frame from installation on, so also before `InitSystem`.
-    virtual void Execute(float /*deltaTime*/) {}
+    virtual void Execute(float /*deltaTime*/) { executesNothing = true; }
+    /// As a module's.
+    virtual double StillFor() const { return executesNothing ? std::numeric_limits<double>::infinity() : 0; }
     virtual void Shut() {}
     virtual void Pause(bool /*pause*/) {}
+
+private:
+    bool executesNothing = false;
 };
 
 class SystemManager : public IModule {
@@ -42,6 +48,7 @@ public:
 
     void Init() override;
     void Execute(float deltaTime) override;
+    double StillFor() const override;
     void Shut() override;
     void Pause(bool pause) override;
 

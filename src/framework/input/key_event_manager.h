@@ -3,6 +3,7 @@
 //     KeyEventManager::AddBackPressListener(KeyEventManager::Priority::normal, {this, &Home::OnBack});
 #pragma once
 
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     static void RemoveBackPressListener(Priority priority, const Listener& listener);
 
     void Execute(float deltaTime) override;
+    /// It answers the back key, and a key wakes the game.
+    double StillFor() const override { return std::numeric_limits<double>::infinity(); }
     /// Offers one press. True when a listener took it.
     bool HandleBackPress();
 

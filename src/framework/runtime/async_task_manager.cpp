@@ -1,5 +1,7 @@
 #include "framework/runtime/async_task_manager.h"
 
+#include <limits>
+
 #include "framework/events/global_events.h"
 
 namespace pemmle {
@@ -22,6 +24,15 @@ void AsyncTaskManager::Init() {
 
 void AsyncTaskManager::Execute(float) {
     for (std::size_t i = 0; i < allQueues.size(); ++i) allQueues[i].Check();
+}
+
+double AsyncTaskManager::StillFor() const {
+    for (const AsyncTaskQueue& queue : allQueues) {
+        for (const AsyncTask& task : queue.tasks) {
+            if (task.state == AsyncTaskState::waiting) return 0;
+        }
+    }
+    return std::numeric_limits<double>::infinity();
 }
 
 void AsyncTaskManager::AsyncTaskQueue::Check() {

@@ -22,6 +22,8 @@ public:
 
     void Init() override;
     void Execute(float deltaTime) override;
+    /// Still unless a task waits for its turn.
+    double StillFor() const override;
 
 private:
     struct AsyncTask {

@@ -33,6 +33,9 @@ public:
     /// Returns when no job is left. A run that is to be repeatable calls this before every frame.
     static void WaitForJobs();
 
+    /// Still while no burst of work is queued.
+    double StillFor() const override { return frameQueue.empty() ? kStillForever : 0; }
+
 protected:
     void Update() override;
 

@@ -1,7 +1,11 @@
 #include "framework/runtime/timers_manager.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
+
+#include "engine/core/time.h"
 
 namespace pemmle {
 namespace {
@@ -21,6 +25,9 @@ struct CallbackTimer : TimerProgress {
 };
 
 std::vector<std::shared_ptr<CallbackTimer>> timers;
+
+/// How far beyond its interval a timer is sure to have fired.
+constexpr double kPast = 1e-3;
 
 CallbackTimer* Find(const Action<>& callback) {
     if (!callback) return nullptr;
@@ -74,6 +81,18 @@ void TimersManager::Execute(float deltaTime) {
     std::erase_if(timers, [](const auto& timer) { return !timer->callback; });
     // Over a copy, because callbacks set and clear timers.
     for (const auto& timer : std::vector(timers)) timer->Advance(deltaTime);
+}
+
+double TimersManager::StillFor() const {
+    double still = std::numeric_limits<double>::infinity();
+    if (paused) return still;
+    for (const auto& timer : timers) {
+        // A timer fires once its time is past, not when it is reached.
+        if (timer->callback && !timer->IsPaused) {
+            still = std::min(still, Time::RealSecondsFor(timer->Interval - timer->CurrentCycleElapsedTime + kPast));
+        }
+    }
+    return still;
 }
 
 void TimersManager::Shut() {

@@ -55,6 +55,8 @@ public:
     static void SetPaused(const Action<>& callback, bool pause);
 
     void Execute(float deltaTime) override;
+    /// Until the next timer is due.
+    double StillFor() const override;
     void Shut() override;
     void Pause(bool pause) override { paused = pause; }
 

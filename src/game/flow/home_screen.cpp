@@ -72,11 +72,20 @@ protected:
 
     void Update() override {
         if (!AppEngine::IsRunning()) return;  // the scene outlasts a restart by a few frames
-        SeasonBtn->SetActive(DataManager::LevelData().CurrentAbsUnlockLevel() >= Const::UnLockSeasonLevel);
+        SeasonBtn->SetActive(SeasonShows());
         PopupChecker::Check();
     }
 
+public:
+    double StillFor() const override {
+        if (!AppEngine::IsRunning()) return kStillForever;
+        return PopupChecker::HasDue() || SeasonBtn->ActiveSelf() != SeasonShows() ? 0 : kStillForever;
+    }
+
+protected:
 private:
+    static bool SeasonShows() { return DataManager::LevelData().CurrentAbsUnlockLevel() >= Const::UnLockSeasonLevel; }
+
     static constexpr float kNotchHeight = 90;
     static constexpr float kFadeTime = 0.5f;
 

@@ -1,4 +1,6 @@
 // The boot component: it starts the game's services in order, then drives them until a restart destroys it.
+#include <algorithm>
+
 #include "analytics/datasdk/bvd_sdk.h"
 #include "analytics/tracking/appsflyer_sdk.h"
 #include "analytics/warehouse/bq_analy_report.h"
@@ -57,6 +59,10 @@ protected:
         ActivityManager::Instance().OnTimer();
     }
 
+public:
+    double StillFor() const override { return std::min(AppEngine::StillFor(), ActivityManager::Instance().StillFor()); }
+
+protected:
     void OnPause(bool paused) override {
         if (!m_AppInitSuccess) return;
         if (paused) {

@@ -51,6 +51,12 @@ PEMMLE_COMPONENT(PlayerNoticeDialog);
 /// Lives on the root of the windows. Notices wait for a scene other than the first, and come one at a time; one that
 /// a change of scene closed unread comes again.
 class PlayerNotices : public Component {
+public:
+    /// Still while nothing is told and no notice can be shown yet; what changes that happens in a frame.
+    double StillFor() const override {
+        return Log::HasToldPlayer() || (!unread.empty() && Ready()) ? 0 : kStillForever;
+    }
+
 protected:
     void Update() override {
         for (Log::Told& told : Log::TakeToldPlayer()) {

@@ -66,6 +66,10 @@ void Check() {
     next();
 }
 
+bool HasDue() {
+    return !checkQueue.empty() && !UIManager::IsShowingUI();
+}
+
 void ClearAll() {
     checkQueue.clear();
 }

@@ -10,6 +10,8 @@ using Checker = bool (*)();
 void AddChecker(Checker checker);
 /// Every frame: runs the next check, unless a window is showing.
 void Check();
+/// Whether `Check` would run a check now.
+bool HasDue();
 void ClearAll();
 
 /// Line up the checks of the home scene, or of the play scene, in place of any others.

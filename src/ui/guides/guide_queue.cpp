@@ -56,6 +56,15 @@ void GuideQueue::Update() {
     ShowNext();
 }
 
+double GuideQueue::StillFor() const {
+    if (showing && !showing->Object().ActiveSelf()) return 0;
+    bool anyWaiting = std::ranges::any_of(waiting, [](const Turn& turn) { return bool(turn.host); });
+    if (showing || !anyWaiting) return kStillForever;
+    // A window that closes does so in a frame, after which the quiet time counts again.
+    if (UIManager::IsShowingUI()) return kStillForever;
+    return Time::RealSecondsFor(kQuietTime - quietTime);
+}
+
 void GuideQueue::ShowNext() {
     std::erase_if(waiting, [](const Turn& turn) { return !turn.host; });
     if (showing || waiting.empty() || quietTime < kQuietTime) return;

@@ -32,6 +32,9 @@ public:
     /// The host whose guide is showing, if any.
     static Ref<Component> Showing();
 
+    /// Still until the screen has been quiet long enough for the next guide.
+    double StillFor() const override;
+
 protected:
     void OnCreate() override;
     void OnDestroy() override;

@@ -1,6 +1,7 @@
 #include "ui/widgets/ui_count_down.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/text/language_manager.h"
 #include "engine/layout/fields.h"
@@ -55,6 +56,15 @@ void UICountDown::Update() {
     double left = *endsAt - Time::Real();
     if (left <= 0) return CountDownOver();
     if (int seconds = static_cast<int>(left); std::exchange(shownSeconds, seconds) != seconds) ShowTimeLeft();
+}
+
+double UICountDown::StillFor() const {
+    if (!endsAt) return kStillForever;
+    double left = *endsAt - Time::Real();
+    if (left <= 0 || static_cast<int>(left) != shownSeconds) return 0;
+    // The shown second changes once the time left falls below it.
+    constexpr double kPast = 1e-3;
+    return left - std::floor(left) + kPast;
 }
 
 void UICountDown::ShowTimeLeft() {

@@ -29,6 +29,9 @@ public:
     /// The one on this object, unless another is named.
     Ref<Text> timeText;
 
+    /// Until the shown second changes.
+    double StillFor() const override;
+
 protected:
     void Update() override;
 
