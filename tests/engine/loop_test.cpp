@@ -15,15 +15,6 @@ namespace {
 using testing::ElementsAreArray;
 using testing::HasSubstr;
 
-class FocusSpy : public Component {
-public:
-    std::vector<bool> heard;
-
-private:
-    void OnFocus(bool focused) override { heard.push_back(focused); }
-};
-PEMMLE_COMPONENT(FocusSpy);
-
 using Step = std::pair<bool /*window*/, bool /*on*/>;
 constexpr bool kWindow = true;
 constexpr bool kCover = false;

@@ -87,15 +87,6 @@ TEST_F(AdNetworkTest, AnswersEachOutcomeOnALaterFrameInItsOrder) {
     EXPECT_THAT(heard, testing::ElementsAre("onAdDisplayed banner")) << "a banner that is up is not shown again";
 }
 
-class FocusSpy : public Component {
-public:
-    std::vector<bool> heard;
-
-private:
-    void OnFocus(bool focused) override { heard.push_back(focused); }
-};
-PEMMLE_COMPONENT(FocusSpy);
-
 TEST_F(AdNetworkTest, TheGameIsBackOnceTheCardIsGoneHoweverItWent) {
     Start();
     auto& spy = SceneObject::Create("spy").Add<FocusSpy>();

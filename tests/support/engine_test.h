@@ -12,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/layout/layout.h"
 #include "engine/loop.h"
+#include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
 
 namespace pemmle {
@@ -49,6 +50,15 @@ protected:
 
 private:
     std::vector<std::string> exceptions;
+};
+
+/// Notes each change of focus that its object hears, in order.
+class FocusSpy : public Component {
+public:
+    std::vector<bool> heard;
+
+private:
+    void OnFocus(bool focused) override { heard.push_back(focused); }
 };
 
 }  // namespace pemmle

@@ -7,38 +7,31 @@
 #include "engine/core/log_output.h"
 #include "engine/draw/text.h"
 #include "engine/scene/scenes.h"
-#include "framework/commands/command_channel.h"
 #include "framework/engine/framework_const.h"
+#include "ui/dialogs/generic_dialogs.h"
 #include "ui/windows/ui_manager.h"
 
 namespace pemmle {
 namespace {
 
-constexpr char kClickSound[] = "btn_normal.wav";
-
-/// A message and an OK button. Its arguments are the message and what to call once the player has read it.
-class PlayerNoticeDialog : public UIWindowBase {
+/// A message and an OK button. Its arguments are the message and what to call once the player has read it, by the
+/// button or the back key.
+class PlayerNoticeDialog : public OkDialog {
 public:
     void Describe(Fields& fields) override {
-        UIWindowBase::Describe(fields);
+        OkDialog::Describe(fields);
         fields("message", message);
-        fields.Handler("OnOkClick", this, &PlayerNoticeDialog::OnOkClick);
     }
 
 private:
     void OnOpen() override {
-        UIWindowBase::OnOpen();
+        OkDialog::OnOpen();
         message->SetText(Arg<std::string>(0));
-    }
-
-    void OnOkClick() {
-        if (!ResponseClick()) return;
-        PlaySFX(kClickSound);
-        CloseByBackPress();
+        onOkClick = ArgOr<Action<>>(1);
     }
 
     void CloseByBackPress() override {
-        ArgOr<Action<>>(1)();
+        onOkClick();
         Close();
     }
 
