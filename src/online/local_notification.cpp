@@ -78,7 +78,7 @@ void SendGiftReminder() {
 }
 
 void SendDailyReminder() {
-    const bool played = XUtils::GetTodayisnotPlayed();
+    const bool played = XUtils::IsTodaysDailyPlayed();
     LocalNotification::CancelNotificationById(played ? kDailyOpenId : kDailyDoneId);
     LocalNotification::SendNotification(
         played ? kDailyDoneId : kDailyOpenId, LocalNotificationCommand::DailyReminderDelay(Time::LocalNow()),

@@ -118,7 +118,7 @@ void DailyChallengeDialog::OnOpen() {
     CreateCalender();
     ShowPlayButton();
     ShowStarProgress(yetStars);
-    seal->SetActive(XUtils::GetTodayisnotPlayed() && yetStars == CurrentStars);
+    seal->SetActive(XUtils::IsTodaysDailyPlayed() && yetStars == CurrentStars);
 }
 
 void DailyChallengeDialog::OnShow() {
@@ -168,7 +168,7 @@ void DailyChallengeDialog::CreateCalender() {
 }
 
 void DailyChallengeDialog::ShowPlayButton() {
-    const bool isDone = XUtils::GetTodayisnotPlayed();
+    const bool isDone = XUtils::IsTodaysDailyPlayed();
     playDaily->SetActive(!isDone);
     playClassic->SetActive(isDone);
     const LevelData& levels = DataManager::LevelData();
@@ -269,7 +269,7 @@ void DailyChallengeDialog::EndCelebration() {
 void DailyChallengeDialog::Play() {
     if (!ResponseClick() || !canClickButton || !IsDailyUnlocked()) return;
     UIWindowBase::Close();
-    if (!XUtils::GetTodayisnotPlayed()) {
+    if (!XUtils::IsTodaysDailyPlayed()) {
         StartDailyLevel();
         ReportDataManager::pressDailyPlay(kDaily);
     } else if (DataManager::LevelData().HasPassAllLevel()) {

@@ -52,7 +52,7 @@ void DailyPlayButton::OnCreate() {
 void DailyPlayButton::InitState() {
     Object().SetActive(IsDailyUnlocked());
     if (!IsDailyUnlocked()) return;
-    newFlag->SetActive(!XUtils::GetTodayisnotPlayed());
+    newFlag->SetActive(!XUtils::IsTodaysDailyPlayed());
     monthText->SetText(FormatTime(Time::LocalNow(), "MMM"));
     dayText->SetText(FormatTime(Time::LocalNow(), "d"));
 }
@@ -62,14 +62,14 @@ void DailyPlayButton::OnClick() {
     if (!std::exchange(canClick, false)) return;
     Destroy(hand);
     GuideQueue::Done(*this);
-    if (ToDailyScene && !XUtils::GetTodayisnotPlayed()) return StartDailyLevel();
+    if (ToDailyScene && !XUtils::IsTodaysDailyPlayed()) return StartDailyLevel();
     ShowDailyChalleng(false);
     Timer::Schedule(this, kCoolDown, [this] { canClick = true; });
 }
 
 void DailyPlayButton::ShowGuide() {
     IntPrefData& step = DataManager::GuideData().NewDailyGuidStep;
-    if (!IsDailyUnlocked() || step() > Const::DailyGuidStep1 || XUtils::GetTodayisnotPlayed()) return;
+    if (!IsDailyUnlocked() || step() > Const::DailyGuidStep1 || XUtils::IsTodaysDailyPlayed()) return;
     GuideQueue::Ask(
         this,
         [this] {
@@ -106,7 +106,7 @@ private:
         if (!riliBtu->ActiveSelf()) return;
         monthText->SetText(FormatTime(Time::LocalNow(), "MMM"));
         dayText->SetText(FormatTime(Time::LocalNow(), "d"));
-        finish->SetActive(XUtils::GetTodayisnotPlayed());
+        finish->SetActive(XUtils::IsTodaysDailyPlayed());
     }
 
     void OnDisable() override { Kommemorgen->SetActive(false); }
@@ -119,7 +119,7 @@ private:
     }
 
     void Go() {
-        if (XUtils::GetTodayisnotPlayed()) {
+        if (XUtils::IsTodaysDailyPlayed()) {
             if (!Kommemorgen->ActiveSelf()) StartRoutine(AskToComeBack());
             return;
         }

@@ -124,7 +124,7 @@ void PlayerFirstPlayDaily() {
     UPlayerPrefs::SetString(kFirstDailyDateKey, FormatTime(Time::LocalNow(), kLongDateFormat));
 }
 
-bool GetTodayisnotPlayed() {
+bool IsTodaysDailyPlayed() {
     return !DataManager::DailyChallengeData().GetTodayCanPlay();
 }
 

@@ -41,8 +41,8 @@ bool CanReportCurrentPoint(std::string_view pointName, bool save = true);
 
 /// Notes the day of the first daily challenge.
 void PlayerFirstPlayDaily();
-/// Despite its name, true when today's challenge has been played.
-bool GetTodayisnotPlayed();
+/// Whether today's challenge has been played.
+bool IsTodaysDailyPlayed();
 /// The stored calendar; this month, as "2024|5", when there is none. It cannot be emptied.
 std::string DailyChallengeData();
 void SetDailyChallengeData(std::string calendar);

@@ -141,7 +141,7 @@ Vec2 GetMiddlePoint(Vec2 begin, Vec2 end, float delta) {
     return Lerp(begin, end, 0.5f) + Normalized({-way.y, way.x}) * delta;
 }
 
-bool IsOutOfScreen(Vec2 position, float padding) {
+bool IsOnOrNearScreen(Vec2 position, float padding) {
     Vec2 point = Screen::WorldToScreen(position);
     Vec2 size = Screen::Size();
     return point.x > -padding && point.y > -padding && point.x < size.x + padding && point.y < size.y + padding;

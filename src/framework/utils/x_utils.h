@@ -73,8 +73,8 @@ int ClassicAbsLevel(int world, int subworld, int level);
 
 /// The control point of a curved flight: halfway, and `delta` to the left of the way.
 Vec2 GetMiddlePoint(Vec2 begin, Vec2 end, float delta);
-/// Despite its name, true when the world point is on the screen or within `padding` pixels of it.
-bool IsOutOfScreen(Vec2 position, float padding);
+/// Whether the world point is on the screen or within `padding` pixels of it.
+bool IsOnOrNearScreen(Vec2 position, float padding);
 /// Whether the screen has a notch.
 bool IsIphoneX();
 

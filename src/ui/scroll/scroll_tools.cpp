@@ -17,7 +17,7 @@ void UIScrollMoveItem::OnStart() {
 
 void UIScrollMoveItem::OnScrolled(Vec2) {
     constexpr float kMarginPixels = 300;
-    bool isNear = XUtils::IsOutOfScreen(Object().WorldPosition(), kMarginPixels);
+    bool isNear = XUtils::IsOnOrNearScreen(Object().WorldPosition(), kMarginPixels);
     for (const auto& child : Object().Children()) child->SetActive(isNear);
 }
 
