@@ -74,7 +74,7 @@ TEST_F(Events, OnlyTheNamedBusContainsAFailingListener) {
 
 struct EchoCommand : ICommand {
     explicit EchoCommand(std::vector<std::string>& log) : log(log) {}
-    void Initilize() override { log.push_back("bound"); }
+    void Initialize() override { log.push_back("bound"); }
     void Release() override { log.push_back("released"); }
     void Execute() override {
         if (!DataAs<std::string>()) Fail();

@@ -38,7 +38,7 @@ void SendClaim(SignCount gift, Action<> onHeard = {}) {
 
 }  // namespace
 
-void DailySignGiftCommand::Initilize() {
+void DailySignGiftCommand::Initialize() {
     m_HandleGiftMsg = std::make_shared<HandleDailySignGiftMsg>();
     m_HandleClamGiftMsg = std::make_shared<HandleClamDailySignMsg>();
     AppEngine::SNetworkManager->SetHandler(m_HandleGiftMsg);

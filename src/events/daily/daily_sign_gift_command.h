@@ -9,7 +9,7 @@ class IPacketHandler;
 
 class DailySignGiftCommand : public ICommand {
 public:
-    void Initilize() override;
+    void Initialize() override;
     void Execute() override;
     void Release() override;
 

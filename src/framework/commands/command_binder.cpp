@@ -19,7 +19,7 @@ std::any WithTextAsString(std::any data) {
 }  // namespace
 
 void AddBinding(GameEvent key, std::shared_ptr<ICommand> command) {
-    command->Initilize();
+    command->Initialize();
     bindings[key] = std::move(command);
 }
 

@@ -16,7 +16,7 @@ namespace pemmle {
 class ICommand : public Tracked {
 public:
     /// Once, when the command is bound.
-    virtual void Initilize() {}
+    virtual void Initialize() {}
     virtual void Execute() = 0;
     /// When the binding is removed, but not when it is replaced.
     virtual void Release() {}

@@ -42,7 +42,7 @@ bool CanPopUp(const std::shared_ptr<RepGiftData>& offer) {
 
 }  // namespace
 
-void RequestCommand::Initilize() {
+void RequestCommand::Initialize() {
     AppEngine::SNetworkManager->SetHandler(handler);
 }
 

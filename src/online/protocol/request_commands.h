@@ -13,7 +13,7 @@ namespace pemmle {
 /// A command whose replies go to one handler, which is registered while the command is bound.
 class RequestCommand : public ICommand {
 public:
-    void Initilize() override;
+    void Initialize() override;
     void Release() override;
 
 protected:

@@ -6,7 +6,7 @@
 
 namespace pemmle {
 
-void SettingSoundCommand::Initilize() {
+void SettingSoundCommand::Initialize() {
     CommandChannel::PostCommand(CommonCommandConst::BGM_ENABLE, UPlayerPrefs::GetBool(PrefKeys::MusicEnable, true));
     CommandChannel::PostCommand(CommonCommandConst::SFX_ENABLE, UPlayerPrefs::GetBool(PrefKeys::SFXEnable, true));
 }

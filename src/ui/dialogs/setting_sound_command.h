@@ -8,7 +8,7 @@ namespace pemmle {
 /// Being bound does the work; dispatching it changes nothing.
 class SettingSoundCommand : public ICommand {
 public:
-    void Initilize() override;
+    void Initialize() override;
     void Execute() override {}
 };
 
