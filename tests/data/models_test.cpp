@@ -52,13 +52,13 @@ TEST_F(Models, ARestartReadsTheStoreAgainButKeepsTheProcessState) {
 }
 
 struct SelfReferringModel : Tracked {
-    void Initilize() { seenWhileInitilizing = &ModelSlot<SelfReferringModel>()(); }
-    SelfReferringModel* seenWhileInitilizing = nullptr;
+    void Initialize() { seenWhileInitializing = &ModelSlot<SelfReferringModel>()(); }
+    SelfReferringModel* seenWhileInitializing = nullptr;
 };
 
 TEST_F(Models, AModelFindsItselfWhileItIsSetUpAndFallsSilentWhenDropped) {
     Ref model = ModelSlot<SelfReferringModel>()();
-    EXPECT_EQ(model->seenWhileInitilizing, model.Get());
+    EXPECT_EQ(model->seenWhileInitializing, model.Get());
     DataManager::Clear();
     EXPECT_FALSE(model);
 }

@@ -78,7 +78,7 @@ void HousePropData::Describe(JsonFields& fields) {
     fields("furniture", furniture);
 }
 
-void PropStatisticsData::Initilize() {
+void PropStatisticsData::Initialize() {
     reward.total = Load<PropData>(kRewardKey);
     reward.total.consume = false;
     consume.total = Load<PropData>(kConsumeKey);

@@ -133,7 +133,7 @@ struct HousePropData {
 /// Nothing here throws.
 class PropStatisticsData {
 public:
-    void Initilize();
+    void Initialize();
 
     /// A level starts.
     void ResetInGameData();

@@ -18,7 +18,7 @@ UserGroup ABGroupData::UserGroup() {
     return group;
 }
 
-void ABTestingData::Initilize() {
+void ABTestingData::Initialize() {
     if (!UPlayerPrefs::HasKey(PrefKeys::AcRandId)) AcRandId = Random::Range(0, kRandRange);
 }
 

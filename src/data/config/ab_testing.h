@@ -30,7 +30,7 @@ public:
     /// The random numbers lie below this.
     static constexpr int kRandRange = 100;
 
-    void Initilize();
+    void Initialize();
 
     /// -1 until it is first drawn. The lower half is group A.
     PrefData<int> RandId{PrefKeys::ABTestingRandId, -1};

@@ -26,7 +26,7 @@ float DollarsOf(long long cents) {
 
 }  // namespace
 
-void BusinessData::Initilize() {
+void BusinessData::Initialize() {
     if (!UPlayerPrefs::HasKey(PrefKeys::PlayerTheLastPayTime)) PreviousPayMoneyTime.Save();
 }
 

@@ -27,7 +27,7 @@ enum class PlayerTagEnum {
 
 class BusinessData {
 public:
-    void Initilize();
+    void Initialize();
 
     /// Listen to its `onChange` to hear of a new tag.
     StringPrefData PlayerTag{PrefKeys::Player_PlayerTag, Const::DefaultTag};

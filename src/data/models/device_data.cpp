@@ -4,7 +4,7 @@
 
 namespace pemmle {
 
-void DeviceData::Initilize() {
+void DeviceData::Initialize() {
     if (DeviceId().empty()) DeviceId = PlatformUtil::GetDeviceId();
 }
 

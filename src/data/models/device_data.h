@@ -8,7 +8,7 @@ namespace pemmle {
 
 class DeviceData {
 public:
-    void Initilize();
+    void Initialize();
 
     StringPrefData DeviceId{PrefKeys::DeviceId};
 };

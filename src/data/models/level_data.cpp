@@ -57,7 +57,7 @@ void KeepInRange(PrefData<int>& world, PrefData<int>& subWorld, PrefData<int>& l
 
 }  // namespace
 
-void LevelData::Initilize() {
+void LevelData::Initialize() {
     KeepInRange(UnlockedWorld, UnlockedSubWorld, UnlockedLevel);
     KeepInRange(CurrentWorld, CurrentSubWorld, CurrentLevel);
     for (auto* value : {&UnlockedWorld, &UnlockedSubWorld, &UnlockedLevel, &CurrentLevel, &NextLockedLevel}) {

@@ -19,7 +19,7 @@ class LevelData {
 public:
     using GameMode = pemmle::GameMode;
 
-    void Initilize();
+    void Initialize();
 
     /// The absolute number of any level.
     static int GetLevelIndes(int world, int subWorld, int level);

@@ -15,7 +15,7 @@ namespace detail {
 void DropAtRestart(std::shared_ptr<void> (*drop)());
 }  // namespace detail
 
-/// Calling it gives the one `Model`. The first call makes it, and runs its `Initilize` if it has one; that may in turn
+/// Calling it gives the one `Model`. The first call makes it, and runs its `Initialize` if it has one; that may in turn
 /// ask for the model, and gets the instance that is being set up. `Model` need only be complete where it is asked for.
 template <class Model, ModelLife Life = ModelLife::UntilRestart>
 class ModelSlot {
@@ -39,7 +39,7 @@ private:
     static void Create() {
         instance = std::make_shared<Held>();
         if constexpr (Life == ModelLife::UntilRestart) detail::DropAtRestart(&Drop);
-        if constexpr (requires(Model & model) { model.Initilize(); }) instance->Initilize();
+        if constexpr (requires(Model & model) { model.Initialize(); }) instance->Initialize();
     }
 
     static std::shared_ptr<void> Drop() {

@@ -22,7 +22,7 @@ void CountOneMore(std::string_view key) {
 
 }  // namespace
 
-void PlayerData::Initilize() {
+void PlayerData::Initialize() {
     if (!UPlayerPrefs::HasKey(PrefKeys::Player_LoginConsecutiveDays) && UPlayerPrefs::HasKey(kOlderStreakKey)) {
         LoginConsecutiveDays = UPlayerPrefs::GetInt(kOlderStreakKey);
     }

@@ -13,7 +13,7 @@ namespace pemmle {
 
 class PlayerData {
 public:
-    void Initilize();
+    void Initialize();
 
     // Logins.
     PrefData<int> PlayerOpenGameTimes{PrefKeys::PlayerOpenGameTimes};

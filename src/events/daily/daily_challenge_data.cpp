@@ -29,7 +29,7 @@ void DailyChallengeData::Adopt(Month month) {
     for (int stars : record.days) starProgress += std::max(stars, 0);
 }
 
-void DailyChallengeData::Initilize() {
+void DailyChallengeData::Initialize() {
     const DateParts today = PartsOf(Time::LocalNow());
     Adopt(Parse(XUtils::DailyChallengeData()).value_or(Month{today.year, today.month, {}}));
 }

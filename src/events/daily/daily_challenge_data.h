@@ -22,7 +22,7 @@ public:
     static inline bool NEED_POP_PANEL = false;
 
     /// Reads the stored record. A damaged one counts as none.
-    void Initilize();
+    void Initialize();
 
     /// The record as it travels with the cloud progress.
     std::string GetData() const;

@@ -39,7 +39,7 @@ public:
     /// The JSON text of a report that is still to be delivered; empty when there is none.
     using HeldReport = ObjectPrefData<std::optional<std::string>>;
 
-    void Initilize() {}
+    void Initialize() {}
 
     IntPrefData RankId{"weekrank_id"};
     /// The server gives these two with its answer to the first upload.

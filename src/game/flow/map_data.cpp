@@ -39,7 +39,7 @@ int MapWorldData::GetCellType(int subworld) const {
     return IsSubWorld(subworld) ? subworlds[subworld].CellType : 0;
 }
 
-void MapData::Initilize() {
+void MapData::Initialize() {
     Build(Sheets::kMap->dataList);
 }
 

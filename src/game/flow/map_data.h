@@ -47,7 +47,7 @@ public:
     /// Later worlds repeat the looks of these.
     static constexpr int TotalResourceWorldCount = 48;
 
-    void Initilize();
+    void Initialize();
     /// Rows that belong to no complete world are logged and left out.
     void Build(std::span<const MapConfig_Data> rows);
 

@@ -9,7 +9,7 @@ namespace pemmle {
 
 class SkillData {
 public:
-    void Initilize() { propSaleManager.Init(); }
+    void Initialize() { propSaleManager.Init(); }
 
     // ---- Free hints. A count of 0 or less is not added.
 

@@ -9,7 +9,7 @@
 
 namespace pemmle {
 
-void CurrencyData::Initilize() {
+void CurrencyData::Initialize() {
     // A new player's group is drawn again at each start, so the starting coins of the first group are kept at once.
     if (!UPlayerPrefs::HasKey(PrefKeys::Currency)) {
         auto hints = DataHepler::GetGroupType() == GroupType::GroupB ? Sheets::kHintB : Sheets::kHintA;

@@ -11,7 +11,7 @@ enum class RubyAniType { SingleCoin, MoreCoin, PromoUp, Reduce, None };
 class CurrencyData : public Tracked {
 public:
     /// Reads the balance, and credits the coins that a daily challenge left pending.
-    virtual void Initilize();
+    virtual void Initialize();
 
     virtual int CurrentBalance() const { return balance; }
     /// Tells no counter.
@@ -40,7 +40,7 @@ private:
 /// Silver is earned and never spent.
 class SliverCoinData : public CurrencyData {
 public:
-    void Initilize() override {}
+    void Initialize() override {}
     int CurrentBalance() const override;
     void SetBalance(int value) override;
 

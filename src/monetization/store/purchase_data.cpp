@@ -98,7 +98,7 @@ void PendingList<Row>::Save() const {
 template class PendingList<IapProductConfig_Data>;
 template class PendingList<TileShopConfig_Data>;
 
-void PurchaseData::Initilize() {
+void PurchaseData::Initialize() {
     // The tile game's packs never change, so their rows in the sheet serve a purchase that completes after a start.
     PendingProducts.Load();
     PendingReceiptList.Load();

@@ -37,7 +37,7 @@ private:
 
 class PurchaseData {
 public:
-    void Initilize();
+    void Initialize();
 
     /// How often each product was bought, by id. The tile game's packs count together under the empty id.
     const std::map<std::string, int>& PurchasedItems() const { return purchasedItems; }

@@ -14,7 +14,7 @@ protected:
     static DailyChallengeData Stored(std::string record) {
         XUtils::SetDailyChallengeData(std::move(record));
         DailyChallengeData calendar;
-        calendar.Initilize();
+        calendar.Initialize();
         return calendar;
     }
 };

@@ -67,7 +67,7 @@ protected:
         std::filesystem::copy("assets", shipped.Path(), std::filesystem::copy_options::recursive);
         std::ofstream(shipped.Path() / "layouts/word/PlayScene1080P.scene.xml") << "<scene/>";
         Assets::Mount(shipped.Path());
-        DataManager::MapData().Initilize();
+        DataManager::MapData().Initialize();
         Scenes::Load("PlayScene1080P");
         Frames(5);
     }
