@@ -3,7 +3,7 @@
 #include "data/models/data_manager.h"
 #include "engine/input/pointer.h"
 #include "framework/events/global_events.h"
-#include "game/flow/currency_ballance.h"
+#include "game/flow/currency_balance.h"
 #include "monetization/store/currency_data.h"
 #include "ui/dialogs/dialog_data.h"
 #include "ui/dialogs/win_share_dialog.h"
@@ -378,7 +378,7 @@ TEST_F(Widgets, AGiftsCoinsFlyAtThePaceOfTheCoinButton) {
 TEST_F(Widgets, TheSharedCoinDisplayComesInForAPaymentAndGoesAwayAfterIt) {
     Frames(1);
     SceneObject& slide = Scenes::Find("Together")->Child(0);
-    auto shown = [&] { return slide.ActiveInScene() && Scenes::FindOfType<CurrencyBallance>(); };
+    auto shown = [&] { return slide.ActiveInScene() && Scenes::FindOfType<CurrencyBalance>(); };
     EXPECT_FALSE(shown()) << "nothing for coins to aim at while it is away";
 
     EventDispatcher::TriggerEvent(GlobalEvents::RubyBalanceSet, true, true);

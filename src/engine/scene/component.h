@@ -98,4 +98,9 @@ Component::Factory FindComponentFactory(std::string_view name);
     [[maybe_unused]] static const bool k##Type##Registered = \
         ::pemmle::RegisterComponent(#Type, &::pemmle::MakeComponent<Type>)
 
+/// The same, for a class that layouts know by another name: the layouts' name is kept when the class is renamed.
+#define PEMMLE_COMPONENT_NAMED(Type, name)                   \
+    [[maybe_unused]] static const bool k##Type##Registered = \
+        ::pemmle::RegisterComponent(name, &::pemmle::MakeComponent<Type>)
+
 }  // namespace pemmle

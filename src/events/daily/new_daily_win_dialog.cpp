@@ -20,7 +20,7 @@
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
 #include "framework/utils/date_time.h"
-#include "game/flow/currency_ballance.h"
+#include "game/flow/currency_balance.h"
 #include "game/flow/level_tally.h"
 #include "game/flow/scene_load_manager.h"
 #include "game/word/base_game.h"
@@ -83,7 +83,7 @@ public:
         panelBar->ShowResultOf(*levelBar);
         levelBar->Object().SetActive(false);
         // Above the dimmed level, because coins fly to it.
-        if (auto display = Scenes::FindOfType<CurrencyBallance>()) Sorting::Lift(display->Object(), {"Default", 1});
+        if (auto display = Scenes::FindOfType<CurrencyBalance>()) Sorting::Lift(display->Object(), {"Default", 1});
         PlaySFX("panel_show.wav");
         StartRoutine(PlayAnimation());
     }

@@ -28,7 +28,7 @@
 #include "framework/runtime/timers_manager.h"
 #include "framework/utils/x_utils.h"
 #include "game/flow/back_button.h"
-#include "game/flow/currency_ballance.h"
+#include "game/flow/currency_balance.h"
 #include "game/flow/level_tally.h"
 #include "game/flow/scene_load_manager.h"
 #include "game/word/base_game.h"
@@ -209,7 +209,8 @@ WinTally NewWinDialog::TallyWin() const {
     const SubWorld* subWorld = DataManager::WordData().GameNormalSubWorld();
     tally.levelCount = subWorld ? std::ssize(subWorld->gamelevellist)
                                 : LevelData::LevelsInSubWorld(levels.UnlockedWorld(), levels.UnlockedSubWorld());
-    tally.videoAllowed = DataManager::AdsData().SubworldReward_RV_IsShown && AppEngine::SAdManager->IsMatchMaxCount();
+    tally.videoAllowed =
+        DataManager::AdsData().SubworldReward_RV_IsShown && AppEngine::SAdManager->IsMatchMaxCount();
     return tally;
 }
 
@@ -257,7 +258,7 @@ void NewWinDialog::ShowButtons() {
 
 /// Above the dimmed level, because the rewards fly to it.
 void NewWinDialog::RaiseCoinDisplay() {
-    Ref<CurrencyBallance> display = Scenes::FindOfType<CurrencyBallance>();
+    Ref<CurrencyBalance> display = Scenes::FindOfType<CurrencyBalance>();
     if (!display || display->Object().Get<Canvas>()) return;
     coinDisplayLayer = display->Object().Add<Canvas>();
     coinDisplayLayer->sortingOrder = 1;

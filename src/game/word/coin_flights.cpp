@@ -6,7 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/commands/command_channel.h"
 #include "framework/runtime/loom.h"
-#include "game/flow/currency_ballance.h"
+#include "game/flow/currency_balance.h"
 #include "game/word/ruby_fly_command.h"
 #include "game/word/single_coin_fly.h"
 #include "ui/widgets/destroy_after_time.h"
@@ -38,7 +38,7 @@ constexpr float kStarFadeTime = 0.1f;
 
 /// Without a display or `toPos`, the corner in which displays stand.
 Vec2 TargetPosition(Ref<SceneObject> toPos = nullptr) {
-    auto display = Scenes::FindOfType<CurrencyBallance>();
+    auto display = Scenes::FindOfType<CurrencyBalance>();
     if (display && display->coinPos) return display->coinPos->WorldPosition();
     if (toPos) return toPos->WorldPosition();
     return display ? display->Object().WorldPosition() : Screen::ScreenToWorld(Screen::Size());

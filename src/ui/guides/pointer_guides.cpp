@@ -15,7 +15,7 @@
 #include "framework/commands/command_channel.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
-#include "game/flow/currency_ballance.h"
+#include "game/flow/currency_balance.h"
 #include "game/word/cell.h"
 #include "game/word/extra_word_component.h"
 #include "game/word/level_master.h"
@@ -168,7 +168,7 @@ public:
     }
 
     void InitGuide(BaseGame&) override {
-        balance = LevelMaster::instance->Object().GetInChildren<CurrencyBallance>();
+        balance = LevelMaster::instance->Object().GetInChildren<CurrencyBalance>();
         if (!balance) return;
         Lift(balance->Object());
         Follow(storeButton, balance->Object());
@@ -184,7 +184,7 @@ private:
     }
 
     Ref<SceneObject> storeButton;
-    Ref<CurrencyBallance> balance;
+    Ref<CurrencyBalance> balance;
 };
 
 /// Has the player use the specific hint once, for nothing. Its first panel points at the hint, over a copy of the

@@ -1,4 +1,4 @@
-#include "game/flow/currency_ballance.h"
+#include "game/flow/currency_balance.h"
 
 #include "analytics/eventlog/report_data_manager.h"
 #include "analytics/player_facts.h"
@@ -19,38 +19,38 @@ constexpr float kCountTime = 0.4f;
 
 }  // namespace
 
-PEMMLE_COMPONENT(CurrencyBallance);
+PEMMLE_COMPONENT_NAMED(CurrencyBalance, "CurrencyBallance");
 
-void CurrencyBallance::Describe(Fields& fields) {
+void CurrencyBalance::Describe(Fields& fields) {
     fields("coinPos", coinPos);
     fields("balanceText", balanceText);
-    fields.Handler("OpenShop", this, &CurrencyBallance::OpenShop);
+    fields.Handler("OpenShop", this, &CurrencyBalance::OpenShop);
 }
 
-void CurrencyBallance::OnEnable() {
+void CurrencyBalance::OnEnable() {
     CurrencyData& coins = DataManager::CurrencyData();
-    coins.OnBalanceChanged.AddOnce({this, &CurrencyBallance::OnBalanceChanged});
+    coins.OnBalanceChanged.AddOnce({this, &CurrencyBalance::OnBalanceChanged});
     Show(coins.CurrentBalance());
 }
 
-void CurrencyBallance::OnDisable() {
+void CurrencyBalance::OnDisable() {
     counting.Kill();
     // A restart drops the model before the scene goes.
     if (DataManager::CurrencyData.Exists()) DataManager::CurrencyData().OnBalanceChanged.RemoveAll(this);
 }
 
-void CurrencyBallance::OnBalanceChanged(int, RubyAniType) {
+void CurrencyBalance::OnBalanceChanged(int, RubyAniType) {
     counting.Kill();
     counting = Tween::IntValue(shown, DataManager::CurrencyData().CurrentBalance(), kCountTime,
-                               {this, &CurrencyBallance::Show});
+                               {this, &CurrencyBalance::Show});
 }
 
-void CurrencyBallance::Show(int coins) {
+void CurrencyBalance::Show(int coins) {
     shown = coins;
     balanceText->SetText(AmountText(coins));
 }
 
-void CurrencyBallance::OpenShop() {
+void CurrencyBalance::OpenShop() {
     if (auto badge = Object().Get<AdsOnSaleIconCtrl>()) badge->OnClickStore();
     if (!PlayerFacts::LevelTypeOfScene(Scenes::ActiveName()).empty()) ReportDataManager::PlaySceneShopButtonClick();
     ShopDialog::Open(ShopDialog::OpenSource::Map);

@@ -10,7 +10,7 @@ class Text;
 enum class RubyAniType;
 
 /// It counts to the new balance when a change is announced, which for a reward is when the coins land.
-class CurrencyBallance : public Component {
+class CurrencyBalance : public Component {
 public:
     void Describe(Fields& fields) override;
 
