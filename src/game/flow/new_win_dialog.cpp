@@ -210,7 +210,7 @@ WinTally NewWinDialog::TallyWin() const {
     tally.levelCount = subWorld ? std::ssize(subWorld->gamelevellist)
                                 : LevelData::LevelsInSubWorld(levels.UnlockedWorld(), levels.UnlockedSubWorld());
     tally.videoAllowed =
-        DataManager::AdsData().SubworldReward_RV_IsShown && AppEngine::SAdManager->IsMatchMaxCount();
+        DataManager::AdsData().SubworldReward_RV_IsShown && AppEngine::SAdManager->IsUnderVideoMaxCount();
     return tally;
 }
 

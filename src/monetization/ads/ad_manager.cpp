@@ -199,20 +199,20 @@ int AdManager::VideoMaxCount() {
     return DuringTournament() ? Config().WK_RV_MaxCount : Config().RV_MaxCount;
 }
 
-bool AdManager::IsMatchMaxCount() {
+bool AdManager::IsUnderVideoMaxCount() {
     int shown = DataManager::PlayerData().VideoShowTimes();
     return shown < VideoMaxCount() || Refuse("reward video invalid - reach max count {}/{}", shown, VideoMaxCount());
 }
 
 bool AdManager::ShopVideoIsAvailable() {
     if (!Config().S_RV_IsShown) return Refuse("reward video invalid - shop video close");
-    return IsMatchMaxCount() && VideoLevelReached(Config().S_RV_BeginLevel) &&
+    return IsUnderVideoMaxCount() && VideoLevelReached(Config().S_RV_BeginLevel) &&
            VideoCooledDown(REWARD_SHOP, Config().S_RV_CD);
 }
 
 bool AdManager::GameVideoIsAvailable_IgnoreCD() {
     if (!Config().GP_RV_IsShown) return Refuse("reward video invalid - game video close");
-    return NormalVideoIsAvailable() && IsMatchMaxCount() && VideoLevelReached(Config().GP_RV_BeginLevel);
+    return NormalVideoIsAvailable() && IsUnderVideoMaxCount() && VideoLevelReached(Config().GP_RV_BeginLevel);
 }
 
 bool AdManager::GameVideoIsAvailable() {

@@ -61,8 +61,8 @@ public:
     /// The device is online and a video is loaded.
     static bool NormalVideoIsAvailable();
     static int VideoMaxCount();
-    /// Despite its name, true while another video is allowed today.
-    static bool IsMatchMaxCount();
+    /// True while another video is allowed today.
+    static bool IsUnderVideoMaxCount();
     /// Ask `NormalVideoIsAvailable` too.
     static bool ShopVideoIsAvailable();
     static bool GameVideoIsAvailable();
