@@ -49,7 +49,7 @@ void BaseGame::Describe(Fields& fields) {
     fields("cellShowTrans", cellShowTrans);
     fields("cellNotShowTrans", cellNotShowTrans);
     fields("levelName", levelName);
-    fields("forbidenCtrlCover", forbidenCtrlCover);
+    fields("forbidenCtrlCover", tapBlocker);
     fields("winDialogDelayTime", winDialogDelayTime);
 }
 
@@ -69,7 +69,7 @@ void BaseGame::Restart() {
     StopAllRoutines();
     ResetWordRegion();
     pan->RestartPan();
-    forbidenCtrlCover->SetActive(false);
+    tapBlocker->SetActive(false);
     isLevelFinish = startedFresh = false;
     gameAniComp->Reset();
     SetUpLevel();
@@ -294,7 +294,7 @@ Routine BaseGame::HighlightLastWord() {
 void BaseGame::GameComplete() {
     if (std::exchange(isLevelFinish, true)) return;
     DataManager::PlayerData().EnterClassicLevel = false;
-    forbidenCtrlCover->SetActive(true);
+    tapBlocker->SetActive(true);
     pan->lineDrawer->canControl = false;
     ClearLevelProgress();
     pan->ReportWordList();

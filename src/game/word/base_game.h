@@ -110,7 +110,7 @@ public:
     // Set by the layout.
     Ref<SceneObject> cellShowTrans, cellNotShowTrans;
     Ref<Text> levelName;
-    Ref<SceneObject> forbidenCtrlCover;  ///< swallows taps once the level is complete
+    Ref<SceneObject> tapBlocker;  ///< swallows taps once the level is complete
     float winDialogDelayTime = 1;
 
     // Found in the scene by their types.
