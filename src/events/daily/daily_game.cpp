@@ -77,7 +77,7 @@ public:
             if (word != pan->fixedAnswer) return userguid->InitUserGuide(UserGuid::GuideType::DailyWord);
             pan->fixedAnswer.clear();
             DataManager::GuideData().NewDailyGuidStep = Const::DailyGuidStep3;
-            EventDispatcher::TriggerEvent(GlobalEvents::HideSkills, true);
+            EventDispatcher::TriggerEvent(GlobalEvents::ShowSkills, true);
         }
         BaseGame::AnswerCheckQueue(word);
     }

@@ -1,7 +1,7 @@
 // The two event buses: named events (global_events.h) and numbered ones (event_key.h).
 //
-//     EventDispatcher::AddEventListener(GlobalEvents::HideSkills, {this, &HintBar::OnHideSkills});
-//     EventDispatcher::TriggerEvent(GlobalEvents::HideSkills, true);
+//     EventDispatcher::AddEventListener(GlobalEvents::ShowSkills, {this, &HintBar::OnShowSkills});
+//     EventDispatcher::TriggerEvent(GlobalEvents::ShowSkills, true);
 //
 // An event carries its argument types, so a listener or a trigger that does not fit it does not compile. Listeners
 // outlive a restart but not their owners, so an owner that listens until it dies need not remove them.

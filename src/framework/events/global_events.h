@@ -38,7 +38,8 @@ inline constexpr NamedEvent<bool> NotiToggleChanged{"NotiToggleChanged"};
 inline constexpr NamedEvent<const std::string& /*queue*/> CheckTaskQueue{"CheckTaskQueue"};
 
 // Word levels and hints
-inline constexpr NamedEvent<bool> HideSkills{"HideSkills"};
+/// Shows (true) or hides (false) the hint bar. The event keeps the name it has always had.
+inline constexpr NamedEvent<bool> ShowSkills{"HideSkills"};
 inline constexpr NamedEvent<bool, int> ComboStateShow{"ComboStateShow"};
 inline constexpr NamedEvent<> LeaveGameCanvas{"LeaveGameCanvas"};
 inline constexpr NamedEvent<> OnHideScoreSlide{"OnHideScoreSlide"};

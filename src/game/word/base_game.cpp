@@ -95,7 +95,7 @@ void BaseGame::SetUpLevel() {
     LayOutBoard(level.gameLevel);
     pan->Load(*this, level.word);
     StartRoutine(ShowBoard());
-    if (LevelGuides::IsTeachingToSwipe()) EventDispatcher::TriggerEvent(GlobalEvents::HideSkills, false);
+    if (LevelGuides::IsTeachingToSwipe()) EventDispatcher::TriggerEvent(GlobalEvents::ShowSkills, false);
 
     gameAniComp->GameStartOpt();
     skillManager->InitStatus(*this);

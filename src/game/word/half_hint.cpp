@@ -23,11 +23,11 @@ public:
     void InitGuide(BaseGame& game) override {
         coinNum->SetText(std::to_string(DataManager::SkillData().NormalHintCost()));
         Follow(fakehint, game.skillManager->normalHint->Object());
-        EventDispatcher::TriggerEvent(GlobalEvents::HideSkills, false);
+        EventDispatcher::TriggerEvent(GlobalEvents::ShowSkills, false);
     }
 
     void CloseBaseBoard() override {
-        EventDispatcher::TriggerEvent(GlobalEvents::HideSkills, true);
+        EventDispatcher::TriggerEvent(GlobalEvents::ShowSkills, true);
         NoviceGuide::CloseBaseBoard();
     }
 

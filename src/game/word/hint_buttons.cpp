@@ -281,7 +281,7 @@ void SkillManager::OnCreate() {
         EventDispatcher::AddEventListener(event, {button, &HintBase::CheckRemainCount});
     }
     EventDispatcher::AddEventListener(GlobalEvents::AddMultiHintCount, {this, &SkillManager::OnMultiHintsAdded});
-    EventDispatcher::AddEventListener(GlobalEvents::HideSkills, {this, &SkillManager::HideSkills});
+    EventDispatcher::AddEventListener(GlobalEvents::ShowSkills, {this, &SkillManager::ShowSkills});
 }
 
 void SkillManager::InitStatus(Ref<BaseGame> game) {
@@ -294,8 +294,8 @@ void SkillManager::InitStatus(Ref<BaseGame> game) {
     multiHint->Object().SetActive(hasAllHints);
 }
 
-void SkillManager::HideSkills(bool showOrDisable) {
-    for (const Ref<SceneObject>& part : BackSkill) part->SetActive(showOrDisable);
+void SkillManager::ShowSkills(bool shown) {
+    for (const Ref<SceneObject>& part : BackSkill) part->SetActive(shown);
 }
 
 void SkillManager::OnMultiHintsAdded() {

@@ -19,8 +19,8 @@ public:
 
     /// At the start of every level.
     void InitStatus(Ref<BaseGame> game);
-    /// Despite its name, true shows the bar.
-    void HideSkills(bool showOrDisable);
+    /// Shows or hides the hint bar.
+    void ShowSkills(bool shown);
 
     Ref<NormalHint> normalHint;
     Ref<SpecificHint> specificHint;

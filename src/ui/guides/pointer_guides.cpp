@@ -36,7 +36,7 @@ namespace pemmle {
 namespace {
 
 void ShowHintBar(bool show) {
-    EventDispatcher::TriggerEvent(GlobalEvents::HideSkills, show);
+    EventDispatcher::TriggerEvent(GlobalEvents::ShowSkills, show);
 }
 
 /// Introduces the shuffle and hint buttons, which are hidden until it closes.

@@ -55,7 +55,7 @@ public:
         hintLine = Object().GetInParents<DrawLines>();
         hintLine->color = LevelMaster::instance->look.panColor;
         StartRoutine(Trace(game.pan, word.answer));
-        EventDispatcher::TriggerEvent(GlobalEvents::HideSkills, false);
+        EventDispatcher::TriggerEvent(GlobalEvents::ShowSkills, false);
     }
 
     void CloseBaseBoard() override {
