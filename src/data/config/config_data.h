@@ -99,17 +99,17 @@ inline constexpr float SHUFFLE_ROTATE = 70;  ///< degrees
 }  // namespace pemmle::ConfigData
 
 /// What divides the values in one cell of a sheet.
-namespace pemmle::ConfigSeperator {
+namespace pemmle::ConfigSeparator {
 
-inline constexpr char SeperatorComma = ',';
-inline constexpr char SeperatorSemicolon = ';';
-inline constexpr char SeperatorColon = ':';
+inline constexpr char SeparatorComma = ',';
+inline constexpr char SeparatorSemicolon = ';';
+inline constexpr char SeparatorColon = ':';
 inline constexpr char Underline = '_';
 inline constexpr char Slash = '/';
 inline constexpr char And = '&';
 inline constexpr char Star = '*';
-inline constexpr char ATar = '@';
+inline constexpr char At = '@';
 inline constexpr char VLine = '|';
 inline constexpr char Dot = '.';
 
-}  // namespace pemmle::ConfigSeperator
+}  // namespace pemmle::ConfigSeparator
