@@ -17,7 +17,7 @@ struct OnLevelSaleData {
 /// A product on sale between two times.
 struct OnTimeSaleData {
     std::string ProductId;
-    std::string BegainTime;
+    std::string BeginTime;
     std::string EndTime;
 };
 
