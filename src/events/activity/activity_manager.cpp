@@ -48,7 +48,7 @@ void ActivityManager::Init() {
     TileGameManager::Instance().Init();
 
     // A restart comes here again, while the listeners of the last start are still in place.
-    for (auto [event, handler] : {std::pair{EventKey::E_LOADED_ONLINE_DB, &ActivityManager::OnRecieveNewStaticData},
+    for (auto [event, handler] : {std::pair{EventKey::E_LOADED_ONLINE_DB, &ActivityManager::OnReceiveNewStaticData},
                                   std::pair{EventKey::E_GetServerTimeSuccess, &ActivityManager::OnGetServerTime}}) {
         EventDispatcher::RemoveEventListener(event, {this, handler});
         EventDispatcher::AddEventListener(event, {this, handler});
@@ -102,7 +102,7 @@ void ActivityManager::OnGetServerTime() {
     TryOpenTileGameActivity();
 }
 
-void ActivityManager::OnRecieveNewStaticData() {
+void ActivityManager::OnReceiveNewStaticData() {
     if (!isGetServerTime) return Log::Info("ActivityManger OnRecieveNewStaticData 3");
     CloseTileGameActivity();
     TryOpenTileGameActivity();

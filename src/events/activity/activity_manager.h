@@ -38,7 +38,7 @@ public:
 
 private:
     void OnGetServerTime();
-    void OnRecieveNewStaticData();
+    void OnReceiveNewStaticData();
     void TryOpenTileGameActivity();
     void TryCloseTileGameActivity();
     void CloseTileGameActivity();
