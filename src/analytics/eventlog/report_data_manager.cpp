@@ -179,7 +179,7 @@ void PromotionShopDialogPopup(const OfferReport& offer) { LogPartEvent("specialo
 void RewardVideoButtonClick() { Send("ad_addgem", ShopAdContext()); }
 void GameRewardVideoButtonClick() { Send("ad_gameplay", AdContext()); }
 void GameRewardVideoComplete() { Send("ad_gameplay_played", AdContext()); }
-void RewardVedioPlaySuccess() { Send("ad_addgem_played", ShopAdContext()); }
+void RewardVideoPlaySuccess() { Send("ad_addgem_played", ShopAdContext()); }
 void ShopRewardVideoDigClose() { Send("ad_addgem_close", ShopAdContext()); }
 void WrongWordRewardVideoDlgPopup() { Send("ad_wrong_popup", AdContext()); }
 void WrongWordRewardVideoDlgClose() { Send("ad_wrong_close", AdContext()); }

@@ -116,7 +116,7 @@ void RewardVideoButtonClick();
 void GameRewardVideoButtonClick();
 void AllRewardedVideoComplete(const std::string& type);
 void GameRewardVideoComplete();
-void RewardVedioPlaySuccess();
+void RewardVideoPlaySuccess();
 void ShopRewardVideoDigClose();
 void WrongWordRewardVideoDlgPopup();
 void WrongWordRewardVideoDlgClose();

@@ -91,7 +91,7 @@ void DoVideoReward(const std::string& placement) {
     if (placement == AdManager::REWARD_GAME) {
         ReportDataManager::GameRewardVideoComplete();
     } else {
-        ReportDataManager::RewardVedioPlaySuccess();
+        ReportDataManager::RewardVideoPlaySuccess();
     }
     if (placement == AdManager::REWARD_BEE) BeeMgr::OnGetAdReward();
     if (placement == AdManager::REWARD_TILE) reward->tileProp = TilePropVideo::Grant();
