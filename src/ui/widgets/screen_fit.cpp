@@ -133,7 +133,7 @@ protected:
 };
 
 /// Places its element at fractions of the parent's width and height.
-class PercentPositon : public Component {
+class PercentPosition : public Component {
 public:
     void Describe(Fields& fields) override {
         fields("horizontal", horizontal);
@@ -163,7 +163,7 @@ PEMMLE_COMPONENT(AdjusUIForSpecialResolution);
 PEMMLE_COMPONENT(PlaySceneAdapt);
 PEMMLE_COMPONENT(BackgroundAdapter);
 PEMMLE_COMPONENT(GeometricScaling);
-PEMMLE_COMPONENT(PercentPositon);
+PEMMLE_COMPONENT_NAMED(PercentPosition, "PercentPositon");
 PEMMLE_COMPONENT(FrameRateAdapter);
 
 void FrameRateAdapter::Describe(Fields& fields) {
