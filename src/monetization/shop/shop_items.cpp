@@ -30,7 +30,7 @@ void SetProductInfo(int value, const Ref<SceneObject>& row) {
 
 bool IsTopDialog(const Ref<UIWindowBase>& window) {
     auto visible = UIManager::VisibleWindows();
-    std::erase_if(visible, [](const auto& each) { return each->m_UIType != UIType::Normal; });
+    std::erase_if(visible, [](const auto& each) { return each->uiType != UIType::Normal; });
     return !visible.empty() && visible.back() == window;
 }
 

@@ -6,7 +6,7 @@ PEMMLE_COMPONENT(UILayerManager);
 
 void UILayerManager::SetLayer(UIWindowBase& window) const {
     SceneObject& object = window.Object();
-    object.SetParent(Parent(window.m_UIType));
+    object.SetParent(Parent(window.uiType));
     object.SetScale(1);
     object.Stretch();
     object.MoveToFront();

@@ -66,7 +66,7 @@ UIWindowBase& Create(std::string_view name, const Asset<Layout>& layout) {
     const auto* model = layout->root->First<UIWindowBase>();
     if (!model) throw std::invalid_argument(fmt::format("{} has no window component on its root", name));
 
-    auto& window = Instantiate<UIWindowBase>(layout, UIManager::Layer(model->m_UIType));
+    auto& window = Instantiate<UIWindowBase>(layout, UIManager::Layer(model->uiType));
     window.Object().SetName(std::string(name));
     window.Object().Stretch();
     window.uiName = name;
@@ -158,7 +158,7 @@ void UIManager::OpenUIWindow(const std::string& name, const Asset<Layout>& layou
     window.windowStatus = WindowStatus::Create;
     window.closed = false;
     window.objs = std::move(options.args);
-    window.m_CloseCallback = std::move(options.onClosed);
+    window.closedCallback = std::move(options.onClosed);
     EventDispatcher::TriggerEvent(GlobalEvents::OpenUI, name);
 
     state.open.push_back(window);
@@ -170,7 +170,7 @@ void UIManager::OpenUIWindow(const std::string& name, const Asset<Layout>& layou
     if (window.windowStatus == WindowStatus::Create) window.Show();
     if (window.Object().IsBeingDestroyed()) return;
 
-    window.m_UICallBack = std::move(options.onOpened);
+    window.openedCallback = std::move(options.onOpened);
     window.StartAnim();
     PlaySFX("panel_show.wav");
 }
@@ -198,7 +198,7 @@ std::vector<Ref<UIWindowBase>> UIManager::VisibleWindows() {
     Windows visible = state.open;
     std::erase_if(visible, [](const auto& window) { return !window || !window->Object().ActiveInScene(); });
     std::ranges::stable_sort(
-        visible, {}, [](const auto& window) { return std::pair(window->m_UIType, window->Object().SiblingIndex()); });
+        visible, {}, [](const auto& window) { return std::pair(window->uiType, window->Object().SiblingIndex()); });
     return visible;
 }
 
@@ -256,7 +256,7 @@ void UIManager::CompleteClose(UIWindowBase& window, bool uncover) {
     if (!state.root) return;  // a hook restarted the game
 
     Stacks().OnUIClose(window, uncover);
-    if (window.ReUse && !window.Object().IsBeingDestroyed()) state.hidden.push_back(window);
+    if (window.reuse && !window.Object().IsBeingDestroyed()) state.hidden.push_back(window);
     ShowNextToast();
 }
 

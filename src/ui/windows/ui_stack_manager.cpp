@@ -24,8 +24,8 @@ Ref<UIWindowBase> UIStackManager::GetLastUI(UIType type) {
 }
 
 void UIStackManager::OnUIOpen(UIWindowBase& window, OpenType type) {
-    if (window.m_UIType == UIType::GameUI) return;
-    auto& stack = StackOf(window.m_UIType);
+    if (window.uiType == UIType::GameUI) return;
+    auto& stack = StackOf(window.uiType);
     if (!stack.empty()) {
         UIWindowBase& top = *stack.back();
         if (type == OpenType::Replace) UIManager::CompleteClose(top, /*uncover=*/false);
@@ -44,7 +44,7 @@ void UIStackManager::Cover(UIWindowBase& window) {
 }
 
 void UIStackManager::OnUIClose(UIWindowBase& window, bool recoveryLast) {
-    auto& stack = StackOf(window.m_UIType);
+    auto& stack = StackOf(window.uiType);
     std::erase(stack, Ref(window));
     if (!recoveryLast || stack.empty()) return;
 

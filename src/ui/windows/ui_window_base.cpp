@@ -10,14 +10,14 @@ namespace pemmle {
 PEMMLE_COMPONENT(UIWindowBase);
 
 void UIBase::Init(int id) {
-    m_UIID = id;
+    uiId = id;
     OnUiCreate();
 }
 
 void UIWindowBase::Describe(Fields& fields) {
-    fields("m_UIType", m_UIType);
+    fields("m_UIType", uiType);
     fields("canClose", canClose);
-    fields("ReUse", ReUse);
+    fields("ReUse", reuse);
     fields("anim", anim);
     fields("hidingAnimation", hidingAnimation);
     fields.Handler("Close", this, &UIWindowBase::Close);
@@ -63,7 +63,7 @@ void UIWindowBase::OpenSuccess() {
     if (windowStatus != WindowStatus::Opening && windowStatus != WindowStatus::Opened) return;
     windowStatus = WindowStatus::Opened;
     RunHook("OnCompleteEnterAnim", &UIWindowBase::OnCompleteEnterAnim);
-    Guarded([this] { m_UICallBack(*this); });
+    Guarded([this] { openedCallback(*this); });
 }
 
 // ---- Closing
@@ -109,7 +109,7 @@ void UIWindowBase::ExitSuccess() {
 }
 
 void UIWindowBase::OnCompleteExitAnim() {
-    if (!ReUse) UIManager::DestroyUI(*this);
+    if (!reuse) UIManager::DestroyUI(*this);
 }
 
 void UIWindowBase::Hide() {
@@ -121,7 +121,7 @@ void UIWindowBase::Hide() {
 void UIWindowBase::OnClose() {
     KeyEventManager::RemoveBackPressListener(KeyEventManager::Priority::hppp, {this, &UIWindowBase::onBackPressed});
     EventDispatcher::TriggerEvent(GlobalEvents::CloseUI, UIName());
-    m_CloseCallback(*this);
+    closedCallback(*this);
 }
 
 }  // namespace pemmle

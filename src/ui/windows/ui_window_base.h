@@ -36,9 +36,9 @@ enum class WindowStatus { Create, Opening, Opened, Closing, Closed, Hide };
 /// An interface component with an id, which tells it from others of the same name.
 class UIBase : public Component {
 public:
-    int UIID() const { return m_UIID; }
+    int UIID() const { return uiId; }
     const std::string& UIName() const { return Object().Name(); }
-    std::string UIEventKey() const { return UIName() + std::to_string(m_UIID); }
+    std::string UIEventKey() const { return UIName() + std::to_string(uiId); }
 
     void Init(int id);
     void DestroyUi() { OnUiDestroy(); }
@@ -48,7 +48,7 @@ protected:
     virtual void OnUiDestroy() {}
 
 private:
-    int m_UIID = -1;
+    int uiId = -1;
 };
 
 /// Opening runs `OnOpen`, `OnShow`, `OnCompleteEnterAnim`, `EnterAnim` and `OnCompleteEnterAnim` once more.
@@ -87,9 +87,9 @@ public:
     WindowStatus windowStatus = WindowStatus::Create;
 
     // The layout sets these.
-    UIType m_UIType = UIType::Normal;
+    UIType uiType = UIType::Normal;
     bool canClose = true;  ///< by the back key
-    bool ReUse = false;    ///< kept for the next opening instead of being destroyed
+    bool reuse = false;    ///< kept for the next opening instead of being destroyed
     Ref<Animator> anim;    ///< the root's own, unless another is named
     std::string hidingAnimation = "hide";
 
@@ -136,8 +136,8 @@ private:
     /// Runs a hook. What it throws is logged under the window's name, and the manager goes on.
     void RunHook(std::string_view stage, void (UIWindowBase::*hook)());
 
-    UICallBack m_UICallBack;
-    UICallBack m_CloseCallback;
+    UICallBack openedCallback;
+    UICallBack closedCallback;
     /// From the moment its close begins to complete until it is opened again.
     bool closed = false;
 };
