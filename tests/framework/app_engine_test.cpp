@@ -1,6 +1,7 @@
 // The engine with its real modules: starting, restarting, sound and the back key.
 #include "framework/engine/app_engine.h"
 
+#include "app/game_parts.h"
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
 #include "data/models/player_data.h"
@@ -39,7 +40,10 @@ class Boot : public Component {
 
 class Game : public EngineTest {
 protected:
-    Game() { LoggerHelper::AlwaysLogExceptions(); }
+    Game() {
+        LoggerHelper::AlwaysLogExceptions();
+        InstallGameParts();
+    }
 
     void Start() {
         SceneObject& root = SceneObject::Create("Boot");
