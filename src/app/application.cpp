@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/embedded_backend.h"
+#include "app/game_parts.h"
 #include "backend/core/access.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
@@ -58,6 +59,7 @@ Application::Application(Options launchOptions) : options(std::move(launchOption
 
     Http::SetReachable(!options.offline);
     Sorting::SetUpLayers();
+    InstallGameParts();
     if (options.server.empty()) {
         StartBackend();
     } else {

@@ -15,9 +15,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "events/daily/daily_challenge_data.h"
+#include "events/daily/daily_records.h"
 #include "framework/engine/app_facade.h"
 #include "framework/engine/framework_const.h"
-#include "framework/utils/player_utils.h"
 #include "game/flow/scene_load_manager.h"
 #include "monetization/ads/ad_util.h"
 #include "online/platform_util.h"
@@ -67,7 +67,7 @@ void LoadScene(const char* name) {
 }
 
 void Daily() {
-    XUtils::PlayerFirstPlayDaily();
+    DailyRecords::PlayerFirstPlayDaily();
     DataManager::LevelData().gameMode = GameMode::Daily;
     LoadScene(SceneNames::kDaily);
 }

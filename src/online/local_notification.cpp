@@ -8,9 +8,9 @@
 #include "data/storage/crypto_player_prefs_x.h"
 #include "data/text/language_manager.h"
 #include "engine/core/random.h"
+#include "events/daily/daily_records.h"
 #include "framework/logging/logger_helper.h"
 #include "framework/utils/date_time.h"
-#include "framework/utils/player_utils.h"
 #include "game/flow/map_data.h"
 #include "game/flow/sub_world.h"
 #include "online/local_notification_command.h"
@@ -78,7 +78,7 @@ void SendGiftReminder() {
 }
 
 void SendDailyReminder() {
-    const bool played = XUtils::IsTodaysDailyPlayed();
+    const bool played = DailyRecords::IsTodaysDailyPlayed();
     LocalNotification::CancelNotificationById(played ? kDailyOpenId : kDailyDoneId);
     LocalNotification::SendNotification(
         played ? kDailyDoneId : kDailyOpenId, LocalNotificationCommand::DailyReminderDelay(Time::LocalNow()),

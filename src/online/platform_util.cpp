@@ -1,9 +1,12 @@
 #include "online/platform_util.h"
 
 #include "data/config/links.h"
+#include "data/models/data_manager.h"
+#include "data/models/device_data.h"
 #include "data/storage/u_player_prefs.h"
 #include "data/text/language_manager.h"
 #include "engine/core/crypto.h"
+#include "engine/core/strings.h"
 #include "engine/net/http.h"
 #include "framework/commands/command_binder.h"
 #include "framework/engine/game_setting.h"
@@ -17,8 +20,26 @@ namespace {
 
 constexpr char kForceReleaseKey[] = "forceRelease";
 
+constexpr char kSupportMail[] = R"(
+
+***Please don't delete the infomation below.***
+-----------------------------------------------
+UserId：{}
+Device：{}
+OS：{}
+Version：{}
+Language：{} / {}
+-----------------------------------------------
+***Please don't delete the infomation above.***)";
+
 void Compose(const std::string& to, const std::string& subject, const std::string& body) {
     OpenURL(fmt::format("mailto:{}?subject={}&body={}", to, Http::Escape(subject), Http::Escape(body)));
+}
+
+/// Up to its first slash, after which comes the build number.
+std::string SystemName() {
+    std::string system = GetOperatingSystem();
+    return system.starts_with('/') ? system : Split(system, '/').front();
 }
 
 }  // namespace
@@ -106,6 +127,12 @@ void OpenURL(const std::string& url) {
 
 void SendEmail(const std::string& subject, const std::string& body) {
     Compose(Const::APP_EMAIL(), subject, body);
+}
+
+void EmailSupport() {
+    std::string body = fmt::format(kSupportMail, DataManager::DeviceData().DeviceId(), GetDeviceModel(), SystemName(),
+                                   GetVersionName(), GetSystemLanguage(), GetNativeCountry());
+    SendEmail("", body);
 }
 
 void ShareGamePicture(const std::string& text, const std::string& pic) {

@@ -42,6 +42,8 @@ int GetNotificationBackId();
 void OpenURL(const std::string& url);
 /// To the support address.
 void SendEmail(const std::string& subject, const std::string& body);
+/// Opens a message to support that says what the player is playing on.
+void EmailSupport();
 /// Starts an e-mail to nobody yet, with the text and the picture's address.
 void ShareGamePicture(const std::string& text, const std::string& pic);
 void sendException(const std::string& name, const std::string& message);

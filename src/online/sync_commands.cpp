@@ -4,15 +4,21 @@
 #include "analytics/warehouse/bq_analy_report.h"
 #include "data/models/data_manager.h"
 #include "data/models/player_data.h"
+#include "data/text/language_manager.h"
 #include "framework/logging/logger_helper.h"
-#include "framework/utils/player_utils.h"
 #include "online/data_sync_manager.h"
 #include "online/sync_data.h"
+#include "ui/windows/ui_manager.h"
 
 namespace pemmle {
 namespace {
 
 constexpr float kSyncTimeout = 20;
+constexpr float kGiftToastTime = 3;
+
+void NoFbGiftToast() {
+    UIManager::ShowMessage(LanguageManager::Get("FB_ConnectTip_Des5"), kGiftToastTime, ToastPositionEnum::low);
+}
 
 class HandleSyncBase : public IPacketHandler {
 public:
@@ -96,7 +102,7 @@ private:
         if (!reply.fb) {
             LoggerHelper::Log("Sign-in gift not first time, no gift{}", reply.data ? " later" : "");
             DataManager::PlayerData().FbLoginGiftClaimed = true;
-            XUtils::NoFbGiftToast();
+            NoFbGiftToast();
         } else if (reply.data) {
             DataManager::SyncData().ShowFbGiftAfterSync = true;  // or taking the cloud copy would overwrite its coins
         } else {

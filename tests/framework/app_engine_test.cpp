@@ -1,9 +1,11 @@
 // The engine with its real modules: starting, restarting, sound and the back key.
 #include "framework/engine/app_engine.h"
 
+#include "app/game_parts.h"
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
 #include "data/models/player_data.h"
+#include "data/models/player_records.h"
 #include "data/models/process_data.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
@@ -17,7 +19,7 @@
 #include "framework/runtime/singleton.h"
 #include "framework/runtime/timers_manager.h"
 #include "framework/sound/sound_manager.h"
-#include "framework/utils/player_utils.h"
+#include "game/flow/classic_entry.h"
 #include "platform/reporting/event_sink.h"
 #include "support/engine_test.h"
 
@@ -39,7 +41,10 @@ class Boot : public Component {
 
 class Game : public EngineTest {
 protected:
-    Game() { LoggerHelper::AlwaysLogExceptions(); }
+    Game() {
+        LoggerHelper::AlwaysLogExceptions();
+        InstallGameParts();
+    }
 
     void Start() {
         SceneObject& root = SceneObject::Create("Boot");
@@ -230,22 +235,22 @@ TEST_F(Game, MusicWaitsForItsSwitchAndEffectSourcesAreReused) {
 
 TEST_F(Game, CountsDaysFromTheFirstRunAndSendsOneTimeReportsOnce) {
     Start();
-    XUtils::SetPlayerOnToday();
-    EXPECT_EQ(XUtils::GetDays(), 1);
+    PlayerRecords::SetPlayerOnToday();
+    EXPECT_EQ(PlayerRecords::GetDays(), 1);
     Time::Jump(49h);
-    XUtils::SetPlayerOnToday();
-    EXPECT_EQ(XUtils::GetDays(), 3);
+    PlayerRecords::SetPlayerOnToday();
+    EXPECT_EQ(PlayerRecords::GetDays(), 3);
 
-    EXPECT_TRUE(XUtils::CanReportCurrentPoint("win", false));
-    EXPECT_TRUE(XUtils::CanReportCurrentPoint("win"));
-    EXPECT_FALSE(XUtils::CanReportCurrentPoint("win"));
+    EXPECT_TRUE(PlayerRecords::CanReportCurrentPoint("win", false));
+    EXPECT_TRUE(PlayerRecords::CanReportCurrentPoint("win"));
+    EXPECT_FALSE(PlayerRecords::CanReportCurrentPoint("win"));
 }
 
 TEST_F(Game, APlayerWhoHasFinishedEveryWorldGetsTheLastLevel) {
     Start();
     LevelData& levels = DataManager::LevelData();
     levels.UnlockedWorld = 9999;
-    XUtils::LoadLastClassicLevel();
+    ClassicEntry::LoadLastClassicLevel();
     EXPECT_EQ(levels.CurrentAbsLevel(), levels.ClassicTotalLevelCount());
 }
 

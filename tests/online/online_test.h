@@ -1,6 +1,7 @@
 // The fixture for the online services: the game's modules and commands, and a server whose answers the test writes.
 #pragma once
 
+#include "app/game_parts.h"
 #include "data/models/data_manager.h"
 #include "data/models/device_data.h"
 #include "engine/net/http.h"
@@ -20,6 +21,7 @@ class OnlineTest : public EngineTest {
 protected:
     OnlineTest() {
         LoggerHelper::AlwaysLogExceptions();
+        InstallGameParts();
         Http::SetFaults([this](const HttpRequest& request) {
             sent[request.url].push_back(request.body);
             return answers.contains(request.url) ? answers[request.url] : HttpFault{.refuse = true};

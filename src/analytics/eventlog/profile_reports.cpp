@@ -6,9 +6,9 @@
 #include "data/models/business_data.h"
 #include "data/models/data_manager.h"
 #include "data/models/player_data.h"
+#include "data/models/player_records.h"
 #include "data/models/process_data.h"
 #include "engine/core/random.h"
-#include "framework/utils/player_utils.h"
 #include "monetization/ads/advertisement_data.h"
 
 namespace pemmle::ReportDataManager {
@@ -48,8 +48,12 @@ EventParam LevelsPerDay() {
 
 EventParams WayToFirstPurchase(const std::string& iaptype) {
     const int shopOpens = DataManager::PlayerData().OpenShopTimes();
-    return {{"firstpay_day", XUtils::GetDays()}, PayInterval(),        {"abslevel", FrontierLevel()},
-            {"openshop_num", shopOpens},         {"IAPTYPE", iaptype}, {"shop_iap_btn", shopOpens}};
+    return {{"firstpay_day", PlayerRecords::GetDays()},
+            PayInterval(),
+            {"abslevel", FrontierLevel()},
+            {"openshop_num", shopOpens},
+            {"IAPTYPE", iaptype},
+            {"shop_iap_btn", shopOpens}};
 }
 
 EventParams PlayHabits() {
@@ -106,7 +110,7 @@ void PlayerLogin() {
                                                     {"hint_multiple", BusinessData::HintRatio()},
                                                     {"random_ab", Random::Range(0, 2) == 0 ? "A" : "B"}});
         LogEventWithParameters("Max_Pay", {{"value", spent}, {"maxpay", spent}});
-        if (XUtils::CanReportCurrentPoint("Firstopen")) LogEvent("Firstopen");
+        if (PlayerRecords::CanReportCurrentPoint("Firstopen")) LogEvent("Firstopen");
         LogEventWithParameters(spent > 0 ? "player_shoped" : "player_not_shoped",
                                {{"abslevel", FrontierLevel()},
                                 {"remaincoins", Coins()},
@@ -130,7 +134,7 @@ void ShopItemPurchaserSuccess(const IapProductConfig_Data& item) {
         const CacheGift& offer = DataManager::CacheGiftData();
         const EventParams buyer{{"absLevel", FrontierLevel()},
                                 {"adclass", Tag()},
-                                {"pay_group", fmt::format("Group{}", XUtils::GetPlayerADGroup())},
+                                {"pay_group", fmt::format("Group{}", PlayerRecords::GetPlayerADGroup())},
                                 {"maxpay", DataManager::BusinessData().PlayerCostMoney()},
                                 {"purchasetype", item.IapType},
                                 {"offerId", isOffer ? offer.GiftId : -1},

@@ -11,8 +11,10 @@
 #include "data/models/business_data.h"
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
+#include "data/models/player_records.h"
 #include "engine/scene/scenes.h"
-#include "framework/utils/player_utils.h"
+#include "framework/utils/x_utils.h"
+#include "game/word/skill_data.h"
 #include "online/fire_base_data.h"
 #include "online/rep_gift_data.h"
 
@@ -34,7 +36,7 @@ void Send(const std::string& name, const EventParams& params = {}) {
 
 /// Once per install.
 void SendOnce(const std::string& name, const EventParams& params = {}) {
-    if (Read([&] { return XUtils::CanReportCurrentPoint(name); })) Send(name, params);
+    if (Read([&] { return PlayerRecords::CanReportCurrentPoint(name); })) Send(name, params);
 }
 
 ReportData& Flags() {
@@ -54,16 +56,16 @@ EventParam SubWorld() {
 }
 
 EventParams Holdings() {
-    return {{"remaincoins", Coins()}, {"remainhint", Read(XUtils::GetRemainAllHint)}};
+    return {{"remaincoins", Coins()}, {"remainhint", Read([] { return DataManager::SkillData().RemainAllHint(); })}};
 }
 
 EventParams Viewer() {
     return Holdings() +
-           EventParams{{"adclass", Tag()}, {"installdays", Read(XUtils::GetDays)}, {"onlinedays", LoginDays()}};
+           EventParams{{"adclass", Tag()}, {"installdays", Read(PlayerRecords::GetDays)}, {"onlinedays", LoginDays()}};
 }
 
 EventParams SceneLevel() {
-    return {{"abslevel", Read(XUtils::GetCurAbsClassicLevel)}, {"butterFlyabslevel", 0}};
+    return {{"abslevel", Read(PlayerRecords::GetCurAbsClassicLevel)}, {"butterFlyabslevel", 0}};
 }
 
 EventParams AdContext() {
@@ -293,7 +295,7 @@ void ShopDialogOpenSuccess() {
 }
 
 void FirstNoCoin() {
-    if (Read(XUtils::GetRemainAllHint) > 0 || Coins() >= kFewCoins) return;
+    if (Read([] { return DataManager::SkillData().RemainAllHint(); }) > 0 || Coins() >= kFewCoins) return;
     if (ReportData::Take(Flags().IsReportFirstNoCoin)) Send("firstnocoin", {{"abslevel", FrontierLevel()}});
 }
 

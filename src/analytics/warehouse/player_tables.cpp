@@ -11,10 +11,11 @@
 #include "data/models/business_data.h"
 #include "data/models/data_manager.h"
 #include "data/models/player_data.h"
+#include "data/models/player_records.h"
 #include "data/models/process_data.h"
 #include "engine/core/settings.h"
 #include "engine/motion/tween.h"
-#include "framework/utils/player_utils.h"
+#include "framework/utils/date_time.h"
 #include "game/tile/flow/tile_report_facts.h"
 #include "monetization/store/purchase_data.h"
 #include "online/fire_base_data.h"
@@ -32,6 +33,12 @@ namespace {
 
 constexpr char kUserPoolLevelKey[] = "UserPoolLevel";
 constexpr char kLastTagRowKey[] = "NeedReportTagChange";
+
+/// The user id, or the device's while there is none.
+std::string UserIdOrDevice() {
+    std::string id = PlayerRecords::GetUserID();
+    return id.empty() ? PlatformUtil::GetDeviceId() : id;
+}
 
 Row Registration(const AFConversionEntity& from) {
     return DeviceIds() +
@@ -164,7 +171,7 @@ void BQAnalyReport::PostUserBaseData(const AFConversionEntity& record) {
                    {"phoneModel", PlatformUtil::GetDeviceModel()},
                    {"systemLanguage", PlatformUtil::GetSystemLanguage()},
                    {"phoneSystem", PlatformUtil::GetOperatingSystem()},
-                   {"oldUserid", XUtils::GetUserIDForBQ()},
+                   {"oldUserid", UserIdOrDevice()},
                    {"installTime", FormatTime(DataManager::PlayerData().InstallAppTime(), "yyyy-MM-dd-00")},
                    {"InstallationChannel", record.media_source},
                    {"ChannelType", record.af_status == "Organic" ? "0" : "1"},

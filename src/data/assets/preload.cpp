@@ -1,8 +1,8 @@
 #include "data/assets/preload.h"
 
+#include "data/models/player_records.h"
 #include "data/storage/pref_keys.h"
 #include "data/storage/u_player_prefs.h"
-#include "framework/utils/player_utils.h"
 #include "online/platform_util.h"
 
 namespace pemmle::Preload {
@@ -12,7 +12,7 @@ void Init() {
     for (const char* key : {AllPlayerScore, PassLevelDayAverage, "passlevel_day1", PlayerScore}) {
         if (!UPlayerPrefs::HasKey(key)) UPlayerPrefs::SetInt(key, 0);
     }
-    XUtils::SetUserID(XUtils::GetUserIDForBQ());
+    if (PlayerRecords::GetUserID().empty()) PlayerRecords::SetUserID(PlatformUtil::GetDeviceId());
 
     // An update brings no reward at present, so it counts as given at once.
     UPlayerPrefs::SetString(GiveUpdateReward_Version, PlatformUtil::GetVersionName());

@@ -78,6 +78,12 @@ Ref<SceneObject> ResMgr::Instantiate(std::string_view address, Ref<SceneObject> 
     return pemmle::Instantiate(layout, parent);
 }
 
+Ref<SceneObject> ResMgr::CreatePrefab(std::string_view address, Ref<SceneObject> parent) {
+    Ref<SceneObject> object = Instantiate(address, parent);
+    if (!object) Log::Error("Load Prefab Fail! Path : {}", address);
+    return object;
+}
+
 void ResMgr::ReleaseAll() {
     for (const auto& [key, handle] : std::exchange(Loads().shared, {})) handle->released = true;
 }

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/core/ref.h"
+#include "engine/core/strings.h"
+#include "engine/scene/scene_object.h"
 
 namespace pemmle {
 
@@ -55,6 +58,19 @@ public:
 
     /// A live copy of a layout; empty when the layout is missing.
     static Ref<SceneObject> Instantiate(std::string_view address, Ref<SceneObject> parent, bool persist = true);
+
+    /// The same, and a missing layout is logged.
+    static Ref<SceneObject> CreatePrefab(std::string_view address, Ref<SceneObject> parent);
+
+    /// The `T` of such a copy. When it has none, that is logged and the copy stays.
+    template <class T>
+    static Ref<T> CreatePrefab(std::string_view address, Ref<SceneObject> parent) {
+        Ref<SceneObject> object = CreatePrefab(address, parent);
+        if (!object) return nullptr;
+        Ref<T> component = object->Get<T>();
+        if (!component) Log::Error("Prefab Missing Component : {} {}", object->Name(), TypeName(typeid(T)));
+        return component;
+    }
 
     /// Lets go of every shared asset. Shared loads that are still on their way answer null.
     static void ReleaseAll();

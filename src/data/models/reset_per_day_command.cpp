@@ -4,8 +4,8 @@
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
 #include "data/models/player_data.h"
+#include "data/models/player_records.h"
 #include "framework/utils/date_time.h"
-#include "framework/utils/player_utils.h"
 #include "monetization/ads/advertisement_data.h"
 #include "monetization/store/purchase_data.h"
 #include "online/fire_base_data.h"
@@ -40,7 +40,7 @@ void PlayerLoginPerDay(PlayerData& player) {
 
 void ResetPerDayCommand::Execute() {
     PlayerData& player = DataManager::PlayerData();
-    XUtils::SetPlayerOnToday();
+    PlayerRecords::SetPlayerOnToday();
     player.PlayerOpenGameTimes += 1;
 
     LocalTime now = Time::LocalNow();

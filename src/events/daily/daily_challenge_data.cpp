@@ -2,8 +2,9 @@
 
 #include "data/models/data_manager.h"
 #include "data/models/player_data.h"
+#include "events/daily/daily_records.h"
 #include "events/daily/daily_rules.h"
-#include "framework/utils/player_utils.h"
+#include "framework/utils/date_time.h"
 
 namespace pemmle {
 
@@ -31,7 +32,7 @@ void DailyChallengeData::Adopt(Month month) {
 
 void DailyChallengeData::Initialize() {
     const DateParts today = PartsOf(Time::LocalNow());
-    Adopt(Parse(XUtils::DailyChallengeData()).value_or(Month{today.year, today.month, {}}));
+    Adopt(Parse(DailyRecords::DailyChallengeData()).value_or(Month{today.year, today.month, {}}));
 }
 
 std::string DailyChallengeData::GetData() const {
@@ -41,7 +42,7 @@ std::string DailyChallengeData::GetData() const {
 }
 
 void DailyChallengeData::SaveDailyChallengeData() const {
-    XUtils::SetDailyChallengeData(GetData());
+    DailyRecords::SetDailyChallengeData(GetData());
     DataManager::PlayerData().UpdateSaveDate();
 }
 

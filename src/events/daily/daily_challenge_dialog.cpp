@@ -13,9 +13,11 @@
 #include "events/daily/daily_challenge_data.h"
 #include "events/daily/daily_play_button.h"
 #include "events/daily/daily_progress_bar.h"
+#include "events/daily/daily_records.h"
 #include "framework/commands/command_channel.h"
 #include "framework/events/global_events.h"
-#include "framework/utils/player_utils.h"
+#include "framework/utils/date_time.h"
+#include "game/flow/classic_entry.h"
 #include "game/word/single_coin_fly.h"
 #include "monetization/store/currency_data.h"
 #include "ui/guides/guide_data.h"
@@ -118,7 +120,7 @@ void DailyChallengeDialog::OnOpen() {
     CreateCalender();
     ShowPlayButton();
     ShowStarProgress(yetStars);
-    seal->SetActive(XUtils::IsTodaysDailyPlayed() && yetStars == CurrentStars);
+    seal->SetActive(DailyRecords::IsTodaysDailyPlayed() && yetStars == CurrentStars);
 }
 
 void DailyChallengeDialog::OnShow() {
@@ -168,7 +170,7 @@ void DailyChallengeDialog::CreateCalender() {
 }
 
 void DailyChallengeDialog::ShowPlayButton() {
-    const bool isDone = XUtils::IsTodaysDailyPlayed();
+    const bool isDone = DailyRecords::IsTodaysDailyPlayed();
     playDaily->SetActive(!isDone);
     playClassic->SetActive(isDone);
     const LevelData& levels = DataManager::LevelData();
@@ -269,13 +271,13 @@ void DailyChallengeDialog::EndCelebration() {
 void DailyChallengeDialog::Play() {
     if (!ResponseClick() || !canClickButton || !IsDailyUnlocked()) return;
     UIWindowBase::Close();
-    if (!XUtils::IsTodaysDailyPlayed()) {
+    if (!DailyRecords::IsTodaysDailyPlayed()) {
         StartDailyLevel();
         ReportDataManager::pressDailyPlay(kDaily);
     } else if (DataManager::LevelData().HasPassAllLevel()) {
         UIManager::OpenUIAsync(UIKeys::MapDialog, {.delay = kMapDelay});
     } else {
-        XUtils::EnterClassicLevel();
+        ClassicEntry::EnterClassicLevel();
         PlaySFX("entergame.wav");
         ReportDataManager::pressDailyPlay(kClassic);
     }

@@ -7,11 +7,12 @@
 #include "engine/draw/text.h"
 #include "events/daily/daily_challenge_data.h"
 #include "events/daily/daily_play_button.h"
+#include "events/daily/daily_records.h"
 #include "framework/engine/app_facade.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
 #include "framework/runtime/timer.h"
-#include "framework/utils/player_utils.h"
+#include "framework/utils/date_time.h"
 #include "game/flow/new_win_dialog.h"
 #include "game/flow/scene_load_manager.h"
 #include "game/word/guide_cell.h"
@@ -26,7 +27,7 @@ bool IsDailyUnlocked() {
 }
 
 void StartDailyLevel() {
-    XUtils::PlayerFirstPlayDaily();
+    DailyRecords::PlayerFirstPlayDaily();
     DataManager::LevelData().gameMode = GameMode::Daily;
     AppFacade::GetSceneLoadManager()->LoadSceneAsync(SceneNames::kDaily);
     ReportDataManager::PlayerPlayDaily();
@@ -52,7 +53,7 @@ void DailyPlayButton::OnCreate() {
 void DailyPlayButton::InitState() {
     Object().SetActive(IsDailyUnlocked());
     if (!IsDailyUnlocked()) return;
-    newFlag->SetActive(!XUtils::IsTodaysDailyPlayed());
+    newFlag->SetActive(!DailyRecords::IsTodaysDailyPlayed());
     monthText->SetText(FormatTime(Time::LocalNow(), "MMM"));
     dayText->SetText(FormatTime(Time::LocalNow(), "d"));
 }
@@ -62,14 +63,14 @@ void DailyPlayButton::OnClick() {
     if (!std::exchange(canClick, false)) return;
     Destroy(hand);
     GuideQueue::Done(*this);
-    if (ToDailyScene && !XUtils::IsTodaysDailyPlayed()) return StartDailyLevel();
+    if (ToDailyScene && !DailyRecords::IsTodaysDailyPlayed()) return StartDailyLevel();
     ShowDailyChalleng(false);
     Timer::Schedule(this, kCoolDown, [this] { canClick = true; });
 }
 
 void DailyPlayButton::ShowGuide() {
     IntPrefData& step = DataManager::GuideData().NewDailyGuidStep;
-    if (!IsDailyUnlocked() || step() > Const::DailyGuidStep1 || XUtils::IsTodaysDailyPlayed()) return;
+    if (!IsDailyUnlocked() || step() > Const::DailyGuidStep1 || DailyRecords::IsTodaysDailyPlayed()) return;
     GuideQueue::Ask(
         this,
         [this] {
@@ -106,7 +107,7 @@ private:
         if (!riliBtu->ActiveSelf()) return;
         monthText->SetText(FormatTime(Time::LocalNow(), "MMM"));
         dayText->SetText(FormatTime(Time::LocalNow(), "d"));
-        finish->SetActive(XUtils::IsTodaysDailyPlayed());
+        finish->SetActive(DailyRecords::IsTodaysDailyPlayed());
     }
 
     void OnDisable() override { Kommemorgen->SetActive(false); }
@@ -119,7 +120,7 @@ private:
     }
 
     void Go() {
-        if (XUtils::IsTodaysDailyPlayed()) {
+        if (DailyRecords::IsTodaysDailyPlayed()) {
             if (!Kommemorgen->ActiveSelf()) StartRoutine(AskToComeBack());
             return;
         }

@@ -14,8 +14,8 @@
 #include "events/tournament/weekend_rank_manager.h"
 #include "framework/events/global_events.h"
 #include "framework/runtime/timer.h"
-#include "framework/utils/player_utils.h"
 #include "framework/utils/x_utils.h"
+#include "game/flow/classic_entry.h"
 #include "game/flow/new_win_dialog.h"
 #include "game/word/single_coin_fly.h"
 #include "monetization/shop/ads_on_sale_icon_ctrl.h"
@@ -85,7 +85,7 @@ private:
         Close();
         // A chest on the win panel behind has to be claimed first, and that leads on to the level too.
         if (StaticUI::Instance().isWinDialogShowing && NewWinDialog::won.subworldEnd) return;
-        XUtils::EnterClassicLevel();
+        ClassicEntry::EnterClassicLevel();
     }
 
     Ref<Text> levelText;

@@ -11,6 +11,7 @@ namespace pemmle {
 
 class AdManager;
 class AsyncTaskManager;
+class ControllerCenter;
 class DownloadManager;
 class KeyEventManager;
 class NetworkManager;
@@ -25,6 +26,24 @@ class UIManager;
 class UserTrackManager;
 
 namespace AppEngine {
+
+/// What the game brings to each start and teardown: its modules, its sheets and its models. The program installs it
+/// once, before the first start, and so does every test that starts the game with its real modules.
+struct GameParts {
+    /// Registers the modules, in the order in which they are initialised, run and shut, and the systems among them.
+    void (*registerModules)(ControllerCenter& modules) = nullptr;
+    /// Starts loading the sheets. `loaded` runs on a later frame.
+    void (*loadSheets)(Action<> loaded) = nullptr;
+    /// Makes the data models and the texts, which the modules read when they are initialised.
+    void (*makeModels)() = nullptr;
+    /// Closes the windows, before the modules are shut.
+    void (*closeWindows)() = nullptr;
+    /// Drops the models, after the modules are shut.
+    void (*dropModels)() = nullptr;
+};
+
+/// Replaces what the next starts bring up. Every part must be given.
+void Install(const GameParts& parts);
 
 // The modules, in the order they run. Empty before the first start; every start replaces them.
 inline Ref<TimeHeart> STimeHeart;
@@ -43,7 +62,8 @@ inline Ref<SystemManager> ssystemManager;
 inline Ref<UserTrackManager> userTrackManager;
 
 /// Registers the modules and starts loading the sheets. On a later frame the data models and modules are initialised
-/// and `callback` runs. `rootDisplay` is the boot component's object, which a restart destroys.
+/// and `callback` runs. Throws `std::logic_error` before `Install`. `rootDisplay` is the boot component's object, which
+/// a restart destroys.
 void Init(Ref<SceneObject> rootDisplay, Action<> callback);
 /// Every frame. Does nothing before `Init`.
 void Update();

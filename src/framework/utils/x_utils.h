@@ -1,7 +1,5 @@
 // The game's small shared conversions: stamps, time-left texts, configuration strings, numbers and points.
 // Bad configuration text is logged and gives a harmless value; nothing here throws on it.
-//
-// The helpers that know the player and the levels are in player_utils.h, under the same name.
 #pragma once
 
 #include <cstdint>

@@ -2,17 +2,34 @@
 #include "analytics/eventlog/report_data_manager.h"
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
+#include "data/models/player_records.h"
 #include "data/models/process_data.h"
+#include "data/storage/u_player_prefs.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/layout/fields.h"
 #include "engine/scene/scenes.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
-#include "framework/utils/player_utils.h"
+#include "framework/utils/x_utils.h"
+#include "game/flow/classic_entry.h"
 #include "game/word/word_data.h"
 
 namespace pemmle {
+namespace {
+
+/// When a new player first came, as seconds since 1970; empty until then.
+constexpr char kActiveTimeKey[] = "ActiveTime";
+
+std::string GetActiveTime() {
+    return UPlayerPrefs::GetString(kActiveTimeKey);
+}
+
+void SetActiveTime(std::string time) {
+    UPlayerPrefs::SetString(kActiveTimeKey, std::move(time));
+}
+
+}  // namespace
 
 /// The progress bar. Once the game is ready it opens level 1 for a new player, and the home screen for anyone else.
 class Main : public Component {
@@ -65,7 +82,7 @@ private:
 
         if (firstRun) {
             UPlayerPrefs::SetBool(PrefKeys::PrivacyPolicyShown, true);
-            XUtils::LoadLastClassicLevel();
+            ClassicEntry::LoadLastClassicLevel();
         } else {
             co_await Seconds(kHomeDelay);
             ReportDataManager::Home_loaded_end();
@@ -87,9 +104,9 @@ PEMMLE_COMPONENT(Main);
 class FirstSceneController : public Component {
 protected:
     void OnCreate() override {
-        XUtils::SetPlayerOnToday();
-        if (DataManager::LevelData().UnlockedLevel() == 0 && XUtils::GetActiveTime().empty()) {
-            XUtils::SetActiveTime(std::to_string(XUtils::UTCDateTimeToTimeStamp(Time::UtcNow())));
+        PlayerRecords::SetPlayerOnToday();
+        if (DataManager::LevelData().UnlockedLevel() == 0 && GetActiveTime().empty()) {
+            SetActiveTime(std::to_string(XUtils::UTCDateTimeToTimeStamp(Time::UtcNow())));
         }
     }
 };

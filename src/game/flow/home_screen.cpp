@@ -23,7 +23,8 @@
 #include "framework/events/global_events.h"
 #include "framework/input/key_event_manager.h"
 #include "framework/runtime/timer.h"
-#include "framework/utils/player_utils.h"
+#include "framework/utils/x_utils.h"
+#include "game/flow/classic_entry.h"
 #include "monetization/store/currency_data.h"
 #include "online/data_sync_manager.h"
 #include "online/sync_data.h"
@@ -188,7 +189,7 @@ private:
             UICallBack allowClicks{this, [this](UIWindowBase&) { canClick = true; }};
             UIManager::OpenUIAsync(UIKeys::MapDialog, {.onOpened = allowClicks, .onClosed = allowClicks});
         } else {
-            XUtils::EnterClassicLevel();
+            ClassicEntry::EnterClassicLevel();
             PlaySFX("entergame.wav");
         }
     }

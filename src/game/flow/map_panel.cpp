@@ -12,7 +12,7 @@
 #include "framework/engine/app_facade.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
-#include "framework/utils/player_utils.h"
+#include "game/flow/classic_entry.h"
 #include "game/flow/map_world_item.h"
 #include "game/flow/scene_load_manager.h"
 #include "game/flow/subworld_level_panel.h"
@@ -236,7 +236,7 @@ void MapPanel::ExplainLock(int levelIndex) {
 void MapPanel::OnBackClicked() {
     if (!ResponseClick()) return;
     if (unlockMode) {
-        XUtils::LoadLastClassicLevel();
+        ClassicEntry::LoadLastClassicLevel();
     } else if (backToNextLevel) {
         const LevelData& levels = DataManager::LevelData();
         MapPosition next{levels.CurrentWorld(), levels.CurrentSubWorld(), levels.CurrentLevel()};

@@ -3,7 +3,7 @@
 #include "data/assets/res_mgr.h"
 #include "data/config/const.h"
 #include "data/models/data_manager.h"
-#include "framework/utils/player_utils.h"
+#include "game/flow/classic_entry.h"
 #include "game/word/word_data.h"
 
 namespace pemmle {
@@ -34,7 +34,7 @@ void GameLevelData::LoadData(GameLevel level) {
 }
 
 void LoadLevelCommand::Execute() {
-    XUtils::LoadLastClassicLevel();
+    ClassicEntry::LoadLastClassicLevel();
 }
 
 }  // namespace pemmle

@@ -18,6 +18,9 @@ public:
     PrefData<int> MultiHintRemainCount{PrefKeys::MultiHintRemainCount};
     PrefData<bool> MultiHintUnlock{PrefKeys::MultiHint_Unlock};
 
+    /// The free hints of all three kinds.
+    int RemainAllHint() const { return NormalHintRemainCount() + SpecificHintRemainCount() + MultiHintRemainCount(); }
+
     void AddNormalHintCount(int count);
     void AddSpecificHintCount(int count);
     /// Also unlocks the multi hint.

@@ -4,7 +4,7 @@
 #include "data/storage/pref_keys.h"
 #include "data/storage/u_player_prefs.h"
 #include "framework/commands/command_channel.h"
-#include "framework/utils/player_utils.h"
+#include "game/flow/classic_entry.h"
 #include "online/platform_util.h"
 #include "ui/dialogs/dialog_data.h"
 #include "ui/windows/ui_window_base.h"
@@ -29,7 +29,7 @@ private:
         if (!UPlayerPrefs::GetBool(PrefKeys::PrivacyPolicyShown)) {
             UPlayerPrefs::SetBool(PrefKeys::PrivacyPolicyShown, true);
             ReportDataManager::PrivacyPolicyDialogAgree();
-            XUtils::EnterClassicLevel();
+            ClassicEntry::EnterClassicLevel();
             PlaySFX("entergame.wav");
         }
         if (const auto* next = objs.Find<OnCloseWindow>(0)) next->callback();

@@ -5,11 +5,11 @@
 #include "data/config/sheets.h"
 #include "data/models/data_manager.h"
 #include "data/models/player_data.h"
+#include "data/models/player_records.h"
 #include "engine/draw/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "framework/logging/logger_helper.h"
-#include "framework/utils/player_utils.h"
 #include "online/platform_util.h"
 #include "ui/dialogs/dialog_data.h"
 #include "ui/dialogs/per_game_initial.h"
@@ -130,7 +130,7 @@ public:
     }
 
 private:
-    void OnClickEmail() { XUtils::SendEmail(); }
+    void OnClickEmail() { PlatformUtil::EmailSupport(); }
 };
 
 }  // namespace
@@ -161,7 +161,7 @@ void Rating::OpenStorePage() {
 
 void PerGameInitial::GameBeginningCheck() {
     if (Sheets::kRate->dataList.empty()) return;
-    int level = XUtils::GetCurAbsClassicLevel();
+    int level = PlayerRecords::GetCurAbsClassicLevel();
     if (level != Rating::Config().FirstBeginLevel && level != Rating::Config().SecondBeginLevel) return;
     std::string askedKey = fmt::format("levelShowRate{}", level);
     if (UPlayerPrefs::GetBool(askedKey) || UPlayerPrefs::GetBool(PrefKeys::fiveRatedKey)) return;

@@ -3,6 +3,7 @@
 #include "data/config/sheets.h"
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
+#include "data/models/player_records.h"
 #include "data/models/process_data.h"
 #include "data/storage/pref_keys.h"
 #include "engine/core/random.h"
@@ -14,7 +15,6 @@
 #include "framework/engine/framework_const.h"
 #include "framework/engine/game_setting.h"
 #include "framework/events/global_events.h"
-#include "framework/utils/player_utils.h"
 #include "game/word/base_game.h"
 #include "monetization/ads/ad_util.h"
 #include "monetization/shop/shop_dialog.h"
@@ -22,6 +22,7 @@
 #include "online/fb_setting_user_image.h"
 #include "online/platform_util.h"
 #include "ui/dialogs/rating.h"
+#include "ui/widgets/screen_fader.h"
 #include "ui/windows/ui_manager.h"
 
 namespace pemmle {
@@ -123,7 +124,7 @@ private:
     }
 
     void OnClickEmail() {
-        if (Leave()) XUtils::SendEmail();
+        if (Leave()) PlatformUtil::EmailSupport();
     }
 
     void OnClickFaceBook() {
@@ -150,7 +151,7 @@ private:
         if (levelKind >= 0) {
             bool isDaily = DataManager::LevelData().gameMode == GameMode::Daily;
             if (isDaily) DataManager::ProcessData().IntoMapShowDailyPanel = true;
-            XUtils::LoadScene(SceneNames::kHome, false);
+            ScreenFader::LoadScene(SceneNames::kHome, false);
         }
         ReportDataManager::ClickSettingBottom(levelKind);
         EventDispatcher::TriggerEvent(GlobalEvents::SettingPanelBottomButtonClick);
@@ -195,9 +196,9 @@ private:
     void TransGroup() {
         constexpr int kGroups = 3;
         UPlayerPrefs::SetInt("PlayerADGroup", Random::Range(1, kGroups + 1));
-        groupLabel->SetText(fmt::format("Group{}", XUtils::GetPlayerADGroup()));
+        groupLabel->SetText(fmt::format("Group{}", PlayerRecords::GetPlayerADGroup()));
     }
-    void OnClickEmail() { XUtils::SendEmail(); }
+    void OnClickEmail() { PlatformUtil::EmailSupport(); }
     void OnClickFaceBook() { UIManager::OpenUIAsync(UIKeys::FBSignInDialog); }
     void OnClickRate() { Rating::OpenStorePage(); }
 

@@ -7,7 +7,7 @@
 #include "engine/layout/fields.h"
 #include "framework/commands/command_channel.h"
 #include "framework/engine/framework_const.h"
-#include "framework/utils/player_utils.h"
+#include "ui/widgets/screen_fader.h"
 #include "ui/windows/static_ui.h"
 
 namespace pemmle {
@@ -51,7 +51,7 @@ private:
         levels.CurrentWorld = 0;
         levels.CurrentSubWorld = kSecondSubWorld;
         levels.CurrentLevel = 0;
-        DataManager::LoadLevel(0, kSecondSubWorld, Unowned([] { XUtils::LoadScene(SceneNames::kPlay, false); }));
+        DataManager::LoadLevel(0, kSecondSubWorld, Unowned([] { ScreenFader::LoadScene(SceneNames::kPlay, false); }));
         PlaySFX("btn_normal.wav");
         ReportDataManager::Load_level13();
         Destroy(Object());

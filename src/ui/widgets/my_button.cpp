@@ -2,7 +2,7 @@
 
 #include "data/storage/u_player_prefs.h"
 #include "engine/motion/animator.h"
-#include "framework/utils/player_utils.h"
+#include "ui/widgets/screen_fader.h"
 
 namespace pemmle {
 namespace {
@@ -14,7 +14,7 @@ public:
         fields("gotoIndex", gotoIndex);
         fields("useScreenFader", useScreenFader);
     }
-    void OnButtonClick() override { XUtils::LoadScene(gotoIndex, useScreenFader); }
+    void OnButtonClick() override { ScreenFader::LoadScene(gotoIndex, useScreenFader); }
 
 private:
     int gotoIndex = 1;

@@ -3,10 +3,17 @@
 #include "engine/draw/image.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/scenes.h"
+#include "framework/engine/app_facade.h"
+#include "framework/engine/framework_const.h"
 #include "framework/runtime/timer.h"
-#include "framework/utils/player_utils.h"
+#include "game/flow/scene_load_manager.h"
 
 namespace pemmle {
+namespace {
+
+constexpr std::array kScenesByIndex{SceneNames::kInit, SceneNames::kHome, SceneNames::kPlay, SceneNames::kTournament};
+
+}  // namespace
 
 PEMMLE_COMPONENT(ScreenFader);
 
@@ -30,11 +37,27 @@ void ScreenFader::FadeIn(Action<> callback) {
 }
 
 void ScreenFader::GotoScene(int sceneIndex) {
-    FadeOut(Unowned([sceneIndex] { XUtils::LoadScene(sceneIndex, false); }));
+    FadeOut(Unowned([sceneIndex] { LoadScene(sceneIndex, false); }));
 }
 
 void ScreenFader::GotoScene(const std::string& sceneName) {
-    FadeOut(Unowned([sceneName] { XUtils::LoadScene(sceneName, false); }));
+    FadeOut(Unowned([sceneName] { LoadScene(sceneName, false); }));
+}
+
+void ScreenFader::LoadScene(const std::string& sceneName, bool useScreenFader) {
+    if (useScreenFader && instance) {
+        instance->GotoScene(sceneName);
+    } else {
+        AppFacade::GetSceneLoadManager()->LoadSceneAsync(sceneName);
+    }
+}
+
+void ScreenFader::LoadScene(int sceneIndex, bool useScreenFader) {
+    if (useScreenFader && instance) {
+        instance->GotoScene(sceneIndex);
+    } else {
+        Scenes::Load(kScenesByIndex.at(sceneIndex));
+    }
 }
 
 void ScreenFader::OnSceneLoaded(const std::string&) {

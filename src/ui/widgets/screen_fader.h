@@ -18,6 +18,11 @@ public:
     void GotoScene(int sceneIndex);
     void GotoScene(const std::string& sceneName);
 
+    /// Behind the loading screen, after fading out when asked and there is a fader.
+    static void LoadScene(const std::string& sceneName, bool useScreenFader);
+    /// Without a loading screen: 0 is the first scene, 1 the home screen, 2 and 3 the play scenes.
+    static void LoadScene(int sceneIndex, bool useScreenFader);
+
 protected:
     void OnCreate() override;
 

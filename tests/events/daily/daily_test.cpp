@@ -1,8 +1,9 @@
 // The calendar's record, the stars' thresholds and the track of prizes. Today is 5 March 2024.
 #include "data/models/data_manager.h"
 #include "events/daily/daily_challenge_data.h"
+#include "events/daily/daily_records.h"
 #include "events/daily/daily_rules.h"
-#include "framework/utils/player_utils.h"
+#include "framework/utils/date_time.h"
 #include "online/protocol/reply_handlers.h"
 #include "support/engine_test.h"
 
@@ -12,7 +13,7 @@ namespace {
 class DailyCalendar : public EngineTest {
 protected:
     static DailyChallengeData Stored(std::string record) {
-        XUtils::SetDailyChallengeData(std::move(record));
+        DailyRecords::SetDailyChallengeData(std::move(record));
         DailyChallengeData calendar;
         calendar.Initialize();
         return calendar;
@@ -27,7 +28,7 @@ TEST_F(DailyCalendar, ADayKeepsItsFirstResult) {
 
     calendar.AddStarNumByDay(Time::LocalNow(), 0);
     calendar.AddStarNumByDay(Time::LocalNow(), 3);
-    EXPECT_EQ(XUtils::DailyChallengeData(), "2024|3|2|-1|-1|-1|0");
+    EXPECT_EQ(DailyRecords::DailyChallengeData(), "2024|3|2|-1|-1|-1|0");
     EXPECT_EQ(calendar.starProgress, 2);
     EXPECT_FALSE(calendar.GetTodayCanPlay());
 }
@@ -36,12 +37,12 @@ TEST_F(DailyCalendar, ALaterMonthStartsOverAndAnEarlierOneIsClosed) {
     DailyChallengeData old = Stored("2023|12|3|3");
     EXPECT_TRUE(old.GetTodayCanPlay());
     EXPECT_EQ(old.starProgress, 0);
-    EXPECT_EQ(XUtils::DailyChallengeData(), "2024|3|-1|-1|-1|-1");
+    EXPECT_EQ(DailyRecords::DailyChallengeData(), "2024|3|-1|-1|-1|-1");
 
     DailyChallengeData ahead = Stored("2024|4|1");
     EXPECT_FALSE(ahead.GetTodayCanPlay());
     ahead.AddStarNumByDay(Time::LocalNow(), 3);
-    EXPECT_EQ(XUtils::DailyChallengeData(), "2024|4|1");
+    EXPECT_EQ(DailyRecords::DailyChallengeData(), "2024|4|1");
 }
 
 TEST_F(DailyCalendar, MergesTheCloudsCopy) {
@@ -55,7 +56,7 @@ TEST_F(DailyCalendar, MergesTheCloudsCopy) {
     for (const auto& each : cases) {
         DailyChallengeData calendar = Stored("2024|3|2|3");
         calendar.SetOnlineDailyChallengeData(each.cloud);
-        EXPECT_EQ(XUtils::DailyChallengeData(), each.merged) << each.cloud;
+        EXPECT_EQ(DailyRecords::DailyChallengeData(), each.merged) << each.cloud;
         EXPECT_EQ(calendar.starProgress, each.stars) << each.cloud;
     }
 }

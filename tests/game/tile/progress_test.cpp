@@ -10,7 +10,6 @@
 #include "events/activity/activity_manager.h"
 #include "framework/events/event_key.h"
 #include "framework/utils/date_time.h"
-#include "framework/utils/player_utils.h"
 #include "framework/utils/x_utils.h"
 #include "game/tile/flow/heart_manager.h"
 #include "game/tile/flow/tile_config_data.h"
@@ -97,7 +96,7 @@ TEST_F(TileProgress, EveryRewardAndPackItemHasARowAndAPicture) {
     for (const auto& row : Sheets::kTileShopA->dataList) lists.push_back(row.PorpString);
     for (const std::string& list : lists) {
         for (auto [id, count] : XUtils::ParsePropListString(list)) {
-            ASSERT_TRUE(TileConfigData::GetItemConfig(id) && XUtils::GetTileProp(id)) << list;
+            ASSERT_TRUE(TileConfigData::GetItemConfig(id) && TileConfigData::GetTileProp(id)) << list;
         }
     }
 }

@@ -6,8 +6,8 @@
 #include "engine/layout/fields.h"
 #include "framework/commands/command_channel.h"
 #include "framework/events/event_key.h"
-#include "framework/utils/player_utils.h"
 #include "game/tile/flow/heart_manager.h"
+#include "game/tile/flow/tile_config_data.h"
 #include "game/tile/flow/tile_game_manager.h"
 #include "game/tile/pages/page_steps.h"
 #include "monetization/ads/ad_manager.h"
@@ -107,7 +107,7 @@ private:
         PlaySFX("Tile_LifeUp.ogg");
         BQAnalyReport::CoinConsumeNew(needCoinCount, "Tile_LifeRefill", -1, false);
         BQAnalyReport::PutTileGetReward({TileGameManager::Instance().TileScene, "TileCoinLife",
-                                         XUtils::GetItemType(kHeart), kHeart, 1, needCoinCount});
+                                         TileConfigData::GetItemType(kHeart), kHeart, 1, needCoinCount});
         OnClickClose();
     }
 
@@ -138,7 +138,7 @@ private:
     void OnBeginOpen(bool) override {
         EventDispatcher::TriggerEvent(EventKey::E_TileGameTimeFreeze);
         const auto* item = FindParam<DataShopItem>();
-        if (item && !item->listProps.empty()) prop->sprite = XUtils::GetTileProp(item->listProps.front().Id);
+        if (item && !item->listProps.empty()) prop->sprite = TileConfigData::GetTileProp(item->listProps.front().Id);
     }
 
     void OnClickWatch() {

@@ -1,9 +1,12 @@
 #include "game/tile/flow/tile_config_data.h"
 
+#include "data/assets/res_mgr.h"
 #include "data/config/ab_testing.h"
 #include "data/config/sheets.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/draw/image.h"
+#include "engine/layout/layout.h"
 #include "game/tile/board/data_asset.h"
 #include "game/tile/flow/tile_online_config.h"
 
@@ -71,6 +74,17 @@ TileShopConfig& TileShopConfigList() {
 
 const ItemConfig_Data* GetItemConfig(int id) {
     return Sheets::kItems->Find(&ItemConfig_Data::Id, id);
+}
+
+int GetItemType(int itemId) {
+    const ItemConfig_Data* item = GetItemConfig(itemId);
+    return item ? item->Type : 0;
+}
+
+Asset<Sprite> GetTileProp(int propId) {
+    Asset<Layout> icon = ResMgr::LoadAssetSync<Layout>(fmt::format("{}.prefab", propId));
+    Ref<Image> image = icon ? icon->root->GetInChildren<Image>(Include::Inactive) : nullptr;
+    return image ? image->sprite : nullptr;
 }
 
 TileShopConfig_Data* GetTileShopConfigByProductId(std::string_view productId) {

@@ -7,6 +7,7 @@
 #include "data/config/shop_rows.h"
 #include "data/config/tile_rows.h"
 #include "engine/assets/assets.h"
+#include "engine/draw/sprite.h"
 #include "game/tile/flow/tile_level_data_config.h"
 
 namespace pemmle {
@@ -26,6 +27,10 @@ TileShopConfig& TileShopConfigList();
 
 /// Null when there is no such row.
 const ItemConfig_Data* GetItemConfig(int id);
+/// 0 for an unknown item.
+int GetItemType(int itemId);
+/// The picture of a prop; null when it has none.
+Asset<Sprite> GetTileProp(int propId);
 TileShopConfig_Data* GetTileShopConfigByProductId(std::string_view productId);
 std::vector<TileShopConfig_Data*> GetTileBigShopPackConfigs();
 

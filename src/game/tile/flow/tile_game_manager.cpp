@@ -6,12 +6,12 @@
 #include "data/models/business_data.h"
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
+#include "data/models/player_records.h"
 #include "data/storage/u_player_prefs.h"
 #include "events/activity/activity_manager.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/event_key.h"
 #include "framework/utils/date_time.h"
-#include "framework/utils/player_utils.h"
 #include "game/tile/flow/heart_manager.h"
 #include "game/tile/flow/tile_config_data.h"
 #include "game/tile/flow/tile_game_archive.h"
@@ -179,7 +179,7 @@ bool TileGameManager::IsTargetUserType() const {
 }
 
 bool TileGameManager::AdditionalCondition() const {
-    const std::string user = XUtils::GetUserID();
+    const std::string user = PlayerRecords::GetUserID();
     const auto& devices = Sheets::kTestDevices->dataList;
     for (std::size_t i = kUnblockedDevices; i < devices.size(); ++i) {
         if (devices[i].deviceId == user) return false;

@@ -3,7 +3,7 @@
 #include "analytics/warehouse/bq_analy_report.h"
 #include "data/models/data_manager.h"
 #include "data/models/game_reward_param.h"
-#include "framework/utils/player_utils.h"
+#include "game/tile/flow/tile_config_data.h"
 #include "game/tile/flow/tile_keys.h"
 #include "monetization/shop/shop_dialog.h"
 #include "monetization/store/currency_data.h"
@@ -35,7 +35,7 @@ void ReportRewards(const std::vector<PropLocalData>& rewards, const std::string&
                    const std::string& source) {
     ReportOutput(outputSource);
     for (auto [id, count] : rewards) {
-        BQAnalyReport::PutTileGetReward({scene, source, XUtils::GetItemType(id), id, count});
+        BQAnalyReport::PutTileGetReward({scene, source, TileConfigData::GetItemType(id), id, count});
     }
 }
 

@@ -7,7 +7,7 @@
 #include "engine/widgets/button.h"
 #include "framework/commands/command_channel.h"
 #include "framework/events/global_events.h"
-#include "framework/utils/player_utils.h"
+#include "game/flow/classic_entry.h"
 #include "game/tile/flow/tile_game_manager.h"
 #include "game/tile/pages/page_steps.h"
 #include "game/tile/pages/ui_tile_game_guide.h"
@@ -200,7 +200,7 @@ private:
         descriptionText->SetText(ReplaceAll(param.Description, "\r", ""));
     }
 
-    void OnClickEnterLevel() { XUtils::EnterClassicLevel(); }
+    void OnClickEnterLevel() { ClassicEntry::EnterClassicLevel(); }
 
     Ref<Text> titleText, descriptionText;
 };

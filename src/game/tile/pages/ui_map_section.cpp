@@ -1,12 +1,13 @@
 #include "game/tile/pages/ui_map_section.h"
 
+#include "data/assets/res_mgr.h"
 #include "engine/draw/line.h"
 #include "engine/draw/text.h"
 #include "engine/layout/fields.h"
 #include "engine/layout/layout.h"
 #include "engine/motion/animator.h"
 #include "framework/commands/command_channel.h"
-#include "framework/utils/player_utils.h"
+#include "framework/utils/x_utils.h"
 #include "game/tile/flow/tile_game_manager.h"
 #include "game/tile/pages/page_steps.h"
 #include "game/tile/pages/ui_tile_game_reward_item.h"
@@ -138,11 +139,11 @@ void UITileGamePopup::Init(const std::vector<PropLocalData>& rewards, const Scen
     popup->SetLocalPosition({std::clamp(x, -room, room) - x, popup->LocalPosition().y});
 
     for (auto [id, count] : rewards) {
-        auto cell = XUtils::CreatePrefab<UITileGameRewardItem>("UITileGameRewardItem.prefab", popup);
+        auto cell = ResMgr::CreatePrefab<UITileGameRewardItem>("UITileGameRewardItem.prefab", popup);
         cell->Object().SetName(std::to_string(id));
         cell->Object().SetScale(kBubbleCellScale);
         cell->SetCount(count);
-        if (auto icon = XUtils::CreatePrefab(fmt::format("{}.prefab", id), cell->Object())) cell->SetIcon(*icon);
+        if (auto icon = ResMgr::CreatePrefab(fmt::format("{}.prefab", id), cell->Object())) cell->SetIcon(*icon);
     }
 }
 
@@ -216,7 +217,7 @@ void UIMapSection::Init(int sectionId) {
     const int first = sectionId * kLevelsPerSection + 1;
     const int last = std::min(first + kLevelsPerSection - 1, manager.EndLevelIndex());
     for (int level = first; level <= last; ++level) {
-        auto item = XUtils::CreatePrefab<UIMapItem>(TemplateOf(manager.GetLevelConfig(level)), mapItemsRoot);
+        auto item = ResMgr::CreatePrefab<UIMapItem>(TemplateOf(manager.GetLevelConfig(level)), mapItemsRoot);
         item->Object().MoveToBack();  // a gift's bubble covers the level above
         item->Init(level);
         items.push_back(item);

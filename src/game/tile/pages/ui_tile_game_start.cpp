@@ -1,4 +1,5 @@
 // The level map, the tile scene's home page, and the page that sells a replay from it.
+#include "data/assets/res_mgr.h"
 #include "data/text/language_manager.h"
 #include "engine/layout/fields.h"
 #include "engine/widgets/scroll_view.h"
@@ -6,7 +7,6 @@
 #include "framework/engine/app_facade.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
-#include "framework/utils/player_utils.h"
 #include "game/flow/scene_load_manager.h"
 #include "game/tile/flow/tile_game_manager.h"
 #include "game/tile/pages/page_steps.h"
@@ -115,7 +115,7 @@ private:
     /// Makes it on first use.
     UIMapSection& Section(int id) {
         if (!mapSections.contains(id)) {
-            mapSections[id] = XUtils::CreatePrefab<UIMapSection>("MapSection.prefab", sectionRoot);
+            mapSections[id] = ResMgr::CreatePrefab<UIMapSection>("MapSection.prefab", sectionRoot);
             mapSections[id]->Init(id);
             // A section's trail reaches down into the one below, which has to cover it.
             for (const auto& [each, section] : mapSections) section->Object().MoveToBack();

@@ -10,7 +10,7 @@
 #include "framework/engine/app_engine.h"
 #include "framework/events/event_key.h"
 #include "framework/events/global_events.h"
-#include "framework/utils/player_utils.h"
+#include "framework/utils/x_utils.h"
 #include "game/tile/flow/tile_config_data.h"
 #include "game/tile/flow/tile_game_manager.h"
 #include "game/tile/flow/tile_game_open_manager.h"
@@ -86,7 +86,7 @@ public:
             cell->SetActive(i < item.listProps.size());
             if (!cell->ActiveSelf()) continue;
             const auto [id, count] = item.listProps[i++];
-            cell->Find("Icon")->Get<Image>()->sprite = XUtils::GetTileProp(id);
+            cell->Find("Icon")->Get<Image>()->sprite = TileConfigData::GetTileProp(id);
             cell->Find("Count")->Get<Text>()->SetText(std::to_string(count));
         }
     }

@@ -1,10 +1,10 @@
 #include "game/tile/props/ui_prop.h"
 
+#include "data/assets/res_mgr.h"
 #include "engine/draw/text.h"
 #include "engine/layout/fields.h"
 #include "engine/widgets/layout_groups.h"
 #include "engine/widgets/scroll_view.h"
-#include "framework/utils/player_utils.h"
 #include "game/tile/flow/tile_config_data.h"
 #include "game/tile/props/tile_prop_manager.h"
 #include "game/word/ruby_fly_command.h"
@@ -37,7 +37,7 @@ void UIProp::ShowProp(const PropLocalData& prop) {
     if (!TileConfigData::GetItemConfig(prop.Id)) {
         return Log::Error("DataManager.Instance.SelectById<PropConfig>() return null, PropID: {}", prop.Id);
     }
-    if (auto icon = XUtils::CreatePrefab(fmt::format("{}.prefab", prop.Id), propIconRoot)) icon->Stretch();
+    if (auto icon = ResMgr::CreatePrefab(fmt::format("{}.prefab", prop.Id), propIconRoot)) icon->Stretch();
     propCount->SetText(fmt::format(fmt::runtime(propCountFormat), prop.Count));
 }
 

@@ -1,0 +1,10 @@
+// What the game brings to the framework's start: its modules, in their order, its sheets and its models.
+#pragma once
+
+namespace pemmle {
+
+/// Hands the game's parts to `AppEngine`. The program does this before its first scene, and so does a test that
+/// starts the game with its real modules.
+void InstallGameParts();
+
+}  // namespace pemmle
