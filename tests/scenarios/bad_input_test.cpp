@@ -89,7 +89,7 @@ TEST(BadInput, WinningIntoASubworldWhoseLevelFileIsMissingLeadsHome) {
         return !game.HasWindow("MapDialog.prefab");
     });
     game.WaitForText("level_0_2.txt is missing");
-    EXPECT_EQ(game.Scene(), "Login") << "not an empty level";
+    game.WaitForScene("Login");  // not an empty level
     ReadNoticeAndSettle(game);
     EXPECT_TRUE(game.HasText("Level 31")) << "the win is kept";
 }
