@@ -74,6 +74,26 @@ TEST(BadInput, ADamagedLevelFileIsNamedToThePlayerWhoStaysAtHome) {
     }
 }
 
+TEST(BadInput, WinningIntoASubworldWhoseLevelFileIsMissingLeadsHome) {
+    SpoiltAssets assets;
+    assets.Remove("levels/level_0_2.txt");
+    auto game = Launch(assets.For(AtLevel(30)));  // the last of the subworld before
+    game.EnterLevel();
+    game.WinLevel();
+    game.Tap(game.HasButton("ClaimButton") ? "ClaimButton" : "NextBtn");
+    game.WaitForWindow("MapDialog.prefab");
+    // Once the next subworld has unlocked, the map's way back leads on into it.
+    game.WaitUntil("the map to close", [&] {
+        game.Back();
+        game.Wait(1);
+        return !game.HasWindow("MapDialog.prefab");
+    });
+    game.WaitForText("level_0_2.txt is missing");
+    game.WaitForScene("Login");  // not an empty level
+    ReadNoticeAndSettle(game);
+    EXPECT_TRUE(game.HasText("Level 31")) << "the win is kept";
+}
+
 TEST(BadInput, AMissingDailyLevelIsNamedAndTheWayHomeStaysOpen) {
     SpoiltAssets assets;
     assets.RemoveMatching("levels", "daily_level_");

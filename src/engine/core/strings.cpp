@@ -116,6 +116,27 @@ std::string FirstCharacters(std::string_view text, std::size_t count) {
     return std::string(text.substr(0, text.size() - rest.size()));
 }
 
+std::string BreakLines(std::string_view text, std::size_t width) {
+    std::string broken;
+    for (const std::string& line : Split(text, '\n')) {
+        if (!broken.empty()) broken += '\n';
+        std::size_t lineLength = 0;
+        for (const std::string& word : SplitWords(line)) {
+            const std::size_t wordLength = DecodeUtf8(word).size();
+            if (lineLength > 0 && lineLength + 1 + wordLength > width) {
+                broken += '\n';
+                lineLength = 0;
+            } else if (lineLength > 0) {
+                broken += ' ';
+                ++lineLength;
+            }
+            broken += word;
+            lineLength += wordLength;
+        }
+    }
+    return broken;
+}
+
 std::string TypeName(const std::type_info& type) {
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                      std::free);

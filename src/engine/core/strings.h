@@ -39,6 +39,9 @@ std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 /// The first `count` characters; never splits one.
 std::string FirstCharacters(std::string_view text, std::size_t count);
+/// The text with its lines broken at blanks so that none is longer than `width` characters, for a place that does
+/// not wrap text itself. Its own line breaks stay, and a word longer than a line is left whole on a line of its own.
+std::string BreakLines(std::string_view text, std::size_t width);
 
 /// A type's name as written in code, without namespaces.
 std::string TypeName(const std::type_info& type);

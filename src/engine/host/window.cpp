@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/core/strings.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/renderer.h"
 #include "engine/draw/sprite.h"
@@ -375,8 +376,10 @@ void Window::Run() {
 namespace pemmle {
 
 void ShowStartFailure(const std::string& title, const std::string& message) {
+    // The box is as wide as its longest line, so a long message would run off both sides of the screen.
+    constexpr std::size_t kLineLength = 60;
     // Without a display this fails at once, and the terminal has had the message anyway.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), BreakLines(message, kLineLength).c_str(), nullptr);
 }
 
 }  // namespace pemmle

@@ -10,8 +10,11 @@
 #include "engine/motion/tween.h"
 #include "engine/scene/scenes.h"
 #include "framework/commands/command_binder.h"
+#include "framework/engine/app_facade.h"
+#include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
 #include "game/flow/new_win_dialog.h"
+#include "game/flow/scene_load_manager.h"
 #include "game/word/background_changer.h"
 #include "game/word/base_game.h"
 #include "game/word/level_master.h"
@@ -100,6 +103,14 @@ void WinDialogDisapper::Logic() {
 }
 
 void StartGameState::Logic() {
+    // Winning the last level of a subworld leads on to the next, whose level file may be damaged. The player has been
+    // told so; home is better than an empty level.
+    const LevelData& levels = DataManager::LevelData();
+    if (levels.gameMode == GameMode::Classic &&
+        !DataManager::CanLoadLevel(levels.CurrentWorld(), levels.CurrentSubWorld())) {
+        AppFacade::GetSceneLoadManager()->LoadSceneAsync(SceneNames::kHome);
+        return;
+    }
     AnnounceFirstEntry(DataManager::LevelData());
     LevelMaster::instance->StartPlayGame();
     manager->refPool.baChanger->RestartBG();
