@@ -41,9 +41,18 @@ void TileGameEffect::OnCreate() {
     }
 }
 
-void TileGameEffect::Update() {
-    if (curTime >= duration) Destroy(Object());
-    curTime += Time::Delta();
+void TileGameEffect::OnEnable() {
+    shownSince = Time::Now();
+    StartRoutine(DestroyWhenPlayed(duration - played));
+}
+
+void TileGameEffect::OnDisable() {
+    played += static_cast<float>(Time::Now() - shownSince);
+}
+
+Routine TileGameEffect::DestroyWhenPlayed(float left) {
+    co_await Seconds(left);
+    Destroy(Object());
 }
 
 void UIFlyObject::Describe(Fields& fields) {
