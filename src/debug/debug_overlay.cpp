@@ -11,13 +11,13 @@
 #include "engine/input/input.h"
 #include "engine/layout/layout.h"
 #include "engine/loop.h"
-#include "engine/motion/tween.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "events/daily/daily_challenge_data.h"
 #include "events/daily/daily_records.h"
 #include "framework/engine/app_facade.h"
 #include "framework/engine/framework_const.h"
+#include "framework/runtime/loom.h"
 #include "game/flow/scene_load_manager.h"
 #include "monetization/ads/ad_util.h"
 #include "online/platform_util.h"
@@ -56,10 +56,16 @@ void ForceExit() {
     Ref<SceneObject>()->SetActive(false);
 }
 
+/// In real seconds, whatever the time scale has been set to.
+Routine QuitAfter(float seconds) {
+    co_await RealSeconds(seconds);
+    Loop::RequestQuit();
+}
+
 void ClearCache() {
     Prefs::DeleteAll();
     Prefs::Close();  // what the game writes while it ends stays in memory
-    Tween::DelayedCall(kQuitDelay, &Loop::RequestQuit).Unscaled();
+    Loom::Current()->StartRoutine(QuitAfter(kQuitDelay));
 }
 
 void LoadScene(const char* name) {

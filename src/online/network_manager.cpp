@@ -3,9 +3,10 @@
 #include "data/models/data_manager.h"
 #include "data/models/device_data.h"
 #include "engine/net/http.h"
+#include "framework/engine/app_facade.h"
 #include "framework/engine/game_setting.h"
 #include "framework/logging/logger_helper.h"
-#include "framework/runtime/timers_manager.h"
+#include "framework/runtime/timer.h"
 #include "online/url_setting.h"
 
 namespace pemmle {
@@ -86,8 +87,10 @@ public:
 
     void Send(HttpRequest request, float timeoutSecs) {
         call = Http::Send(std::move(request));
-        // The timer keeps the exchange alive: after a network error it brings the callback its only news.
-        TimersManager::SetTimer(timeoutSecs, Unowned([self = shared_from_this()] { self->OnTimeOut(); }));
+        // The time-out keeps the exchange alive until the next restart: after a network error it brings the callback
+        // its only news.
+        Timer::Schedule(&AppThreadController::Instance(), timeoutSecs,
+                        Unowned([self = shared_from_this()] { self->OnTimeOut(); }));
     }
 
     void Start() override {}

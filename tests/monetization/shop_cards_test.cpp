@@ -1,5 +1,6 @@
 // The cards that sell: an item buys with the first button below it, so no other button may come before that one.
 #include "engine/widgets/button.h"
+#include "monetization/shop/shop_dialog.h"
 #include "monetization/shop/shop_items.h"
 #include "support/engine_test.h"
 
@@ -24,6 +25,22 @@ TEST_F(ShopCards, BuyWithTheirFirstButtonAndHideTheOfferSlotsThatAreNotFilled) {
         }
     }
     EXPECT_GE(items, 8);
+}
+
+TEST_F(ShopCards, APurchaseLocksTheCloseButtonForTheWholeTimeAgainAlsoWhileTheShopIsCovered) {
+    SceneObject& window = Build(R"(<object><ShopDialog CloseButton="Close"/><object name="Close"><Button/></object>
+        </object>)");
+    ShopDialog& shop = *window.Get<ShopDialog>();
+    const Button& close = *window.Find("Close")->Get<Button>();
+
+    shop.CloseInteractable();
+    Pass(3);
+    shop.CloseInteractable();  // the next purchase, before the first lock has run out
+    Pass(3);
+    EXPECT_FALSE(close.interactable);
+    window.SetActive(false);  // another window covers the shop
+    Pass(2.5f);
+    EXPECT_TRUE(close.interactable);
 }
 
 TEST(ShopTexts, APercentageShowsOnlyWhenItIsAPositiveNumber) {

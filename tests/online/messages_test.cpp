@@ -166,6 +166,16 @@ TEST_F(Replies, OffersCountDownAndAreAskedForAgain) {
     EXPECT_FALSE(DataManager::GiftData);
 }
 
+TEST_F(Replies, OffersCountTheSecondsOfALongFrameToo) {
+    ReceiveOffers({{"pemmle.offer1", 99}, {"pemmle.offer2", 99}});
+    const int before = DataManager::GiftDatas().front()->Time;
+    Loop::Step(5);  // as after the window has slept
+    Frames(6);
+    const int counted = before - DataManager::GiftDatas().front()->Time;
+    EXPECT_GE(counted, 5);
+    EXPECT_LE(counted, 6);
+}
+
 TEST_F(Replies, APurchaseThatTheServerReportsCountsOnce) {
     for (int i = 0; i < 3; ++i) ReceiveOffers({}, {{"novice", true}});
     EXPECT_THAT(DataManager::ShopData().PurchasedItems(), ElementsAre(testing::Pair(kNoviceProductId, 1)));

@@ -14,7 +14,8 @@
 #include "data/models/player_records.h"
 #include "data/models/process_data.h"
 #include "engine/core/settings.h"
-#include "engine/motion/tween.h"
+#include "framework/runtime/loom.h"
+#include "framework/runtime/timer.h"
 #include "framework/utils/date_time.h"
 #include "game/tile/flow/tile_report_facts.h"
 #include "monetization/store/purchase_data.h"
@@ -64,7 +65,7 @@ void RegisterOnceAttributed() {
         DataManager::ProcessData().IsFirstLogin = false;
         Post({"UserPool", "注册表"}, [&] { return Registration(*record); });
     } else {
-        Tween::DelayedCall(kPollTime, &RegisterOnceAttributed);
+        Timer::Schedule(Loom::Current(), kPollTime, &RegisterOnceAttributed);
     }
 }
 

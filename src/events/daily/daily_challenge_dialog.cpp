@@ -16,6 +16,8 @@
 #include "events/daily/daily_records.h"
 #include "framework/commands/command_channel.h"
 #include "framework/events/global_events.h"
+#include "framework/runtime/loom.h"
+#include "framework/runtime/timer.h"
 #include "framework/utils/date_time.h"
 #include "game/flow/classic_entry.h"
 #include "game/word/single_coin_fly.h"
@@ -54,7 +56,8 @@ public:
         animator.SetTrigger("show");
         while (!isTapped) co_await NextFrame();
         animator.SetTrigger("hide");
-        Tween::DelayedCall(animator.ClipLength("hide"), {this, [this] { Destroy(Object()); }});
+        // The dialog goes on at once, and the board goes once its clip has played, also if the dialog is hidden.
+        Timer::Schedule(Loom::Current(), animator.ClipLength("hide"), {this, [this] { Destroy(Object()); }});
     }
 
 private:

@@ -10,6 +10,7 @@
 #include "framework/commands/command_channel.h"
 #include "framework/engine/game_setting.h"
 #include "framework/events/global_events.h"
+#include "framework/runtime/loom.h"
 #include "framework/runtime/timer.h"
 #include "game/word/ruby_fly_command.h"
 #include "game/word/skill_data.h"
@@ -90,9 +91,9 @@ private:
     }
 
     void ShowButtons() {
-        // Tweens, because these go on while another window covers this one.
+        // Not the window's routines, because these go on while another window covers this one.
         auto showLater = [](Ref<SceneObject> button, float seconds) {
-            Tween::DelayedCall(seconds, {button.Get(), [button] { button->SetActive(true); }});
+            Timer::Schedule(Loom::Current(), seconds, {button.Get(), [button] { button->SetActive(true); }});
         };
         if (!DataManager::AdsData().BeforeGame_RV_Daily_IsShown) return showLater(ClamBtn, kClaimButtonWait);
         btnGroup->SetActive(true);

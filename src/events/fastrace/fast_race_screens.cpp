@@ -11,8 +11,8 @@
 #include "events/tournament/weekend_rank_manager.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
+#include "framework/runtime/loom.h"
 #include "framework/runtime/timer.h"
-#include "framework/runtime/timers_manager.h"
 #include "framework/utils/x_utils.h"
 #include "game/word/ruby_fly_command.h"
 #include "monetization/store/currency_data.h"
@@ -57,7 +57,8 @@ private:
 
     void ClickButton() {
         if (!std::exchange(canclick, false)) return;
-        TimersManager::SetTimer(kClickPause, {this, [this] { canclick = true; }});
+        // Not the button's own routine, which would end, and leave it dead, if the button were hidden meanwhile.
+        Timer::Schedule(Loom::Current(), kClickPause, {this, [this] { canclick = true; }});
         UIManager::OpenUIAsync(FastRacePlaySystem::Get().ShowReward() ? UIKeys::FastRaceGiftDialog
                                                                       : UIKeys::FastRaceDialog);
     }

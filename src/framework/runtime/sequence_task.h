@@ -1,4 +1,4 @@
-// Runs callbacks one after another, each a given time after the last.
+// Runs callbacks one after another, each a given time after the last. The game writes such steps as a routine.
 #pragma once
 
 #include "engine/motion/tween.h"

@@ -1,4 +1,5 @@
-// A callback that goes to whoever takes it in time, or else to a time-out handler.
+// A callback that goes to whoever takes it in time, or else to a time-out handler. The game's requests time out with
+// `Timer::Schedule` (timer.h) instead.
 #pragma once
 
 #include <optional>

@@ -3,6 +3,15 @@
 //     Timer::Schedule(this, 0.5f, [this] { Close(); });
 //     Timer::Schedule(this, 0.5f, &Dialog::Close);
 //     Timer::Schedule(Loom::Current(), 0.5f, {this, &Model::Save});
+//     Timer::Schedule(&AppThreadController::Instance(), 0.3f, &CountWin);
+//
+// The game waits with these or in its components' routines, and the host says how long the wait may last:
+// - the component itself, for a step of its own that means nothing once it is hidden;
+// - `Loom::Current()` with an action that has an owner, for a step that has to come also while its owner is hidden,
+//   such as a window that another one covers, and that ends only when the owner is destroyed;
+// - `AppThreadController::Instance()`, for one that outlives windows and scenes but not a restart, such as a credit
+//   or a request's time-out.
+// A wait that can be called off keeps the `RoutineHandle` of a routine started on one of these hosts.
 #pragma once
 
 #include "engine/scene/component.h"

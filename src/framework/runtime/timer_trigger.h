@@ -1,5 +1,7 @@
 // Timers that advance in ticks of a tenth of a second. A restart drops them.
 //
+// The game starts none: it waits in routines or with `Timer::Schedule` (timer.h).
+//
 //     TimerTrigger(0.25f, {this, &Page::OnClosed}).Run();
 //     auto clock = Countdown(90, TimeType::mmss, label, {this, &Page::OnTimeUp}).Run();
 //     clock->AddTime(15);

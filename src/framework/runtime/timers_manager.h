@@ -1,5 +1,7 @@
 // One-shot and repeating timers that are known by their callback. A restart drops them.
 //
+// The game sets none: it waits in routines or with `Timer::Schedule` (timer.h).
+//
 //     TimersManager::SetLoopableTimer(1, {this, &Offer::RefreshClock});
 //     TimersManager::ClearTimer({this, &Offer::RefreshClock});
 #pragma once

@@ -25,7 +25,6 @@
 #include "framework/events/global_events.h"
 #include "framework/input/key_event_manager.h"
 #include "framework/runtime/timer.h"
-#include "framework/runtime/timers_manager.h"
 #include "framework/utils/x_utils.h"
 #include "game/flow/back_button.h"
 #include "game/flow/currency_balance.h"
@@ -112,6 +111,10 @@ void StartNextLevel() {
     Timer::Schedule(states.Get(), kSceneChangedDelay, [] { TriggerEvent(GlobalEvents::SceneChanged); });
 }
 
+void CountWinForRace() {
+    FastRacePlaySystem::Get().GameWin();
+}
+
 /// Closing it leads to the next level.
 void OpenMap(bool playUnlock) {
     UIManager::OpenUIAsync(UIKeys::MapDialog, {.args = {playUnlock, true}});
@@ -191,7 +194,8 @@ void NewWinDialog::Init() {
         DataManager::GuideData().FirstLevel = true;
     }
     PlaySFX("panel_show.wav");
-    if (won.newest) TimersManager::SetTimer(kRaceDelay, [] { FastRacePlaySystem::Get().GameWin(); });
+    // The race counts the win even when the panel is left at once, but not into the run after a restart.
+    if (won.newest) Timer::Schedule(&AppThreadController::Instance(), kRaceDelay, CountWinForRace);
     if (won.subworldEnd) TriggerEvent(GlobalEvents::HideBanner);
 }
 

@@ -1,6 +1,5 @@
 #include "game/flow/reward_utils.h"
 
-#include "engine/core/time.h"
 #include "engine/layout/fields.h"
 #include "engine/scene/scenes.h"
 #include "ui/dialogs/gift_item.h"
@@ -24,12 +23,19 @@ Ref<SceneObject> RewardUtils::GetRewardObj(int type, std::optional<int> num) con
     return label;
 }
 
+void RewardUtils::OnEnable() {
+    StartRoutine(TickEverySecond());
+}
+
 void RewardUtils::Update() {
     UpdateAction();
-    time += Time::Delta();
-    if (time < 1) return;
-    time = 0;
-    OneSecondAction();
+}
+
+Routine RewardUtils::TickEverySecond() {
+    for (;;) {
+        co_await Seconds(1);
+        OneSecondAction();
+    }
 }
 
 }  // namespace pemmle

@@ -21,12 +21,14 @@ public:
     Action<> UpdateAction, OneSecondAction;
 
 protected:
+    void OnEnable() override;
     void Update() override;
 
 private:
+    Routine TickEverySecond();
+
     /// By type.
     std::vector<Asset<Layout>> Gift_Item;
-    float time = 0;
 };
 
 }  // namespace pemmle

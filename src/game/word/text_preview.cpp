@@ -5,8 +5,18 @@
 #include "engine/layout/fields.h"
 #include "engine/motion/animator.h"
 #include "engine/widgets/layout_groups.h"
+#include "framework/runtime/loom.h"
 
 namespace pemmle {
+
+namespace {
+
+Routine CallAfter(float seconds, Action<> call) {
+    co_await Seconds(seconds);
+    call();
+}
+
+}  // namespace
 
 PEMMLE_COMPONENT(TextPreview);
 
@@ -17,7 +27,7 @@ void TextPreview::Describe(Fields& fields) {
 }
 
 void TextPreview::SetWord(const std::string& word) {
-    pendingClear.Kill();
+    pendingClear.Stop();
     Word = word;
     for (std::size_t i = 0; i < Texts.size(); ++i) {
         Texts[i]->SetText(i < word.size() ? word.substr(i, 1) : "");
@@ -40,8 +50,9 @@ void TextPreview::ShowVerdict(const char* trigger) {
     constexpr float kVerdictTime = 0.75f;
     content->SetTrigger(trigger);
     Word.clear();
-    pendingClear.Kill();
-    pendingClear = Tween::DelayedCall(kVerdictTime, {this, [this] { SetWord(""); }});
+    // Not the preview's own routine, so that a verdict clears also when the preview is hidden meanwhile.
+    pendingClear.Stop();
+    pendingClear = Loom::Current()->StartRoutine(CallAfter(kVerdictTime, {this, [this] { SetWord(""); }}));
 }
 
 }  // namespace pemmle

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/motion/tween.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
 
 namespace pemmle {
@@ -37,7 +37,7 @@ private:
     Ref<Animator> content;
     Ref<Image> background;
     Color normalColor;
-    Tween pendingClear;
+    RoutineHandle pendingClear;
 };
 
 }  // namespace pemmle

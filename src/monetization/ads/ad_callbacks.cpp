@@ -11,13 +11,14 @@
 #include "data/models/level_data.h"
 #include "data/models/player_data.h"
 #include "data/models/process_data.h"
-#include "engine/motion/tween.h"
 #include "engine/scene/scenes.h"
 #include "events/daily/bee_mgr.h"
 #include "framework/commands/command_channel.h"
 #include "framework/engine/app_engine.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/events/global_events.h"
+#include "framework/runtime/loom.h"
+#include "framework/runtime/timer.h"
 #include "framework/sound/sound_manager.h"
 #include "game/flow/comm_single_reward_dialog.h"
 #include "game/flow/reward_item_type.h"
@@ -98,7 +99,9 @@ void DoVideoReward(const std::string& placement) {
 
     DataManager::PlayerData().VideoShowTimes += 1;
     if (LevelMaster::instance && LevelMaster::instance->gamePtr) ++LevelMaster::instance->gamePtr->watchVideoCount;
-    if (reward->opensWindow) Tween::DelayedCall(kRewardWindowDelay, Unowned([reward] { PresentReward(*reward); }));
+    if (reward->opensWindow) {
+        Timer::Schedule(Loom::Current(), kRewardWindowDelay, Unowned([reward] { PresentReward(*reward); }));
+    }
     CustomBVDSdk::AD_RewardVideo_GetReward(AdManager::GetVideoEnterPathName(placement), reward->coins);
 }
 
@@ -265,7 +268,7 @@ void DoHouseVideoReward() {
         CommSingleRewardDialog::Display(OpenType::Stack, {{.ID = static_cast<int>(RewardItemType::HouseMoney)}});
         DataManager::PropStatisticsData().AddReward(RewardLocation::homeadvideo, {});
     };
-    Tween::DelayedCall(kRewardWindowDelay, Unowned(present));
+    Timer::Schedule(Loom::Current(), kRewardWindowDelay, present);
 }
 
 void ListenToAdLibrary() {

@@ -10,7 +10,6 @@
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
 #include "data/models/player_data.h"
-#include "engine/motion/tween.h"
 #include "engine/net/http.h"
 #include "engine/scene/scenes.h"
 #include "events/tournament/weekend_rank_data.h"
@@ -18,6 +17,7 @@
 #include "framework/engine/framework_const.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/events/global_events.h"
+#include "framework/runtime/loom.h"
 #include "monetization/ads/ad_state.h"
 #include "monetization/ads/ad_util.h"
 #include "monetization/ads/advertisement_data.h"
@@ -104,6 +104,17 @@ void ShowScheduledInterstitial() {
     if (!adState.videoUnderWay) ADUtil::ShowInterstitial();
 }
 
+/// Without a delay the advert still comes up in this frame, after its updates, so that the caller's next frame already
+/// finds the game without the focus.
+Routine ShowInterstitialAfter(float delay) {
+    if (delay > 0) {
+        co_await Seconds(delay);
+    } else {
+        co_await EndOfFrame();
+    }
+    ShowScheduledInterstitial();
+}
+
 bool VideoLevelReached(int beginLevel) {
     return UnlockedLevel() >= beginLevel ||
            Refuse("reward video invalid - not reach level {}/{}", UnlockedLevel(), beginLevel);
@@ -170,7 +181,7 @@ void AdManager::ShowClassicInterstitialIgnoreCondition(InterstitialCallPlace cal
 void AdManager::ShowInterstitial(InterstitialCallPlace callPlace, const std::string& location, float delay) {
     if (!PassesFinalGate()) return;
     adState.interstitialCallPlace = callPlace;
-    Tween::DelayedCall(delay, &ShowScheduledInterstitial);
+    Loom::Current()->StartRoutine(ShowInterstitialAfter(delay));
     LocationStartShow(location);
     CustomBVDSdk::AD_Interstitial_Show(location, SecondsSinceLastInterstitial(),
                                        UnlockedLevel() - DataManager::AdData().LastInterstitialAdDisplayClassicLevel());

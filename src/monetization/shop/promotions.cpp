@@ -3,7 +3,7 @@
 #include "data/config/ab_testing.h"
 #include "data/models/data_manager.h"
 #include "engine/motion/tween.h"
-#include "framework/runtime/timers_manager.h"
+#include "framework/runtime/loom.h"
 #include "framework/utils/date_time.h"
 #include "monetization/ads/rep_ads_data.h"
 #include "monetization/shop/ads_on_sale_icon_ctrl.h"
@@ -15,6 +15,14 @@
 
 namespace pemmle {
 namespace {
+
+/// Until the owner of `tick` is gone, or the routine is stopped.
+Routine EverySecond(Action<> tick) {
+    while (tick) {
+        co_await Seconds(1);
+        tick();
+    }
+}
 
 bool IsExpired(const RepGiftData& offer) {
     return offer.Time == 0 || offer.Time == RepGiftData::kWithdrawn;
@@ -43,11 +51,10 @@ protected:
     void OnEnable() override {
         ShopBaseItem::OnEnable();
         UpdateClock();
-        TimersManager::SetLoopableTimer(1, {this, &PromotionItem::UpdateClock});
+        StartRoutine(EverySecond({this, &PromotionItem::UpdateClock}));
     }
 
     void OnDisable() override {
-        TimersManager::ClearTimer({this, &PromotionItem::UpdateClock});
         if (m_giftData && m_giftData->Time <= 0) CommandBinder::DispatchBinding(GameEvent::ReqestGift);
         m_giftData = nullptr;
         ShopBaseItem::OnDisable();
@@ -121,7 +128,7 @@ public:
 
 protected:
     void OnDisable() override {
-        TimersManager::ClearTimer({this, &PromotionItemAToD::UpdateClock});
+        clock.Stop();
         const RepGiftData* offer = DataManager::GiftData.get();
         if (offer && offer->Time <= 0) CommandBinder::DispatchBinding(GameEvent::ReqestGift);
         ShopBaseItem::OnDisable();
@@ -132,7 +139,9 @@ protected:
         if (TextPercentMore) ShowPercentMore(*TextPercentMore, *IapItem);
         if (!TextClock) return;
         UpdateClock();
-        TimersManager::SetLoopableTimer(1, {this, &PromotionItemAToD::UpdateClock});
+        // The card may be bound before it is shown, so the clock does not belong to its own routines.
+        clock.Stop();
+        clock = Loom::Current()->StartRoutine(EverySecond({this, &PromotionItemAToD::UpdateClock}));
     }
 
     void BuyProduct() override {
@@ -168,6 +177,7 @@ private:
 
     Ref<Text> TextPercentMore;  ///< optional
     Ref<Text> TextClock;        ///< optional
+    RoutineHandle clock;
 };
 
 /// The novice pack, in the older shop, with the time left of the current offer.

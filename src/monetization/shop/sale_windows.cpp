@@ -4,7 +4,8 @@
 #include "engine/motion/tween.h"
 #include "framework/commands/command_channel.h"
 #include "framework/events/global_events.h"
-#include "framework/runtime/timers_manager.h"
+#include "framework/runtime/loom.h"
+#include "framework/runtime/timer.h"
 #include "game/word/ruby_fly_command.h"
 #include "monetization/shop/shop_dialog.h"
 #include "monetization/store/iap_data.h"
@@ -34,7 +35,8 @@ private:
     void OnBuyProduct() {
         constexpr float kLongestWait = 15;
         StartLoading();
-        TimersManager::SetTimer(kLongestWait, {this, &ShopBaseDialog::StopLoading});
+        // Also while another window covers this one.
+        Timer::Schedule(Loom::Current(), kLongestWait, {this, &ShopBaseDialog::StopLoading});
     }
 
     void OnPurchaseSuccessful(const IapProductConfig_Data& product) {

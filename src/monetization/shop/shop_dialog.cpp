@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "framework/events/global_events.h"
-#include "framework/runtime/timers_manager.h"
+#include "framework/runtime/loom.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/shop/shop_items.h"
 #include "monetization/store/iap_data.h"
@@ -24,6 +24,11 @@ namespace {
 using Products = std::vector<IapProductConfig_Data*>;
 
 constexpr float kCloseLockTime = 5;
+
+Routine CallAfter(float seconds, Action<> call) {
+    co_await Seconds(seconds);
+    call();
+}
 
 constexpr char kOffersCard[] = "New_Shop400_Limited_Time_Item.prefab";
 constexpr char kNoviceCard[] = "New_Shop_Limited_Time_Item.prefab";
@@ -102,8 +107,11 @@ void ShopBaseDialog::StopLoading() {
 
 void ShopBaseDialog::CloseInteractable() {
     if (CloseButton) CloseButton->interactable = false;
-    // A timer, because a routine would end, and leave the lock on, if another window covered this one.
-    TimersManager::SetTimer(kCloseLockTime, {this, &ShopBaseDialog::SetCloseButtonCanClick});
+    // Not the window's own routine: that would end, and leave the lock on, if another window covered this one. Each
+    // purchase locks it for the whole time again.
+    closeLock.Stop();
+    closeLock =
+        Loom::Current()->StartRoutine(CallAfter(kCloseLockTime, {this, &ShopBaseDialog::SetCloseButtonCanClick}));
 }
 
 void ShopBaseDialog::SetCloseButtonCanClick() {

@@ -43,6 +43,7 @@ private:
 
     Ref<Button> CloseButton;
     Ref<SceneObject> loadingObj;  ///< optional
+    RoutineHandle closeLock;
 };
 
 class ShopDialog : public ShopBaseDialog {

@@ -8,8 +8,9 @@
 #include "data/text/language_manager.h"
 #include "engine/net/http.h"
 #include "framework/engine/app_engine.h"
+#include "framework/engine/app_facade.h"
 #include "framework/events/global_events.h"
-#include "framework/runtime/timers_manager.h"
+#include "framework/runtime/timer.h"
 #include "framework/utils/number_text.h"
 #include "monetization/shop/shop_dialog.h"
 #include "monetization/store/iap_data.h"
@@ -239,7 +240,8 @@ void ShopBaseItem::PlayCoinAnimation(const IapProductConfig_Data& item) {
     if (item.ProductCoins <= 0) return showContents();
     Ref<SceneObject> start = flyCoinPosition ? flyCoinPosition : Ref(Object());
     CommandBinder::DispatchBinding(GameEvent::RubyFly, RubyFlyCommand::RubyFlyData{flyCoinType, start});
-    TimersManager::SetTimer(kSuccessDelay, Unowned(showContents));
+    // Also when the card or its window has gone meanwhile, as the coins have been paid.
+    Timer::Schedule(&AppThreadController::Instance(), kSuccessDelay, Unowned(showContents));
 }
 
 }  // namespace pemmle

@@ -3,8 +3,9 @@
 #include "data/config/ab_testing.h"
 #include "data/models/business_data.h"
 #include "data/models/data_manager.h"
+#include "engine/core/time.h"
 #include "framework/engine/app_engine.h"
-#include "framework/runtime/timers_manager.h"
+#include "framework/engine/app_facade.h"
 #include "monetization/store/iap_data.h"
 #include "online/network_manager.h"
 #include "online/protocol/reply_handlers.h"
@@ -19,6 +20,15 @@ constexpr std::size_t kFullOfferSet = 3;
 constexpr int kTooShortToPopUp = 10;
 constexpr std::array<const char*, 3> kOfferWindows{UIKeys::Promotion_NewPlayer_Dialog, UIKeys::Promotion_Normal_Dialog,
                                                    UIKeys::EStoreDialog};
+
+/// Once a second of game time until the owner of `tick` is gone. After a long frame it catches up, a tick a frame, so
+/// that the offers' seconds keep up with the clock.
+Routine EverySecond(Action<> tick) {
+    for (double due = Time::Now() + 1; tick; due += 1) {
+        co_await Seconds(static_cast<float>(due - Time::Now()));
+        tick();
+    }
+}
 
 struct ReqLoginData : ReqBaseData {
     int ShopRandId = DataManager::ABTestingData().RandId();
@@ -67,8 +77,10 @@ void AppLoginCommand::Execute() {
 ReqGiftCommand::ReqGiftCommand() : RequestCommand(std::make_shared<HandleGiftMsg>()) {}
 
 void ReqGiftCommand::Execute() {
-    const Action<> everySecond{this, &ReqGiftCommand::CountDown};
-    if (!TimersManager::IsTimerActive(everySecond)) TimersManager::SetLoopableTimer(1, everySecond);
+    // The offers count down from the first request until the next restart.
+    if (!offerClock.IsRunning()) {
+        offerClock = AppThreadController::Instance().StartRoutine(EverySecond({this, &ReqGiftCommand::CountDown}));
+    }
     Send(URLSetting::SERVER_GIFT_URL, ToJson(ReqBaseData()));
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/scene/routine.h"
 #include "framework/commands/command_binder.h"
 #include "online/protocol/messages.h"
 #include "online/url_setting.h"
@@ -47,6 +48,8 @@ public:
 
 private:
     void CountDown();
+
+    RoutineHandle offerClock;
 };
 
 }  // namespace pemmle

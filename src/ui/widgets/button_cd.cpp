@@ -1,6 +1,7 @@
 #include "ui/widgets/button_cd.h"
 
-#include "engine/motion/tween.h"
+#include "framework/runtime/loom.h"
+#include "framework/runtime/timer.h"
 
 namespace pemmle {
 
@@ -25,8 +26,8 @@ void ButtonCD::OnStart() {
 void ButtonCD::DoButtonCD(Ref<Button> btn, float cdTime) {
     if (!btn) return;
     btn->interactable = false;
-    // Not a routine: that would end when the button is hidden, and leave it dead.
-    Tween::DelayedCall(cdTime, {btn.Get(), [btn] { btn->interactable = true; }});
+    // Not the button's own routine: that would end when the button is hidden, and leave it dead.
+    Timer::Schedule(Loom::Current(), cdTime, {btn.Get(), [btn] { btn->interactable = true; }});
 }
 
 }  // namespace pemmle

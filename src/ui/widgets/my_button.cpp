@@ -2,6 +2,8 @@
 
 #include "data/storage/u_player_prefs.h"
 #include "engine/motion/animator.h"
+#include "framework/runtime/loom.h"
+#include "framework/runtime/timer.h"
 #include "ui/widgets/screen_fader.h"
 
 namespace pemmle {
@@ -76,10 +78,11 @@ void ButtonPopUpAnimation::PlayAni(ButtonPopUpAni which, float waitTime) {
     Ref<Animator> animator = Object().Get<Animator>();
     if (!animator) return;
     Object().SetActive(false);
-    Tween::DelayedCall(waitTime, {this, [this, animator] {
-                                      Object().SetActive(true);
-                                      animator->SetTrigger("TanChu");
-                                  }});
+    // Not a routine of its own, as the button is hidden until then.
+    Timer::Schedule(Loom::Current(), waitTime, {this, [this, animator] {
+                                                    Object().SetActive(true);
+                                                    animator->SetTrigger("TanChu");
+                                                }});
 }
 
 }  // namespace pemmle

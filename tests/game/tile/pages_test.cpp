@@ -4,6 +4,7 @@
 #include "data/config/sheets.h"
 #include "data/models/data_manager.h"
 #include "data/storage/u_player_prefs.h"
+#include "engine/motion/particles.h"
 #include "events/activity/activity_manager.h"
 #include "framework/events/event_key.h"
 #include "game/tile/flow/tile_keys.h"
@@ -55,6 +56,19 @@ TEST_F(TilePage, ASuccessPageThatIsKeptPaysOnceAtEachOpening) {
         EXPECT_EQ(DataManager::CurrencyData().CurrentBalance(), coins + 7) << win;
     }
     EXPECT_EQ(pages.size(), 1u);
+}
+
+TEST_F(TilePage, AClearEffectGoesOnceItHasPlayedForAsLongAsItsParticlesCountingOnlyWhileItShows) {
+    Ref<SceneObject> effect = Instantiate(Assets::Load<Layout>("TileClearEffect"));
+    const float lifetime = effect->Get<Particles>()->TotalTime();
+    Pass(lifetime / 2);
+    effect->SetActive(false);
+    Pass(lifetime);
+    effect->SetActive(true);
+    Pass(lifetime / 2 - 0.1f);
+    EXPECT_TRUE(effect);
+    Pass(0.2f);
+    EXPECT_FALSE(effect);
 }
 
 }  // namespace

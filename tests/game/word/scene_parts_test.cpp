@@ -11,6 +11,7 @@
 #include "game/word/combo_manager.h"
 #include "game/word/score_data.h"
 #include "game/word/score_displays.h"
+#include "game/word/text_preview.h"
 #include "game/word/word_effects.h"
 #include "game/word/word_lib.h"
 #include "support/engine_test.h"
@@ -129,6 +130,28 @@ TEST_F(SceneParts, ParticlesStartOnALineAndAreDrawnToATarget) {
     for (const auto& coin : effect.Get<Particles>()->Live()) EXPECT_NEAR(coin.position.x, 100, 5);
     Pass(3);
     for (const auto& coin : effect.Get<Particles>()->Live()) EXPECT_LT(Distance(coin.position, {900, -900}), 1);
+}
+
+TEST_F(SceneParts, TheWordPreviewClearsAVerdictAlsoWhileHiddenButNotTheWordSwipedAfterIt) {
+    SceneObject& bar = Build(R"(<object><TextPreview content="Content" background="Content" Texts="Content/*"/>
+        <object name="Content" active="false"><Shape/><Animator clips="preview"/>
+          <object name="Slot$n" repeat="4"><Text/></object></object></object>)");
+    TextPreview& preview = *bar.Get<TextPreview>();
+    const SceneObject& content = *bar.Find("Content");
+
+    preview.SetWord("CAT");
+    preview.SetWrongColor();
+    Pass(0.5f);
+    preview.SetWord("DOG");  // swiped before the verdict has gone
+    Pass(1);
+    EXPECT_TRUE(content.ActiveSelf());
+    EXPECT_EQ(preview.Texts[0]->GetText(), "D");
+
+    preview.SetAnswerColor();
+    bar.SetActive(false);
+    Pass(1);
+    bar.SetActive(true);
+    EXPECT_FALSE(content.ActiveSelf());
 }
 
 TEST(ClassicWordLib, FindsSubworldsByTheirWorldsOwnIndex) {

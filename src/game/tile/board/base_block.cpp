@@ -4,6 +4,7 @@
 #include "engine/draw/image.h"
 #include "engine/widgets/button.h"
 #include "framework/events/event_key.h"
+#include "framework/runtime/loom.h"
 #include "game/tile/board/block_create.h"
 #include "game/tile/flow/tile_game_manager.h"
 #include "game/tile/flow/ui_tile_game.h"
@@ -44,6 +45,11 @@ Curve HopCurve(float rise, float strength) {
 
 float UnlessTesting(float seconds) {
     return TileGameManager::levelDataTest ? 0 : seconds;
+}
+
+Routine CallAfter(float seconds, Action<> call) {
+    co_await Seconds(seconds);
+    call();
 }
 
 }  // namespace
@@ -188,8 +194,9 @@ void BaseBlock::ShowSide(bool faceUp) {
 void BaseBlock::Turn(bool faceUp) {
     baseBlockObj->SetActive(false);
     uiTileGame->CreateFlipEffect(faceUp, img->sprite, Object());
-    turning.Kill();
-    turning = Tween::DelayedCall(kFlipTime, {this, [this, faceUp] { ShowSide(faceUp); }});
+    // Not the tile's own routine, so that the side shows also when the board is hidden meanwhile.
+    turning.Stop();
+    turning = Loom::Current()->StartRoutine(CallAfter(kFlipTime, {this, [this, faceUp] { ShowSide(faceUp); }}));
 }
 
 void BaseBlock::ShowIcon() {

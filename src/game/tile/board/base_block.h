@@ -116,7 +116,8 @@ private:
     Ref<Animator> majiangSelectAnim;
     Ref<CanvasGroup> hitGroup;
 
-    Tween moveToSelectAreaPeriod, moveSequence, maskFade, pressScale, turning;
+    Tween moveToSelectAreaPeriod, moveSequence, maskFade, pressScale;
+    RoutineHandle turning;
     float flightTimeLeft = 0;
     int oriSibling = 0;
     bool flying = false;

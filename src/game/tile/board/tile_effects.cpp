@@ -6,6 +6,8 @@
 #include "engine/motion/animator.h"
 #include "engine/motion/particles.h"
 #include "engine/motion/tween.h"
+#include "framework/runtime/loom.h"
+#include "framework/runtime/timer.h"
 
 namespace pemmle {
 namespace {
@@ -29,7 +31,8 @@ void FlipEffectController::SetIcon(Asset<Sprite> picture) {
 
 void FlipEffectController::PlayAnim(bool isPositive) {
     m_animator->SetInt("direction", isPositive ? 1 : -1);
-    Tween::DelayedCall(kFlipEffectLifetime, {this, [this] { Destroy(Object()); }});
+    // Also while the page is covered, so that no effect outlives its time.
+    Timer::Schedule(Loom::Current(), kFlipEffectLifetime, {this, [this] { Destroy(Object()); }});
 }
 
 void TileGameEffect::OnCreate() {
@@ -38,9 +41,18 @@ void TileGameEffect::OnCreate() {
     }
 }
 
-void TileGameEffect::Update() {
-    if (curTime >= duration) Destroy(Object());
-    curTime += Time::Delta();
+void TileGameEffect::OnEnable() {
+    shownSince = Time::Now();
+    StartRoutine(DestroyWhenPlayed(duration - played));
+}
+
+void TileGameEffect::OnDisable() {
+    played += static_cast<float>(Time::Now() - shownSince);
+}
+
+Routine TileGameEffect::DestroyWhenPlayed(float left) {
+    co_await Seconds(left);
+    Destroy(Object());
 }
 
 void UIFlyObject::Describe(Fields& fields) {
@@ -62,10 +74,10 @@ void UIFlyObject::SetSprite(Asset<Sprite> picture) {
 }
 
 void UIFlyObject::DoFly(Ref<SceneObject> destination, Action<> flyComplete, Action<> onDestroy) {
-    Tween::DelayedCall(destroyTime, {this, [this, onDestroy] {
-                                         onDestroy();
-                                         Destroy(Object());
-                                     }});
+    Timer::Schedule(Loom::Current(), destroyTime, {this, [this, onDestroy] {
+                                                       onDestroy();
+                                                       Destroy(Object());
+                                                   }});
     Vec2 end = (destination ? destination : target)->WorldPosition();
     StartRoutine(Fly({control->WorldPosition(), end}, std::move(flyComplete)));
 }

@@ -28,11 +28,16 @@ private:
 class TileGameEffect : public Component {
 protected:
     void OnCreate() override;
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    /// Its particles stand still while it is hidden, and so does its time.
+    Routine DestroyWhenPlayed(float left);
+
     float duration = 0;
-    float curTime = 0;
+    float played = 0;
+    double shownSince = 0;
 };
 
 /// A picture that waits, flies along a curve and disappears.

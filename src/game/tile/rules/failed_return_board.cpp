@@ -1,5 +1,7 @@
 #include "game/tile/rules/failed_return_board.h"
 
+#include "framework/runtime/loom.h"
+#include "framework/runtime/timer.h"
 #include "game/tile/board/base_block.h"
 #include "game/tile/board/block_create.h"
 #include "game/tile/board/block_util.h"
@@ -35,7 +37,8 @@ void ReturnBoard(UITileGame& page, BaseBlock& block, const BoardSpot& spot) {
 void RaiseBoardForAMoment(UITileGame& page) {
     int usualPlace = page.showRoot->SiblingIndex();
     page.showRoot->SetSiblingIndex(page.moveRoot->Object().SiblingIndex());
-    Tween::DelayedCall(kReturnTime, {&page, [&page, usualPlace] { page.showRoot->SetSiblingIndex(usualPlace); }});
+    Timer::Schedule(Loom::Current(), kReturnTime,
+                    {&page, [&page, usualPlace] { page.showRoot->SetSiblingIndex(usualPlace); }});
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "data/config/config_data.h"
 #include "framework/commands/command_channel.h"
+#include "framework/runtime/loom.h"
+#include "framework/runtime/timer.h"
 #include "game/tile/board/base_block.h"
 #include "game/tile/board/block_create.h"
 #include "game/tile/board/block_util.h"
@@ -87,8 +89,8 @@ void TileGameNormalRule::SendToBar(BaseBlock& block) {
     int slot = InsertIntoBar(uiTileGame.animationBlocks, block) + 1;
     float flightTime = block.MoveToSelectArea(slot);
     uiTileGame.RefreshBlocksPosToSelectArea(slot);
-    Tween::DelayedCall(uiTileGame.tuning.delayMoveSelectedTime * flightTime,
-                       {&uiTileGame, &UITileGame::RefreshBlocksPosInSelectArea});
+    Timer::Schedule(Loom::Current(), uiTileGame.tuning.delayMoveSelectedTime * flightTime,
+                    {&uiTileGame, &UITileGame::RefreshBlocksPosInSelectArea});
 }
 
 /// A complete group stops counting against the bar at once, though it keeps its slots until it has cleared.
