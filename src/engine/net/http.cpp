@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/net/http_transfer.h"
+#include "engine/net/in_process.h"
 
 namespace pemmle {
 namespace {
@@ -19,7 +20,9 @@ struct Pending {
     std::shared_ptr<HttpCall> call;
     Action<const HttpCall&> completed;
     double sentAt = 0;
+    /// Exactly one of these carries it, once it has left.
     std::unique_ptr<HttpTransfer> transfer;
+    std::shared_ptr<InProcessServer::Job> job;
     /// Why it failed without libcurl's say. The call only learns of it at a frame's start.
     std::string failure;
     bool waitedFor = false;
@@ -28,12 +31,17 @@ struct Pending {
     /// Whether a fault keeps it from the network, for now or for good.
     bool IsHeld() const { return fault.delay > 0 || fault.refuse || fault.status != 0; }
 
-    bool HasEnded() const { return call->IsFinished() || !failure.empty() || (transfer && transfer->HasEnded()); }
+    bool HasLeft() const { return transfer || job; }
+
+    bool HasEnded() const {
+        return call->IsFinished() || !failure.empty() || (transfer && transfer->HasEnded()) || (job && job->answered);
+    }
 
     void Fail(std::string why) {
         if (HasEnded()) return;
         failure = std::move(why);
         transfer.reset();
+        job.reset();
     }
 };
 
@@ -42,6 +50,9 @@ struct Client {
     bool reachable = true;
     Signal<const HttpRequest&> sent;
     std::function<HttpFault(const HttpRequest&)> chooseFault;
+    std::unique_ptr<InProcessServer> inProcess;
+    /// Made with the first transfer, so that libcurl is set up only for a request that needs it.
+    CURLM* multi = nullptr;
 };
 
 Client& TheClient() {
@@ -49,31 +60,58 @@ Client& TheClient() {
     return *client;
 }
 
+void EndWithTransportError(HttpCall& call, std::string error) {
+    call.result = HttpResult::TransportError;
+    call.error = std::move(error);
+}
+
 CURLM* Multi() {
-    static CURLM* const multi = [] {
+    Client& client = TheClient();
+    if (!client.multi) {
         curl_global_init(CURL_GLOBAL_DEFAULT);
-        return curl_multi_init();
-    }();
-    return multi;
+        client.multi = curl_multi_init();
+    }
+    if (!client.multi) throw std::runtime_error("Cannot start a request");
+    return client.multi;
 }
 
 void EnsureStarted(Pending& pending) {
-    if (pending.transfer || pending.HasEnded() || pending.IsHeld()) return;
+    if (pending.HasLeft() || pending.HasEnded() || pending.IsHeld()) return;
     try {
-        pending.transfer = std::make_unique<HttpTransfer>(Multi(), *pending.call);
+        InProcessServer* inProcess = TheClient().inProcess.get();
+        if (inProcess && inProcess->Serves(pending.call->request.url)) {
+            HttpRequest asked = pending.call->request;
+            asked.headers = Http::HeadersSent(asked);
+            pending.job = inProcess->Ask(std::move(asked));
+        } else {
+            pending.transfer = std::make_unique<HttpTransfer>(Multi(), *pending.call);
+        }
     } catch (const std::exception& error) {
         pending.Fail(error.what());
     }
 }
 
+/// Moves whatever bytes are ready, if libcurl has any to move.
+void Perform() {
+    if (TheClient().multi) HttpTransfer::Perform(TheClient().multi);
+}
+
+/// Hands the answer of a server in this process to the call, as a transfer would its reply.
+void ReportAnswer(HttpCall& call, InProcessServer::Job& job) {
+    if (!job.answered) return;
+    if (!job.failure.empty()) return EndWithTransportError(call, std::move(job.failure));
+    if (job.answer.body.size() > call.request.maxReplySize) return EndWithTransportError(call, "The reply is too long");
+    call.status = job.answer.status;
+    call.body = std::move(job.answer.body);
+    call.bytesReceived = call.body.size();
+    call.progress = 1;
+    call.result = call.status < kFirstErrorStatus ? HttpResult::Done : HttpResult::HttpError;
+    if (!call.Succeeded()) call.error = fmt::format("HTTP error {}", call.status);
+}
+
 void FailAllIfOffline() {
     if (Http::IsReachable()) return;
     for (Pending& pending : TheClient().pending) pending.Fail("No network");
-}
-
-void EndWithTransportError(HttpCall& call, std::string error) {
-    call.result = HttpResult::TransportError;
-    call.error = std::move(error);
 }
 
 void ApplyFault(Pending& pending) {
@@ -101,6 +139,7 @@ void Report(Pending& pending) {
     if (timeout > 0 && Time::Unscaled() - pending.sentAt >= timeout) pending.Fail("Request timeout");
     if (!pending.failure.empty()) return EndWithTransportError(*pending.call, pending.failure);
     if (pending.transfer) pending.transfer->Report();
+    if (pending.job) ReportAnswer(*pending.call, *pending.job);
     if (pending.IsHeld() || pending.fault.cutAfter) ApplyFault(pending);
 }
 
@@ -144,6 +183,16 @@ std::string Http::Escape(std::string_view text) {
     return escaped.get();
 }
 
+HttpFields Http::HeadersSent(const HttpRequest& request) {
+    HttpFields headers = request.headers;
+    auto isContentType = [](const auto& header) { return EqualsIgnoringCase(header.first, "Content-Type"); };
+    if (request.method != HttpMethod::Get && std::ranges::none_of(headers, isContentType)) {
+        headers.emplace_back("Content-Type",
+                             request.contentType.empty() ? "application/octet-stream" : request.contentType);
+    }
+    return headers;
+}
+
 const char* Http::MethodName(HttpMethod method) {
     switch (method) {
         case HttpMethod::Put: return "PUT";
@@ -162,6 +211,12 @@ void Http::SetReachable(bool reachable) {
     FailAllIfOffline();
 }
 
+void Http::ServeInProcess(std::string origin, std::function<HttpAnswer(const HttpRequest&)> answer) {
+    std::unique_ptr<InProcessServer>& inProcess = TheClient().inProcess;
+    inProcess.reset();
+    if (answer) inProcess = std::make_unique<InProcessServer>(std::move(origin), std::move(answer));
+}
+
 Signal<const HttpRequest&>& Http::Sent() {
     return TheClient().sent;
 }
@@ -175,9 +230,10 @@ void Http::Settle(std::chrono::milliseconds patience) {
         if (pending.IsHeld() || std::exchange(pending.waitedFor, true)) continue;
         EnsureStarted(pending);
         const auto giveUpAt = std::chrono::steady_clock::now() + patience;
-        while (!pending.HasEnded() && std::chrono::steady_clock::now() < giveUpAt) {
-            curl_multi_poll(Multi(), nullptr, 0, kPollMilliseconds, nullptr);
-            HttpTransfer::Perform(Multi());
+        if (pending.job && TheClient().inProcess) TheClient().inProcess->WaitFor(*pending.job, giveUpAt);
+        while (pending.transfer && !pending.HasEnded() && std::chrono::steady_clock::now() < giveUpAt) {
+            curl_multi_poll(TheClient().multi, nullptr, 0, kPollMilliseconds, nullptr);
+            Perform();
         }
     }
 }
@@ -187,7 +243,7 @@ void Http::Transfer() {
     std::erase_if(all, [](const Pending& pending) { return pending.call->IsFinished(); });
     if (all.empty()) return;
     for (Pending& pending : all) EnsureStarted(pending);
-    HttpTransfer::Perform(Multi());
+    Perform();
 }
 
 void Http::Update() {

@@ -80,13 +80,9 @@ void HttpTransfer::SetAddress() {
 
 void HttpTransfer::SetHeadersAndBody() {
     const HttpRequest& request = call.request;
-    for (const auto& [name, value] : request.headers) AddHeader(name, value);
+    for (const auto& [name, value] : Http::HeadersSent(request)) AddHeader(name, value);
     if (GoesToServer(request.url)) AddHeader("Authorization", "Bearer " + Settings::Launch().serverToken);
     if (request.method != HttpMethod::Get) {
-        auto isContentType = [](const auto& header) { return EqualsIgnoringCase(header.first, "Content-Type"); };
-        if (std::ranges::none_of(request.headers, isContentType)) {
-            AddHeader("Content-Type", request.contentType.empty() ? "application/octet-stream" : request.contentType);
-        }
         curl_easy_setopt(easy.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         curl_easy_setopt(easy.get(), CURLOPT_COPYPOSTFIELDS, request.body.data());
         if (request.method == HttpMethod::Put) curl_easy_setopt(easy.get(), CURLOPT_CUSTOMREQUEST, "PUT");
