@@ -3,6 +3,7 @@
 #include <future>
 #include <thread>
 
+#include "engine/net/curl_library.h"
 #include "engine/net/http.h"
 #include "engine/net/in_process.h"
 #include "support/engine_test.h"
@@ -67,14 +68,14 @@ protected:
     std::vector<std::string> completed;
 };
 
-TEST_F(InProcess, AnswersOffTheMainThreadWithWhatWouldBeSent) {
+TEST_F(InProcess, AnswersOffTheMainThreadWithWhatWouldBeSentAndNoLibcurl) {
     EXPECT_EQ(Fetch({.url = "/a?b=1", .headers = {{"X-Note", "hi"}}})->body,
               "GET http://here.invalid/a?b=1 X-Note=hi;|");
     EXPECT_EQ(
         Fetch({.method = HttpMethod::Put, .url = "HTTP://Here.Invalid/b", .body = "{}", .contentType = "a/b"})->body,
         "PUT HTTP://Here.Invalid/b Content-Type=a/b;|{}");
-    EXPECT_EQ(Fetch(Http::FormPost("/c", {{"row", "a&b=é"}}))->body,
-              "POST http://here.invalid/c Content-Type=application/x-www-form-urlencoded;|row=a%26b%3D%C3%A9");
+    EXPECT_EQ(Fetch(Http::FormPost("/c", {{"row", "a&b=é -._~"}}))->body,
+              "POST http://here.invalid/c Content-Type=application/x-www-form-urlencoded;|row=a%26b%3D%C3%A9%20-._~");
 
     auto missing = Fetch({.url = "/missing"});
     EXPECT_EQ(missing->result, HttpResult::HttpError);
@@ -83,6 +84,7 @@ TEST_F(InProcess, AnswersOffTheMainThreadWithWhatWouldBeSent) {
     EXPECT_EQ(Fetch({.url = "/long", .maxReplySize = 10})->error, "The reply is too long");
 
     EXPECT_THAT(threads, testing::Each(testing::Ne(std::this_thread::get_id())));
+    EXPECT_FALSE(CurlLibrary::IsOpen());
 }
 
 TEST_F(InProcess, OnlyItsOwnOriginIsServedHere) {

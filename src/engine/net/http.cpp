@@ -6,6 +6,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "engine/net/curl_library.h"
 #include "engine/net/http_transfer.h"
 #include "engine/net/in_process.h"
 
@@ -14,6 +15,12 @@ namespace {
 
 constexpr int kPollMilliseconds = 20;
 constexpr int kFirstErrorStatus = 400;
+
+/// A letter, a digit or one of "-._~", which an address carries as they are.
+bool IsUnreserved(char each) {
+    const bool isLetter = (each >= 'a' && each <= 'z') || (each >= 'A' && each <= 'Z');
+    return isLetter || (each >= '0' && each <= '9') || std::string_view("-._~").find(each) != std::string_view::npos;
+}
 
 /// A call between `Send` and its completion.
 struct Pending {
@@ -51,7 +58,7 @@ struct Client {
     Signal<const HttpRequest&> sent;
     std::function<HttpFault(const HttpRequest&)> chooseFault;
     std::unique_ptr<InProcessServer> inProcess;
-    /// Made with the first transfer, so that libcurl is set up only for a request that needs it.
+    /// Made with the first transfer, so that libcurl is opened only for a request that needs it.
     CURLM* multi = nullptr;
 };
 
@@ -67,10 +74,7 @@ void EndWithTransportError(HttpCall& call, std::string error) {
 
 CURLM* Multi() {
     Client& client = TheClient();
-    if (!client.multi) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        client.multi = curl_multi_init();
-    }
+    if (!client.multi) client.multi = CurlLibrary::Get().multiInit();
     if (!client.multi) throw std::runtime_error("Cannot start a request");
     return client.multi;
 }
@@ -176,11 +180,16 @@ HttpRequest Http::FormPost(std::string url, const HttpFields& fields) {
 }
 
 std::string Http::Escape(std::string_view text) {
-    if (text.empty()) return {};
-    std::unique_ptr<char, decltype(&curl_free)> escaped(
-        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free);
-    if (!escaped) throw std::length_error("the text is too long to escape");
-    return escaped.get();
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char each : text) {
+        if (IsUnreserved(each)) {
+            escaped += each;
+        } else {
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(each));
+        }
+    }
+    return escaped;
 }
 
 HttpFields Http::HeadersSent(const HttpRequest& request) {
@@ -232,7 +241,7 @@ void Http::Settle(std::chrono::milliseconds patience) {
         const auto giveUpAt = std::chrono::steady_clock::now() + patience;
         if (pending.job && TheClient().inProcess) TheClient().inProcess->WaitFor(*pending.job, giveUpAt);
         while (pending.transfer && !pending.HasEnded() && std::chrono::steady_clock::now() < giveUpAt) {
-            curl_multi_poll(TheClient().multi, nullptr, 0, kPollMilliseconds, nullptr);
+            CurlLibrary::Get().multiPoll(TheClient().multi, nullptr, 0, kPollMilliseconds, nullptr);
             Perform();
         }
     }
