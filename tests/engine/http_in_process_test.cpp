@@ -68,7 +68,7 @@ protected:
     std::vector<std::string> completed;
 };
 
-TEST_F(InProcess, AnswersOffTheMainThreadWithWhatWouldBeSentAndNoLibcurl) {
+TEST_F(InProcess, AnswersOffTheMainThreadWithWhatWouldBeSentAndOpensNoLibcurl) {
     EXPECT_EQ(Fetch({.url = "/a?b=1", .headers = {{"X-Note", "hi"}}})->body,
               "GET http://here.invalid/a?b=1 X-Note=hi;|");
     EXPECT_EQ(
@@ -84,6 +84,7 @@ TEST_F(InProcess, AnswersOffTheMainThreadWithWhatWouldBeSentAndNoLibcurl) {
     EXPECT_EQ(Fetch({.url = "/long", .maxReplySize = 10})->error, "The reply is too long");
 
     EXPECT_THAT(threads, testing::Each(testing::Ne(std::this_thread::get_id())));
+    EXPECT_EQ(Fetch({.url = "file:///etc/passwd"})->result, HttpResult::TransportError);
     EXPECT_FALSE(CurlLibrary::IsOpen());
 }
 

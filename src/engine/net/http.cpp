@@ -22,6 +22,12 @@ bool IsUnreserved(char each) {
     return isLetter || (each >= '0' && each <= '9') || std::string_view("-._~").find(each) != std::string_view::npos;
 }
 
+/// Checked before libcurl is opened for it.
+bool IsWebAddress(const std::string& url) {
+    const std::string lowered = ToLower(url);
+    return lowered.starts_with("http://") || lowered.starts_with("https://");
+}
+
 /// A call between `Send` and its completion.
 struct Pending {
     std::shared_ptr<HttpCall> call;
@@ -87,6 +93,8 @@ void EnsureStarted(Pending& pending) {
             HttpRequest asked = pending.call->request;
             asked.headers = Http::HeadersSent(asked);
             pending.job = inProcess->Ask(std::move(asked));
+        } else if (!IsWebAddress(pending.call->request.url)) {
+            pending.Fail("Only http and https addresses can be requested");
         } else {
             pending.transfer = std::make_unique<HttpTransfer>(Multi(), *pending.call);
         }

@@ -67,9 +67,6 @@ HttpTransfer::~HttpTransfer() {
 void HttpTransfer::SetAddress() {
     const std::string& url = call.request.url;
     const std::string lowered = ToLower(url);
-    if (!lowered.starts_with("http://") && !lowered.starts_with("https://")) {
-        throw std::invalid_argument("Only http and https addresses can be requested");
-    }
     curl.easySetopt(easy.get(), CURLOPT_URL, url.c_str());
     curl.easySetopt(easy.get(), CURLOPT_FOLLOWLOCATION, 1L);
     curl.easySetopt(easy.get(), CURLOPT_MAXREDIRS, kMaxRedirects);

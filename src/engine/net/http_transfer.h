@@ -12,8 +12,8 @@ namespace pemmle {
 
 class HttpTransfer {
 public:
-    /// Joins `multi`, which does the work from then on. Throws when the request cannot be made, or libcurl cannot be
-    /// opened.
+    /// Joins `multi`, which does the work from then on. The address has to be http or https. Throws when the request
+    /// cannot be made, or libcurl cannot be opened.
     HttpTransfer(CURLM* multi, HttpCall& call);
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
