@@ -14,5 +14,9 @@ pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(SPDLOG REQUIRED IMPORTED_TARGET spdlog)
 
+# The game opens libcurl only for a request that needs it, so its engine takes curl's headers alone.
+add_library(CurlHeaders INTERFACE)
+target_include_directories(CurlHeaders INTERFACE ${CURL_INCLUDE_DIRS})
+
 add_library(pemmle_sqlite INTERFACE)
 target_link_libraries(pemmle_sqlite INTERFACE SQLiteCpp sqlite3)

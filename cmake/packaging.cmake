@@ -13,7 +13,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the game opens while it runs; the libraries are found from the programs.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand, fonts-noto-color-emoji, fonts-wqy-microhei, wordnet-base")
+# What the game opens while it runs; the libraries that it links are found from the programs. It opens libcurl itself,
+# for a server that is not the built-in one.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand, fonts-noto-color-emoji, fonts-wqy-microhei, wordnet-base, libcurl4")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, ca-certificates")
 include(CPack)

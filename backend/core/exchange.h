@@ -20,6 +20,7 @@ struct Request {
 
 namespace Status {
 inline constexpr int kOk = 200;
+inline constexpr int kPartialContent = 206;
 inline constexpr int kBadRequest = 400;
 inline constexpr int kUnauthorized = 401;
 inline constexpr int kForbidden = 403;
@@ -27,6 +28,7 @@ inline constexpr int kNotFound = 404;
 inline constexpr int kMethodNotAllowed = 405;
 inline constexpr int kTooLarge = 413;
 inline constexpr int kUnsupportedType = 415;
+inline constexpr int kRangeNotSatisfiable = 416;
 inline constexpr int kServerError = 500;
 }  // namespace Status
 

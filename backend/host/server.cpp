@@ -4,28 +4,20 @@
 #include <httplib.h>
 
 #include "backend/core/access.h"
+#include "backend/core/direct.h"
 
 namespace pemmle::backend {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr std::size_t kLargestBody = 1 << 20;
 /// Calls run one at a time; further threads only keep a slow client from holding up the others.
 constexpr std::size_t kThreads = 4;
 
 Request Translate(Method method, const httplib::Request& from, std::string body) {
     Request request{.method = method, .path = from.path, .body = std::move(body)};
-    httplib::Params parameters = from.params;
-    if (from.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
-        httplib::detail::parse_query_text(request.body, parameters);
-    }
-    request.parameters.insert(parameters.begin(), parameters.end());
-    for (const auto& [name, value] : from.headers) {
-        std::string key = name;
-        for (char& each : key) each = static_cast<char>(std::tolower(static_cast<unsigned char>(each)));
-        auto [header, isNew] = request.headers.try_emplace(key, value);
-        if (!isNew) header->second += ", " + value;
-    }
+    request.parameters.insert(from.params.begin(), from.params.end());
+    for (const auto& [name, value] : from.headers) AddHeader(request, name, value);
+    if (ComesAsForm(request)) AddFields(request.body, request.parameters);
     return request;
 }
 

@@ -70,8 +70,7 @@ Application::Application(Options launchOptions) : options(std::move(launchOption
 void Application::StartBackend() {
     try {
         backend = std::make_unique<EmbeddedBackend>(Files::DataFolder(), options.assets);
-        Settings::Launch().serverUrl = backend->Url();
-        Settings::Launch().serverToken = backend->Token();
+        Settings::Launch().serverUrl = EmbeddedBackend::kUrl;
     } catch (const backend::DataError& error) {
         // Like a device without a network, the game can still be played; its requests fail at once.
         Log::TellPlayer(fmt::format("{} Until then the game plays without its online parts.", error.what()));

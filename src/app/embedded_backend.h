@@ -1,27 +1,30 @@
-// The backend inside the game's own process, on the game's clock and chance.
+// The backend inside the game's own process, on the game's clock and chance. It is answered without a socket: the
+// HTTP client hands it the requests to its address on a thread of its own, so nothing else on the machine can reach it.
 #pragma once
 
 #include <atomic>
 
-#include "backend/host/server.h"
+#include "backend/core/service.h"
 #include "engine/core/ref.h"
 
 namespace pemmle {
 
 class EmbeddedBackend : public Tracked {
 public:
-    /// Listens with a new token. Throws `backend::DataError`, in words for the player, when it cannot keep its data.
+    /// Serves from now on. Throws `backend::DataError`, in words for the player, when it cannot keep its data.
     EmbeddedBackend(const std::filesystem::path& dataDir, const std::filesystem::path& assets);
+    EmbeddedBackend(const EmbeddedBackend&) = delete;
+    EmbeddedBackend& operator=(const EmbeddedBackend&) = delete;
+    /// Gives the answer under way; the requests still waiting fail.
+    ~EmbeddedBackend();
 
-    const std::string& Url() const { return server.Url(); }
-    /// What every request has to carry. A secret.
-    const std::string& Token() const { return token; }
+    /// An address that leads nowhere but here.
+    static constexpr const char* kUrl = "http://backend.invalid";
 
 private:
-    /// The game's clock belongs to the main thread, so the server gets a reading with every request that is sent.
+    /// The game's clock belongs to the main thread, so the backend gets a reading with every request that is sent.
     std::atomic<std::int64_t> now;
-    std::string token;
-    backend::Server server;
+    backend::Service service;
 };
 
 }  // namespace pemmle

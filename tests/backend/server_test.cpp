@@ -1,9 +1,11 @@
-// What the backend does for every route: transactions, limits and ranges, over real sockets.
+// What the backend does for every route: transactions, limits and ranges, over real sockets and inside the caller's
+// process alike; and the door that only the sockets have.
 #include "backend/host/server.h"
 
 #include <curl/curl.h>
 
 #include "backend/backend_test.h"
+#include "backend/core/direct.h"
 
 namespace pemmle::backend {
 namespace {
@@ -17,6 +19,11 @@ const Route note(Method::Post, "/test/note", [](Call& call) {
     return Reply{.body = call.db.First("SELECT group_concat(text) FROM notes")->Text(0)};
 });
 const Route echo(Method::Get, "/test/echo/*", [](Call& call) { return Reply{.body = call.request.path}; });
+const Route fields(Method::Post, "/test/fields/*", [](Call& call) {
+    std::string listed = call.request.path;
+    for (const auto& [name, value] : call.request.parameters) listed += fmt::format("|{}={}", name, value);
+    return Reply{.body = listed};
+});
 
 /// What goes with a request. By default it is the game's own: the token, and the Host that curl takes from the address.
 struct Sending {
@@ -71,26 +78,128 @@ protected:
     std::optional<Server> server{std::in_place, config};
 };
 
-TEST_F(Served, KeepsWhatSucceededAcrossARestartAndNothingElse) {
+/// The way in that the game takes to a server: over HTTP, or inside its own process for the built-in one.
+enum class Way { OverHttp, InProcess };
+
+class EitherWay : public Served, public testing::WithParamInterface<Way> {
+protected:
+    bool OverHttp() const { return GetParam() == Way::OverHttp; }
+
+    /// As curl would send it, so that both ways are asked the same.
+    Fetched Fetch(const std::string& path, const Sending& sending = {}) {
+        if (OverHttp()) return Served::Fetch(path, sending);
+        DirectRequest request{
+            .method = sending.body.empty() ? Method::Get : Method::Post, .target = path, .body = sending.body};
+        for (const std::string& header : sending.headers) {
+            const std::size_t colon = header.find(':');
+            request.headers.emplace_back(
+                header.substr(0, colon),
+                header.substr(std::min(header.find_first_not_of(' ', colon + 1), header.size())));
+        }
+        auto typed = [](const auto& header) { return header.first == "Content-Type"; };
+        if (!sending.body.empty() && std::ranges::none_of(request.headers, typed)) {
+            request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
+        }
+        const Reply reply = AnswerDirectly(*direct, request);
+        return {.status = reply.status, .body = reply.body};
+    }
+
+    void Restart() {
+        if (OverHttp()) {
+            server.emplace(config);
+        } else {
+            direct.emplace(config);
+        }
+    }
+
+    std::optional<Service> direct{std::in_place, config};
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, EitherWay, testing::Values(Way::OverHttp, Way::InProcess),
+                         [](const auto& way) { return way.param == Way::OverHttp ? "OverHttp" : "InProcess"; });
+
+TEST_P(EitherWay, KeepsWhatSucceededAcrossARestartAndNothingElse) {
     EXPECT_EQ(Fetch("/test/note", {.body = "text=a%20b"}).body, "a b");
     EXPECT_EQ(Fetch("/test/note?fail=1", {.body = "text=lost"}).status, Status::kBadRequest);
 
     const std::string huge = "text=" + std::string(2 << 20, 'x');
     EXPECT_EQ(Fetch("/test/note", {.body = huge}).status, Status::kTooLarge);
-    EXPECT_NE(Fetch("/test/note", {.body = huge, .headers = {"Transfer-Encoding: chunked"}}).status, Status::kOk);
+    if (OverHttp()) {
+        EXPECT_NE(Fetch("/test/note", {.body = huge, .headers = {"Transfer-Encoding: chunked"}}).status, Status::kOk);
+    }
 
-    server.emplace(config);
+    Restart();
     EXPECT_EQ(Fetch("/test/note", {.body = "text=c"}).body, "a b,c");
 }
 
-TEST_F(Served, RoutesByMethodAndPathAndServesRanges) {
+TEST_P(EitherWay, RoutesByMethodAndPathAndServesRanges) {
     EXPECT_EQ(Fetch("/getTime").body, R"({"code":200,"data":1709640000})");
     EXPECT_EQ(Fetch("/getTime", {.body = "x"}).status, Status::kNotFound);
     EXPECT_EQ(Fetch("/getTime/more").status, Status::kNotFound);
 
     const Fetched rest = Fetch("/test/echo/file", {.headers = {"Range: bytes=11-"}});
-    EXPECT_EQ(rest.status, 206);
+    EXPECT_EQ(rest.status, Status::kPartialContent);
     EXPECT_EQ(rest.body, "file");
+    EXPECT_EQ(Fetch("/test/echo/file", {.headers = {"Range: bytes=15-"}}).status, Status::kRangeNotSatisfiable);
+}
+
+TEST_P(EitherWay, ReadsThePathTheQueryAndTheForm) {
+    EXPECT_EQ(Fetch("/test/fields/a%20b+c?x=1+2&y=%26&x=3", {.body = "z=%C3%A9&x=5&y"}).body,
+              "/test/fields/a b+c|x=1 2|y=&|z=é")
+        << "the query comes first, and the first of a name counts";
+    EXPECT_EQ(Fetch("/test/fields/json?x=1", {.body = "z=2", .headers = {"Content-Type: application/json"}}).body,
+              "/test/fields/json|x=1")
+        << "only a form's body holds fields";
+}
+
+TEST_P(EitherWay, TakesJsonOnlyAsJson) {
+    const std::string ask = R"({"mId":103,"DeviceId":"a"})";
+    for (const char* type : {"text/plain", "application/x-www-form-urlencoded", "application/jsonp"}) {
+        EXPECT_EQ(Fetch("/rank/api", {.body = ask, .headers = {fmt::format("Content-Type: {}", type)}}).status,
+                  Status::kUnsupportedType)
+            << type;
+    }
+    EXPECT_EQ(Fetch("/rank/api", {.body = ask}).status, Status::kUnsupportedType) << "curl's form";
+    for (const char* type : {"application/json", "Application/JSON; charset=utf-8"}) {
+        EXPECT_EQ(Fetch("/rank/api", {.body = ask, .headers = {fmt::format("Content-Type: {}", type)}}).status,
+                  Status::kOk)
+            << type;
+    }
+}
+
+TEST(DirectAnswers, CutOutTheRangeAskedFor) {
+    struct Case {
+        const char* range;
+        int status;
+        const char* body;
+    };
+    const std::vector<Case> cases{
+        {"bytes=1-3", Status::kPartialContent, "ell"},
+        {"bytes=1-99", Status::kPartialContent, "ello"},
+        {"BYTES=0-0", Status::kPartialContent, "h"},
+        {"bytes=-2", Status::kPartialContent, "lo"},
+        {"bytes=-9", Status::kPartialContent, "hello"},
+        {"bytes=5-", Status::kRangeNotSatisfiable, ""},
+        {"bytes=-0", Status::kRangeNotSatisfiable, ""},
+        {"bytes=3-1", Status::kOk, "hello"},
+        {"bytes=0-1,3-", Status::kOk, "hello"},
+        {"bytes=x-", Status::kOk, "hello"},
+        {"lines=1-", Status::kOk, "hello"},
+    };
+    for (const Case& each : cases) {
+        const Reply cut = CutRange({.body = "hello"}, each.range);
+        EXPECT_EQ(cut.status, each.status) << each.range;
+        EXPECT_EQ(cut.body, each.body) << each.range;
+    }
+    EXPECT_EQ(CutRange({.status = Status::kNotFound, .body = "none"}, "bytes=1-").body, "none");
+}
+
+TEST(DirectAnswers, DecodeFieldsAsForms) {
+    std::map<std::string, std::string> fields;
+    AddFields("a=1&b=x+y%21&&=2&c&d=%zz%4&a=3", fields);
+    EXPECT_THAT(fields, testing::ElementsAre(testing::Pair("a", "1"), testing::Pair("b", "x y!"),
+                                             testing::Pair("c", ""), testing::Pair("d", "%zz%4")));
+    EXPECT_EQ(Unescaped("a+b%2Fc%", false), "a+b/c%");
 }
 
 TEST_F(Served, APortThatIsTakenIsAnError) {
@@ -139,21 +248,6 @@ TEST_F(Served, ARefusedRequestChangesNothing) {
     EXPECT_EQ(Fetch("/test/note", {.body = "text=theirs", .withToken = false}).status, Status::kUnauthorized);
     EXPECT_EQ(Fetch("/test/note", {.body = "text=theirs", .headers = {"Origin: null"}}).status, Status::kForbidden);
     EXPECT_EQ(Fetch("/test/note", {.body = "text=ours"}).body, "ours");
-}
-
-TEST_F(Served, TakesJsonOnlyAsJson) {
-    const std::string ask = R"({"mId":103,"DeviceId":"a"})";
-    for (const char* type : {"text/plain", "application/x-www-form-urlencoded", "application/jsonp"}) {
-        EXPECT_EQ(Fetch("/rank/api", {.body = ask, .headers = {fmt::format("Content-Type: {}", type)}}).status,
-                  Status::kUnsupportedType)
-            << type;
-    }
-    EXPECT_EQ(Fetch("/rank/api", {.body = ask}).status, Status::kUnsupportedType) << "curl's form";
-    for (const char* type : {"application/json", "Application/JSON; charset=utf-8"}) {
-        EXPECT_EQ(Fetch("/rank/api", {.body = ask, .headers = {fmt::format("Content-Type: {}", type)}}).status,
-                  Status::kOk)
-            << type;
-    }
 }
 
 TEST(ServerToken, IsNeededAndHardToGuess) {

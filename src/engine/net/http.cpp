@@ -6,7 +6,9 @@
 
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "engine/net/curl_library.h"
 #include "engine/net/http_transfer.h"
+#include "engine/net/in_process.h"
 
 namespace pemmle {
 namespace {
@@ -14,12 +16,26 @@ namespace {
 constexpr int kPollMilliseconds = 20;
 constexpr int kFirstErrorStatus = 400;
 
+/// A letter, a digit or one of "-._~", which an address carries as they are.
+bool IsUnreserved(char each) {
+    const bool isLetter = (each >= 'a' && each <= 'z') || (each >= 'A' && each <= 'Z');
+    return isLetter || (each >= '0' && each <= '9') || std::string_view("-._~").find(each) != std::string_view::npos;
+}
+
+/// Checked before libcurl is opened for it.
+bool IsWebAddress(const std::string& url) {
+    const std::string lowered = ToLower(url);
+    return lowered.starts_with("http://") || lowered.starts_with("https://");
+}
+
 /// A call between `Send` and its completion.
 struct Pending {
     std::shared_ptr<HttpCall> call;
     Action<const HttpCall&> completed;
     double sentAt = 0;
+    /// Exactly one of these carries it, once it has left.
     std::unique_ptr<HttpTransfer> transfer;
+    std::shared_ptr<InProcessServer::Job> job;
     /// Why it failed without libcurl's say. The call only learns of it at a frame's start.
     std::string failure;
     bool waitedFor = false;
@@ -28,12 +44,17 @@ struct Pending {
     /// Whether a fault keeps it from the network, for now or for good.
     bool IsHeld() const { return fault.delay > 0 || fault.refuse || fault.status != 0; }
 
-    bool HasEnded() const { return call->IsFinished() || !failure.empty() || (transfer && transfer->HasEnded()); }
+    bool HasLeft() const { return transfer || job; }
+
+    bool HasEnded() const {
+        return call->IsFinished() || !failure.empty() || (transfer && transfer->HasEnded()) || (job && job->answered);
+    }
 
     void Fail(std::string why) {
         if (HasEnded()) return;
         failure = std::move(why);
         transfer.reset();
+        job.reset();
     }
 };
 
@@ -42,6 +63,9 @@ struct Client {
     bool reachable = true;
     Signal<const HttpRequest&> sent;
     std::function<HttpFault(const HttpRequest&)> chooseFault;
+    std::unique_ptr<InProcessServer> inProcess;
+    /// Made with the first transfer, so that libcurl is opened only for a request that needs it.
+    CURLM* multi = nullptr;
 };
 
 Client& TheClient() {
@@ -49,31 +73,57 @@ Client& TheClient() {
     return *client;
 }
 
+void EndWithTransportError(HttpCall& call, std::string error) {
+    call.result = HttpResult::TransportError;
+    call.error = std::move(error);
+}
+
 CURLM* Multi() {
-    static CURLM* const multi = [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        return curl_multi_init();
-    }();
-    return multi;
+    Client& client = TheClient();
+    if (!client.multi) client.multi = CurlLibrary::Get().multiInit();
+    if (!client.multi) throw std::runtime_error("Cannot start a request");
+    return client.multi;
 }
 
 void EnsureStarted(Pending& pending) {
-    if (pending.transfer || pending.HasEnded() || pending.IsHeld()) return;
+    if (pending.HasLeft() || pending.HasEnded() || pending.IsHeld()) return;
     try {
-        pending.transfer = std::make_unique<HttpTransfer>(Multi(), *pending.call);
+        InProcessServer* inProcess = TheClient().inProcess.get();
+        if (inProcess && inProcess->Serves(pending.call->request.url)) {
+            HttpRequest asked = pending.call->request;
+            asked.headers = Http::HeadersSent(asked);
+            pending.job = inProcess->Ask(std::move(asked));
+        } else if (!IsWebAddress(pending.call->request.url)) {
+            pending.Fail("Only http and https addresses can be requested");
+        } else {
+            pending.transfer = std::make_unique<HttpTransfer>(Multi(), *pending.call);
+        }
     } catch (const std::exception& error) {
         pending.Fail(error.what());
     }
 }
 
+/// Moves whatever bytes are ready, if libcurl has any to move.
+void Perform() {
+    if (TheClient().multi) HttpTransfer::Perform(TheClient().multi);
+}
+
+/// Hands the answer of a server in this process to the call, as a transfer would its reply.
+void ReportAnswer(HttpCall& call, InProcessServer::Job& job) {
+    if (!job.answered) return;
+    if (!job.failure.empty()) return EndWithTransportError(call, std::move(job.failure));
+    if (job.answer.body.size() > call.request.maxReplySize) return EndWithTransportError(call, "The reply is too long");
+    call.status = job.answer.status;
+    call.body = std::move(job.answer.body);
+    call.bytesReceived = call.body.size();
+    call.progress = 1;
+    call.result = call.status < kFirstErrorStatus ? HttpResult::Done : HttpResult::HttpError;
+    if (!call.Succeeded()) call.error = fmt::format("HTTP error {}", call.status);
+}
+
 void FailAllIfOffline() {
     if (Http::IsReachable()) return;
     for (Pending& pending : TheClient().pending) pending.Fail("No network");
-}
-
-void EndWithTransportError(HttpCall& call, std::string error) {
-    call.result = HttpResult::TransportError;
-    call.error = std::move(error);
 }
 
 void ApplyFault(Pending& pending) {
@@ -101,6 +151,7 @@ void Report(Pending& pending) {
     if (timeout > 0 && Time::Unscaled() - pending.sentAt >= timeout) pending.Fail("Request timeout");
     if (!pending.failure.empty()) return EndWithTransportError(*pending.call, pending.failure);
     if (pending.transfer) pending.transfer->Report();
+    if (pending.job) ReportAnswer(*pending.call, *pending.job);
     if (pending.IsHeld() || pending.fault.cutAfter) ApplyFault(pending);
 }
 
@@ -137,11 +188,26 @@ HttpRequest Http::FormPost(std::string url, const HttpFields& fields) {
 }
 
 std::string Http::Escape(std::string_view text) {
-    if (text.empty()) return {};
-    std::unique_ptr<char, decltype(&curl_free)> escaped(
-        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free);
-    if (!escaped) throw std::length_error("the text is too long to escape");
-    return escaped.get();
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char each : text) {
+        if (IsUnreserved(each)) {
+            escaped += each;
+        } else {
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(each));
+        }
+    }
+    return escaped;
+}
+
+HttpFields Http::HeadersSent(const HttpRequest& request) {
+    HttpFields headers = request.headers;
+    auto isContentType = [](const auto& header) { return EqualsIgnoringCase(header.first, "Content-Type"); };
+    if (request.method != HttpMethod::Get && std::ranges::none_of(headers, isContentType)) {
+        headers.emplace_back("Content-Type",
+                             request.contentType.empty() ? "application/octet-stream" : request.contentType);
+    }
+    return headers;
 }
 
 const char* Http::MethodName(HttpMethod method) {
@@ -162,6 +228,12 @@ void Http::SetReachable(bool reachable) {
     FailAllIfOffline();
 }
 
+void Http::ServeInProcess(std::string origin, std::function<HttpAnswer(const HttpRequest&)> answer) {
+    std::unique_ptr<InProcessServer>& inProcess = TheClient().inProcess;
+    inProcess.reset();
+    if (answer) inProcess = std::make_unique<InProcessServer>(std::move(origin), std::move(answer));
+}
+
 Signal<const HttpRequest&>& Http::Sent() {
     return TheClient().sent;
 }
@@ -175,9 +247,10 @@ void Http::Settle(std::chrono::milliseconds patience) {
         if (pending.IsHeld() || std::exchange(pending.waitedFor, true)) continue;
         EnsureStarted(pending);
         const auto giveUpAt = std::chrono::steady_clock::now() + patience;
-        while (!pending.HasEnded() && std::chrono::steady_clock::now() < giveUpAt) {
-            curl_multi_poll(Multi(), nullptr, 0, kPollMilliseconds, nullptr);
-            HttpTransfer::Perform(Multi());
+        if (pending.job && TheClient().inProcess) TheClient().inProcess->WaitFor(*pending.job, giveUpAt);
+        while (pending.transfer && !pending.HasEnded() && std::chrono::steady_clock::now() < giveUpAt) {
+            CurlLibrary::Get().multiPoll(TheClient().multi, nullptr, 0, kPollMilliseconds, nullptr);
+            Perform();
         }
     }
 }
@@ -187,7 +260,7 @@ void Http::Transfer() {
     std::erase_if(all, [](const Pending& pending) { return pending.call->IsFinished(); });
     if (all.empty()) return;
     for (Pending& pending : all) EnsureStarted(pending);
-    HttpTransfer::Perform(Multi());
+    Perform();
 }
 
 void Http::Update() {

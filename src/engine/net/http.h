@@ -60,6 +60,12 @@ struct HttpCall : std::enable_shared_from_this<HttpCall> {
     Wait AsWait() const;
 };
 
+/// What a server in this process answers.
+struct HttpAnswer {
+    int status = 200;
+    std::string body;
+};
+
 /// How a bad network or server treats one request.
 struct HttpFault {
     double delay = 0;     ///< unscaled seconds before the request leaves
@@ -73,6 +79,9 @@ namespace Http {
 
 std::shared_ptr<HttpCall> Send(HttpRequest request, Action<const HttpCall&> completed = {});
 
+/// The headers that go with the request: its own, and the type of a body that names none.
+HttpFields HeadersSent(const HttpRequest& request);
+
 /// A POST of `fields` as application/x-www-form-urlencoded.
 HttpRequest FormPost(std::string url, const HttpFields& fields);
 /// Percent-encodes all but letters, digits and "-._~".
@@ -83,6 +92,13 @@ const char* MethodName(HttpMethod method);
 /// Whether the device has a network. Without one, requests end as transport errors, those in flight too.
 bool IsReachable();
 void SetReachable(bool reachable);
+
+/// From now on, requests to `origin` (a scheme and host, such as "http://backend.invalid") are answered by `answer`
+/// without a socket, and libcurl is not needed for them. It is called on a thread of the client's own, one request at
+/// a time, with the headers that would be sent; the calls end at the start of a later frame like any other, and the
+/// network's state and the faults apply to them alike. An empty `answer` stops that, once the answer under way is
+/// given; the requests that wait for theirs fail.
+void ServeInProcess(std::string origin, std::function<HttpAnswer(const HttpRequest&)> answer);
 
 /// Every request, as it is sent.
 Signal<const HttpRequest&>& Sent();

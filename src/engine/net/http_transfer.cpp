@@ -23,14 +23,15 @@ std::string HostsWithoutProxy() {
 
 /// Scheme, host and port, in lower case; nothing for what is no address.
 std::optional<std::string> OriginOf(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    const CurlLibrary& curl = CurlLibrary::Get();
+    const std::unique_ptr<CURLU, decltype(curl.urlCleanup)> parsed(curl.url(), curl.urlCleanup);
+    if (!parsed || curl.urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
     std::string origin;
     for (CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
         char* text = nullptr;
-        if (curl_url_get(parsed.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) return std::nullopt;
+        if (curl.urlGet(parsed.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) return std::nullopt;
         origin += ToLower(text) + " ";
-        curl_free(text);
+        curl.free(text);
     }
     return origin;
 }
@@ -49,55 +50,48 @@ HttpTransfer::HttpTransfer(CURLM* multi, HttpCall& call) : multi(multi), call(ca
     if (!easy) throw std::runtime_error("Cannot start a request");
     SetAddress();
     SetHeadersAndBody();
-    curl_easy_setopt(easy.get(), CURLOPT_PRIVATE, this);
-    curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &Receive);
-    curl_easy_setopt(easy.get(), CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-    curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(easy.get(), CURLOPT_PRIVATE, this);
+    curl.easySetopt(easy.get(), CURLOPT_WRITEDATA, this);
+    curl.easySetopt(easy.get(), CURLOPT_WRITEFUNCTION, &Receive);
+    curl.easySetopt(easy.get(), CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    curl.easySetopt(easy.get(), CURLOPT_NOSIGNAL, 1L);
     // Otherwise an abort would hold the frame until a slow name lookup is over.
-    curl_easy_setopt(easy.get(), CURLOPT_QUICK_EXIT, 1L);
-    if (curl_multi_add_handle(multi, easy.get()) != CURLM_OK) throw std::runtime_error("Cannot start a request");
+    curl.easySetopt(easy.get(), CURLOPT_QUICK_EXIT, 1L);
+    if (curl.multiAddHandle(multi, easy.get()) != CURLM_OK) throw std::runtime_error("Cannot start a request");
 }
 
 HttpTransfer::~HttpTransfer() {
-    curl_multi_remove_handle(multi, easy.get());
+    curl.multiRemoveHandle(multi, easy.get());
 }
 
 void HttpTransfer::SetAddress() {
     const std::string& url = call.request.url;
     const std::string lowered = ToLower(url);
-    if (!lowered.starts_with("http://") && !lowered.starts_with("https://")) {
-        throw std::invalid_argument("Only http and https addresses can be requested");
-    }
-    curl_easy_setopt(easy.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy.get(), CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy.get(), CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy.get(), CURLOPT_REDIR_PROTOCOLS_STR, lowered.starts_with("https") ? "https" : "http,https");
-    curl_easy_setopt(easy.get(), CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy.get(), CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy.get(), CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
+    curl.easySetopt(easy.get(), CURLOPT_URL, url.c_str());
+    curl.easySetopt(easy.get(), CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easySetopt(easy.get(), CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl.easySetopt(easy.get(), CURLOPT_REDIR_PROTOCOLS_STR, lowered.starts_with("https") ? "https" : "http,https");
+    curl.easySetopt(easy.get(), CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easySetopt(easy.get(), CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easySetopt(easy.get(), CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
 }
 
 void HttpTransfer::SetHeadersAndBody() {
     const HttpRequest& request = call.request;
-    for (const auto& [name, value] : request.headers) AddHeader(name, value);
+    for (const auto& [name, value] : Http::HeadersSent(request)) AddHeader(name, value);
     if (GoesToServer(request.url)) AddHeader("Authorization", "Bearer " + Settings::Launch().serverToken);
     if (request.method != HttpMethod::Get) {
-        auto isContentType = [](const auto& header) { return EqualsIgnoringCase(header.first, "Content-Type"); };
-        if (std::ranges::none_of(request.headers, isContentType)) {
-            AddHeader("Content-Type", request.contentType.empty() ? "application/octet-stream" : request.contentType);
-        }
-        curl_easy_setopt(easy.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(easy.get(), CURLOPT_COPYPOSTFIELDS, request.body.data());
-        if (request.method == HttpMethod::Put) curl_easy_setopt(easy.get(), CURLOPT_CUSTOMREQUEST, "PUT");
+        curl.easySetopt(easy.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl.easySetopt(easy.get(), CURLOPT_COPYPOSTFIELDS, request.body.data());
+        if (request.method == HttpMethod::Put) curl.easySetopt(easy.get(), CURLOPT_CUSTOMREQUEST, "PUT");
     }
-    curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers.get());
+    curl.easySetopt(easy.get(), CURLOPT_HTTPHEADER, headers.get());
 }
 
 void HttpTransfer::AddHeader(const std::string& name, const std::string& value) {
     const std::string line = name + ": " + value;
     if (line.find_first_of("\r\n") != std::string::npos) throw std::invalid_argument("A header holds a line break");
-    headers.reset(curl_slist_append(headers.release(), line.c_str()));
+    headers.reset(curl.slistAppend(headers.release(), line.c_str()));
 }
 
 std::size_t HttpTransfer::Receive(char* bytes, std::size_t size, std::size_t count, void* self) {
@@ -108,31 +102,32 @@ std::size_t HttpTransfer::Receive(char* bytes, std::size_t size, std::size_t cou
 }
 
 void HttpTransfer::Perform(CURLM* multi) {
+    const CurlLibrary& curl = CurlLibrary::Get();
     int ignored = 0;
-    curl_multi_perform(multi, &ignored);
-    while (const CURLMsg* message = curl_multi_info_read(multi, &ignored)) {
+    curl.multiPerform(multi, &ignored);
+    while (const CURLMsg* message = curl.multiInfoRead(multi, &ignored)) {
         if (message->msg != CURLMSG_DONE) continue;
         void* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        curl.easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         static_cast<HttpTransfer*>(transfer)->outcome = message->data.result;
     }
 }
 
 void HttpTransfer::Report() {
     curl_off_t length = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    curl.easyGetinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     call.bytesReceived = received.size();
     if (length > 0) call.progress = static_cast<float>(received.size()) / static_cast<float>(length);
     if (!outcome) return;
 
     // What came before a connection broke is kept, so that a download can go on from there.
     long status = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl.easyGetinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
     call.status = static_cast<int>(status);
     if (*outcome != CURLE_WRITE_ERROR) call.body = std::move(received);
     if (*outcome != CURLE_OK) {
         call.result = HttpResult::TransportError;
-        call.error = *outcome == CURLE_WRITE_ERROR ? "The reply is too long" : curl_easy_strerror(*outcome);
+        call.error = *outcome == CURLE_WRITE_ERROR ? "The reply is too long" : curl.easyStrerror(*outcome);
         return;
     }
     call.progress = 1;

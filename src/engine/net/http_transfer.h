@@ -1,19 +1,19 @@
 // One request in libcurl's hands. Only the HTTP client uses this.
 #pragma once
 
-#include <curl/curl.h>
-
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/net/curl_library.h"
 #include "engine/net/http.h"
 
 namespace pemmle {
 
 class HttpTransfer {
 public:
-    /// Joins `multi`, which does the work from then on. Throws when the request cannot be made.
+    /// Joins `multi`, which does the work from then on. The address has to be http or https. Throws when the request
+    /// cannot be made, or libcurl cannot be opened.
     HttpTransfer(CURLM* multi, HttpCall& call);
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -32,10 +32,18 @@ private:
     void SetHeadersAndBody();
     void AddHeader(const std::string& name, const std::string& value);
 
+    struct FreeList {
+        void operator()(curl_slist* list) const { CurlLibrary::Get().slistFreeAll(list); }
+    };
+    struct FreeEasy {
+        void operator()(CURL* easy) const { CurlLibrary::Get().easyCleanup(easy); }
+    };
+
+    const CurlLibrary& curl = CurlLibrary::Get();
     CURLM* multi;
     HttpCall& call;
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, &curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), &curl_easy_cleanup};
+    std::unique_ptr<curl_slist, FreeList> headers;
+    std::unique_ptr<CURL, FreeEasy> easy{curl.easyInit()};
     std::string received;
     std::optional<CURLcode> outcome;
 };
