@@ -1,4 +1,6 @@
-// Music and sound effects. Without a sound device everything here behaves the same, in silence.
+// Music and sound effects. A clip keeps its file as it is stored, compressed, and is decoded a little at a time while
+// it plays; once it has stopped, nothing of it is decoded. Without a sound device everything here behaves the same,
+// in silence.
 #pragma once
 
 #include <array>
@@ -42,7 +44,7 @@ public:
 
     /// Both count from the next `Play`.
     Asset<AudioClip> clip;
-    /// A looping source is the music: it is streamed, and only the one started last is heard.
+    /// A looping source is the music: only the one started last is heard.
     bool loop = false;
 
 private:

@@ -1,60 +1,40 @@
+// The sound device, fed by one mixer. The device calls the mixer on a thread of its own, and the game's calls to the
+// mixer wait for it to finish.
 #include "engine/audio/voice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cmath>
-#include <map>
 #include <utility>
-#include <vector>
 
 namespace pemmle {
 namespace {
 
-constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
-constexpr int kBufferSamples = 1024;
-constexpr int kForever = -1;
-
-using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
-using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
-using WeakClip = std::weak_ptr<const AudioClip>;
+constexpr int kBufferFrames = 1024;
 
 struct Device {
-    /// Who started a sound on each channel last.
-    std::vector<const Voice*> channels;
-    /// Effects are decoded once, and kept while their clips are.
-    std::map<WeakClip, Chunk, std::owner_less<>> decoded;
-    const Voice* musicVoice = nullptr;
-    Music music{nullptr, &Mix_FreeMusic};
+    SDL_AudioDeviceID id = 0;
+    Mixer mixer;
 };
 
 /// Null while there is no sound device.
 Device* device = nullptr;
 bool inBackground = false;
 
-SDL_RWops* Stream(const AudioClip& clip) {
-    return SDL_RWFromConstMem(clip.bytes.data(), static_cast<int>(clip.bytes.size()));
+void Fill(void* mixer, Uint8* stream, int length) {
+    static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(stream), length / sizeof(float)});
 }
 
-Mix_Chunk* Decoded(const Asset<AudioClip>& clip) {
-    std::erase_if(device->decoded, [](const auto& entry) { return entry.first.expired(); });
-    auto [entry, isNew] = device->decoded.try_emplace(clip, nullptr, &Mix_FreeChunk);
-    if (isNew) entry->second.reset(Mix_LoadWAV_RW(Stream(*clip), SDL_TRUE));
-    return entry->second.get();
-}
-
-int FreeChannel() {
-    const int count = static_cast<int>(device->channels.size());
-    for (int channel = 0; channel < count; ++channel) {
-        if (!Mix_Playing(channel)) return channel;
-    }
-    device->channels.push_back(nullptr);
-    Mix_AllocateChannels(count + 1);
-    return count;
-}
+/// Keeps the device from mixing while it lives.
+class Locked {
+public:
+    Locked() { SDL_LockAudioDevice(device->id); }
+    ~Locked() { SDL_UnlockAudioDevice(device->id); }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+};
 
 /// Silences standard error while it lives. Where there is no sound card, the system's libraries fill the terminal.
 /// What cannot be put back afterwards is not silenced.
@@ -76,76 +56,56 @@ private:
     int terminal = dup(STDERR_FILENO);
 };
 
-void WarnUnplayable(const AudioClip& clip) {
-    Log::Warning("Cannot play {}: {}", clip.name, Mix_GetError());
-}
-
 }  // namespace
 
-Voice::Voice(Asset<AudioClip> clip, bool loop, float volume) : clip(std::move(clip)), volume(volume) {
+Voice::Voice(Asset<AudioClip> clip, bool loop, float volume) {
     if (!device) return;
-    loop ? StartAsMusic() : StartAsEffect();
+    std::unique_ptr<Decoder> decoder;
+    try {
+        decoder = Decoder::Open(clip);
+    } catch (const AssetError& error) {
+        Log::Warning("Cannot play {}: {}", clip->name, error.what());
+        return;
+    }
+    Locked locked;
+    id = device->mixer.Start(std::move(decoder), loop, volume);
 }
 
 Voice::~Voice() {
-    if (!device) return;
-    if (device->musicVoice == this) {
-        device->music.reset();
-        device->musicVoice = nullptr;
-    } else if (int channel = Channel(); channel >= 0) {
-        Mix_HaltChannel(channel);
-        device->channels[channel] = nullptr;
-    }
-}
-
-void Voice::StartAsMusic() {
-    device->musicVoice = this;
-    device->music.reset(Mix_LoadMUS_RW(Stream(*clip), SDL_TRUE));
-    if (!device->music || Mix_PlayMusic(device->music.get(), kForever) < 0) WarnUnplayable(*clip);
-    Apply();
-}
-
-void Voice::StartAsEffect() {
-    Mix_Chunk* chunk = Decoded(clip);
-    const int channel = FreeChannel();
-    device->channels[channel] = this;
-    if (!chunk || Mix_PlayChannel(channel, chunk, 0) < 0) WarnUnplayable(*clip);
-    Apply();
-}
-
-int Voice::Channel() const {
-    auto found = std::ranges::find(device->channels, this);
-    return found == device->channels.end() ? -1 : static_cast<int>(found - device->channels.begin());
+    if (!device || !id) return;
+    Locked locked;
+    device->mixer.Remove(*id);
 }
 
 void Voice::SetVolume(float value) {
-    volume = value;
-    Apply();
+    if (!device || !id) return;
+    Locked locked;
+    device->mixer.SetVolume(*id, value);
 }
 
 void Voice::SetPaused(bool value) {
-    paused = value;
-    Apply();
-}
-
-void Voice::Apply() const {
-    if (!device) return;
-    const int level = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
-    const bool held = paused || inBackground;
-    if (device->musicVoice == this) {
-        Mix_VolumeMusic(level);
-        held ? Mix_PauseMusic() : Mix_ResumeMusic();
-    } else if (int channel = Channel(); channel >= 0) {
-        Mix_Volume(channel, level);
-        held ? Mix_Pause(channel) : Mix_Resume(channel);
-    }
+    if (!device || !id) return;
+    Locked locked;
+    device->mixer.SetHeld(*id, value);
 }
 
 void Audio::Open() {
     if (device) return;
     if (QuietTerminal quiet; SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
-            device = new Device{.channels = std::vector<const Voice*>(MIX_CHANNELS)};
+        auto opened = std::make_unique<Device>();
+        opened->mixer.SetSuspended(inBackground);
+        SDL_AudioSpec wanted{};
+        wanted.freq = Mixer::kRate;
+        wanted.format = AUDIO_F32SYS;
+        wanted.channels = kStereo;
+        wanted.samples = kBufferFrames;
+        wanted.callback = Fill;
+        wanted.userdata = &opened->mixer;
+        // Without allowed changes SDL converts to whatever the card takes, so the mixer always hears its own format.
+        opened->id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (opened->id != 0) {
+            device = opened.release();
+            SDL_PauseAudioDevice(device->id, 0);
             return;
         }
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -155,19 +115,16 @@ void Audio::Open() {
 
 void Audio::Close() {
     if (!device) return;
+    SDL_CloseAudioDevice(device->id);
     delete std::exchange(device, nullptr);
-    Mix_CloseAudio();
-    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Audio::SetSuspended(bool suspended) {
     inBackground = suspended;
     if (!device) return;
-    if (device->musicVoice) device->musicVoice->Apply();
-    for (const Voice* voice : device->channels) {
-        if (voice) voice->Apply();
-    }
+    Locked locked;
+    device->mixer.SetSuspended(suspended);
 }
 
 }  // namespace pemmle

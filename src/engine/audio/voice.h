@@ -1,7 +1,10 @@
 // A clip as the sound device plays it. Only audio sources use this.
 #pragma once
 
+#include <optional>
+
 #include "engine/audio/audio.h"
+#include "engine/audio/mixer.h"
 
 namespace pemmle {
 
@@ -16,18 +19,9 @@ public:
     void SetVolume(float value);
     void SetPaused(bool value);
 
-    /// Tells the device the volume, and whether to hold the sound.
-    void Apply() const;
-
 private:
-    void StartAsMusic();
-    void StartAsEffect();
-    /// The mixer's channel, or -1 when this voice has none any more.
-    int Channel() const;
-
-    Asset<AudioClip> clip;
-    float volume;
-    bool paused = false;
+    /// None while there is no device, or when the clip could not be read.
+    std::optional<Mixer::PlayId> id;
 };
 
 }  // namespace pemmle

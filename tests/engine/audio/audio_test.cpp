@@ -1,5 +1,10 @@
 #include "engine/audio/audio.h"
 
+#include <malloc.h>
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <thread>
@@ -14,6 +19,16 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::filesystem::path kSounds = "tests/engine/data";
+
+/// Bytes that the program has allocated and not freed.
+std::size_t HeapInUse() {
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
 
 class AudioTest : public EngineTest {
 protected:
@@ -42,6 +57,15 @@ protected:
         const std::size_t from = std::filesystem::file_size(recording) + kStretch;
         while (std::filesystem::file_size(recording) < from + kStretch) std::this_thread::sleep_for(5ms);
         return Files::Read(recording).substr(from, kStretch).find_first_not_of('\0') != std::string::npos;
+    }
+
+    /// Until the device has played that long, and what it buffered before.
+    void WaitForDevice(float seconds) {
+        constexpr double kBytesASecond = 44100 * 2 * sizeof(float);
+        constexpr float kBuffered = 0.1f;
+        const auto until =
+            std::filesystem::file_size(recording) + static_cast<std::uintmax_t>((seconds + kBuffered) * kBytesASecond);
+        while (std::filesystem::file_size(recording) < until) std::this_thread::sleep_for(5ms);
     }
 
     Asset<AudioClip> clip = AudioClip::Load({"tone", kSounds / "half_second.ogg"});
@@ -97,6 +121,49 @@ TEST_F(AudioTest, TheBackgroundHoldsSoundAndLeavesPausedMusicPaused) {
     EXPECT_TRUE(IsHeard());
     music.SetVolume(0);
     EXPECT_FALSE(IsHeard());
+}
+
+TEST_F(AudioTest, AClipHoldsNothingDecodedOnceItIsNotPlaying) {
+    // The allocator keeps some of the small blocks that each thread freed for that thread's next ones. The first
+    // round fills those, and the second is measured, with room for what they may still hold. A decoder, or the
+    // clip's second of sound decoded, would be several times that.
+    constexpr std::size_t kSlack = 48 * 1024;
+    clip = AudioClip::Load({"loop", kSounds / "second_loop.ogg"});
+    OpenRecorder();
+    for (const bool measured : {false, true}) {
+        AudioSource& effect = NewSource(false);
+        AudioSource& music = NewSource(true);
+        AudioSource& nextMusic = NewSource(true);
+        const std::size_t before = HeapInUse();
+
+        effect.Play();
+        const std::size_t playing = HeapInUse() - before;
+        WaitForDevice(clip->length);
+        if (measured) {
+            EXPECT_GT(playing, 2 * kSlack) << "a clip that plays is decoded as it plays";
+            EXPECT_LE(HeapInUse(), before + kSlack) << "an effect that has ended";
+        }
+
+        music.Play();
+        nextMusic.Play();
+        if (measured) EXPECT_LE(HeapInUse(), before + playing + kSlack) << "music that the next music replaced";
+        nextMusic.Stop();
+        if (measured) EXPECT_LE(HeapInUse(), before + kSlack) << "music that was stopped";
+    }
+}
+
+TEST_F(AudioTest, AClipThatCannotBeDecodedIsSilentAndSaysSo) {
+    std::vector<std::string> warnings;
+    Log::Written().Add({this, [&](const LogEntry& entry) {
+                            if (entry.level == LogLevel::Warning) warnings.push_back(entry.message);
+                        }});
+    OpenRecorder();
+    clip = std::make_shared<AudioClip>(AudioClip{"noise", 0.5f, std::string(4096, 'x')});
+    AudioSource& effect = NewSource(false);
+    effect.Play();
+    EXPECT_TRUE(effect.IsPlaying());
+    EXPECT_FALSE(IsHeard());
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::StartsWith("Cannot play noise")));
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+// Ogg Vorbis is decoded from the compressed bytes that the clip keeps. WAVE is sound as it is stored already, so it is
+// only converted to floats when it starts.
+#include "engine/audio/decoder.h"
+
+#define STB_VORBIS_HEADER_ONLY
+#include <SDL.h>
+#include <fmt/format.h>
+#include <stb_vorbis.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace pemmle {
+namespace {
+
+constexpr int kStereo = 2;
+
+class VorbisDecoder final : public Decoder {
+public:
+    explicit VorbisDecoder(Asset<AudioClip> clip) : clip(std::move(clip)) {
+        const auto& bytes = this->clip->bytes;
+        int error = 0;
+        vorbis = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                        static_cast<int>(bytes.size()), &error, nullptr);
+        if (!vorbis) throw AssetError(fmt::format("its Ogg Vorbis stream cannot be read (error {})", error));
+        const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
+        channels = std::min(info.channels, kStereo);
+        rate = static_cast<int>(info.sample_rate);
+    }
+    VorbisDecoder(const VorbisDecoder&) = delete;
+    VorbisDecoder& operator=(const VorbisDecoder&) = delete;
+    ~VorbisDecoder() override { stb_vorbis_close(vorbis); }
+
+    std::size_t Read(std::span<float> stereo) override {
+        const std::size_t wanted = stereo.size() / kStereo;
+        const int given = stb_vorbis_get_samples_float_interleaved(vorbis, channels, stereo.data(),
+                                                                   static_cast<int>(wanted) * channels);
+        const auto frames = static_cast<std::size_t>(std::max(given, 0));
+        if (channels == 1) {
+            // From the last frame back, so that each mono sample is read before its place is written.
+            for (std::size_t frame = frames; frame-- > 0;) stereo[2 * frame] = stereo[2 * frame + 1] = stereo[frame];
+        }
+        return frames;
+    }
+
+    void Rewind() override { stb_vorbis_seek_start(vorbis); }
+    int Rate() const override { return rate; }
+
+private:
+    Asset<AudioClip> clip;  // the decoder reads its bytes in place
+    stb_vorbis* vorbis = nullptr;
+    int channels = kStereo;
+    int rate = 0;
+};
+
+class WaveDecoder final : public Decoder {
+public:
+    explicit WaveDecoder(const AudioClip& clip) {
+        SDL_AudioSpec spec{};
+        Uint8* data = nullptr;
+        Uint32 length = 0;
+        SDL_RWops* stream = SDL_RWFromConstMem(clip.bytes.data(), static_cast<int>(clip.bytes.size()));
+        if (!SDL_LoadWAV_RW(stream, SDL_TRUE, &spec, &data, &length)) {
+            throw AssetError(fmt::format("its WAVE data cannot be read: {}", SDL_GetError()));
+        }
+        SDL_AudioCVT conversion;
+        SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kStereo, spec.freq);
+        std::vector<Uint8> converted(static_cast<std::size_t>(length) * std::max(conversion.len_mult, 1));
+        std::copy_n(data, length, converted.begin());
+        SDL_FreeWAV(data);
+        conversion.buf = converted.data();
+        conversion.len = static_cast<int>(length);
+        if (conversion.needed && SDL_ConvertAudio(&conversion) < 0) {
+            throw AssetError(fmt::format("its WAVE data cannot be converted: {}", SDL_GetError()));
+        }
+        const std::size_t bytes = conversion.needed ? conversion.len_cvt : length;
+        samples.resize(bytes / sizeof(float));
+        std::copy_n(converted.data(), samples.size() * sizeof(float), reinterpret_cast<Uint8*>(samples.data()));
+        rate = spec.freq;
+    }
+
+    std::size_t Read(std::span<float> stereo) override {
+        const std::size_t count = std::min(stereo.size(), samples.size() - next) / kStereo * kStereo;
+        std::copy_n(samples.begin() + static_cast<std::ptrdiff_t>(next), count, stereo.begin());
+        next += count;
+        return count / kStereo;
+    }
+
+    void Rewind() override { next = 0; }
+    int Rate() const override { return rate; }
+
+private:
+    std::vector<float> samples;
+    std::size_t next = 0;
+    int rate = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Decoder> Decoder::Open(Asset<AudioClip> clip) {
+    if (clip->bytes.starts_with("RIFF")) return std::make_unique<WaveDecoder>(*clip);
+    return std::make_unique<VorbisDecoder>(std::move(clip));
+}
+
+}  // namespace pemmle

@@ -1,0 +1,148 @@
+#include "engine/audio/mixer.h"
+
+#include <algorithm>
+
+namespace pemmle {
+namespace {
+
+constexpr std::size_t kStereo = 2;
+
+Mixer::PlayId lastPlayId = 0;
+
+/// Reads on from the first frame whenever a looping clip ends, so that the seam has no gap.
+std::size_t ReadOn(Decoder& decoder, bool loop, std::span<float> stereo) {
+    std::size_t given = decoder.Read(stereo);
+    while (loop && given < stereo.size() / kStereo) {
+        decoder.Rewind();
+        const std::size_t more = decoder.Read(stereo.subspan(kStereo * given));
+        if (more == 0) break;  // a clip without a single frame
+        given += more;
+    }
+    return given;
+}
+
+}  // namespace
+
+struct Mixer::Playing {
+    PlayId id = 0;
+    std::unique_ptr<Decoder> decoder;  ///< null once the clip has nothing more to give
+    bool loop = false;
+    bool held = false;
+    float volume = 1;
+
+    /// A clip at another rate is read ahead into `source`, and each frame heard lies on the line between the two
+    /// source frames around it.
+    double step = 1;  ///< source frames to a frame heard
+    double between = 0;
+    std::array<float, kStereo> before{}, after{};
+    std::vector<float> source;
+    std::size_t sourceNext = 0, sourceEnd = 0;
+    bool primed = false;
+
+    /// Lets go of all that was held to play the clip.
+    void Release() {
+        decoder.reset();
+        source = {};
+    }
+
+    std::size_t Pull(std::span<float> stereo) {
+        return step == 1 ? ReadOn(*decoder, loop, stereo) : PullConverted(stereo);
+    }
+
+    bool NextSourceFrame(std::array<float, kStereo>& frame) {
+        if (sourceNext == sourceEnd) {
+            sourceEnd = ReadOn(*decoder, loop, source);
+            sourceNext = 0;
+            if (sourceEnd == 0) return false;
+        }
+        frame = {source[kStereo * sourceNext], source[kStereo * sourceNext + 1]};
+        ++sourceNext;
+        return true;
+    }
+
+    std::size_t PullConverted(std::span<float> stereo) {
+        if (!primed) {
+            if (!NextSourceFrame(before)) return 0;
+            if (!NextSourceFrame(after)) after = before;
+            primed = true;
+        }
+        const std::size_t frames = stereo.size() / kStereo;
+        for (std::size_t frame = 0; frame < frames; ++frame) {
+            for (; between >= 1; between -= 1) {
+                before = after;
+                if (!NextSourceFrame(after)) return frame;
+            }
+            for (std::size_t channel = 0; channel < kStereo; ++channel) {
+                stereo[kStereo * frame + channel] =
+                    static_cast<float>(before[channel] + (after[channel] - before[channel]) * between);
+            }
+            between += step;
+        }
+        return frames;
+    }
+};
+
+Mixer::Mixer() = default;
+Mixer::~Mixer() = default;
+
+Mixer::PlayId Mixer::Start(std::unique_ptr<Decoder> decoder, bool loop, float volume) {
+    if (loop) {
+        for (const auto& each : playing) {
+            if (each->loop) each->Release();
+        }
+    }
+    Playing& started = *playing.emplace_back(std::make_unique<Playing>());
+    started.id = ++lastPlayId;
+    started.loop = loop;
+    started.volume = volume;
+    if (decoder->Rate() != kRate) {
+        started.step = static_cast<double>(decoder->Rate()) / kRate;
+        started.source.resize(kStereo * kChunkFrames);
+    }
+    started.decoder = std::move(decoder);
+    return started.id;
+}
+
+void Mixer::Remove(PlayId id) {
+    std::erase_if(playing, [id](const auto& each) { return each->id == id; });
+}
+
+void Mixer::SetVolume(PlayId id, float volume) {
+    if (Playing* found = Find(id)) found->volume = volume;
+}
+
+void Mixer::SetHeld(PlayId id, bool held) {
+    if (Playing* found = Find(id)) found->held = held;
+}
+
+void Mixer::SetSuspended(bool value) {
+    suspended = value;
+}
+
+bool Mixer::IsSounding(PlayId id) const {
+    const Playing* found = Find(id);
+    return found && found->decoder;
+}
+
+Mixer::Playing* Mixer::Find(PlayId id) const {
+    auto found = std::ranges::find_if(playing, [id](const auto& each) { return each->id == id; });
+    return found == playing.end() ? nullptr : found->get();
+}
+
+void Mixer::Mix(std::span<float> stereo) {
+    std::ranges::fill(stereo, 0.0f);
+    if (suspended) return;
+    for (const auto& each : playing) {
+        for (std::size_t done = 0; each->decoder && !each->held && done < stereo.size();) {
+            const auto part = std::span(chunk).first(std::min(chunk.size(), stereo.size() - done));
+            const std::size_t given = kStereo * each->Pull(part);
+            for (std::size_t i = 0; i < given; ++i) stereo[done + i] += each->volume * part[i];
+            done += given;
+            // What has ended lets go of its decoder at once: nothing decoded is kept for a clip that is not playing.
+            if (given < part.size()) each->Release();
+        }
+    }
+    for (float& sample : stereo) sample = std::clamp(sample, -1.0f, 1.0f);
+}
+
+}  // namespace pemmle
