@@ -227,6 +227,34 @@ TEST_F(Drawing, AJpegIsDecodedUnlessItClaimsToBeHuge) {
     EXPECT_EQ(Sprite::FromBytes(jpeg), nullptr);
 }
 
+// An emoji or a photograph keeps what it was decoded from, and its pixels only at the sizes at which it is drawn.
+TEST_F(Drawing, APictureDrawnAtSizeHoldsNoDecodedCopy) {
+    const std::size_t before = Sprite::DecodedBytes();
+    const std::string jpeg = AssetFile{"", "tests/engine/data/red.jpg"}.Read();
+    SceneObject& root = Show(R"(<object size="40" pos="-50 0"><Image sprite="emoji:🍎"/></object>
+                                <object size="40" pos="50 0"><Image/></object>)");
+    root.Child(1).Get<Image>()->sprite = Sprite::FromBytes(jpeg);
+    EXPECT_GT(Sprite::DecodedBytes(), before) << "a new photograph is ready to be drawn";
+    renderer.Draw();
+    const Bitmap first = renderer.Frame();
+    EXPECT_EQ(Sprite::DecodedBytes(), before);
+
+    // Growing, they are decoded again and drawn at each size; at rest, they let go of it again.
+    for (int percent = 100; percent <= 200; percent += 20) {
+        for (int i = 0; i < 2; ++i) root.Child(i).SetScale(percent / 100.0f);
+        renderer.Draw();
+    }
+    renderer.Draw();
+    EXPECT_EQ(Sprite::DecodedBytes(), before);
+    EXPECT_LT(Ink().left, 25) << "the emoji, twice as wide";
+    EXPECT_EQ(At({85, 0}) & 0xFFF0F0F0, 0xFFF00000) << "the photograph, twice as wide";
+
+    for (int i = 0; i < 2; ++i) root.Child(i).SetScale(1);
+    renderer.Draw();
+    renderer.Draw();
+    EXPECT_TRUE(renderer.Frame().pixels == first.pixels) << "the same pictures as when first decoded";
+}
+
 TEST_F(Drawing, CapitalsAreCentredAndLongTextShrinksIntoItsBox) {
     Text& text = *Show(R"(<object size="120 60"><Text text="H" size="50"/></object>)").GetInChildren<Text>();
     EXPECT_NEAR(Ink().top, 200 - Ink().bottom, 1);

@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <atomic>
 #include <future>
+#include <mutex>
 #include <pugixml.hpp>
 #include <sstream>
 #include <thread>
@@ -18,6 +20,12 @@ namespace {
 constexpr std::string_view kEmojiScheme = "emoji:";
 constexpr std::uint64_t kMostPixels = 4096 * 4096;
 
+std::atomic<std::size_t> decodedBytes = 0;
+
+std::size_t BytesOf(const Bitmap& bitmap) {
+    return bitmap.pixels.size() * sizeof(Pixel);
+}
+
 Surface Decode(std::string_view bytes, SDL_Surface* (*decoder)(SDL_RWops*)) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return nullptr;
@@ -26,6 +34,7 @@ Surface Decode(std::string_view bytes, SDL_Surface* (*decoder)(SDL_RWops*)) {
     return surface;
 }
 
+/// For pixels that are all there is of a picture.
 Asset<Sprite> FromBitmap(std::string name, Bitmap bitmap) {
     Vec2 size{bitmap.width, bitmap.height};
     return std::make_shared<Sprite>(std::move(name), size, [bitmap = std::move(bitmap)](int width, int height) {
@@ -172,14 +181,51 @@ Bitmap Slice(const Sprite& source, const Insets& borders, float scale, Bitmap re
 
 }  // namespace
 
+/// Pixels decoded, while they are needed, and the way to decode them again.
+struct Sprite::Decoded {
+    explicit Decoded(Decoder decoder) : decoder(std::move(decoder)) {}
+    ~Decoded() { Keep({}); }
+
+    void Keep(std::optional<Bitmap> bitmap) {
+        if (pixels) decodedBytes -= BytesOf(*pixels);
+        pixels = std::move(bitmap);
+        if (pixels) decodedBytes += BytesOf(*pixels);
+    }
+
+    const Decoder decoder;
+    std::mutex mutex;
+    std::optional<Bitmap> pixels;
+};
+
 Sprite::Sprite(std::string name, Vec2 size, Rasteriser rasteriser)
     : name(std::move(name)), size(size), rasteriser(std::move(rasteriser)) {
-    static std::uint64_t lastId = 0;
+    static std::atomic<std::uint64_t> lastId = 0;
     id = ++lastId;
 }
 
+Sprite::Sprite(std::string name, Bitmap decoded, Decoder decoder)
+    : Sprite(std::move(name), Vec2{decoded.width, decoded.height}, nullptr) {
+    this->decoded = std::make_unique<Decoded>(std::move(decoder));
+    this->decoded->Keep(std::move(decoded));
+}
+
+Sprite::~Sprite() = default;
+
 Bitmap Sprite::Rasterise(int width, int height) const {
-    return rasteriser(width, height);
+    if (!decoded) return rasteriser(width, height);
+    std::lock_guard lock(decoded->mutex);
+    if (!decoded->pixels) decoded->Keep(decoded->decoder());
+    return decoded->pixels->Resized(width, height);
+}
+
+void Sprite::LetGoOfDecoded() const {
+    if (!decoded) return;
+    std::lock_guard lock(decoded->mutex);
+    decoded->Keep(std::nullopt);
+}
+
+std::size_t Sprite::DecodedBytes() {
+    return decodedBytes;
 }
 
 Asset<Sprite> Sprite::Load(const AssetFile& file) {
@@ -191,9 +237,15 @@ Asset<Sprite> Sprite::Load(const AssetFile& file) {
 
 Asset<Sprite> Sprite::Generate(std::string_view address) {
     std::optional<Bitmap> picture;
-    if (address.starts_with(kEmojiScheme)) picture = Fonts::Emoji(DecodeUtf8(address.substr(kEmojiScheme.size())));
+    std::u32string characters;
+    if (address.starts_with(kEmojiScheme)) {
+        characters = DecodeUtf8(address.substr(kEmojiScheme.size()));
+        picture = Fonts::Emoji(characters);
+    }
     if (!picture) throw AssetError(fmt::format("there is no picture \"{}\"", address));
-    return FromBitmap(std::string(address), std::move(*picture));
+    // The font holds its pictures in far less room than their pixels take.
+    return std::make_shared<Sprite>(std::string(address), std::move(*picture),
+                                    [characters] { return Fonts::Emoji(characters).value_or(Bitmap()); });
 }
 
 Asset<Sprite> Sprite::FromBytes(std::string_view bytes, std::string name) {
@@ -201,8 +253,13 @@ Asset<Sprite> Sprite::FromBytes(std::string_view bytes, std::string name) {
     bool jpeg = bytes.starts_with("\xFF\xD8");
     std::uint64_t pixels = png ? PngPixelCount(bytes) : jpeg ? JpegPixelCount(bytes) : 0;
     if (pixels == 0 || pixels > kMostPixels) return nullptr;
-    Surface surface = Decode(bytes, png ? IMG_LoadPNG_RW : IMG_LoadJPG_RW);
-    return surface ? FromBitmap(std::move(name), ToBitmap(surface)) : nullptr;
+    auto* decoder = png ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
+    Surface surface = Decode(bytes, decoder);
+    if (!surface) return nullptr;
+    return std::make_shared<Sprite>(std::move(name), ToBitmap(surface), [bytes = std::string(bytes), decoder] {
+        Surface again = Decode(bytes, decoder);
+        return again ? ToBitmap(again) : Bitmap();
+    });
 }
 
 Asset<Sprite> Sprite::StandIn(std::string_view address) {
@@ -223,7 +280,9 @@ Asset<Sprite> Sprite::Sliced(Asset<Sprite> source, Insets borders, Vec2 size) {
     float shrink =
         1 / std::max({1.0f, (borders.left + borders.right) / size.x, (borders.top + borders.bottom) / size.y});
     return std::make_shared<Sprite>(source->Name(), size, [=](int width, int height) {
-        return Slice(*source, borders, shrink * std::min(width / size.x, height / size.y), {width, height});
+        Bitmap sliced = Slice(*source, borders, shrink * std::min(width / size.x, height / size.y), {width, height});
+        source->LetGoOfDecoded();  // this size is kept as a bitmap of its own
+        return sliced;
     });
 }
 

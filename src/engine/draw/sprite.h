@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,7 +35,13 @@ public:
     /// `source` at another size, with its borders kept as they are and its middle stretched.
     static Asset<Sprite> Sliced(Asset<Sprite> source, Insets borders, Vec2 size);
 
+    /// Pixels that are kept smaller than they are drawn, as a file's bytes or in a font: the decoder gives them again.
+    using Decoder = std::function<Bitmap()>;
+
     Sprite(std::string name, Vec2 size, Rasteriser rasteriser);
+    /// A picture of `decoded` pixels, which it holds only while it is being drawn at sizes it was not drawn at before.
+    Sprite(std::string name, Bitmap decoded, Decoder decoder);
+    ~Sprite();
 
     const std::string& Name() const { return name; }
     /// The natural size, in canvas units.
@@ -43,11 +50,20 @@ public:
     /// For the renderer. No two sprites ever have the same id.
     std::uint64_t Id() const { return id; }
     Bitmap Rasterise(int width, int height) const;
+    /// For the renderer, once it holds a bitmap of each size that the sprite is drawn at: lets go of decoded pixels,
+    /// which the next size decodes again.
+    void LetGoOfDecoded() const;
+
+    /// All that sprites hold decoded now, in bytes.
+    static std::size_t DecodedBytes();
 
 private:
+    struct Decoded;
+
     std::string name;
     Vec2 size;
     Rasteriser rasteriser;
+    std::unique_ptr<Decoded> decoded;
     std::uint64_t id;
 };
 

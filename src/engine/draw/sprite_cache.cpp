@@ -55,6 +55,7 @@ void SpriteCache::Resolve(DrawCommand& command) {
     if (std::ranges::none_of(entry.sizes, isSame)) entry.sizes.push_back(size);
 
     command.bitmap = atRest ? Exactly(entry, sprite, size) : Roughly(entry, sprite, size);
+    entry.changing = entry.changing || !atRest;
     bool upright = xAxis.y == 0 && yAxis.x == 0 && xAxis.x > 0 && yAxis.y < 0;
     picture->snapped = atRest && upright && std::max(size.x, size.y) <= kLongestSide;
 }
@@ -90,6 +91,8 @@ std::shared_ptr<const Bitmap> SpriteCache::Roughly(Entry& entry, const Sprite& s
 void SpriteCache::EndFrame() {
     std::vector<Raster*> spare;
     for (auto& [id, entry] : entries) {
+        if (!entry.changing) entry.sprite->LetGoOfDecoded();
+        entry.changing = false;
         entry.lastSizes.swap(entry.sizes);
         entry.sizes.clear();
         for (Raster& raster : entry.rasters) {

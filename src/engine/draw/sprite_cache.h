@@ -9,7 +9,8 @@
 namespace pemmle {
 
 /// A sprite at rest gets a bitmap of exactly its size. One whose size is changing borrows a bitmap that is near enough,
-/// so that a scale tween does not rasterise in every frame; it turns sharp in the frame after it stops.
+/// so that a scale tween does not rasterise in every frame; it turns sharp in the frame after it stops. A sprite that
+/// is not changing size then needs no decoded pixels to make others from.
 class SpriteCache {
 public:
     /// Gives each of a frame's commands that has a sprite its bitmap, and lets go of those long unused.
@@ -28,6 +29,8 @@ private:
         /// The sizes asked for, in pixels, in this frame and the last.
         std::vector<Vec2> sizes;
         std::vector<Vec2> lastSizes;
+        /// Whether a bitmap of another size was borrowed in this frame, so that it may yet be rasterised again soon.
+        bool changing = false;
     };
 
     void Resolve(DrawCommand& command);
