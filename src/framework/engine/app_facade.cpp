@@ -1,7 +1,6 @@
 #include "framework/engine/app_facade.h"
 
-#include "framework/engine/app_restart.h"
-#include "game/flow/scene_load_manager.h"
+#include "framework/engine/app_engine.h"
 
 namespace pemmle {
 
@@ -12,17 +11,6 @@ SceneObject& AppFacade::AppGameManager() {
         AppEngine::AddDontGameObject(*gameManager);
     }
     return *gameManager;
-}
-
-Ref<SceneLoadManager> AppFacade::GetSceneLoadManager() {
-    return GetManager<SceneLoadManager>();
-}
-
-Routine AppSDK::Init() {
-    AppFacade::AddManager<SceneLoadManager>();
-    co_await EndOfFrame();
-    AppFacade::AddManager<AppResetDataManager>();
-    co_await EndOfFrame();
 }
 
 }  // namespace pemmle

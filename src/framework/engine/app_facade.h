@@ -6,8 +6,6 @@
 
 namespace pemmle {
 
-class SceneLoadManager;
-
 namespace AppFacade {
 
 /// Made on first use.
@@ -28,17 +26,7 @@ void RemoveManager() {
     Destroy(Ref<Component>(GetManager<T>()));
 }
 
-/// Empty until `AppSDK::Init` has run.
-Ref<SceneLoadManager> GetSceneLoadManager();
-
 }  // namespace AppFacade
-
-namespace AppSDK {
-
-/// Adds the scene switcher and, a frame later, the watcher of focus and scenes.
-Routine Init();
-
-}  // namespace AppSDK
 
 /// Hosts the routines of code that has no object of its own, until the next restart.
 class AppThreadController : public MonoSingleton<AppThreadController> {};

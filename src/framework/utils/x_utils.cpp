@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
-#include "online/platform_util.h"
+#include "platform/device/device.h"
 
 namespace pemmle {
 namespace {
@@ -148,7 +148,7 @@ bool IsOnOrNearScreen(Vec2 position, float padding) {
 }
 
 bool IsIphoneX() {
-    return Screen::Size() == kNotchedScreen || std::ranges::count(kNotchedModels, PlatformUtil::GetDeviceModel()) > 0;
+    return Screen::Size() == kNotchedScreen || std::ranges::count(kNotchedModels, Device::Model()) > 0;
 }
 
 }  // namespace XUtils

@@ -6,7 +6,7 @@
 #include "data/models/reset_per_day_command.h"
 #include "events/daily/daily_sign_gift_command.h"
 #include "events/tournament/week_rank_commands.h"
-#include "framework/engine/app_restart.h"
+#include "game/flow/app_restart.h"
 #include "game/word/game_level_data.h"
 #include "game/word/load_bonus_command.h"
 #include "game/word/ruby_fly_command.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/scene_object.h"
+#include "framework/engine/app_facade.h"
 #include "ui/windows/ui_keys.h"
 
 namespace pemmle {
@@ -34,6 +35,15 @@ private:
     Ref<SceneObject> loadingobj;
     RoutineHandle switching;
 };
+
+namespace AppFacade {
+
+/// Empty until `AppSDK::Init` has run.
+inline Ref<SceneLoadManager> GetSceneLoadManager() {
+    return GetManager<SceneLoadManager>();
+}
+
+}  // namespace AppFacade
 
 namespace SceneUtils {
 

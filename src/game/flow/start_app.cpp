@@ -19,6 +19,7 @@
 #include "framework/engine/app_facade.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
+#include "game/flow/app_restart.h"
 #include "game/flow/game_commands.h"
 #include "game/flow/hot_fix_mgr.h"
 #include "game/tile/flow/tile_online_config.h"

@@ -1,4 +1,4 @@
-#include "framework/engine/app_restart.h"
+#include "game/flow/app_restart.h"
 
 #include "analytics/eventlog/report_data_manager.h"
 #include "data/assets/res_mgr.h"
@@ -9,7 +9,9 @@
 #include "engine/scene/scenes.h"
 #include "events/daily/daily_challenge_data.h"
 #include "framework/engine/app_engine.h"
+#include "framework/engine/app_facade.h"
 #include "framework/engine/framework_const.h"
+#include "game/flow/scene_load_manager.h"
 #include "online/platform_util.h"
 
 namespace pemmle {
@@ -18,6 +20,13 @@ namespace {
 constexpr std::chrono::hours kLongAbsence{2};
 
 }  // namespace
+
+Routine AppSDK::Init() {
+    AppFacade::AddManager<SceneLoadManager>();
+    co_await EndOfFrame();
+    AppFacade::AddManager<AppResetDataManager>();
+    co_await EndOfFrame();
+}
 
 void AppRestartCommand::Execute() {
     if (!AppEngine::IsRunning()) return;

@@ -5,6 +5,7 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 #include "framework/commands/command_binder.h"
 
 namespace pemmle {
@@ -27,5 +28,12 @@ private:
 
     UtcTime playergoHomeDateTime;
 };
+
+namespace AppSDK {
+
+/// Adds the scene switcher and, a frame later, the watcher of focus and scenes.
+Routine Init();
+
+}  // namespace AppSDK
 
 }  // namespace pemmle
