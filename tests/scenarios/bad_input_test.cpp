@@ -152,5 +152,22 @@ TEST(BadInput, ASavedGameBegunAnewIsSaidInTheWindow) {
     EXPECT_TRUE(fs::exists(game.DataFolder() / "prefs.db.damaged-1"));
 }
 
+TEST(BadInput, AServerThatCannotKeepItsDataIsNamedAndTheGamePlaysOn) {
+    auto game = Launch(AtLevel(5));
+    game.WaitForHome();
+    game.Quit();
+    const fs::path file = game.DataFolder() / "backend.db";
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+    fs::create_directory(file);  // which no database can be opened as
+    game.Relaunch();
+    game.WaitForWindow(kNotice);
+    EXPECT_TRUE(game.HasText(fmt::format("The server cannot keep its data in {}", file.string())));
+    EXPECT_TRUE(game.HasText("the game plays without its online parts"));
+    ReadNoticeAndSettle(game);
+    game.Tap("Canvas/PlayButton");
+    game.WaitForLevel();
+    game.WinLevel();
+}
+
 }  // namespace
 }  // namespace pemmle
