@@ -141,6 +141,14 @@ TEST(BadInput, TheDailyGiftOpensWithoutAMissingPictureAndABrokenOneIsSkipped) {
     EXPECT_THAT(spoilt.TakeExceptions(), testing::ElementsAre(testing::HasSubstr("PickDailyGift.xml:1")));
 }
 
+TEST(BadInput, ANoticeThatCannotBeShownKeepsNoOtherWindowAway) {
+    SpoiltAssets assets;
+    assets.Remove("layouts/ui/PlayerNotice.xml");
+    assets.Remove("levels/level_0_2.txt");  // which the player would be told of
+    auto game = Launch(assets.For(AtLevel(42)));
+    game.WaitForWindow("PickDailyGift.prefab");
+}
+
 TEST(BadInput, ASavedGameBegunAnewIsSaidInTheWindow) {
     auto game = Launch(AtLevel(42).WithCoins(777));
     game.WaitForHome();
