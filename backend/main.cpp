@@ -27,7 +27,13 @@ fs::path AssetsBesideProgram() {
 std::string TokenFromSettings(const fs::path& file) {
     std::ifstream stream(file);
     if (!stream) throw std::runtime_error(fmt::format("Cannot read the settings in {}.", file.string()));
-    const nlohmann::json settings = nlohmann::json::parse(stream, nullptr, /*allow_exceptions=*/false);
+    nlohmann::json settings;
+    try {
+        settings = nlohmann::json::parse(stream);
+    } catch (const nlohmann::json::parse_error& error) {
+        // Its message gives the line and column.
+        throw std::runtime_error(fmt::format("The settings in {} are not valid: {}", file.string(), error.what()));
+    }
     if (!settings.is_object()) {
         throw std::runtime_error(fmt::format("The settings in {} are no JSON object.", file.string()));
     }

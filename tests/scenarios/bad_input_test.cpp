@@ -75,23 +75,40 @@ TEST(BadInput, ADamagedLevelFileIsNamedToThePlayerWhoStaysAtHome) {
 }
 
 TEST(BadInput, WinningIntoASubworldWhoseLevelFileIsMissingLeadsHome) {
-    SpoiltAssets assets;
-    assets.Remove("levels/level_0_2.txt");
-    auto game = Launch(assets.For(AtLevel(30)));  // the last of the subworld before
-    game.EnterLevel();
-    game.WinLevel();
-    game.Tap(game.HasButton("ClaimButton") ? "ClaimButton" : "NextBtn");
-    game.WaitForWindow("MapDialog.prefab");
-    // Once the next subworld has unlocked, the map's way back leads on into it.
-    game.WaitUntil("the map to close", [&] {
-        game.Back();
-        game.Wait(1);
-        return !game.HasWindow("MapDialog.prefab");
-    });
-    game.WaitForText("level_0_2.txt is missing");
-    game.WaitForScene("Login");  // not an empty level
-    ReadNoticeAndSettle(game);
-    EXPECT_TRUE(game.HasText("Level 31")) << "the win is kept";
+    struct Case {
+        int lastLevel;  // of the subworld before
+        const char* file;
+        const char* next;
+        bool guided;  // the map's hand points at the new subworld, and the player taps it
+    };
+    const Case cases[] = {
+        {30, "level_0_2.txt", "Level 31", false},
+        {12, "level_0_1.txt", "Level 13", true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.file);
+        SpoiltAssets assets;
+        assets.Remove(fs::path("levels") / each.file);
+        auto game = Launch(assets.For(AtLevel(each.lastLevel)));
+        game.EnterLevel();
+        game.WinLevel();
+        game.Tap(game.HasButton("ClaimButton") ? "ClaimButton" : "NextBtn");
+        game.WaitForWindow("MapDialog.prefab");
+        if (each.guided) {
+            game.Tap("GuideMarker");
+        } else {
+            // Once the next subworld has unlocked, the map's way back leads on into it.
+            game.WaitUntil("the map to close", [&] {
+                game.Back();
+                game.Wait(1);
+                return !game.HasWindow("MapDialog.prefab");
+            });
+        }
+        game.WaitForText(fmt::format("{} is missing", each.file));
+        game.WaitForScene("Login");  // not an empty level, nor the finished one
+        ReadNoticeAndSettle(game);
+        EXPECT_TRUE(game.HasText(each.next)) << "the win is kept";
+    }
 }
 
 TEST(BadInput, AMissingDailyLevelIsNamedAndTheWayHomeStaysOpen) {
@@ -124,6 +141,14 @@ TEST(BadInput, TheDailyGiftOpensWithoutAMissingPictureAndABrokenOneIsSkipped) {
     EXPECT_THAT(spoilt.TakeExceptions(), testing::ElementsAre(testing::HasSubstr("PickDailyGift.xml:1")));
 }
 
+TEST(BadInput, ANoticeThatCannotBeShownKeepsNoOtherWindowAway) {
+    SpoiltAssets assets;
+    assets.Remove("layouts/ui/PlayerNotice.xml");
+    assets.Remove("levels/level_0_2.txt");  // which the player would be told of
+    auto game = Launch(assets.For(AtLevel(42)));
+    game.WaitForWindow("PickDailyGift.prefab");
+}
+
 TEST(BadInput, ASavedGameBegunAnewIsSaidInTheWindow) {
     auto game = Launch(AtLevel(42).WithCoins(777));
     game.WaitForHome();
@@ -133,6 +158,23 @@ TEST(BadInput, ASavedGameBegunAnewIsSaidInTheWindow) {
     game.WaitForWindow(kNotice);
     EXPECT_TRUE(game.HasText("prefs.db.damaged-1, and a new game is begun"));
     EXPECT_TRUE(fs::exists(game.DataFolder() / "prefs.db.damaged-1"));
+}
+
+TEST(BadInput, AServerThatCannotKeepItsDataIsNamedAndTheGamePlaysOn) {
+    auto game = Launch(AtLevel(5));
+    game.WaitForHome();
+    game.Quit();
+    const fs::path file = game.DataFolder() / "backend.db";
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+    fs::create_directory(file);  // which no database can be opened as
+    game.Relaunch();
+    game.WaitForWindow(kNotice);
+    EXPECT_TRUE(game.HasText(fmt::format("The server cannot keep its data in {}", file.string())));
+    EXPECT_TRUE(game.HasText("the game plays without its online parts"));
+    ReadNoticeAndSettle(game);
+    game.Tap("Canvas/PlayButton");
+    game.WaitForLevel();
+    game.WinLevel();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "support/driver_process.h"
 #include "support/scenario.h"
 #include "support/shared_server.h"
+#include "support/temp_folder.h"
 
 namespace pemmle {
 namespace {
@@ -57,6 +58,16 @@ TEST(OwnServer, WithoutTheTokenTheGameSaysHowToGiveIt) {
     EXPECT_THAT(Read(folder / "stderr.txt"), testing::AllOf(testing::HasSubstr("answers only with its token"),
                                                             testing::HasSubstr(R"({"backend": {"token": "..."}})"),
                                                             testing::HasSubstr("--settings")));
+}
+
+TEST(OwnServer, TheServerNamesTheLineOfBadSettings) {
+    TempFolder folder;
+    std::ofstream(folder / "settings.json") << "{\"backend\": {\"token\":\n";
+    DriverProcess server({"--port", "0", "--data-dir", folder / "data", "--settings", folder / "settings.json"},
+                         folder / "stderr.txt", ServerProgram());
+    EXPECT_FALSE(server.Quit());
+    EXPECT_THAT(Read(folder / "stderr.txt"),
+                testing::AllOf(testing::HasSubstr("settings.json are not valid"), testing::HasSubstr("at line 2")));
 }
 
 TEST(OwnServer, ADamagedFileIsSetAsideAndTheServerAnswersAgain) {

@@ -20,10 +20,14 @@ std::string SettingsWith(const std::filesystem::path& file, const std::string& t
 
 }  // namespace
 
+const char* ServerProgram() {
+    return PEMMLE_SERVER;
+}
+
 SharedServer::SharedServer()
     : token(MadeUpToken()),
       process({"--port", "0", "--data-dir", folder.Path(), "--settings", SettingsWith(folder / "settings.json", token)},
-              folder / "stderr.txt", PEMMLE_SERVER) {
+              folder / "stderr.txt", ServerProgram()) {
     const std::string greeting = process.Exchange("");
     const std::size_t start = greeting.find("http");
     url = greeting.substr(start, greeting.find('\n') - start);

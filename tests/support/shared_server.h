@@ -12,6 +12,9 @@
 
 namespace pemmle {
 
+/// pemmle-server, for a test that starts it with arguments of its own.
+const char* ServerProgram();
+
 class SharedServer {
 public:
     SharedServer();

@@ -142,16 +142,23 @@ void DataManager::SetDailySignCount(std::string count) {
     UPlayerPrefs::SetString(kDailySignCountKey, std::move(count));
 }
 
-void DataManager::LoadLevel(int world, int subWorld, Action<> done) {
+void DataManager::LoadLevel(int world, int subWorld, Action<> done, Action<> failed) {
     int number = pemmle::LevelData::SubWorldNumber(world, subWorld);
     wantedSubWorld = number;
     if (LoadedSubWorld(number)) return done();
     std::string address = fmt::format(Const::LevelText, world, subWorld);
-    if (number == brokenSubWorld) return TellLevelFileDamaged(address, brokenProblem);
+    if (number == brokenSubWorld) {
+        TellLevelFileDamaged(address, brokenProblem);
+        return failed();
+    }
 
-    auto arrived = [number, address, done](Asset<TextAsset> file) {
+    auto arrived = [number, address, done, failed](Asset<TextAsset> file) {
         if (number != wantedSubWorld) return;
-        if (LoadedSubWorld(number) || TryInstallSubWorld(number, address, file)) done();
+        if (LoadedSubWorld(number) || TryInstallSubWorld(number, address, file)) {
+            done();
+        } else {
+            failed();
+        }
     };
     ResMgr::LoadAsync<TextAsset>(address, Unowned(arrived));
 }

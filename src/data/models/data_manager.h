@@ -112,9 +112,9 @@ std::string DailySignCount();
 void SetDailySignCount(std::string count);
 
 /// Makes that subworld the loaded one, then calls `done`: at once when it is already. When its file is missing or bad
-/// the player is told so, each time it is asked for, and `done` is not called. A request is dropped, `done` and all,
-/// when another subworld is asked for before it arrives.
-void LoadLevel(int world, int subWorld, Action<> done = {});
+/// the player is told so, each time it is asked for, and `failed` is called instead. A request is dropped, `done` and
+/// all, when another subworld is asked for before it arrives.
+void LoadLevel(int world, int subWorld, Action<> done = {}, Action<> failed = {});
 /// False once that subworld's file has been found missing or bad.
 bool CanLoadLevel(int world, int subWorld);
 /// Tells the player that a level file is missing or bad: `problem` is such as "is missing".

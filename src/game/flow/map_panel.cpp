@@ -54,13 +54,13 @@ MapPosition EndOfSubworldBefore(MapPosition position) {
     return {world, subworld, LevelData::LevelsInSubWorld(world, subworld) - 1};
 }
 
-void MakeCurrent(MapPosition position, Action<> onLoaded = {}) {
+void MakeCurrent(MapPosition position, Action<> onLoaded = {}, Action<> onFailed = {}) {
     LevelData& levels = DataManager::LevelData();
     levels.gameMode = GameMode::Classic;
     levels.CurrentWorld = position.world;
     levels.CurrentSubWorld = position.subworld;
     levels.CurrentLevel = position.level;
-    DataManager::LoadLevel(position.world, position.subworld, std::move(onLoaded));
+    DataManager::LoadLevel(position.world, position.subworld, std::move(onLoaded), std::move(onFailed));
 }
 
 void AllowSwipes(bool allow) {
@@ -221,7 +221,14 @@ void MapPanel::ShowLevelPanel(int world, int subworld) {
 
 void MapPanel::Play(MapPosition level) {
     if (!ResponseClick()) return;
-    MakeCurrent(level, [] { AppFacade::GetSceneLoadManager()->LoadScene(SceneNames::kPlay); });
+    // Behind a map that a win opened lies the finished level, with nothing left to do, so a subworld whose level file
+    // cannot be read leads home; otherwise the player stays where they were.
+    Action<> onFailed;
+    if (unlockMode || backToNextLevel) {
+        onFailed = Unowned([] { AppFacade::GetSceneLoadManager()->LoadSceneAsync(SceneNames::kHome); });
+    }
+    MakeCurrent(
+        level, [] { AppFacade::GetSceneLoadManager()->LoadScene(SceneNames::kPlay); }, std::move(onFailed));
     Close();
 }
 

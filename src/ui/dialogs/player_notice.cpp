@@ -60,23 +60,30 @@ protected:
             }
         }
         if (!unread.empty() && Ready()) {
-            UIManager::OpenUIAsync(
-                UIKeys::PlayerNotice,
-                {.type = OpenType::Over, .args = {unread.front(), Action<>(this, &PlayerNotices::Read)}});
+            asked = true;
+            UIManager::OpenUIAsync(UIKeys::PlayerNotice,
+                                   {.type = OpenType::Over,
+                                    .args = {unread.front(), Action<>(this, &PlayerNotices::Read)},
+                                    .onOpened = {this, &PlayerNotices::Answered},
+                                    .onClosed = {this, &PlayerNotices::Answered}});
         }
     }
 
 private:
-    static bool Ready() {
-        return Scenes::ActiveName() != SceneNames::kInit && !DataManager::ProcessData().IsLoadingState &&
+    bool Ready() const {
+        return !asked && Scenes::ActiveName() != SceneNames::kInit && !DataManager::ProcessData().IsLoadingState &&
                !UIManager::GetUI(UIKeys::PlayerNotice);
     }
+
+    /// A notice whose window cannot be built never answers, and is not asked for again: the log has what it says.
+    void Answered(UIWindowBase&) { asked = false; }
 
     void Read() {
         if (!unread.empty()) unread.pop_front();
     }
 
     std::deque<std::string> unread;
+    bool asked = false;
 };
 PEMMLE_COMPONENT(PlayerNotices);
 
