@@ -1,6 +1,7 @@
 #include "engine/motion/animator.h"
 
 #include "engine/draw/image.h"
+#include "engine/input/input.h"
 #include "engine/layout/fields.h"
 #include "engine/motion/animation_set.h"
 #include "support/engine_test.h"
@@ -90,6 +91,81 @@ TEST_F(AnimatorTest, FiresEventsEachPassAndCompletesOnce) {
     animator.Play("tick", {this, [&] { ear.Hear("!"); }});
     Pass(2.2f);
     EXPECT_EQ(ear.heard, "aba!ba");
+}
+
+constexpr auto kResting = R"(<animator>
+  <clip name="beat" loop="true" passes="2" again="3"><track scale="0: 1; 0.5: 2; 1: 1"/></clip>
+  <clip name="wait" length="2" next="hop"/>
+  <clip name="hop" next="wait" passes="2"><track position="0: 0 0; 0.5: 0 50; 1: 0 0"/></clip>
+</animator>)";
+
+TEST_F(AnimatorTest, ALoopWithPassesRestsWhileNobodyPlaysAndBeatsAgainLater) {
+    animator.SetClips(AnimationSet::Parse(kResting));
+    animator.Play("beat");
+    Pass(1.5f);
+    EXPECT_FALSE(animator.IsResting());
+    EXPECT_EQ(animator.StillFor(), 0);
+    Pass(0.6f);  // two passes
+    EXPECT_TRUE(animator.IsResting());
+    EXPECT_EQ(box.Scale(), Vec2(1, 1));
+    EXPECT_NEAR(animator.StillFor(), 3 - 0.1, 0.05);
+    Pass(3);
+    EXPECT_FALSE(animator.IsResting());
+    Pass(1.5f);
+    EXPECT_GT(box.Scale().x, 1.5f);  // the pass after the rest moves
+
+    // The player's press counts the passes anew.
+    Pass(0.6f);
+    ASSERT_TRUE(animator.IsResting());
+    Input::FeedPointerDown({-500, -500});
+    Input::FeedPointerUp({-500, -500});
+    Frames(4);
+    EXPECT_FALSE(animator.IsResting());
+    Pass(1.6f);
+    EXPECT_FALSE(animator.IsResting());
+    Pass(0.5f);
+    EXPECT_TRUE(animator.IsResting());
+}
+
+TEST_F(AnimatorTest, UnderAWindowALoopEndsItsPassAndRestsAndHiddenWholeItHoldsStill) {
+    animator.SetClips(AnimationSet::Parse(kResting));
+    animator.Play("beat");
+    Pass(0.3f);
+    box.SetCover(Cover::Window);
+    EXPECT_EQ(animator.StillFor(), 0);
+    Pass(0.8f);
+    EXPECT_TRUE(animator.IsResting());
+    EXPECT_EQ(animator.StillFor(), Component::kStillForever);
+    Pass(5);
+    EXPECT_TRUE(animator.IsResting());  // nothing calls from under a window
+    box.SetCover(Cover::None);
+    Frames();
+    EXPECT_FALSE(animator.IsResting());
+
+    Pass(0.25f);
+    const Vec2 scale = box.Scale();
+    SceneObject& child = Build(R"(<object name="Child"/>)", box);
+    box.SetCover(Cover::Whole);
+    EXPECT_EQ(animator.StillFor(), Component::kStillForever);
+    EXPECT_EQ(child.CoverInScene(), Cover::Whole);
+    Pass(2);
+    EXPECT_EQ(box.Scale(), scale);
+    box.SetCover(Cover::None);
+    Frames();
+    EXPECT_NE(box.Scale(), scale);
+}
+
+TEST_F(AnimatorTest, AStateThatAnotherLeadsToRestsBeforeItIsEnteredOnceItsPassesArePlayed) {
+    animator.SetClips(AnimationSet::Parse(kResting));
+    animator.Play("wait");
+    Pass(2 + 1 + 2 + 1 + 2.5f);  // wait, hop, wait, hop, wait
+    EXPECT_EQ(animator.StateName(), "wait");
+    EXPECT_TRUE(animator.IsResting());
+    EXPECT_EQ(animator.StillFor(), Component::kStillForever);
+    EXPECT_EQ(box.AnchoredPosition(), Vec2(10, 20));
+    Input::FeedKey(Key::Enter);
+    Frames(2);
+    EXPECT_EQ(animator.StateName(), "hop");
 }
 
 TEST_F(AnimatorTest, AMissingObjectIsReportedOnce) {

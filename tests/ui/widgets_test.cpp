@@ -2,6 +2,7 @@
 #include "data/config/sheets.h"
 #include "data/models/data_manager.h"
 #include "engine/input/pointer.h"
+#include "engine/loop.h"
 #include "framework/events/global_events.h"
 #include "game/flow/currency_balance.h"
 #include "monetization/store/currency_data.h"
@@ -165,6 +166,36 @@ TEST_F(Widgets, ACountdownRunsOnWhileHiddenAndEndsOnce) {
     Frames(3);
     EXPECT_EQ(label.Get<Text>()->GetText(), "Over");
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Widgets, CountdownsAskForAFrameOnlyWhenTheirTextIsDueToChangeAndTickTogether) {
+    SceneObject& first = Show("<object><Text/><UICountDown/></object>");
+    SceneObject& second = Show("<object><Text/><UICountDown/></object>");
+    auto& countdown = *first.Get<UICountDown>();
+    const Text& text = *first.Get<Text>();
+    countdown.Show(90.0, "Over", {});
+    Pass(0.4f);
+    second.Get<UICountDown>()->Show(30.0, "Over", {});
+    Frames();
+    EXPECT_LT(countdown.StillFor(), 1);
+    EXPECT_NEAR(second.Get<UICountDown>()->StillFor(), countdown.StillFor(), 1e-6);
+
+    // The window rests for as long as it is told, in one frame.
+    const std::string before = text.GetText();
+    Loop::Step(static_cast<float>(countdown.StillFor()));
+    EXPECT_NE(text.GetText(), before);
+    EXPECT_NEAR(countdown.StillFor(), 1, 0.01);
+
+    // While it shows days, the text changes once an hour.
+    countdown.Show(2 * 86400.0 + 600, "Over", {});
+    Frames();
+    EXPECT_EQ(text.GetText(), "2d 0h");
+    const double still = countdown.StillFor();
+    EXPECT_NEAR(still, 600, 1.5);
+    Loop::Step(static_cast<float>(still - 0.1));
+    EXPECT_EQ(text.GetText(), "2d 0h");
+    Loop::Step(static_cast<float>(countdown.StillFor()));
+    EXPECT_EQ(text.GetText(), "1d 23h");
 }
 
 TEST_F(Widgets, ABarRunsUpAndThenShowsItsMark) {

@@ -5,11 +5,14 @@
 #include <ctime>
 #include <deque>
 #include <fstream>
+#include <map>
 
 #include "driver.h"
+#include "engine/core/strings.h"
 #include "engine/loop.h"
 #include "engine/net/http.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/logging/logger_helper.h"
 #include "framework/runtime/loom.h"
@@ -105,6 +108,49 @@ const Command stats("stats", [](const Arguments& arguments) {
                 {"objects", Scenes::ObjectCount()},
                 {"listeners", EventDispatcher::ListenerCount()},
                 {"rss_mb", ResidentMegabytes()}};
+});
+
+/// The running components that want the next frame, by class and object.
+void AddBusy(const SceneObject& object, Json& busy) {
+    for (const auto& component : object.Components()) {
+        const Component& each = *component;
+        if (each.IsRunning() && each.StillFor() < Time::kFrameTime) {
+            busy.push_back(fmt::format("{} on {}", TypeName(typeid(each)), object.Path()));
+        }
+    }
+    for (const Ref<SceneObject>& child : object.Children()) {
+        if (child->ActiveInScene()) AddBusy(*child, busy);
+    }
+}
+
+/// Rests as the window does: a frame at the usual pace while something wants the next one, and otherwise one frame
+/// for all the time until what is due soonest. Answers how many frames ran, and what asked for them. The frame that
+/// ends the stretch, as input would, is not counted.
+const Command rest("rest", [](const Arguments& arguments) {
+    double left = arguments.Number(0);
+    if (left < 0) throw std::invalid_argument("cannot rest less than no time");
+    std::int64_t frames = 0;
+    std::map<std::string, std::int64_t> causes;
+    while (left > 0) {
+        Http::Settle();
+        Loom::WaitForJobs();
+        std::string cause;
+        double still = Loop::StillFor(&cause);
+        const bool ends = still >= left;
+        if (still < Time::kFrameTime) still = Time::kFrameTime;
+        still = std::min(still, left);
+        Loop::Step(static_cast<float>(still));
+        left -= still;
+        if (!ends) {
+            ++frames;
+            ++causes[cause];
+        }
+    }
+    Json busy = Json::array();
+    for (const auto& root : Stage::Get().Roots()) {
+        if (root->ActiveInScene()) AddBusy(*root, busy);
+    }
+    return Json{{"frames", frames}, {"causes", causes}, {"busy", busy}};
 });
 
 }  // namespace

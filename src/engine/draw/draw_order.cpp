@@ -52,7 +52,8 @@ void ApplyMask(const ClipMask& mask, DrawnObject& drawn) {
 class Walk {
 public:
     void Visit(SceneObject& object, const DrawnObject& parent, Sorting sorting) {
-        if (!object.ActiveInScene() || object.IsBeingDestroyed()) return;
+        // What a window hides whole is neither drawn nor hit.
+        if (!object.ActiveInScene() || object.IsBeingDestroyed() || object.OwnCover() == Cover::Whole) return;
         DrawnObject drawn = parent;
         drawn.object = &object;
         drawn.rect = object.Place().RectIn(parent.rect);

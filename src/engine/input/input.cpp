@@ -19,6 +19,7 @@ Frame frame;
 Frame gameFrame;
 Vec2 lastPosition;
 int shields = 0;
+std::uint64_t doings = 0;
 
 /// Adds the event to this frame, unless it has to wait for a later one.
 bool Take(const Event& event, bool justPressed) {
@@ -149,6 +150,13 @@ void BeginFrame() {
     while (!pending.empty() && Take(pending.front(), justPressed)) pending.pop_front();
     if (frame.held && frame.path.empty()) frame.path.push_back(frame.position);
     gameFrame = SeenByGame();
+    if (frame.pressed || frame.wheel != Vec2{} || !frame.keys.empty() || !frame.text.empty()) {
+        ++doings;
+    }
+}
+
+std::uint64_t Doings() {
+    return doings;
 }
 
 void Reset() {

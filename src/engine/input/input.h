@@ -3,6 +3,7 @@
 // Points are screen points: pixels from the bottom left corner (see screen.h).
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -100,6 +101,9 @@ void RaiseShield();
 void LowerShield();
 
 void BeginFrame();
+/// Counts the frames in which the player pressed, scrolled or typed, shielded or not: what rests while nobody
+/// plays tells from it that somebody does.
+std::uint64_t Doings();
 /// Forgets the touch in progress and every event not yet taken, as when the game shuts down.
 void Reset();
 

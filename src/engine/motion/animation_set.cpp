@@ -84,7 +84,7 @@ private:
     }
 
     void ReadClip(pugi::xml_node element) {
-        Open(element, "clip", "name length loop next");
+        Open(element, "clip", "name length loop next passes again");
         auto clip = std::make_shared<AnimationClip>();
         clip->name = Required("name");
         AddState(clip, false);
@@ -132,7 +132,7 @@ private:
     }
 
     void ReadState(pugi::xml_node element) {
-        Open(element, "state", "name clip loop next");
+        Open(element, "state", "name clip loop next passes again");
         const AnimationState* source = set.Find(Required("clip"));
         if (!source) Fail("there is no clip \"{}\" above this line", Required("clip"));
         AddState(source->clip, source->loop);
@@ -155,6 +155,10 @@ private:
         if (node.attribute("next")) state.next = StateName("next");
         state.loop = Optional<bool>("loop").value_or(loops && state.next.empty());
         if (state.loop && !state.next.empty()) Fail("a loop has no next state");
+        state.passes = Optional<int>("passes").value_or(0);
+        state.again = Optional<float>("again").value_or(0);
+        if (state.passes < 0 || state.again < 0) Fail("passes and again cannot be negative");
+        if (state.again > 0 && state.passes == 0) Fail("again needs the passes to play");
         set.states[state.name] = state;
     }
 

@@ -48,6 +48,11 @@ struct AnimationState {
     std::shared_ptr<const AnimationClip> clip;
     bool loop = false;
     std::string next;
+    /// With more than 0, the state rests after playing this many times while nobody plays, and under a window at the
+    /// end of the pass: a loop at the start of a pass, a state that another leads to before it is entered.
+    int passes = 0;
+    /// With more than 0, a rest that nothing covers ends after this many seconds, for as many passes again.
+    float again = 0;
 };
 
 struct AnimationRule {

@@ -1,6 +1,7 @@
 #include "engine/motion/animator.h"
 
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/layout/fields.h"
 #include "engine/motion/pose.h"
 #include "engine/motion/tween.h"
@@ -111,12 +112,64 @@ void Animator::OnDisable() {
 
 void Animator::LateUpdate() {
     // The frame in which a state is entered shows its first pose.
+    const Cover cover = Object().CoverInScene();
+    if (IsResting()) return WakeIfDue(cover);
     if (!IsPlaying() || enteredFrame == Time::Frame()) return;
+    // Unseen, a state that rests holds where it is, and goes on from there when it is seen again. The others play on,
+    // for what their events call may be waited for.
+    if (cover == Cover::Whole && state->passes > 0) return;
     Advance(std::max(speed, 0.0f) * (unscaledTime ? Time::UnscaledDelta() : Time::Delta()));
 }
 
+double Animator::Clock() const {
+    return unscaledTime ? Time::Unscaled() : Time::Now();
+}
+
+bool Animator::RestsBefore(const AnimationState& upcoming) {
+    if (upcoming.passes <= 0) return false;
+    if (std::uint64_t doings = Input::Doings(); doings != doingsSeen) {
+        doingsSeen = doings;
+        passesPlayed = 0;
+    }
+    if (passesPlayed < upcoming.passes && Object().CoverInScene() == Cover::None) {
+        ++passesPlayed;
+        return false;
+    }
+    restingBefore = &upcoming;
+    restedAt = Clock();
+    return true;
+}
+
+void Animator::WakeIfDue(Cover cover) {
+    if (cover != Cover::None) return;
+    // Not before the touch ends: a tap that opens a window has opened it by then, and the window keeps this at rest.
+    const Input::Frame& input = Input::Unshielded();
+    const bool played = Input::Doings() != doingsSeen && !input.pressed && !input.held;
+    const bool due = restingBefore->again > 0 && Clock() >= restedAt + restingBefore->again;
+    if (!played && !due) return;
+    doingsSeen = Input::Doings();
+    passesPlayed = 1;
+    const AnimationState* upcoming = std::exchange(restingBefore, nullptr);
+    if (upcoming == state) {
+        time = 0;
+        fresh = true;
+        enteredFrame = Time::Frame();
+        pose->Show(*state->clip, 0);
+    } else {
+        Ask({.state = upcoming, .chained = true});
+    }
+}
+
 double Animator::StillFor() const {
-    if (!IsPlaying()) return kStillForever;
+    const Cover cover = Object().CoverInScene();
+    if (IsResting()) {
+        // Input wakes the game, and so this, anyway.
+        if (cover != Cover::None || restingBefore->again <= 0) return kStillForever;
+        constexpr double kPast = 1e-3;
+        double seconds = std::max(restedAt + restingBefore->again - Clock(), 0.0) + kPast;
+        return unscaledTime ? seconds : Time::RealSecondsFor(seconds);
+    }
+    if (!IsPlaying() || (cover == Cover::Whole && state->passes > 0)) return kStillForever;
     if (enteredFrame == Time::Frame() || !pose) return 0;
     const AnimationClip& clip = *state->clip;
     float until = clip.length;  // a pass that ends moves on to another state, or starts again
@@ -165,6 +218,11 @@ void Animator::Enter(Request request) {
     finished = false;
     enteredFrame = Time::Frame();
     int entry = ++entries;
+    restingBefore = nullptr;
+    if (!request.chained) {
+        doingsSeen = Input::Doings();
+        passesPlayed = state->passes > 0 ? 1 : 0;
+    }
 
     // Nothing is left hanging halfway: a loop returns to rest, any other clip goes to its end.
     if (interrupted && interrupted != state) {
@@ -190,6 +248,14 @@ void Animator::Advance(float seconds) {
     bool passEnds = time + seconds + kTolerance >= clip->length;
     float to = passEnds ? clip->length : time + seconds;
     bool wraps = passEnds && state->loop && clip->length > 0;
+    if (wraps && RestsBefore(*state)) {
+        // At rest, a loop holds the pose with which its passes begin, and its next pass begins from there.
+        time = 0;
+        pose->Show(*clip, 0);
+        if (entry == entries) FireEvents(*clip, from, to);
+        if (entry == entries) FinishPass();
+        return;
+    }
     time = wraps ? std::fmod(std::max(time + seconds - clip->length, 0.0f), clip->length) : to;
 
     pose->Show(*clip, time);
@@ -213,7 +279,10 @@ void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
 void Animator::FinishPass() {
     Action<> done = std::exchange(onDone, nullptr);
     finished = !state->loop;
-    if (!state->next.empty()) Ask({FindState(state->next)});
+    if (!state->next.empty()) {
+        const AnimationState* upcoming = FindState(state->next);
+        if (upcoming && !RestsBefore(*upcoming)) Ask({.state = upcoming, .chained = true});
+    }
     done();
 }
 
@@ -222,6 +291,8 @@ void Animator::Reset() {
     onDone = nullptr;
     waiting.reset();
     parameters.clear();
+    restingBefore = nullptr;
+    passesPlayed = 0;
     ++entries;
     if (pose) pose->ReleaseAll();
 }

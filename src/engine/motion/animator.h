@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/assets/assets.h"
-#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 
 namespace pemmle {
 
@@ -62,8 +62,10 @@ public:
     float ClipLength(std::string_view name) const;
     std::vector<std::string> ClipNames() const;
     /// Still between clips, and while the clip holds its pose with no event or end to come; a clip that loops and
-    /// moves keeps it moving.
+    /// moves keeps it moving, unless its state rests after some passes, or a window hides it whole.
     double StillFor() const override;
+    /// Whether a state that rests after some passes is resting.
+    bool IsResting() const { return restingBefore != nullptr; }
 
     float speed = 1;
     bool unscaledTime = false;
@@ -79,6 +81,7 @@ private:
         float normalizedTime = 0;
         Action<> done;
         std::string trigger;
+        bool chained = false;  ///< where the last state's pass led, which goes on counting passes
     };
 
     const AnimationState* FindState(std::string_view name) const;
@@ -90,6 +93,11 @@ private:
     void FireEvents(const AnimationClip& clip, float from, float to);
     void FinishPass();
     void Reset();
+    /// At the end of a pass that `upcoming` would follow: whether it rests instead, and if so begins the rest.
+    bool RestsBefore(const AnimationState& upcoming);
+    /// Ends a rest that is over. The pass that follows shows its first pose in this frame.
+    void WakeIfDue(Cover cover);
+    double Clock() const;
 
     Asset<AnimationSet> clips;
     std::string firstState;  ///< in place of the file's default
@@ -104,6 +112,12 @@ private:
     bool finished = false;
     std::int64_t enteredFrame = 0;
     int entries = 0;  ///< tells when a callback has changed the state
+
+    // A state with passes counts them since the player last did something, and rests before the one past the last.
+    int passesPlayed = 0;
+    std::uint64_t doingsSeen = 0;
+    const AnimationState* restingBefore = nullptr;
+    double restedAt = 0;
 };
 
 }  // namespace pemmle

@@ -1,6 +1,8 @@
 // A node of the scene tree: a named rectangle, placed in its parent, that carries components.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +38,11 @@ struct Accent {
     float opacity = 1;
 };
 
+/// What lies over an object and its subtree. Under a window the motions that rest after some passes come to rest at the
+/// end of a pass, and under one that hides them whole they hold at once, and nothing of them is drawn; all else goes
+/// on.
+enum class Cover : std::uint8_t { None, Window, Whole };
+
 enum class Keep { Local, World };
 enum class Include { Active, Inactive };
 
@@ -65,6 +72,14 @@ public:
     void SetActive(bool value);
     /// True from `Destroy` on, while handles still test as alive.
     bool IsBeingDestroyed() const { return doomed || (parent && parent->IsBeingDestroyed()); }
+
+    bool IsKeptAcrossScenes() const { return keptAcrossScenes; }
+
+    /// The interface says what covers which part of the scene.
+    void SetCover(Cover value) { cover = value; }
+    Cover OwnCover() const { return cover; }
+    /// The most of what covers the object and its ancestors.
+    Cover CoverInScene() const { return parent ? std::max(cover, parent->CoverInScene()) : cover; }
 
     // ---- Tree. Sibling order is draw and hit order: later is on top.
 
@@ -199,6 +214,7 @@ private:
     bool activeInScene = false;
     bool keptAcrossScenes = false;
     bool doomed = false;
+    Cover cover = Cover::None;
 };
 
 /// Runs the disable hooks at once. The target tests as alive until the frame ends, when its destroy hooks run.

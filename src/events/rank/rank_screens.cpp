@@ -1,4 +1,5 @@
 // The rank window with its two lists, and the home screen's button and score.
+#include <cmath>
 #include <deque>
 
 #include "data/models/data_manager.h"
@@ -229,14 +230,33 @@ protected:
     }
 
     void Update() override {
-        const auto now = std::chrono::round<std::chrono::seconds>(Time::UtcNow()).time_since_epoch();
-        const auto left = std::chrono::seconds(DataManager::RankDataMg().endTime) - now;
-        timeObj->SetActive(!ViewState && left.count() >= 0);
-
+        const auto left = Left();
+        timeObj->SetActive(ShowsTime(left));
         timeText->SetText(TimeLeftText(left));
     }
 
+public:
+    /// Until the text changes: with the rounded second, and once an hour while it shows days.
+    double StillFor() const override {
+        constexpr double kPast = 1e-3;
+        constexpr std::int64_t kSecondsInHour = 3600, kSecondsInDay = 24 * kSecondsInHour;
+        const auto left = Left();
+        if (timeObj->ActiveSelf() != ShowsTime(left)) return 0;
+        if (!ShowsTime(left)) return kStillForever;
+        const double now = std::chrono::duration<double>(Time::UtcNow().time_since_epoch()).count();
+        const double untilTick = std::floor(now + 0.5) + 0.5 - now;
+        const std::int64_t seconds = left.count();
+        return untilTick + (seconds < kSecondsInDay ? 0.0 : static_cast<double>(seconds % kSecondsInHour)) + kPast;
+    }
+
+protected:
 private:
+    std::chrono::seconds Left() const {
+        const auto now = std::chrono::round<std::chrono::seconds>(Time::UtcNow()).time_since_epoch();
+        return std::chrono::seconds(DataManager::RankDataMg().endTime) - now;
+    }
+    bool ShowsTime(std::chrono::seconds left) const { return !ViewState && left.count() >= 0; }
+
     void ClickLeftButton() { ShowTab(false); }
     void ClickRightButton() { ShowTab(true); }
 

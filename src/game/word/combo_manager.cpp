@@ -84,14 +84,28 @@ public:
 protected:
     /// The word being swiped takes the same place, so the praise makes way for it.
     void Update() override {
-        constexpr float kStepAside = 115, kSpeed = 25;
         if (complimentPackList.empty()) return;
-        const float height = previewBar->ActiveInScene() ? kStepAside : 0;
         SceneObject& pack = complimentPackList.at(current)->Object();
-        pack.SetLocalPosition(Lerp(pack.LocalPosition(), {0, height}, std::min(kSpeed * Time::Delta(), 1.0f)));
+        const Vec2 place = Place();
+        Vec2 eased = Lerp(pack.LocalPosition(), place, std::min(kSpeed * Time::Delta(), 1.0f));
+        // Easing alone would never quite arrive, nor let the praise stand still.
+        if (Length(eased - place) < kNear) eased = place;
+        pack.SetLocalPosition(eased);
+    }
+
+public:
+    /// Until the praise has to make way, or come back.
+    double StillFor() const override {
+        if (complimentPackList.empty()) return kStillForever;
+        return complimentPackList.at(current)->Object().LocalPosition() == Place() ? kStillForever : 0;
     }
 
 private:
+    static constexpr float kStepAside = 115, kSpeed = 25;
+    static constexpr float kNear = 0.5f;
+
+    Vec2 Place() const { return {0, previewBar->ActiveInScene() ? kStepAside : 0}; }
+
     Ref<SceneObject> previewBar;
     std::vector<Ref<complimentPack>> complimentPackList;
     std::size_t current = 0;

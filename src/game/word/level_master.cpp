@@ -133,10 +133,14 @@ void LevelMaster::ResetToOriginParent(Ref<SceneObject> object, const std::string
 
 // ---- The video button
 
+bool LevelMaster::OffersVideoNow() const {
+    return DataManager::AdsData().GP_RV_IsShown && !gameFinished && gameTVHideCD <= 0 && gameTVShowCD <= 0;
+}
+
 void LevelMaster::Update() {
     const RepAdsData& ads = DataManager::AdsData();
     auto stayTime = static_cast<float>(ads.GP_RV_LastTime);
-    if (ads.GP_RV_IsShown && !gameFinished && gameTVHideCD <= 0 && gameTVShowCD <= 0) {
+    if (OffersVideoNow()) {
         gameTVShowCD = stayTime;
         if (gameTV && AdManager::GameVideoIsAvailable()) OfferVideo();
         if (stayTime <= 0) PauseTVButton();
@@ -148,6 +152,17 @@ void LevelMaster::Update() {
     } else if (gameTVHideCD > 0) {
         gameTVHideCD -= Time::Delta();
     }
+}
+
+double LevelMaster::StillFor() const {
+    // The counts go down by the frames' time, so a frame after a rest takes off all of it.
+    constexpr double kPast = 1e-3;
+    if (OffersVideoNow()) return 0;
+    if (gameTVShowCD > 0) {
+        if (gameTV && DataManager::AdsData().GP_RV_LastTime > 0) return 0;  // its bar empties as it goes
+        return Time::RealSecondsFor(gameTVShowCD + kPast);
+    }
+    return gameTVHideCD > 0 ? Time::RealSecondsFor(gameTVHideCD + kPast) : kStillForever;
 }
 
 void LevelMaster::OfferVideo() {

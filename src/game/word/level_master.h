@@ -62,6 +62,9 @@ public:
     /// Set by the win panels. No video is offered until the next level.
     bool gameFinished = false;
 
+    /// Every frame while the video button's bar empties, else until the button is due to come or go.
+    double StillFor() const override;
+
 protected:
     void OnCreate() override;
     void Update() override;
@@ -72,6 +75,7 @@ private:
     void DisableTVButton();
     void PauseTVButton();
     void OnRewardedVideoAvailabilityChanged(bool isAvailable);
+    bool OffersVideoNow() const;
 
     std::map<std::string, Ref<SceneObject>> movedObjectParents;
     /// Seconds that the video button has left to stay, and to stay away.

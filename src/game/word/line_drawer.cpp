@@ -35,10 +35,11 @@ bool IsOnAButton(Vec2 screen) {
     return target && target->Get<Button>();
 }
 
+bool notedFirstSwipes = false;
+
 /// Once a launch, so that the log tells how long a new player waits before they can play.
 void NoteFirstSwipes() {
-    static bool noted = false;
-    if (!std::exchange(noted, true)) {
+    if (!std::exchange(notedFirstSwipes, true)) {
         Log::Info("The letters take swipes, {:.2f} s of game time after launch", Time::Unscaled());
     }
 }
@@ -56,6 +57,11 @@ void LineDrawer::Describe(Fields& fields) {
 bool LineDrawer::IsListening() const {
     return IsRunning() && canControl && !Input::IsShielded() && UIManager::GetNormalUICount() == 0 &&
            !LevelMaster::instance->gamePtr->isLevelFinish;
+}
+
+double LineDrawer::StillFor() const {
+    if (!selectedPanLetter.empty()) return 0;
+    return !notedFirstSwipes && IsListening() ? 0 : kStillForever;
 }
 
 void LineDrawer::Update() {

@@ -19,6 +19,8 @@ public:
 
     /// Whether a swipe would be taken now.
     bool IsListening() const;
+    /// Still while nothing is swiped: a touch wakes the game anyway.
+    double StillFor() const override;
 
     /// The switch by which the board, the hints and the tutorials stop and resume swiping.
     bool canControl = true;

@@ -201,6 +201,13 @@ Routine Pan::GatherAndSpread() {
     }
 }
 
+double Pan::StillFor() const {
+    constexpr double kPast = 1e-3;
+    if (Input::PointerHeld()) return 0;
+    if (UIManager::GetNormalUICount() > 0) return kStillForever;
+    return Time::RealSecondsFor(std::max(kIdleTime - waitTime, 0.0f) + kPast);
+}
+
 void Pan::LateUpdate() {
     Collector().Update(Time::Delta());
     if (Input::PointerHeld()) waitTime = 0;

@@ -56,6 +56,8 @@ public:
     void SetInitLetterPosition();
     /// The level is complete.
     void ReportWordList();
+    /// Until the idle nudge is due, while the player can see the pan.
+    double StillFor() const override;
 
     std::vector<Ref<PanLetter>> panLettersList;
     /// When not empty, the only word that can be swiped.

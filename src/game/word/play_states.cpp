@@ -204,6 +204,10 @@ void PlaySceneStateController::Update() {
     PopupChecker::Check();
 }
 
+double PlaySceneStateController::StillFor() const {
+    return PopupChecker::HasDue() ? 0 : kStillForever;
+}
+
 void PlaySceneStateController::ReStart() {
     stateManager.winDisapper->Start();
     PopupChecker::InitGame();

@@ -90,6 +90,8 @@ public:
     /// Plays the current level in this scene.
     void ReStart();
     void Win();
+    /// Until a pop-up is due.
+    double StillFor() const override;
 
     StateManager stateManager;
 

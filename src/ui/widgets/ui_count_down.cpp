@@ -12,6 +12,9 @@
 namespace pemmle {
 namespace {
 
+constexpr double kSecondsInHour = 3600;
+constexpr double kSecondsInDay = 24 * kSecondsInHour;
+
 bool IsDigit(char each) {
     return each >= '0' && each <= '9';
 }
@@ -51,20 +54,35 @@ void UICountDown::Show(double seconds, std::string endStr, Action<> onCountDownO
     ShowTimeLeft();
 }
 
+double UICountDown::SecondsShown() const {
+    // Counted to the whole second before the end, so that all countdowns tick in the same frame.
+    return std::max(std::floor(*endsAt) - Time::Real(), 0.0);
+}
+
 void UICountDown::Update() {
     if (!endsAt) return;
     double left = *endsAt - Time::Real();
     if (left <= 0) return CountDownOver();
-    if (int seconds = static_cast<int>(left); std::exchange(shownSeconds, seconds) != seconds) ShowTimeLeft();
+    if (int seconds = static_cast<int>(SecondsShown()); std::exchange(shownSeconds, seconds) != seconds) {
+        ShowTimeLeft();
+    }
 }
 
 double UICountDown::StillFor() const {
     if (!endsAt) return kStillForever;
-    double left = *endsAt - Time::Real();
-    if (left <= 0 || static_cast<int>(left) != shownSeconds) return 0;
-    // The shown second changes once the time left falls below it.
+    const double left = *endsAt - Time::Real();
+    const double seconds = SecondsShown();
+    if (left <= 0 || static_cast<int>(seconds) != shownSeconds) return 0;
     constexpr double kPast = 1e-3;
-    return left - std::floor(left) + kPast;
+    // Past the last tick, only the end is to come.
+    if (seconds <= 0) return left + kPast;
+    // It looks again each time the second shown changes, but the text changes only once the time falls below what it
+    // shows: while it shows days, that is an hour.
+    const double tick = seconds - std::floor(seconds);
+    const double shown = dayHourTarget ? TotalSeconds(TimeUntil(*dayHourTarget)) : seconds;
+    if (shown < kSecondsInDay) return tick + kPast;
+    const double changesIn = shown - std::floor(shown / kSecondsInHour) * kSecondsInHour;
+    return tick + std::max(std::ceil(changesIn - tick), 0.0) + kPast;
 }
 
 void UICountDown::ShowTimeLeft() {

@@ -38,6 +38,7 @@ protected:
 private:
     Text& Label() const { return timeText ? *timeText : *Object().Get<Text>(); }
     void ShowTimeLeft();
+    double SecondsShown() const;
 
     int finishTextID = 0;  ///< for the end, when `Show` gives no text
 

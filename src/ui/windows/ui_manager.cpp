@@ -5,6 +5,7 @@
 #include <map>
 
 #include "data/assets/res_mgr.h"
+#include "engine/scene/scenes.h"
 #include "framework/commands/command_channel.h"
 #include "framework/events/global_events.h"
 #include "framework/runtime/timer.h"
@@ -133,6 +134,7 @@ void UIManager::OpenUIAsync(std::string_view name, OpenOptions options) {
     std::string layoutAddress = options.layout.empty() ? address : options.layout;
     if (!state.openingUI.try_emplace(address, std::move(options)).second) return;
     Block();
+    UpdateCovers();
     ResMgr::LoadAsync<Layout>(layoutAddress,
                               Unowned([address](Asset<Layout> layout) { OnLayoutLoaded(address, layout); }));
 }
@@ -148,6 +150,7 @@ void UIManager::OnLayoutLoaded(const std::string& name, const Asset<Layout>& lay
         Guarded([&] { OpenUIWindow(name, layout, std::move(request->second)); });
     }
     state.openingUI.erase(name);
+    UpdateCovers();
     ShowNextToast();
 }
 
@@ -200,6 +203,33 @@ std::vector<Ref<UIWindowBase>> UIManager::VisibleWindows() {
     std::ranges::stable_sort(
         visible, {}, [](const auto& window) { return std::pair(window->uiType, window->Object().SiblingIndex()); });
     return visible;
+}
+
+/// A dialog lets the screen and the windows below it rest, and one that covers the screen keeps them from being drawn
+/// at all. A window covers from the end of its entrance to the start of its exit, so that what it comes in over or
+/// leaves is seen meanwhile.
+void UIManager::UpdateCovers() {
+    Windows visible = VisibleWindows();
+    auto covering = [](const UIWindowBase& window, bool whole) {
+        if (whole) return window.coversScreen && window.windowStatus == WindowStatus::Opened;
+        bool dialog = window.uiType == UIType::Normal || window.uiType == UIType::PopUp;
+        return dialog && (window.windowStatus == WindowStatus::Opening || window.windowStatus == WindowStatus::Opened);
+    };
+    std::ptrdiff_t over = -1;
+    std::ptrdiff_t whole = -1;
+    for (std::ptrdiff_t i = 0; i < std::ssize(visible); ++i) {
+        if (covering(*visible[i], false)) over = i;
+        if (covering(*visible[i], true)) whole = i;
+    }
+    for (std::ptrdiff_t i = 0; i < std::ssize(visible); ++i) {
+        visible[i]->Object().SetCover(i < whole ? Cover::Whole : i < over ? Cover::Window : Cover::None);
+    }
+    // One on its way covers from the press that asked for it.
+    const bool coming = !state.openingUI.empty();
+    const Cover screen = whole >= 0 ? Cover::Whole : over >= 0 || coming ? Cover::Window : Cover::None;
+    for (const Ref<SceneObject>& root : Scenes::Roots()) {
+        if (!root->IsKeptAcrossScenes()) root->SetCover(screen);
+    }
 }
 
 // ---- Hiding
@@ -256,6 +286,7 @@ void UIManager::CompleteClose(UIWindowBase& window, bool uncover) {
     if (!state.root) return;  // a hook restarted the game
 
     Stacks().OnUIClose(window, uncover);
+    UpdateCovers();
     if (window.reuse && !window.Object().IsBeingDestroyed()) state.hidden.push_back(window);
     ShowNextToast();
 }

@@ -99,6 +99,8 @@ private:
     static void OpenUIWindow(const std::string& name, const Asset<Layout>& layout, OpenOptions options);
     /// The end of every close. With `uncover`, the window below comes back.
     static void CompleteClose(UIWindowBase& window, bool uncover);
+    /// Tells the screen and the windows what covers them, each time a window has come in, begins to go or is hidden.
+    static void UpdateCovers();
 };
 
 }  // namespace pemmle

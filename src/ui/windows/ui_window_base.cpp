@@ -18,6 +18,7 @@ void UIWindowBase::Describe(Fields& fields) {
     fields("m_UIType", uiType);
     fields("canClose", canClose);
     fields("ReUse", reuse);
+    fields("coversScreen", coversScreen);
     fields("anim", anim);
     fields("hidingAnimation", hidingAnimation);
     fields.Handler("Close", this, &UIWindowBase::Close);
@@ -62,6 +63,7 @@ void UIWindowBase::ShowAnimation() {
 void UIWindowBase::OpenSuccess() {
     if (windowStatus != WindowStatus::Opening && windowStatus != WindowStatus::Opened) return;
     windowStatus = WindowStatus::Opened;
+    UIManager::UpdateCovers();
     RunHook("OnCompleteEnterAnim", &UIWindowBase::OnCompleteEnterAnim);
     Guarded([this] { openedCallback(*this); });
 }
@@ -84,6 +86,7 @@ void UIWindowBase::Close() {
 
 void UIWindowBase::StartExitAnim() {
     windowStatus = WindowStatus::Closing;
+    UIManager::UpdateCovers();
     if (!IsAnimated() || !Object().ActiveInScene()) return ExitSuccess();
     anim->SetTrigger("hide");
     StartRoutine(RunExitAnim());
@@ -116,6 +119,7 @@ void UIWindowBase::Hide() {
     RunHook("OnHide", &UIWindowBase::OnHide);
     windowStatus = WindowStatus::Hide;
     Object().SetActive(false);
+    UIManager::UpdateCovers();
 }
 
 void UIWindowBase::OnClose() {

@@ -88,9 +88,10 @@ public:
 
     // The layout sets these.
     UIType uiType = UIType::Normal;
-    bool canClose = true;  ///< by the back key
-    bool reuse = false;    ///< kept for the next opening instead of being destroyed
-    Ref<Animator> anim;    ///< the root's own, unless another is named
+    bool canClose = true;       ///< by the back key
+    bool reuse = false;         ///< kept for the next opening instead of being destroyed
+    bool coversScreen = false;  ///< hides all below it, so that nothing there need be drawn or moved
+    Ref<Animator> anim;         ///< the root's own, unless another is named
     std::string hidingAnimation = "hide";
 
 protected:

@@ -205,8 +205,16 @@ void UITileGameGuide::LateUpdate() {
     if (curStep < guideSteps.size()) FollowTarget(guideSteps[curStep]);
 }
 
+double UITileGameGuide::StillFor() const {
+    if (curStep >= guideSteps.size()) return kStillForever;
+    const Ref<SceneObject>& target = guideSteps[curStep].MaskPositionTransform;
+    std::optional<Rect> place = target ? std::optional(target->WorldRect()) : std::nullopt;
+    return place == followed ? kStillForever : 0;
+}
+
 void UITileGameGuide::FollowTarget(const TileGameGuideStepData& step) {
     const Ref<SceneObject>& target = step.MaskPositionTransform;
+    followed = target ? std::optional(target->WorldRect()) : std::nullopt;
     mask->SetActive(bool(target));
     if (shade) shade->SetShape(target ? step.MaskShape : Asset<Sprite>{});
     arrowImage->SetActive(target && step.IsNeedArrow);

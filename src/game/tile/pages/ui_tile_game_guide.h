@@ -31,6 +31,9 @@ public:
     /// After the last step it calls back and destroys itself.
     void StartGuide(Action<> guideFinishCallBack = {});
 
+    /// Until its target moves.
+    double StillFor() const override;
+
 protected:
     void LateUpdate() override;
 
@@ -48,6 +51,7 @@ private:
     std::vector<TileGameGuideStepData> guideSteps;
     std::size_t curStep = 0;
     Action<> finishCallBack;
+    std::optional<Rect> followed;  ///< where the target was when it was last followed
 };
 
 }  // namespace pemmle

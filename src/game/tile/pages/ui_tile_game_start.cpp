@@ -131,18 +131,28 @@ private:
 
     /// Makes the sections that come into view, one a frame.
     void LateUpdate() override {
-        if (!IsOpen()) return;
+        if (std::optional<int> missing = MissingSection()) Section(*missing);
+    }
+
+public:
+    /// Until the map moves: a scroll, or a tween that carries it, wakes the game anyway.
+    double StillFor() const override { return MissingSection() ? 0 : kStillForever; }
+
+private:
+    /// A section in view, or nearly, that has not been made yet.
+    std::optional<int> MissingSection() const {
+        if (!IsOpen()) return std::nullopt;
         const float bottom = -Content().AnchoredPosition().y - sectionRoot->AnchoredPosition().y;
         const int lowest = std::max(static_cast<int>((bottom - kLookAhead) / kSectionHeight), 0);
         const int highest = std::min(static_cast<int>((bottom + ViewHeight() + kLookAhead) / kSectionHeight),
                                      SectionOf(Manager().EndLevelIndex()));
         for (int id = lowest; id <= highest; ++id) {
-            if (mapSections.contains(id)) continue;
-            Section(id);
-            return;
+            if (!mapSections.contains(id)) return id;
         }
+        return std::nullopt;
     }
 
+protected:
     // ---- What follows the opening: the flight, then a guide or a gift
 
     Routine Greet() {

@@ -1,0 +1,82 @@
+// What the game asks of the processor when the player leaves it alone: the driver's `rest` steps it as the window
+// does, with one frame for all the time until something is due, and counts the frames that ran.
+#include "support/scenario.h"
+
+namespace pemmle {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr double kRestSeconds = 20;
+constexpr double kFramesAtFullPace = kRestSeconds * 30;
+
+struct Rest {
+    int frames = 0;
+    std::vector<std::string> causes;
+};
+
+Rest RestFor(RunningGame& game, double seconds = kRestSeconds) {
+    nlohmann::json answer = game.Send("rest " + std::to_string(seconds));
+    Rest rest{.frames = answer["frames"]};
+    for (const auto& [cause, count] : answer["causes"].items()) rest.causes.push_back(cause);
+    return rest;
+}
+
+/// At home, once the birds have flown in and drifted their round.
+RunningGame SettledAtHome() {
+    auto game = Launch(AtLevel(60).With("remove_ads", 1));
+    game.WaitForHome();
+    game.Wait(30);
+    return game;
+}
+
+TEST(Rest, AtHomeOnlyTheClocksAndTheCallsToItsButtonsWake) {
+    auto game = SettledAtHome();
+    const Rest rest = RestFor(game);
+    // The clocks tick once a second, and the calls to the daily challenge, the sign-in and the sale beat every ten.
+    EXPECT_LT(rest.frames, kFramesAtFullPace / 3);
+    EXPECT_THAT(rest.causes, Not(Contains(HasSubstr("Landscape")))) << "the birds rest";
+}
+
+TEST(Rest, AWindowOverTheHomeScreenLetsItsMotionsRest) {
+    auto game = SettledAtHome();
+    game.Tap("SettingButton");
+    game.Wait(3);
+    const Rest rest = RestFor(game);
+    // What is left are the clocks that tick once a second, with nothing to draw.
+    EXPECT_LE(rest.frames, 2 * kRestSeconds + 2);
+    EXPECT_THAT(rest.causes, Not(Contains(HasSubstr("Animator"))));
+}
+
+TEST(Rest, TheMapHidesTheHomeScreenWhole) {
+    auto game = SettledAtHome();
+    ASSERT_TRUE(game.HasText("Level 60"));
+    game.Tap("MapButton");
+    game.WaitForButton("MapBack");
+    game.Wait(3);
+    EXPECT_FALSE(game.HasText("Level 60")) << "the home screen is not drawn under the map";
+    const Rest rest = RestFor(game);
+    EXPECT_THAT(rest.causes, Not(Contains(HasSubstr("on Canvas/"))));
+    game.Back();
+    game.WaitForText("Level 60");
+}
+
+TEST(Rest, ALevelLeftAloneWakesForItsIdleNudgeAndTheClocks) {
+    auto game = Launch(AtLevel(60).With("remove_ads", 1));
+    game.EnterLevel();
+    game.Wait(5);
+    const Rest rest = RestFor(game);
+    // The wheel's nudge comes after ten seconds without a touch, and plays for a second and a half.
+    EXPECT_LT(rest.frames, kFramesAtFullPace / 2);
+    EXPECT_THAT(rest.causes, Not(Contains(HasSubstr("LevelMaster"))));
+    EXPECT_THAT(rest.causes, Not(Contains(HasSubstr("LineDrawer"))));
+    // A swipe after the rest still takes.
+    const int swipes = game.Board()["swipes"];
+    game.Swipe(game.Board()["words"][0]["answer"]);
+    EXPECT_EQ(game.Board()["swipes"], swipes + 1);
+}
+
+}  // namespace
+}  // namespace pemmle
