@@ -1,6 +1,6 @@
-// Music and sound effects. A clip keeps its file as it is stored, compressed, and is decoded a little at a time while
-// it plays; once it has stopped, nothing of it is decoded. Without a sound device everything here behaves the same,
-// in silence.
+// Music and sound effects. A clip is only its file's name and length: it is read from the file and decoded a little at
+// a time while it plays, and once it has stopped nothing of it is held. Without a sound device everything here behaves
+// the same, in silence.
 #pragma once
 
 #include <array>
@@ -16,9 +16,9 @@ struct AudioClip {
     static constexpr std::array kExtensions{".ogg", ".wav"};
     static Asset<AudioClip> Load(const AssetFile& file);
 
-    std::string name;   ///< without its extension
-    float length = 0;   ///< seconds
-    std::string bytes;  ///< the file as it is stored
+    std::string name;  ///< without its extension
+    float length = 0;  ///< seconds
+    std::filesystem::path path;
 };
 
 /// Plays one clip at a time; any number of sources may play at once. Disabling or destroying a source stops it.

@@ -1,4 +1,5 @@
-// A clip's length comes from its file's headers, so it is known without a sound device and without decoding.
+// A clip's length comes from its file's headers, so it is known without a sound device and without decoding. The file
+// is read again whenever the clip plays.
 #include <cstdint>
 
 #include "engine/audio/audio.h"
@@ -42,9 +43,9 @@ double VorbisLength(std::string_view bytes) {
 }  // namespace
 
 Asset<AudioClip> AudioClip::Load(const AssetFile& file) {
-    std::string bytes = file.Read();
+    const std::string bytes = file.Read();
     const double length = bytes.starts_with("RIFF") ? WaveLength(bytes) : VorbisLength(bytes);
-    return std::make_shared<AudioClip>(AudioClip{file.name, static_cast<float>(length), std::move(bytes)});
+    return std::make_shared<AudioClip>(AudioClip{file.name, static_cast<float>(length), file.path});
 }
 
 }  // namespace pemmle

@@ -13,7 +13,7 @@ PEMMLE_COMPONENT(AudioSource);
 
 struct AudioSource::Playback {
     Playback(const Asset<AudioClip>& clip, bool loop, float volume)
-        : voice(clip, loop, volume),
+        : voice(*clip, loop, volume),
           endsAt(loop ? std::numeric_limits<double>::infinity() : Time::Unscaled() + clip->length) {}
 
     Voice voice;

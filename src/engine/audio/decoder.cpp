@@ -1,5 +1,5 @@
-// Ogg Vorbis is decoded from the compressed bytes that the clip keeps. WAVE is sound as it is stored already, so it is
-// only converted to floats when it starts.
+// Ogg Vorbis is decoded as it is read from the file, on the sound device's thread; only the headers are read when the
+// clip starts. WAVE is sound as it is stored already, so it is read whole and converted to floats when it starts.
 #include "engine/audio/decoder.h"
 
 #define STB_VORBIS_HEADER_ONLY
@@ -8,6 +8,7 @@
 #include <stb_vorbis.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace pemmle {
@@ -15,13 +16,24 @@ namespace {
 
 constexpr int kStereo = 2;
 
+std::string Start(const std::filesystem::path& path) {
+    std::string start(4, '\0');
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) throw AssetError("cannot read " + path.string());
+    start.resize(std::fread(start.data(), 1, start.size(), file));
+    std::fclose(file);
+    return start;
+}
+
 class VorbisDecoder final : public Decoder {
 public:
-    explicit VorbisDecoder(Asset<AudioClip> clip) : clip(std::move(clip)) {
-        const auto& bytes = this->clip->bytes;
+    explicit VorbisDecoder(const AudioClip& clip) {
+        std::FILE* file = std::fopen(clip.path.c_str(), "rb");
+        if (!file) throw AssetError("cannot read " + clip.path.string());
         int error = 0;
-        vorbis = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                        static_cast<int>(bytes.size()), &error, nullptr);
+        // The decoder closes the file when it is closed, and when it fails to open.
+        // NOLINTNEXTLINE(clang-analyzer-unix.Stream)
+        vorbis = stb_vorbis_open_file(file, /*close_handle_on_close=*/1, &error, nullptr);
         if (!vorbis) throw AssetError(fmt::format("its Ogg Vorbis stream cannot be read (error {})", error));
         const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
         channels = std::min(info.channels, kStereo);
@@ -47,7 +59,6 @@ public:
     int Rate() const override { return rate; }
 
 private:
-    Asset<AudioClip> clip;  // the decoder reads its bytes in place
     stb_vorbis* vorbis = nullptr;
     int channels = kStereo;
     int rate = 0;
@@ -59,8 +70,7 @@ public:
         SDL_AudioSpec spec{};
         Uint8* data = nullptr;
         Uint32 length = 0;
-        SDL_RWops* stream = SDL_RWFromConstMem(clip.bytes.data(), static_cast<int>(clip.bytes.size()));
-        if (!SDL_LoadWAV_RW(stream, SDL_TRUE, &spec, &data, &length)) {
+        if (!SDL_LoadWAV(clip.path.c_str(), &spec, &data, &length)) {
             throw AssetError(fmt::format("its WAVE data cannot be read: {}", SDL_GetError()));
         }
         SDL_AudioCVT conversion;
@@ -97,9 +107,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Decoder> Decoder::Open(Asset<AudioClip> clip) {
-    if (clip->bytes.starts_with("RIFF")) return std::make_unique<WaveDecoder>(*clip);
-    return std::make_unique<VorbisDecoder>(std::move(clip));
+std::unique_ptr<Decoder> Decoder::Open(const AudioClip& clip) {
+    if (Start(clip.path) == "RIFF") return std::make_unique<WaveDecoder>(clip);
+    return std::make_unique<VorbisDecoder>(clip);
 }
 
 }  // namespace pemmle

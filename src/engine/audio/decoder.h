@@ -1,4 +1,4 @@
-// A clip's frames as it plays, a few at a time, so that nothing is decoded before a clip starts or after it stops.
+// A clip's frames as it plays, a few at a time, so that nothing is held before a clip starts or after it stops.
 #pragma once
 
 #include <cstddef>
@@ -9,11 +9,11 @@
 
 namespace pemmle {
 
-/// Gives a clip's frames as interleaved stereo floats, from its first on. It holds the clip for as long as it lives.
+/// Gives a clip's frames as interleaved stereo floats, from its first on, reading the clip's file as it goes.
 class Decoder {
 public:
     /// Throws `AssetError` when the clip's sound cannot be read.
-    static std::unique_ptr<Decoder> Open(Asset<AudioClip> clip);
+    static std::unique_ptr<Decoder> Open(const AudioClip& clip);
 
     virtual ~Decoder() = default;
 

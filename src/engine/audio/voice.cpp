@@ -58,13 +58,13 @@ private:
 
 }  // namespace
 
-Voice::Voice(Asset<AudioClip> clip, bool loop, float volume) {
+Voice::Voice(const AudioClip& clip, bool loop, float volume) {
     if (!device) return;
     std::unique_ptr<Decoder> decoder;
     try {
         decoder = Decoder::Open(clip);
     } catch (const AssetError& error) {
-        Log::Warning("Cannot play {}: {}", clip->name, error.what());
+        Log::Warning("Cannot play {}: {}", clip.name, error.what());
         return;
     }
     Locked locked;

@@ -11,7 +11,7 @@ namespace pemmle {
 /// Sounds from its construction until the clip ends or it is destroyed. Without a device it does nothing.
 class Voice {
 public:
-    Voice(Asset<AudioClip> clip, bool loop, float volume);
+    Voice(const AudioClip& clip, bool loop, float volume);
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
     ~Voice();

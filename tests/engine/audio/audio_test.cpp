@@ -158,7 +158,8 @@ TEST_F(AudioTest, AClipThatCannotBeDecodedIsSilentAndSaysSo) {
                             if (entry.level == LogLevel::Warning) warnings.push_back(entry.message);
                         }});
     OpenRecorder();
-    clip = std::make_shared<AudioClip>(AudioClip{"noise", 0.5f, std::string(4096, 'x')});
+    Files::Write(folder / "noise.ogg", std::string(4096, 'x'));
+    clip = std::make_shared<AudioClip>(AudioClip{"noise", 0.5f, folder / "noise.ogg"});
     AudioSource& effect = NewSource(false);
     effect.Play();
     EXPECT_TRUE(effect.IsPlaying());

@@ -37,7 +37,7 @@ std::vector<float> Render(Mixer& mixer, std::size_t frames) {
 
 std::vector<float> Alone(const Asset<AudioClip>& clip, std::size_t frames, float volume = 1, bool loop = false) {
     Mixer mixer;
-    mixer.Start(Decoder::Open(clip), loop, volume);
+    mixer.Start(Decoder::Open(*clip), loop, volume);
     return Render(mixer, frames);
 }
 
@@ -62,10 +62,10 @@ TEST(Mixer, AnEffectStartsAtOnceAndEndsWithItsClip) {
     const Asset<AudioClip> clip = Clip(kLoop);
     const std::size_t length = FramesOf(*clip);
     std::vector<float> decoded(2 * length);
-    ASSERT_EQ(Decoder::Open(clip)->Read(decoded), length);
+    ASSERT_EQ(Decoder::Open(*clip)->Read(decoded), length);
 
     Mixer mixer;
-    const Mixer::PlayId id = mixer.Start(Decoder::Open(clip), false, 1);
+    const Mixer::PlayId id = mixer.Start(Decoder::Open(*clip), false, 1);
     EXPECT_EQ(Render(mixer, length), decoded);
     EXPECT_TRUE(IsSilent(Render(mixer, kBlockFrames)));
     EXPECT_FALSE(mixer.IsSounding(id));
@@ -79,9 +79,9 @@ TEST(Mixer, OneEffectPlayedTwiceAtOnceIsHeardTwice) {
     const std::vector<float> once = Alone(clip, length + kLater, kVolume);
 
     Mixer mixer;
-    const Mixer::PlayId first = mixer.Start(Decoder::Open(clip), false, kVolume);
+    const Mixer::PlayId first = mixer.Start(Decoder::Open(*clip), false, kVolume);
     std::vector<float> heard = Render(mixer, kLater);
-    mixer.Start(Decoder::Open(clip), false, kVolume);
+    mixer.Start(Decoder::Open(*clip), false, kVolume);
     std::ranges::copy(Render(mixer, length), std::back_inserter(heard));
 
     for (std::size_t sample = 0; sample < heard.size(); ++sample) {
@@ -108,7 +108,7 @@ TEST(Mixer, VolumesHoldsAndTheNextMusicAreHeardFromTheNextBlock) {
     const Asset<AudioClip> clip = Clip(kLoop);
     const std::vector<float> full = Alone(clip, 4 * kBlockFrames, 1, true);
     Mixer mixer;
-    const Mixer::PlayId music = mixer.Start(Decoder::Open(clip), true, 0.5f);
+    const Mixer::PlayId music = mixer.Start(Decoder::Open(*clip), true, 0.5f);
 
     std::vector<float> half = Render(mixer, kBlockFrames);
     for (std::size_t sample = 0; sample < half.size(); ++sample) ASSERT_FLOAT_EQ(half[sample], full[sample] / 2);
@@ -123,7 +123,7 @@ TEST(Mixer, VolumesHoldsAndTheNextMusicAreHeardFromTheNextBlock) {
     mixer.SetSuspended(false);
     EXPECT_EQ(Render(mixer, kBlockFrames), Slice(full, kBlockFrames, kBlockFrames));
 
-    const Mixer::PlayId next = mixer.Start(Decoder::Open(clip), true, 1);
+    const Mixer::PlayId next = mixer.Start(Decoder::Open(*clip), true, 1);
     EXPECT_FALSE(mixer.IsSounding(music));
     EXPECT_EQ(Render(mixer, kBlockFrames), Slice(full, 0, kBlockFrames));
     mixer.Remove(next);
