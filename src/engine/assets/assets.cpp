@@ -33,7 +33,9 @@ using CacheKey = std::pair<std::type_index, std::string>;
 
 struct Catalogue {
     std::filesystem::path root;
-    std::unordered_map<std::string, AssetFile> files;  // by lower-case file name
+    /// By lower-case file name, each file's path from the root as a plain string: a path object of each would hold
+    /// every one of its folders' names apart, and a catalogue of a few thousand files would take a megabyte.
+    std::unordered_map<std::string, std::string> files;
     std::unordered_map<std::string, std::string> aliases;
     std::map<CacheKey, std::weak_ptr<const void>> loaded;
     std::set<CacheKey> loading;
@@ -44,7 +46,7 @@ Catalogue catalogue;
 /// What an address stands for: a file, or a name that the asset type makes something of.
 struct Source {
     std::string key;
-    const AssetFile* file = nullptr;
+    std::optional<AssetFile> file;
 };
 
 std::string Stem(std::string_view address) {
@@ -59,12 +61,18 @@ void ReadAliases(const AssetFile& file) {
     }
 }
 
+AssetFile FileAt(const std::string& relative) {
+    std::string_view fileName = std::string_view(relative).substr(relative.find_last_of('/') + 1);
+    return {std::string(fileName.substr(0, fileName.find('.'))), catalogue.root / relative};
+}
+
 void AddFile(const std::filesystem::path& path) {
-    std::string fileName = path.filename();
-    AssetFile file{fileName.substr(0, fileName.find('.')), path};
-    if (fileName == kAliasFile) return ReadAliases(file);
-    auto [entry, added] = catalogue.files.try_emplace(ToLower(fileName), file);
-    if (!added) throw AssetError(fmt::format("{} and {} have one address", entry->second.path.string(), path.string()));
+    std::string relative = path.lexically_relative(catalogue.root).generic_string();
+    if (path.filename() == kAliasFile) return ReadAliases(FileAt(relative));
+    auto [entry, added] = catalogue.files.try_emplace(ToLower(path.filename().string()), relative);
+    if (!added) {
+        throw AssetError(fmt::format("{} and {} have one address", FileAt(entry->second).path.string(), path.string()));
+    }
 }
 
 std::optional<Source> Resolve(std::string_view address, const detail::Kind& kind) {
@@ -73,7 +81,7 @@ std::optional<Source> Resolve(std::string_view address, const detail::Kind& kind
         std::string stem = Stem(address);
         for (const char* extension : kind.extensions) {
             auto file = catalogue.files.find(stem + extension);
-            if (file != catalogue.files.end()) return Source{file->first, &file->second};
+            if (file != catalogue.files.end()) return Source{file->first, FileAt(file->second)};
         }
         auto alias = catalogue.aliases.find(stem);
         if (alias == catalogue.aliases.end()) break;
@@ -90,6 +98,7 @@ void Mount(const std::filesystem::path& root) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (entry.is_regular_file()) AddFile(entry.path());
     }
+    catalogue.files.rehash(0);
 }
 
 const std::filesystem::path& Root() {
@@ -126,9 +135,10 @@ Asset<void> detail::TryLoad(std::string_view address, const Kind& kind) {
 
 std::vector<AssetFile> detail::List(const Kind& kind) {
     std::vector<AssetFile> found;
-    for (const auto& [fileName, file] : catalogue.files) {
+    for (const auto& [fileName, relative] : catalogue.files) {
+        AssetFile file = FileAt(relative);
         std::string_view extension = std::string_view(fileName).substr(file.name.size());
-        if (std::ranges::find(kind.extensions, extension) != kind.extensions.end()) found.push_back(file);
+        if (std::ranges::find(kind.extensions, extension) != kind.extensions.end()) found.push_back(std::move(file));
     }
     std::ranges::sort(found, {}, &AssetFile::name);
     return found;
