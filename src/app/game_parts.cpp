@@ -1,16 +1,20 @@
 #include "app/game_parts.h"
 
+#include "analytics/eventlog/report_data_manager.h"
 #include "analytics/tracking/user_track_manager.h"
 #include "data/assets/pre_load_manager.h"
 #include "data/config/sheets.h"
 #include "data/models/data_manager.h"
 #include "data/text/language_manager.h"
+#include "engine/core/log_output.h"
 #include "events/fastrace/fast_race_play_system.h"
 #include "framework/engine/app_engine.h"
 #include "framework/engine/controller_center.h"
 #include "framework/engine/framework_const.h"
+#include "framework/engine/game_setting.h"
 #include "framework/engine/system_manager.h"
 #include "framework/input/key_event_manager.h"
+#include "framework/logging/logger_helper.h"
 #include "framework/runtime/async_task_manager.h"
 #include "framework/runtime/object_pool_manager.h"
 #include "framework/runtime/timers_manager.h"
@@ -28,6 +32,17 @@ namespace pemmle {
 namespace {
 
 using namespace AppEngine;
+
+void ReportException(const LogEntry& entry) {
+    // An entry has no stack trace, so its message stands in for one.
+    if (entry.level == LogLevel::Exception) ReportDataManager::PostUseExceptoin_new(entry.message, entry.message);
+}
+
+void ApplySettings() {
+    GameSetting::IsDebugMode = !PlatformUtil::GetAppIsRelease(false);
+    LoggerHelper::Init(GameSetting::IsDebugMode);
+    Log::Written().AddOnce(&ReportException);
+}
 
 template <class T>
 void Register(ControllerCenter& modules, Ref<T>& handle) {
@@ -75,7 +90,8 @@ void DropModels() {
 }  // namespace
 
 void InstallGameParts() {
-    AppEngine::Install({.registerModules = &RegisterModules,
+    AppEngine::Install({.applySettings = &ApplySettings,
+                        .registerModules = &RegisterModules,
                         .loadSheets = &LoadSheets,
                         .makeModels = &MakeModels,
                         .closeWindows = &CloseWindows,

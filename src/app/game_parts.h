@@ -1,4 +1,4 @@
-// What the game brings to the framework's start: its modules, in their order, its sheets and its models.
+// What the game brings to the framework's start: its settings, its modules in their order, its sheets and its models.
 #pragma once
 
 namespace pemmle {

@@ -116,7 +116,11 @@ TEST_F(Game, RegistersItsFourteenModulesInTheOrderTheyRun) {
 TEST_F(Game, ReportsALoggedExceptionOnceHoweverOftenTheGameStarted) {
     int reports = 0;
     EventSink::Recorded().Add({this, [&](const RecordedEvent& event) { reports += event.name == "PlayerException"; }});
-    for (int start = 0; start < 3; ++start) GameSetting::Init();
+    Start();
+    for (int restart = 0; restart < 2; ++restart) {
+        AppEngine::Destroy();
+        Start();
+    }
     Log::Error("Broken: only an error");
     EXPECT_EQ(reports, 0);
     Log::Exception(std::runtime_error("broken"));

@@ -8,7 +8,6 @@
 #include "framework/commands/command_binder.h"
 #include "framework/commands/common_command_group.h"
 #include "framework/engine/controller_center.h"
-#include "framework/engine/game_setting.h"
 
 namespace pemmle::AppEngine {
 namespace {
@@ -39,7 +38,8 @@ std::vector<Ref<SceneObject>> keptObjects;
 }  // namespace
 
 void Install(const GameParts& given) {
-    if (!given.registerModules || !given.loadSheets || !given.makeModels || !given.closeWindows || !given.dropModels) {
+    if (!given.applySettings || !given.registerModules || !given.loadSheets || !given.makeModels ||
+        !given.closeWindows || !given.dropModels) {
         throw std::invalid_argument("The game's parts are incomplete");
     }
     parts = given;
@@ -48,7 +48,7 @@ void Install(const GameParts& given) {
 void Init(Ref<SceneObject> rootDisplay, Action<> callback) {
     if (!parts.registerModules) throw std::logic_error("The game starts before its parts are installed");
     delete std::exchange(world, nullptr);
-    GameSetting::Init();
+    parts.applySettings();
 
     world = new GameWorld;
     world->rootDisplay = rootDisplay;

@@ -30,6 +30,8 @@ namespace AppEngine {
 /// What the game brings to each start and teardown: its modules, its sheets and its models. The program installs it
 /// once, before the first start, and so does every test that starts the game with its real modules.
 struct GameParts {
+    /// Settles debug mode and logging, and has logged exceptions reported from now on. Runs first at every start.
+    void (*applySettings)() = nullptr;
     /// Registers the modules, in the order in which they are initialised, run and shut, and the systems among them.
     void (*registerModules)(ControllerCenter& modules) = nullptr;
     /// Starts loading the sheets. `loaded` runs on a later frame.

@@ -6,12 +6,9 @@ namespace pemmle::GameSetting {
 /// Sent to the game server in every request head.
 inline constexpr int BuildVersion = 9;
 
-/// True unless this is a release run. `Init` sets it.
+/// True unless this is a release run. Every start sets it.
 inline bool IsDebugMode = false;
 /// Shows the answers on the board, in debug mode.
 inline bool ShowText = false;
-
-/// Settles debug mode and logging, and has logged exceptions reported from now on.
-void Init();
 
 }  // namespace pemmle::GameSetting
