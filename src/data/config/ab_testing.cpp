@@ -4,7 +4,7 @@
 #include "data/models/data_manager.h"
 #include "data/models/player_data.h"
 #include "engine/core/random.h"
-#include "online/platform_util.h"
+#include "platform/device/device.h"
 
 namespace pemmle {
 
@@ -14,7 +14,7 @@ UserGroup ABGroupData::GroupOfId(std::string_view userId) {
 }
 
 UserGroup ABGroupData::UserGroup() {
-    static const auto group = GroupOfId(PlatformUtil::GetIDFA());
+    static const auto group = GroupOfId(Device::Id());
     return group;
 }
 

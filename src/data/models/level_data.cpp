@@ -10,7 +10,7 @@
 #include "game/flow/map_data.h"
 #include "game/tile/flow/tile_game_manager.h"
 #include "game/word/game_level_data.h"
-#include "online/platform_util.h"
+#include "platform/device/device.h"
 #include "ui/guides/guide_data.h"
 
 namespace pemmle {
@@ -65,7 +65,7 @@ void LevelData::Initialize() {
     }
     FirstEnterLevel.Save();
     unlockedMapLevel = CurrentAbsUnlockLevel() - 1;
-    UserId = PlatformUtil::GetIDFA();
+    UserId = Device::Id();
 
     KeepCopy(UnlockedWorld, PrefKeys::New_Unlocked_World, ReportDataManager::UnlockWordError);
     KeepCopy(UnlockedSubWorld, PrefKeys::New_Unlocked_Sub_World, ReportDataManager::UnlockSuWordError);
