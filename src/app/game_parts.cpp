@@ -42,6 +42,7 @@ void ApplySettings() {
     GameSetting::IsDebugMode = !PlatformUtil::GetAppIsRelease(false);
     LoggerHelper::Init(GameSetting::IsDebugMode);
     Log::Written().AddOnce(&ReportException);
+    PlatformUtil::Init();  // forgets the last start's sign-in callback
 }
 
 template <class T>
@@ -51,7 +52,6 @@ void Register(ControllerCenter& modules, Ref<T>& handle) {
 
 /// In the order in which they are initialised, run and shut.
 void RegisterModules(ControllerCenter& modules) {
-    PlatformUtil::Init();
     Register(modules, STimeHeart);
     Register(modules, SDownloadManager);
     Register(modules, STimersManager);
