@@ -181,7 +181,7 @@ void BaseGame::ShowExtraWordComp() {
 // ---- Judging
 
 void BaseGame::AnswerCheckQueue(const std::string& word) {
-    auto isBonusWord = [](const std::string& each) { return DataManager::BonusData().IsExitInBonusWords(each); };
+    auto isBonusWord = [](const std::string& each) { return DataManager::BonusData().IsInBonusWords(each); };
     const Judgement judgement = board.Judge(word, isBonusWord);
     switch (judgement.verdict) {
         case SwipeVerdict::NewWord:
@@ -219,7 +219,7 @@ void BaseGame::TakeExtraWord(const std::string& word) {
             DataManager::ScoreData().ExtraWord(word);
             OnNewExtraWord(word);
             break;
-        case ExtraWordType::Finded:
+        case ExtraWordType::Found:
             PlaySFX("repeat.wav");
             ExistAnswer();
             break;
@@ -368,7 +368,7 @@ std::string BaseGame::FindAnUnSolvedAnswer() const {
 }
 
 CellList BaseGame::GetHintCells(std::size_t count) const {
-    CellList hidden = GetUnShowedCells();
+    CellList hidden = GetHiddenCells();
     Random::Shuffle(hidden);
     hidden.resize(std::min(count, hidden.size()));
     return hidden;

@@ -75,7 +75,7 @@ public:
     std::string FindAnUnSolvedAnswer() const;
     WordList GetUnFinishWord() const;
     int FoundWordsCount() const { return board.FoundCount(); }
-    CellList GetUnShowedCells() const { return CellsOf(board.HiddenCells()); }
+    CellList GetHiddenCells() const { return CellsOf(board.HiddenCells()); }
     /// Up to `count` hidden cells, drawn at random.
     CellList GetHintCells(std::size_t count) const;
     bool CheckIsFull() const { return board.IsComplete(); }
