@@ -215,7 +215,7 @@ private:
 
     Routine OnCompleteCor() {
         co_await Seconds(kAdmireTime);
-        ExtraWordController->ShowExtraWord(false);
+        extraWords->ShowExtraWord(false);
         EventDispatcher::TriggerEvent(GlobalEvents::PassLevelItemShake);
         PlaySFX("complete_effect.wav");
         PlaySFX("level_win.wav");

@@ -59,7 +59,7 @@ void BaseGame::OnCreate() {
     skillManager = FindPart<SkillManager>();
     comboManager = FindPart<ComboManager>();
     userguid = FindPart<UserGuid>();
-    ExtraWordController = FindPart<ExtraWordComponent>();
+    extraWords = FindPart<ExtraWordComponent>();
     if (auto button = FindPart<DictionaryButtonScript>()) dicIcon = button->Object();
 }
 
@@ -174,8 +174,8 @@ Routine BaseGame::ShowBoard() {
 }
 
 void BaseGame::ShowExtraWordComp() {
-    ExtraWordController->Init();
-    ExtraWordController->ShowExtraWord(DataManager::PlayerData().Unlocked_ExtraWord());
+    extraWords->Init();
+    extraWords->ShowExtraWord(DataManager::PlayerData().Unlocked_ExtraWord());
 }
 
 // ---- Judging
@@ -212,7 +212,7 @@ void BaseGame::FillWord(const Word& word) {
 
 /// The extra words' handler says whether it is new, found before or too short, and shows which.
 void BaseGame::TakeExtraWord(const std::string& word) {
-    switch (ExtraWordController->CheckExtraWordType(word)) {
+    switch (extraWords->CheckExtraWordType(word)) {
         case ExtraWordType::Valid:
             PlaySFX("match.wav");
             RightAnswer();

@@ -119,14 +119,14 @@ public:
     Ref<SkillManager> skillManager;
     Ref<ComboManager> comboManager;
     Ref<UserGuid> userguid;
-    Ref<ExtraWordComponent> ExtraWordController;
+    Ref<ExtraWordComponent> extraWords;
     Ref<SceneObject> dicIcon;  ///< of the `DictionaryButtonScript`; a scene may have none
 
     // What the level's reports carry.
     int hint1num = 0, hint2num = 0, hint3num = 0;
     int bonusWordCount = 0;
     int freeCoin = 0, buyCoin = 0, videocoin = 0;
-    int Conjunction = 0;  ///< words swiped in this scene
+    int swipeCount = 0;  ///< words swiped in this scene
     int watchVideoCount = 0;
     int dailyGetStar = -1;
 

@@ -221,7 +221,7 @@ void Pan::LateUpdate() {
 
 void Pan::CheckWord(const std::string& word) {
     Collector().CollectReportWord(ToLower(word));
-    ++gamePtr->Conjunction;
+    ++gamePtr->swipeCount;
     gamePtr->AnswerCheckQueue(ToUpper(word));
 }
 
