@@ -198,7 +198,7 @@ void BaseGame::AnswerCheckQueue(const std::string& word) {
 void BaseGame::ShakeFoundWord(const Word& word) {
     PlaySFX("repeat.wav");
     word.ExistAnimation();
-    ExistAnswer();
+    answeredAgain();
     LevelGuides::RepeatFirstWord();
 }
 
@@ -206,7 +206,7 @@ void BaseGame::FillWord(const Word& word) {
     PlaySFX("match.wav");
     DataManager::PlayerData().WordWrongTimes = 0;
     for (int i = 0; i < std::ssize(word.cellList); ++i) word.cellList[i]->AnswerAnimate(i);
-    RightAnswer();
+    answeredRight();
     NewFindCellOperation(word.cellList);
 }
 
@@ -215,21 +215,21 @@ void BaseGame::TakeExtraWord(const std::string& word) {
     switch (extraWords->CheckExtraWordType(word)) {
         case ExtraWordType::Valid:
             PlaySFX("match.wav");
-            RightAnswer();
+            answeredRight();
             DataManager::ScoreData().ExtraWord(word);
             OnNewExtraWord(word);
             break;
         case ExtraWordType::Found:
             PlaySFX("repeat.wav");
-            ExistAnswer();
+            answeredAgain();
             break;
-        default: RightAnswer();
+        default: answeredRight();
     }
 }
 
 void BaseGame::RejectWord() {
     ++DataManager::PlayerData().WordWrongTimes;
-    WrongAnswer();
+    answeredWrong();
     comboManager->BreakCombo();
 }
 

@@ -104,8 +104,8 @@ public:
     /// The dictionary opens on its last page.
     bool needReverseDicOrder = false;
 
-    /// The verdicts, which the pan acts out.
-    Signal<> RightAnswer, WrongAnswer, ExistAnswer;
+    /// The verdicts, which the pan acts out: a word that counts, one that does not, and one found before.
+    Signal<> answeredRight, answeredWrong, answeredAgain;
 
     // Set by the layout.
     Ref<SceneObject> cellShowTrans, cellNotShowTrans;
