@@ -73,12 +73,12 @@ const StatePart board("board", [] {
     }
     const bool daily = game->gameType == GameType::Daily;
     Json extra = Json::array();
-    if (game->ExtraWordController) extra = game->ExtraWordController->ExtraWords();
+    if (game->extraWords) extra = game->extraWords->ExtraWords();
     return Json{{"words", std::move(words)},
                 {"cells", std::move(cells)},
                 {"record", rules.Record(daily ? &BoardCell::hasFlower : &BoardCell::isCoin)},
                 {"extra", std::move(extra)},
-                {"swipes", game->Conjunction},
+                {"swipes", game->swipeCount},
                 {"wrong", DataManager::PlayerData().WordWrongTimes},
                 {"finished", game->isLevelFinish}};
 });

@@ -158,12 +158,12 @@ private:
     /// Its cell was revealed. That catches it when a word is complete; after a mere hint it flutters on.
     void MoveNextLetter() {
         board.SetFlower(*flowerCell, false);
-        if (!board.FoundWordsThrough(*flowerCell).empty()) return ButterflyBeCatched();
+        if (!board.FoundWordsThrough(*flowerCell).empty()) return CatchButterfly();
         if (std::optional<int> next = NextHiddenCell(*flowerCell)) PutButterflyOn(*next);
     }
 
-    void ButterflyBeCatched() {
-        progressBar->CatchedButterfly();
+    void CatchButterfly() {
+        progressBar->CountCatch();
         dailyGetStar = progressBar->Stars();
         TallyCoins(RewardLocation::daily_game_catch, kCatchWorth);
 
@@ -171,7 +171,7 @@ private:
         const SceneObject& place = allCells[*flowerCell]->Object();
         caught.Object().SetSize(place.Size());
         caught.Object().SetWorldPosition(place.WorldPosition());
-        caught.StartRoutine(caught.MoveBeCatched(progressBar));
+        caught.StartRoutine(caught.FlyToBar(progressBar));
         GoNextWord();
     }
 
@@ -195,10 +195,10 @@ private:
 
     /// Points the butterfly out to a player who keeps missing it, once in each of the teaching levels.
     void HandDailyWordRight(bool findFlower) {
-        RightButNotFlower = findFlower ? 0 : RightButNotFlower + 1;
+        findsWithoutButterfly = findFlower ? 0 : findsWithoutButterfly + 1;
         GuideData& guide = DataManager::GuideData();
         const std::string mark = fmt::format("{};", guide.dailyGuidLevelIndex());
-        if (isLevelFinish || RightButNotFlower < kMissesBeforeTip ||
+        if (isLevelFinish || findsWithoutButterfly < kMissesBeforeTip ||
             guide.dailyGuidLevelIndex() >= Const::MaxDailyLevels || Contains(guide.DailyGuidThreeInfo(), mark)) {
             return;
         }
@@ -215,7 +215,7 @@ private:
 
     Routine OnCompleteCor() {
         co_await Seconds(kAdmireTime);
-        ExtraWordController->ShowExtraWord(false);
+        extraWords->ShowExtraWord(false);
         EventDispatcher::TriggerEvent(GlobalEvents::PassLevelItemShake);
         PlaySFX("complete_effect.wav");
         PlaySFX("level_win.wav");
@@ -237,7 +237,7 @@ private:
 
     Ref<Flower> sceneFlower;
     std::optional<int> flowerCell;  ///< on the board
-    int RightButNotFlower = 0;      ///< finds in a row that missed the butterfly
+    int findsWithoutButterfly = 0;  ///< finds in a row that missed the butterfly
 };
 PEMMLE_COMPONENT(DailyGame);
 

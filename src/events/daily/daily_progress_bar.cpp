@@ -48,50 +48,50 @@ void DailyProgressBar::Describe(Fields& fields) {
 
 void DailyProgressBar::Init(int words) {
     bool inTutorial = DataManager::GuideData().NewDailyGuidStep() <= Const::DailyGuidStep4;
-    ThreeInts = ThresholdsFor(words, Sheets::kDailyChallenge->First().levelStar, inTutorial);
+    thresholds = ThresholdsFor(words, Sheets::kDailyChallenge->First().levelStar, inTutorial);
     const DateParts today = PartsOf(Time::LocalNow());
     todayKey = XUtils::GetDailyChallengeKey("DailyProgressBar", today.year, today.month, today.day);
-    CurrentLenth = std::clamp(UPlayerPrefs::GetInt(todayKey), 0, MaxNums());
-    getStars = StarsAt(CurrentLenth);  // a resumed level shows all that it had
+    catchCount = std::clamp(UPlayerPrefs::GetInt(todayKey), 0, MostCatches());
+    getStars = StarsAt(catchCount);  // a resumed level shows all that it had
     Draw();
 }
 
 void DailyProgressBar::ShowResultOf(const DailyProgressBar& other) {
-    ThreeInts = other.ThreeInts;
-    CurrentLenth = other.CurrentLenth;
+    thresholds = other.thresholds;
+    catchCount = other.catchCount;
     getStars = other.getStars;
     Draw();
 }
 
 void DailyProgressBar::Draw() {
-    shownCatches = CurrentLenth;
+    shownCatches = catchCount;
     litStars = arrivedStars = Stars();
     picImage->fillAmount = FillAt(shownCatches);
     total->SetText(std::to_string(shownCatches));
     for (int i = 0; i < kDailyStars; ++i) {
-        stars.at(i)->Object().Place().anchoredPosition.x = FillAt(ThreeInts[i]) * picImage->Object().Size().x;
-        stars[i]->Show(ThreeInts[i], i < litStars);
+        stars.at(i)->Object().Place().anchoredPosition.x = FillAt(thresholds[i]) * picImage->Object().Size().x;
+        stars[i]->Show(thresholds[i], i < litStars);
     }
 }
 
 int DailyProgressBar::StarsAt(int catches) const {
-    return static_cast<int>(std::ranges::count_if(ThreeInts, [catches](int needed) { return catches >= needed; }));
+    return static_cast<int>(std::ranges::count_if(thresholds, [catches](int needed) { return catches >= needed; }));
 }
 
-void DailyProgressBar::CatchedButterfly() {
-    CurrentLenth = std::min(CurrentLenth + 1, MaxNums());
-    getStars = StarsAfterCatch(ThreeInts, getStars, CurrentLenth);
-    UPlayerPrefs::SetInt(todayKey, CurrentLenth);
+void DailyProgressBar::CountCatch() {
+    catchCount = std::min(catchCount + 1, MostCatches());
+    getStars = StarsAfterCatch(thresholds, getStars, catchCount);
+    UPlayerPrefs::SetInt(todayKey, catchCount);
 }
 
 void DailyProgressBar::OnButterflyArrived() {
-    shownCatches = std::min(shownCatches + 1, CurrentLenth);
+    shownCatches = std::min(shownCatches + 1, catchCount);
     // Each butterfly brings the star that its catch lit.
-    arrivedStars = std::min(StarsAfterCatch(ThreeInts, arrivedStars, shownCatches), getStars);
-    StartRoutine(Doprogressbar());
+    arrivedStars = std::min(StarsAfterCatch(thresholds, arrivedStars, shownCatches), getStars);
+    StartRoutine(FillToCatches());
 }
 
-Routine DailyProgressBar::Doprogressbar() {
+Routine DailyProgressBar::FillToCatches() {
     constexpr float kFillTime = 0.3f;
     total->SetText(std::to_string(shownCatches));
     Tween::KillAll(picImage);
@@ -131,7 +131,7 @@ void Flower::SitOn(SceneObject& cell) {
     Object().Get<Animator>()->SetTrigger("appear");
 }
 
-Routine Flower::MoveBeCatched(Ref<DailyProgressBar> bar) {
+Routine Flower::FlyToBar(Ref<DailyProgressBar> bar) {
     constexpr float kWait = 0.4f, kFlightTime = 0.3f, kShrinkTime = 0.3f;
     co_await Seconds(kWait);
     co_await Tween::Move(this, bar->FillTip(), kFlightTime);

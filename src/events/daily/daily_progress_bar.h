@@ -36,7 +36,7 @@ public:
     /// Looks as `other` will when all its butterflies have arrived.
     void ShowResultOf(const DailyProgressBar& other);
 
-    void CatchedButterfly();
+    void CountCatch();
     void OnButterflyArrived();
     /// The level is over: its count is no longer kept.
     void ForgetCount() const;
@@ -47,11 +47,11 @@ public:
     Vec2 StarPosition(int index) const;
 
 private:
-    int MaxNums() const { return std::max(ThreeInts.back(), 1); }
+    int MostCatches() const { return std::max(thresholds.back(), 1); }
     int StarsAt(int catches) const;
-    float FillAt(int catches) const { return static_cast<float>(catches) / static_cast<float>(MaxNums()); }
+    float FillAt(int catches) const { return static_cast<float>(catches) / static_cast<float>(MostCatches()); }
     void Draw();
-    Routine Doprogressbar();
+    Routine FillToCatches();
     void ExplainStars() const;
 
     Ref<FilledGraphic> picImage;
@@ -59,8 +59,8 @@ private:
     std::vector<Ref<StarMark>> stars;
 
     std::string todayKey;
-    StarThresholds ThreeInts{};
-    int CurrentLenth = 0;
+    StarThresholds thresholds{};
+    int catchCount = 0;
     int getStars = 0;
     int shownCatches = 0;
     int arrivedStars = 0;
@@ -72,7 +72,7 @@ public:
     /// Settles on a cell, at its size.
     void SitOn(SceneObject& cell);
     /// Flies to the bar and is gone.
-    Routine MoveBeCatched(Ref<DailyProgressBar> bar);
+    Routine FlyToBar(Ref<DailyProgressBar> bar);
 };
 
 }  // namespace pemmle

@@ -116,7 +116,7 @@ private:
     }
 
     void BankExtraWords() {
-        ExtraWordComponent& extraWords = *LevelMaster::instance->gamePtr->ExtraWordController;
+        ExtraWordComponent& extraWords = *LevelMaster::instance->gamePtr->extraWords;
         bonusCoins = extraWords.BonusRewardCount();
         extraWords.ClearExtraWords();
         DataManager::CurrencyData().CreditBalance(bonusCoins, RubyAniType::None, 0, /*ani=*/false);

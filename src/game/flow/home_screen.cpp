@@ -40,12 +40,12 @@ class LoginSceneController : public Component {
 public:
     void Describe(Fields& fields) override {
         fields("logoAni", logoAni);
-        fields("IphonexTransforms", IphonexTransforms);
+        fields("IphonexTransforms", notchedTransforms);
         fields("rankBtn", rankBtn);
         fields("setting", setting);
-        fields("rubybanlance", rubybanlance);
-        fields("FBObject", FBObject);
-        fields("SeasonBtn", SeasonBtn);
+        fields("rubybanlance", coinBalance);
+        fields("FBObject", signIn);
+        fields("SeasonBtn", seasonBtn);
         fields("crownImg", crownImg);
         fields("seasonIcon", seasonIcon);
         fields("icon", icon);
@@ -55,7 +55,7 @@ public:
 protected:
     void OnStart() override {
         EventDispatcher::AddEventListener(GlobalEvents::ChangeSeasonImage, {this, &LoginSceneController::ShowSeason});
-        EventDispatcher::AddEventListener(GlobalEvents::HomeButtonShow, {this, &LoginSceneController::SetButtonsHide});
+        EventDispatcher::AddEventListener(GlobalEvents::HomeButtonShow, {this, &LoginSceneController::ShowButtons});
         KeyEventManager::AddBackPressListener(KeyEventManager::Priority::normal, {this, [] { return true; }});
 
         rankBtn->SetActive(InsightRankMgr::IsOpen());
@@ -73,17 +73,16 @@ protected:
 
     void Update() override {
         if (!AppEngine::IsRunning()) return;  // the scene outlasts a restart by a few frames
-        SeasonBtn->SetActive(SeasonShows());
+        seasonBtn->SetActive(SeasonShows());
         PopupChecker::Check();
     }
 
 public:
     double StillFor() const override {
         if (!AppEngine::IsRunning()) return kStillForever;
-        return PopupChecker::HasDue() || SeasonBtn->ActiveSelf() != SeasonShows() ? 0 : kStillForever;
+        return PopupChecker::HasDue() || seasonBtn->ActiveSelf() != SeasonShows() ? 0 : kStillForever;
     }
 
-protected:
 private:
     static bool SeasonShows() { return DataManager::LevelData().CurrentAbsUnlockLevel() >= Const::UnLockSeasonLevel; }
 
@@ -102,11 +101,11 @@ private:
         seasonIcon->sprite = icon.at(SeasonDataManager::CurrentSeason - 1);
     }
 
-    void SetButtonsHide(bool show) {
-        for (const Ref<CanvasGroup>& group : {setting, rubybanlance, FBObject}) {
+    void ShowButtons(bool show) {
+        for (const Ref<CanvasGroup>& group : {setting, coinBalance, signIn}) {
             if (!group) continue;
             Tween::KillAll(group);
-            bool wanted = group != FBObject || !DataManager::PlayerData().FbLogined();
+            bool wanted = group != signIn || !DataManager::PlayerData().FbLogined();
             group->alpha = show || !wanted ? 0 : 1;
             group->blocksRaycasts = show && wanted;
             if (wanted) Tween::Fade(group, show ? 1 : 0, kFadeTime);
@@ -115,16 +114,16 @@ private:
 
     void ReViewIphoneX() {
         if (!XUtils::IsIphoneX()) return;
-        for (const auto& object : IphonexTransforms) object->Place().anchoredPosition.y -= kNotchHeight;
+        for (const auto& object : notchedTransforms) object->Place().anchoredPosition.y -= kNotchHeight;
     }
 
     void ClickSeasonBtn() { UIManager::OpenUIAsync(UIKeys::FourSeasonsActivityDialog); }
 
     Ref<Animator> logoAni;
-    std::vector<Ref<SceneObject>> IphonexTransforms;
-    Ref<SceneObject> rankBtn, SeasonBtn;
+    std::vector<Ref<SceneObject>> notchedTransforms;
+    Ref<SceneObject> rankBtn, seasonBtn;
     /// What fades away while the calendar is open. The last is optional.
-    Ref<CanvasGroup> setting, rubybanlance, FBObject;
+    Ref<CanvasGroup> setting, coinBalance, signIn;
     Ref<Image> crownImg, seasonIcon;
     /// A picture for each season.
     std::vector<Asset<Sprite>> icon;

@@ -182,7 +182,7 @@ void NewWinDialog::Init() {
     }
     settlement = SettleWin(won, TallyWin());
     BankWin(won, settlement);
-    Ref<ExtraWordComponent> extraWords = LevelMaster::instance->gamePtr->ExtraWordController;
+    Ref<ExtraWordComponent> extraWords = LevelMaster::instance->gamePtr->extraWords;
     if (extraWords && won.newest) extraWords->ClearExtraWords();
 
     ShowResults();
@@ -205,7 +205,7 @@ WinTally NewWinDialog::TallyWin() const {
     tally.levelStars = DataManager::WeekendRankData().LevelProgressStar();
     tally.levelScore = DataManager::ScoreData().PlayerScore();
     tally.scoreBefore = DataManager::ScoreData().All_PlayerScore();
-    if (Ref<ExtraWordComponent> extraWords = LevelMaster::instance->gamePtr->ExtraWordController) {
+    if (Ref<ExtraWordComponent> extraWords = LevelMaster::instance->gamePtr->extraWords) {
         tally.extraWordCoins = extraWords->BonusRewardCount();
     }
     tally.unlockedLevel = levels.UnlockedLevel();

@@ -59,7 +59,7 @@ void BaseGame::OnCreate() {
     skillManager = FindPart<SkillManager>();
     comboManager = FindPart<ComboManager>();
     userguid = FindPart<UserGuid>();
-    ExtraWordController = FindPart<ExtraWordComponent>();
+    extraWords = FindPart<ExtraWordComponent>();
     if (auto button = FindPart<DictionaryButtonScript>()) dicIcon = button->Object();
 }
 
@@ -174,14 +174,14 @@ Routine BaseGame::ShowBoard() {
 }
 
 void BaseGame::ShowExtraWordComp() {
-    ExtraWordController->Init();
-    ExtraWordController->ShowExtraWord(DataManager::PlayerData().Unlocked_ExtraWord());
+    extraWords->Init();
+    extraWords->ShowExtraWord(DataManager::PlayerData().Unlocked_ExtraWord());
 }
 
 // ---- Judging
 
 void BaseGame::AnswerCheckQueue(const std::string& word) {
-    auto isBonusWord = [](const std::string& each) { return DataManager::BonusData().IsExitInBonusWords(each); };
+    auto isBonusWord = [](const std::string& each) { return DataManager::BonusData().IsInBonusWords(each); };
     const Judgement judgement = board.Judge(word, isBonusWord);
     switch (judgement.verdict) {
         case SwipeVerdict::NewWord:
@@ -198,7 +198,7 @@ void BaseGame::AnswerCheckQueue(const std::string& word) {
 void BaseGame::ShakeFoundWord(const Word& word) {
     PlaySFX("repeat.wav");
     word.ExistAnimation();
-    ExistAnswer();
+    answeredAgain();
     LevelGuides::RepeatFirstWord();
 }
 
@@ -206,30 +206,30 @@ void BaseGame::FillWord(const Word& word) {
     PlaySFX("match.wav");
     DataManager::PlayerData().WordWrongTimes = 0;
     for (int i = 0; i < std::ssize(word.cellList); ++i) word.cellList[i]->AnswerAnimate(i);
-    RightAnswer();
+    answeredRight();
     NewFindCellOperation(word.cellList);
 }
 
 /// The extra words' handler says whether it is new, found before or too short, and shows which.
 void BaseGame::TakeExtraWord(const std::string& word) {
-    switch (ExtraWordController->CheckExtraWordType(word)) {
+    switch (extraWords->CheckExtraWordType(word)) {
         case ExtraWordType::Valid:
             PlaySFX("match.wav");
-            RightAnswer();
+            answeredRight();
             DataManager::ScoreData().ExtraWord(word);
             OnNewExtraWord(word);
             break;
-        case ExtraWordType::Finded:
+        case ExtraWordType::Found:
             PlaySFX("repeat.wav");
-            ExistAnswer();
+            answeredAgain();
             break;
-        default: RightAnswer();
+        default: answeredRight();
     }
 }
 
 void BaseGame::RejectWord() {
     ++DataManager::PlayerData().WordWrongTimes;
-    WrongAnswer();
+    answeredWrong();
     comboManager->BreakCombo();
 }
 
@@ -368,7 +368,7 @@ std::string BaseGame::FindAnUnSolvedAnswer() const {
 }
 
 CellList BaseGame::GetHintCells(std::size_t count) const {
-    CellList hidden = GetUnShowedCells();
+    CellList hidden = GetHiddenCells();
     Random::Shuffle(hidden);
     hidden.resize(std::min(count, hidden.size()));
     return hidden;

@@ -75,7 +75,7 @@ public:
     std::string FindAnUnSolvedAnswer() const;
     WordList GetUnFinishWord() const;
     int FoundWordsCount() const { return board.FoundCount(); }
-    CellList GetUnShowedCells() const { return CellsOf(board.HiddenCells()); }
+    CellList GetHiddenCells() const { return CellsOf(board.HiddenCells()); }
     /// Up to `count` hidden cells, drawn at random.
     CellList GetHintCells(std::size_t count) const;
     bool CheckIsFull() const { return board.IsComplete(); }
@@ -104,8 +104,8 @@ public:
     /// The dictionary opens on its last page.
     bool needReverseDicOrder = false;
 
-    /// The verdicts, which the pan acts out.
-    Signal<> RightAnswer, WrongAnswer, ExistAnswer;
+    /// The verdicts, which the pan acts out: a word that counts, one that does not, and one found before.
+    Signal<> answeredRight, answeredWrong, answeredAgain;
 
     // Set by the layout.
     Ref<SceneObject> cellShowTrans, cellNotShowTrans;
@@ -119,14 +119,14 @@ public:
     Ref<SkillManager> skillManager;
     Ref<ComboManager> comboManager;
     Ref<UserGuid> userguid;
-    Ref<ExtraWordComponent> ExtraWordController;
+    Ref<ExtraWordComponent> extraWords;
     Ref<SceneObject> dicIcon;  ///< of the `DictionaryButtonScript`; a scene may have none
 
     // What the level's reports carry.
     int hint1num = 0, hint2num = 0, hint3num = 0;
     int bonusWordCount = 0;
     int freeCoin = 0, buyCoin = 0, videocoin = 0;
-    int Conjunction = 0;  ///< words swiped in this scene
+    int swipeCount = 0;  ///< words swiped in this scene
     int watchVideoCount = 0;
     int dailyGetStar = -1;
 

@@ -64,7 +64,7 @@ void BaseGame::ReportLevelEnd(bool won) {
     LevelPassReport pass{.passed = won,
                          .playTimes = summary.spendtime,
                          .bonusWord = bonusWordCount,
-                         .conjunction = Conjunction,
+                         .conjunction = swipeCount,
                          .watchVideo = won ? watchVideoCount : 0,
                          .dailyGetStar = won ? dailyGetStar : 0,
                          .letterNum = static_cast<int>(levels.gameLevelData().word.size())};

@@ -87,7 +87,7 @@ int TSTNode::HeightBelow(Link at) const {
     return 1 + std::max({HeightBelow(node.left), HeightBelow(node.mid), HeightBelow(node.right)});
 }
 
-bool BonusData::IsExitInBonusWords(std::string_view word) const {
+bool BonusData::IsInBonusWords(std::string_view word) const {
     auto tree = WordList.find(word.size());
     return tree != WordList.end() && tree->second.Get(ToLower(word));
 }

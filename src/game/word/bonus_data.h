@@ -47,7 +47,7 @@ public:
     /// The first tree of a length stays.
     void AddToWordList(std::size_t length, TSTNode tNode) { WordList.try_emplace(length, std::move(tNode)); }
     /// In any letter case.
-    bool IsExitInBonusWords(std::string_view word) const;
+    bool IsInBonusWords(std::string_view word) const;
 
 private:
     std::map<std::size_t, TSTNode> WordList;

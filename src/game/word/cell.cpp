@@ -79,8 +79,8 @@ void Cell::Describe(Fields& fields) {
     fields("over", over);
     fields("beeCoin", beeCoin);
     fields("canvasGroup", canvasGroup);
-    fields("ShowCurve", ShowCurve);
-    fields("LetterFlyCurve", LetterFlyCurve);
+    fields("ShowCurve", showCurve);
+    fields("LetterFlyCurve", letterFlyCurve);
     fields.Handler("SpecificClick", this, &Cell::SpecificClick);
 }
 
@@ -227,7 +227,7 @@ Routine Cell::FlyLetter(Vec2 from, float fontSize, float seconds) {
     Vec2 to = Object().WorldPosition();
     std::vector<Vec2> way{XUtils::GetMiddlePoint(from, to, kLetterSwerve), to};
     Tween::Scale(copy, body->Scale(), seconds);
-    co_await Tween::Path(copy, way, seconds, PathType::CatmullRom).Ease(LetterFlyCurve);
+    co_await Tween::Path(copy, way, seconds, PathType::CatmullRom).Ease(letterFlyCurve);
     std::erase(travellers, copy);
     Destroy(copy);
     ShowText();
@@ -345,7 +345,7 @@ void Cell::HideText() {
 void Cell::ShowColor() {
     SceneObject& tile = AttachTile();
     tile.SetScale(0.5f);
-    Tween::Scale(tile, 1, 0.3f).Ease(ShowCurve);
+    Tween::Scale(tile, 1, 0.3f).Ease(showCurve);
     Tween::Fade(image, 0, 0.3f);
 }
 

@@ -121,7 +121,7 @@ private:
     /// `body` is scaled from the reference size to the cell's. Pictures go `under` the letter, and effects `over` it.
     Ref<SceneObject> body, under, over, beeCoin;
     Ref<CanvasGroup> canvasGroup;
-    Curve ShowCurve, LetterFlyCurve;
+    Curve showCurve, letterFlyCurve;
     std::vector<std::pair<Pool, Ref<SceneObject>>> attached;
     /// The letters and the hints' carriers on their way here.
     std::vector<Ref<SceneObject>> travellers;

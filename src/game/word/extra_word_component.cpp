@@ -114,17 +114,17 @@ int ExtraWordComponent::BonusWordCount() const {
     return static_cast<int>(extraWords.size()) + DataManager::PlayerData().ExtraProgress();
 }
 
-bool ExtraWordComponent::IsFindedExtra(const std::string& word) const {
+bool ExtraWordComponent::IsFoundExtra(const std::string& word) const {
     return std::ranges::count(extraWords, word) + std::ranges::count(inFlight, word) > 0;
 }
 
 ExtraWordType ExtraWordComponent::CheckExtraWordType(const std::string& word) {
-    if (IsFindedExtra(word)) {
+    if (IsFoundExtra(word)) {
         StartRoutine(ShowToast(ToastType::RepeatWord));
-        return ExtraWordType::Finded;
+        return ExtraWordType::Found;
     }
     if (std::ssize(word) <= disableWord) {
-        StartRoutine(ShowToast(ToastType::LengThProhidden));
+        StartRoutine(ShowToast(ToastType::TooShort));
         return ExtraWordType::Disable;
     }
     ShowExtraWord(true);

@@ -15,7 +15,7 @@ class Text;
 enum class ExtraWordType {
     None,
     Disable,  ///< too short for this level
-    Finded,   ///< found before
+    Found,    ///< found before
     Valid,
 };
 
@@ -31,7 +31,7 @@ public:
     /// Judges a word that the dictionary knows, and shows the verdict.
     ExtraWordType CheckExtraWordType(const std::string& word);
     /// A word counts from the moment it takes off.
-    bool IsFindedExtra(const std::string& word) const;
+    bool IsFoundExtra(const std::string& word) const;
     /// Shortest first.
     const std::vector<std::string>& ExtraWords() const { return extraWords; }
     int BonusWordCount() const;
@@ -51,7 +51,7 @@ public:
     Ref<SceneObject> extraWordCanvasObj;
 
 private:
-    enum class ToastType { LengThProhidden, RepeatWord };
+    enum class ToastType { TooShort, RepeatWord };
 
     Routine Fly(std::string word, Vec2 from);
     void Land(const std::string& word);

@@ -28,7 +28,7 @@ public:
 protected:
     void OnOpen() override {
         UIWindowBase::OnOpen();
-        InitWords(*LevelMaster::instance->gamePtr->ExtraWordController);
+        InitWords(*LevelMaster::instance->gamePtr->extraWords);
         for (int i = 0; i < std::ssize(lengthNotes); ++i) lengthNotes[i]->SetActive(Arg<int>(0) == kFirstNote + i);
     }
     void OnShow() override { scroll->SetEnabled(false); }

@@ -158,7 +158,7 @@ void SpecificHint::StartChoosing() {
     shade->Show(kChoosingShade, kChoosingFadeIn);
     LevelMaster::instance->JoinPriorUIGroup(Object(), kSpecificHintKey);
     cellsHad = baseGame->allCells;
-    for (const Ref<Cell>& cell : baseGame->GetUnShowedCells()) cell->EnterSpecificStatus();
+    for (const Ref<Cell>& cell : baseGame->GetHiddenCells()) cell->EnterSpecificStatus();
 }
 
 void SpecificHint::StopChoosing() {

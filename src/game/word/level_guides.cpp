@@ -91,7 +91,7 @@ void OnLettersShown(Component& host) {
     } else if (earnedMultiHint && FirstTime(seen.MultiHint)) {
         UIManager::OpenUIAsync(UIKeys::MultiHintGuideDialog);
         skills.UnlockMultiHint();
-    } else if (LevelMaster::instance->gamePtr->ExtraWordController->ShowDisableWordGuide() &&
+    } else if (LevelMaster::instance->gamePtr->extraWords->ShowDisableWordGuide() &&
                !DataManager::PlayerData().ShowedExtrawordDisableGuide()) {
         Timer::Schedule(Ref<Component>(host), kShortWordsWait, &TeachShortWords);
     }

@@ -138,7 +138,7 @@ void LineDrawer::Release() {
         pan->CheckWord(LinkedWord());
     } else if (selectedPanLetter.size() == 1) {
         // It looks and sounds wrong, but the board does not count it.
-        LevelMaster::instance->gamePtr->WrongAnswer();
+        LevelMaster::instance->gamePtr->answeredWrong();
         LevelGuides::OnSingleLetter();
     }
     selectedPanLetter.clear();

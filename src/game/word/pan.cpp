@@ -137,9 +137,9 @@ void Pan::Load(BaseGame& game, const std::string& word) {
     textPreview->SetColor(look.panColor);
     lineDrawer->normalColor = look.panColor;
     gamePtr = game;
-    game.RightAnswer.AddOnce({this, &Pan::RightAnswer});
-    game.ExistAnswer.AddOnce({this, &Pan::ExistAnswer});
-    game.WrongAnswer.AddOnce({this, &Pan::WrongAnswer});
+    game.answeredRight.AddOnce({this, &Pan::RightAnswer});
+    game.answeredAgain.AddOnce({this, &Pan::ExistAnswer});
+    game.answeredWrong.AddOnce({this, &Pan::WrongAnswer});
 
     std::string letters = ToUpper(ReplaceAll(word, " ", ""));
     int count = static_cast<int>(letters.size());
@@ -221,7 +221,7 @@ void Pan::LateUpdate() {
 
 void Pan::CheckWord(const std::string& word) {
     Collector().CollectReportWord(ToLower(word));
-    ++gamePtr->Conjunction;
+    ++gamePtr->swipeCount;
     gamePtr->AnswerCheckQueue(ToUpper(word));
 }
 

@@ -72,8 +72,8 @@ private:
 class BonusGuide : public NoviceGuide {
 public:
     void InitGuide(BaseGame& game) override {
-        game.ExtraWordController->ShowExtraWord(true);
-        Lift(*game.ExtraWordController->extraWordCanvasObj);
+        game.extraWords->ShowExtraWord(true);
+        Lift(*game.extraWords->extraWordCanvasObj);
     }
 };
 
@@ -84,7 +84,7 @@ public:
 
     void InitGuide(BaseGame& game) override {
         BonusGuide::InitGuide(game);
-        text->SetText(LanguageManager::Get("No_Hand_Gui_Des", game.ExtraWordController->DisableWord()));
+        text->SetText(LanguageManager::Get("No_Hand_Gui_Des", game.extraWords->DisableWord()));
     }
 
 private:

@@ -46,12 +46,12 @@ TEST_F(HintModels, TheDictionaryArrivesInTheBackgroundButNotAcrossARestart) {
     LoadBonusCommand().Execute();
     DataManager::Clear();
     FinishJobs();
-    EXPECT_FALSE(DataManager::BonusData().IsExitInBonusWords("TEA"));
+    EXPECT_FALSE(DataManager::BonusData().IsInBonusWords("TEA"));
 
     LoadBonusCommand().Execute();
     FinishJobs();
-    for (const char* word : {"TEA", "Tame", "elephant"}) EXPECT_TRUE(DataManager::BonusData().IsExitInBonusWords(word));
-    for (const char* word : {"", "at", "TAEM"}) EXPECT_FALSE(DataManager::BonusData().IsExitInBonusWords(word));
+    for (const char* word : {"TEA", "Tame", "elephant"}) EXPECT_TRUE(DataManager::BonusData().IsInBonusWords(word));
+    for (const char* word : {"", "at", "TAEM"}) EXPECT_FALSE(DataManager::BonusData().IsInBonusWords(word));
 }
 
 TEST_F(HintModels, ASaleLowersOnlyTheSpecificHintsPriceWhileItLasts) {
