@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -22,6 +23,9 @@ namespace {
 
 /// How long quitting waits for each request that is still on its way, such as a last upload.
 constexpr std::chrono::milliseconds kQuitPatience(250);
+/// The most fixed time that one frame catches up on. A frame after a rest is as long as the rest, and the steps of an
+/// hour would hold up the frame that the player's touch woke.
+constexpr float kMostFixedTimeOwed = 0.25f;
 
 std::mutex postedLock;
 std::vector<Action<>> posted;
@@ -46,7 +50,8 @@ void DeliverResults() {
 }
 
 void RunFixedSteps(Stage& stage) {
-    for (fixedTimeOwed += Time::Delta(); fixedTimeOwed >= Time::kFixedStep; fixedTimeOwed -= Time::kFixedStep) {
+    fixedTimeOwed = std::min(fixedTimeOwed + Time::Delta(), kMostFixedTimeOwed);
+    for (; fixedTimeOwed >= Time::kFixedStep; fixedTimeOwed -= Time::kFixedStep) {
         stage.FixedUpdate();
     }
 }

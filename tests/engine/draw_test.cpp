@@ -117,6 +117,31 @@ TEST_F(Drawing, RepaintingOnlyWhatChangedGivesTheSamePictureAsRepaintingAll) {
     }
 }
 
+TEST_F(Drawing, AClockThatTicksRepaintsOnlyItsOwnBoxAndWhatAWindowHidesWholeIsNotDrawn) {
+    SceneObject& screen = Show(R"(<object size="160 160"><Image color="blue"/></object>
+        <object name="Clock" pos="0 60" size="80 30"><Text text="00:10" size="20"/></object>)");
+    EXPECT_TRUE(renderer.Draw().empty());
+    Ref<SceneObject> clock = screen.Find("Clock");
+    clock->Get<Text>()->SetText("00:09");
+    const std::vector<PixelRect> areas = renderer.Draw();
+    ASSERT_FALSE(areas.empty());
+    const PixelRect box{59, 24, 141, 56};  // around the clock's 80 x 30, a pixel more for smooth edges
+    for (const PixelRect& area : areas) EXPECT_EQ(area.Intersection(box), area);
+
+    const Pixel backing = At({0, -40});
+    auto inked = [&] {
+        int count = 0;
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < box.right; ++x) count += renderer.Frame().Row(y)[x] != backing;
+        }
+        return count;
+    };
+    ASSERT_GT(inked(), 0);
+    clock->SetCover(Cover::Whole);
+    renderer.Draw();
+    EXPECT_EQ(inked(), 0);
+}
+
 // The compositor takes short cuts across the middle of a box; a pixel must come out as it does when painted alone.
 TEST(Compositor, BoxesPaintEachPixelAsItWouldAlone) {
     struct Case {

@@ -194,6 +194,26 @@ TEST_F(LoopStillTest, AnAnimatorRestsWhileItsClipHoldsThePose) {
     EXPECT_EQ(Still(), 0);
 }
 
+/// Steps at a fixed rate.
+class Stepper : public Component {
+public:
+    int steps = 0;
+
+private:
+    void FixedUpdate() override { ++steps; }
+};
+
+TEST_F(LoopStillTest, TheFrameAfterALongRestCatchesUpOnAFewFixedStepsAndNotAnHoursWorth) {
+    auto& stepper = SceneObject::Create("Stepper").Add<Stepper>();
+    Frames();
+    const int before = stepper.steps;
+    Loop::Step(3600);
+    EXPECT_GT(stepper.steps, before);
+    EXPECT_LE(stepper.steps - before, 13);
+    Pass(1);
+    EXPECT_NEAR(stepper.steps - before, 13 + 50, 3) << "then at the usual rate";
+}
+
 TEST(Keyframes, SayHowLongTheirValueHolds) {
     constexpr float kNever = std::numeric_limits<float>::infinity();
     auto number = [](std::string_view text) { return std::stof(std::string(text)); };
