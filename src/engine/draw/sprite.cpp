@@ -152,9 +152,17 @@ Asset<Sprite> FromSvg(const AssetFile& file) {
     ViewBox view = ViewBoxOf(svg, size);
     SetAttribute(svg, "preserveAspectRatio", "none");
 
-    return std::make_shared<Sprite>(file.name, size, [document, svg, view](int width, int height) {
+    auto whole = [document, svg, view](int width, int height) {
         return RasteriseSvg(*document, svg, view, width, height);
-    });
+    };
+    auto part = [document, svg, view](int width, int height, const PixelRect& part) {
+        const float columns = view.width / static_cast<float>(width);
+        const float rows = view.height / static_cast<float>(height);
+        ViewBox shown{view.x + columns * part.left, view.y + rows * part.top, columns * part.Width(),
+                      rows * part.Height()};
+        return RasteriseSvg(*document, svg, shown, part.Width(), part.Height());
+    };
+    return std::make_shared<Sprite>(file.name, size, whole, part);
 }
 
 /// Where a length is cut into its two borders and its middle.
@@ -197,8 +205,8 @@ struct Sprite::Decoded {
     std::optional<Bitmap> pixels;
 };
 
-Sprite::Sprite(std::string name, Vec2 size, Rasteriser rasteriser)
-    : name(std::move(name)), size(size), rasteriser(std::move(rasteriser)) {
+Sprite::Sprite(std::string name, Vec2 size, Rasteriser rasteriser, PartRasteriser partRasteriser)
+    : name(std::move(name)), size(size), rasteriser(std::move(rasteriser)), partRasteriser(std::move(partRasteriser)) {
     static std::atomic<std::uint64_t> lastId = 0;
     id = ++lastId;
 }
@@ -216,6 +224,11 @@ Bitmap Sprite::Rasterise(int width, int height) const {
     std::lock_guard lock(decoded->mutex);
     if (!decoded->pixels) decoded->Keep(decoded->decoder());
     return decoded->pixels->Resized(width, height);
+}
+
+Bitmap Sprite::Rasterise(int width, int height, const PixelRect& part) const {
+    if (partRasteriser) return partRasteriser(width, height, part);
+    return Rasterise(width, height).Cropped(part);
 }
 
 void Sprite::LetGoOfDecoded() const {
