@@ -3,6 +3,7 @@
 
 #include "engine/draw/canvas.h"
 #include "engine/draw/compositor.h"
+#include "engine/draw/fonts.h"
 #include "engine/draw/renderer.h"
 #include "engine/draw/shape.h"
 #include "engine/draw/sprite.h"
@@ -274,6 +275,8 @@ TEST_F(Drawing, APictureDrawnAtSizeHoldsNoDecodedCopy) {
                                 <object size="40" pos="50 0"><Image/></object>)");
     root.Child(1).Get<Image>()->sprite = Sprite::FromBytes(jpeg);
     EXPECT_GT(Sprite::DecodedBytes(), before) << "a new photograph is ready to be drawn";
+    EXPECT_EQ(root.Child(0).Get<Image>()->sprite->Size(), (Vec2{Fonts::Emoji(U"🍎")->width, Fonts::Emoji(U"🍎")->height}))
+        << "the emoji's size, read without decoding it";
     renderer.Draw();
     const Bitmap first = renderer.Frame();
     EXPECT_EQ(Sprite::DecodedBytes(), before);

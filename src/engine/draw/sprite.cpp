@@ -211,8 +211,8 @@ Sprite::Sprite(std::string name, Vec2 size, Rasteriser rasteriser, PartRasterise
     id = ++lastId;
 }
 
-Sprite::Sprite(std::string name, Bitmap decoded, Decoder decoder)
-    : Sprite(std::move(name), Vec2{decoded.width, decoded.height}, nullptr) {
+Sprite::Sprite(std::string name, Vec2 size, Decoder decoder, std::optional<Bitmap> decoded)
+    : Sprite(std::move(name), size, nullptr) {
     this->decoded = std::make_unique<Decoded>(std::move(decoder));
     this->decoded->Keep(std::move(decoded));
 }
@@ -249,16 +249,17 @@ Asset<Sprite> Sprite::Load(const AssetFile& file) {
 }
 
 Asset<Sprite> Sprite::Generate(std::string_view address) {
-    std::optional<Bitmap> picture;
+    std::optional<int> side;
     std::u32string characters;
     if (address.starts_with(kEmojiScheme)) {
         characters = DecodeUtf8(address.substr(kEmojiScheme.size()));
-        picture = Fonts::Emoji(characters);
+        side = Fonts::EmojiSide(characters);
     }
-    if (!picture) throw AssetError(fmt::format("there is no picture \"{}\"", address));
-    // The font holds its pictures in far less room than their pixels take.
-    return std::make_shared<Sprite>(std::string(address), std::move(*picture),
-                                    [characters] { return Fonts::Emoji(characters).value_or(Bitmap()); });
+    if (!side) throw AssetError(fmt::format("there is no picture \"{}\"", address));
+    // The font holds its pictures in far less room than their pixels take, so they are decoded only to be drawn.
+    return std::make_shared<Sprite>(
+        std::string(address), Vec2{*side, *side}, [characters] { return Fonts::Emoji(characters).value_or(Bitmap()); },
+        std::nullopt);
 }
 
 Asset<Sprite> Sprite::FromBytes(std::string_view bytes, std::string name) {
@@ -269,10 +270,13 @@ Asset<Sprite> Sprite::FromBytes(std::string_view bytes, std::string name) {
     auto* decoder = png ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
     Surface surface = Decode(bytes, decoder);
     if (!surface) return nullptr;
-    return std::make_shared<Sprite>(std::move(name), ToBitmap(surface), [bytes = std::string(bytes), decoder] {
-        Surface again = Decode(bytes, decoder);
-        return again ? ToBitmap(again) : Bitmap();
-    });
+    Bitmap decoded = ToBitmap(surface);
+    Vec2 size{decoded.width, decoded.height};
+    auto again = [bytes = std::string(bytes), decoder] {
+        Surface surface = Decode(bytes, decoder);
+        return surface ? ToBitmap(surface) : Bitmap();
+    };
+    return std::make_shared<Sprite>(std::move(name), size, std::move(again), std::move(decoded));
 }
 
 Asset<Sprite> Sprite::StandIn(std::string_view address) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,8 +43,9 @@ public:
     using Decoder = std::function<Bitmap()>;
 
     Sprite(std::string name, Vec2 size, Rasteriser rasteriser, PartRasteriser partRasteriser = nullptr);
-    /// A picture of `decoded` pixels, which it holds only while it is being drawn at sizes it was not drawn at before.
-    Sprite(std::string name, Bitmap decoded, Decoder decoder);
+    /// A picture that the decoder gives the pixels of, which it holds only while it is being drawn at sizes that it was
+    /// not drawn at before. The pixels may come with it, decoded already.
+    Sprite(std::string name, Vec2 size, Decoder decoder, std::optional<Bitmap> decoded);
     ~Sprite();
 
     const std::string& Name() const { return name; }
