@@ -3,6 +3,7 @@
 
 #include "engine/draw/canvas.h"
 #include "engine/draw/compositor.h"
+#include "engine/draw/fonts.h"
 #include "engine/draw/renderer.h"
 #include "engine/draw/shape.h"
 #include "engine/draw/sprite.h"
@@ -194,6 +195,45 @@ TEST_F(Drawing, ScalingSpriteIsRasterisedRarelyAndExactlyOnceItRests) {
     EXPECT_EQ(widths.back(), 150);
 }
 
+// A landscape behind a card: only a strip of it is shown, so only that is rasterised, and it lands where it belongs.
+TEST_F(Drawing, ALargePictureCutToAStripIsRasterisedAsTheStripAlone) {
+    auto colourAt = [](int x, int y) { return 0xFF000000 | static_cast<Pixel>(y) << 8 | static_cast<Pixel>(x); };
+    auto paint = [&](const PixelRect& part) {
+        Bitmap bitmap(part.Width(), part.Height());
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = 0; x < bitmap.width; ++x) bitmap.Row(y)[x] = colourAt(part.left + x, part.top + y);
+        }
+        return bitmap;
+    };
+    std::vector<PixelRect> asked;
+    auto sprite = std::make_shared<Sprite>(
+        "", Vec2{200, 800},
+        [&](int width, int height) {
+            asked.push_back({0, 0, width, height});
+            return paint({0, 0, width, height});
+        },
+        [&](int, int, const PixelRect& part) {
+            asked.push_back(part);
+            return paint(part);
+        });
+    // Filled half way up, the strip is off the picture's middle.
+    Show(R"(<object size="200 40" pos="0 30"><Image fit="Cover" fill="Up" fillAmount="0.5"/></object>)")
+        .Child(0)
+        .Get<Image>()
+        ->sprite = sprite;
+    renderer.Draw();
+
+    ASSERT_FALSE(asked.empty());
+    EXPECT_LE(asked.back().Height(), 100) << "of 800 rows";
+    for (int y = 70; y < 90; ++y) {
+        for (int x = 0; x < 200; x += 7) {
+            ASSERT_EQ(renderer.Frame().Row(y)[x], colourAt(x, y + 330)) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(renderer.Frame().Row(69)[100], kBlack);
+    EXPECT_EQ(renderer.Frame().Row(90)[100], kBlack);
+}
+
 TEST_F(Drawing, PicturesFromBytesAreDecodedAndBadOnesRefused) {
     Show(R"(<object size="100 200" pos="-50 0"><Image color="#FF0000"/></object>)");
     std::filesystem::path file = std::filesystem::path(testing::TempDir()) / fmt::format("pemmle-{}.png", getpid());
@@ -260,6 +300,8 @@ TEST_F(Drawing, APictureDrawnAtSizeHoldsNoDecodedCopy) {
                                 <object size="40" pos="50 0"><Image/></object>)");
     root.Child(1).Get<Image>()->sprite = Sprite::FromBytes(jpeg);
     EXPECT_GT(Sprite::DecodedBytes(), before) << "a new photograph is ready to be drawn";
+    EXPECT_EQ(root.Child(0).Get<Image>()->sprite->Size(), (Vec2{Fonts::Emoji(U"🍎")->width, Fonts::Emoji(U"🍎")->height}))
+        << "the emoji's size, read without decoding it";
     renderer.Draw();
     const Bitmap first = renderer.Frame();
     EXPECT_EQ(Sprite::DecodedBytes(), before);

@@ -202,6 +202,17 @@ std::size_t EmojiLength(std::u32string_view text) {
     return length;
 }
 
+std::optional<int> EmojiSide(std::u32string_view characters) {
+    FT_Face face = EmojiFont().Face();
+    unsigned index = EmojiFont().Shape(characters).firstGlyph;
+    if (index == 0 || FT_Select_Size(face, 0) ||
+        FT_Load_Glyph(face, index, FT_LOAD_COLOR | FT_LOAD_BITMAP_METRICS_ONLY)) {
+        return std::nullopt;
+    }
+    const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+    return static_cast<int>(std::max(metrics.width, metrics.height) / kSubpixels);
+}
+
 std::optional<Bitmap> Emoji(std::u32string_view characters) {
     FT_Face face = EmojiFont().Face();
     unsigned index = EmojiFont().Shape(characters).firstGlyph;

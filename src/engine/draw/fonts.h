@@ -43,6 +43,8 @@ Bitmap Rasterise(const GlyphRun& run, const Rect& view, int width, int height);
 std::size_t EmojiLength(std::u32string_view text);
 /// A square picture.
 std::optional<Bitmap> Emoji(std::u32string_view characters);
+/// The side of that picture, known without decoding it.
+std::optional<int> EmojiSide(std::u32string_view characters);
 
 }  // namespace Fonts
 }  // namespace pemmle

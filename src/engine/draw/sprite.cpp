@@ -152,9 +152,17 @@ Asset<Sprite> FromSvg(const AssetFile& file) {
     ViewBox view = ViewBoxOf(svg, size);
     SetAttribute(svg, "preserveAspectRatio", "none");
 
-    return std::make_shared<Sprite>(file.name, size, [document, svg, view](int width, int height) {
+    auto whole = [document, svg, view](int width, int height) {
         return RasteriseSvg(*document, svg, view, width, height);
-    });
+    };
+    auto part = [document, svg, view](int width, int height, const PixelRect& part) {
+        const float columns = view.width / static_cast<float>(width);
+        const float rows = view.height / static_cast<float>(height);
+        ViewBox shown{view.x + columns * part.left, view.y + rows * part.top, columns * part.Width(),
+                      rows * part.Height()};
+        return RasteriseSvg(*document, svg, shown, part.Width(), part.Height());
+    };
+    return std::make_shared<Sprite>(file.name, size, whole, part);
 }
 
 /// Where a length is cut into its two borders and its middle.
@@ -197,14 +205,14 @@ struct Sprite::Decoded {
     std::optional<Bitmap> pixels;
 };
 
-Sprite::Sprite(std::string name, Vec2 size, Rasteriser rasteriser)
-    : name(std::move(name)), size(size), rasteriser(std::move(rasteriser)) {
+Sprite::Sprite(std::string name, Vec2 size, Rasteriser rasteriser, PartRasteriser partRasteriser)
+    : name(std::move(name)), size(size), rasteriser(std::move(rasteriser)), partRasteriser(std::move(partRasteriser)) {
     static std::atomic<std::uint64_t> lastId = 0;
     id = ++lastId;
 }
 
-Sprite::Sprite(std::string name, Bitmap decoded, Decoder decoder)
-    : Sprite(std::move(name), Vec2{decoded.width, decoded.height}, nullptr) {
+Sprite::Sprite(std::string name, Vec2 size, Decoder decoder, std::optional<Bitmap> decoded)
+    : Sprite(std::move(name), size, nullptr) {
     this->decoded = std::make_unique<Decoded>(std::move(decoder));
     this->decoded->Keep(std::move(decoded));
 }
@@ -216,6 +224,11 @@ Bitmap Sprite::Rasterise(int width, int height) const {
     std::lock_guard lock(decoded->mutex);
     if (!decoded->pixels) decoded->Keep(decoded->decoder());
     return decoded->pixels->Resized(width, height);
+}
+
+Bitmap Sprite::Rasterise(int width, int height, const PixelRect& part) const {
+    if (partRasteriser) return partRasteriser(width, height, part);
+    return Rasterise(width, height).Cropped(part);
 }
 
 void Sprite::LetGoOfDecoded() const {
@@ -236,16 +249,17 @@ Asset<Sprite> Sprite::Load(const AssetFile& file) {
 }
 
 Asset<Sprite> Sprite::Generate(std::string_view address) {
-    std::optional<Bitmap> picture;
+    std::optional<int> side;
     std::u32string characters;
     if (address.starts_with(kEmojiScheme)) {
         characters = DecodeUtf8(address.substr(kEmojiScheme.size()));
-        picture = Fonts::Emoji(characters);
+        side = Fonts::EmojiSide(characters);
     }
-    if (!picture) throw AssetError(fmt::format("there is no picture \"{}\"", address));
-    // The font holds its pictures in far less room than their pixels take.
-    return std::make_shared<Sprite>(std::string(address), std::move(*picture),
-                                    [characters] { return Fonts::Emoji(characters).value_or(Bitmap()); });
+    if (!side) throw AssetError(fmt::format("there is no picture \"{}\"", address));
+    // The font holds its pictures in far less room than their pixels take, so they are decoded only to be drawn.
+    return std::make_shared<Sprite>(
+        std::string(address), Vec2{*side, *side}, [characters] { return Fonts::Emoji(characters).value_or(Bitmap()); },
+        std::nullopt);
 }
 
 Asset<Sprite> Sprite::FromBytes(std::string_view bytes, std::string name) {
@@ -256,10 +270,13 @@ Asset<Sprite> Sprite::FromBytes(std::string_view bytes, std::string name) {
     auto* decoder = png ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
     Surface surface = Decode(bytes, decoder);
     if (!surface) return nullptr;
-    return std::make_shared<Sprite>(std::move(name), ToBitmap(surface), [bytes = std::string(bytes), decoder] {
-        Surface again = Decode(bytes, decoder);
-        return again ? ToBitmap(again) : Bitmap();
-    });
+    Bitmap decoded = ToBitmap(surface);
+    Vec2 size{decoded.width, decoded.height};
+    auto again = [bytes = std::string(bytes), decoder] {
+        Surface surface = Decode(bytes, decoder);
+        return surface ? ToBitmap(surface) : Bitmap();
+    };
+    return std::make_shared<Sprite>(std::move(name), size, std::move(again), std::move(decoded));
 }
 
 Asset<Sprite> Sprite::StandIn(std::string_view address) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,10 +16,13 @@
 namespace pemmle {
 
 struct Bitmap;
+struct PixelRect;
 
 class Sprite {
 public:
     using Rasteriser = std::function<Bitmap(int width, int height)>;
+    /// Only `part` of what the sprite would be at that size.
+    using PartRasteriser = std::function<Bitmap(int width, int height, const PixelRect& part)>;
 
     static constexpr std::array kExtensions{".svg", ".png", ".jpg", ".jpeg"};
     static Asset<Sprite> Load(const AssetFile& file);
@@ -38,9 +42,10 @@ public:
     /// Pixels that are kept smaller than they are drawn, as a file's bytes or in a font: the decoder gives them again.
     using Decoder = std::function<Bitmap()>;
 
-    Sprite(std::string name, Vec2 size, Rasteriser rasteriser);
-    /// A picture of `decoded` pixels, which it holds only while it is being drawn at sizes it was not drawn at before.
-    Sprite(std::string name, Bitmap decoded, Decoder decoder);
+    Sprite(std::string name, Vec2 size, Rasteriser rasteriser, PartRasteriser partRasteriser = nullptr);
+    /// A picture that the decoder gives the pixels of, which it holds only while it is being drawn at sizes that it was
+    /// not drawn at before. The pixels may come with it, decoded already.
+    Sprite(std::string name, Vec2 size, Decoder decoder, std::optional<Bitmap> decoded);
     ~Sprite();
 
     const std::string& Name() const { return name; }
@@ -50,6 +55,8 @@ public:
     /// For the renderer. No two sprites ever have the same id.
     std::uint64_t Id() const { return id; }
     Bitmap Rasterise(int width, int height) const;
+    /// The pixels of `part` of the sprite at that size, without making the rest where it can.
+    Bitmap Rasterise(int width, int height, const PixelRect& part) const;
     /// For the renderer, once it holds a bitmap of each size that the sprite is drawn at: lets go of decoded pixels,
     /// which the next size decodes again.
     void LetGoOfDecoded() const;
@@ -63,6 +70,7 @@ private:
     std::string name;
     Vec2 size;
     Rasteriser rasteriser;
+    PartRasteriser partRasteriser;
     std::unique_ptr<Decoded> decoded;
     std::uint64_t id;
 };

@@ -10,7 +10,8 @@ namespace pemmle {
 
 /// A sprite at rest gets a bitmap of exactly its size. One whose size is changing borrows a bitmap that is near enough,
 /// so that a scale tween does not rasterise in every frame; it turns sharp in the frame after it stops. A sprite that
-/// is not changing size then needs no decoded pixels to make others from.
+/// is not changing size then needs no decoded pixels to make others from. Of a large picture cut down to a strip, such
+/// as a landscape behind a card, only what is shown is rasterised.
 class SpriteCache {
 public:
     /// Gives each of a frame's commands that has a sprite its bitmap, and lets go of those long unused.
@@ -19,6 +20,9 @@ public:
 private:
     struct Raster {
         std::shared_ptr<const Bitmap> bitmap;
+        /// The pixels of the whole sprite at `size` that the bitmap holds.
+        Vec2 size;
+        PixelRect part;
         int lastUsed = 0;
     };
     struct Entry {
@@ -35,6 +39,9 @@ private:
 
     void Resolve(DrawCommand& command);
     std::shared_ptr<const Bitmap> Exactly(Entry& entry, const Sprite& sprite, Vec2 size);
+    std::shared_ptr<const Bitmap> Exactly(Entry& entry, const Sprite& sprite, Vec2 size, const PixelRect& part);
+    /// Gives a large picture at rest, of which the command shows only a little, a bitmap of that part alone.
+    bool ResolvePart(DrawCommand& command, SpriteCommand& picture, Entry& entry, Vec2 size);
     std::shared_ptr<const Bitmap> Roughly(Entry& entry, const Sprite& sprite, Vec2 size);
     void EndFrame();
 
