@@ -5,6 +5,7 @@
 
 #include "support/scenario.h"
 #include "support/temp_folder.h"
+#include "support/tile_scenario.h"
 
 namespace pemmle {
 namespace {
@@ -139,6 +140,26 @@ TEST(BadInput, TheDailyGiftOpensWithoutAMissingPictureAndABrokenOneIsSkipped) {
     spoilt.WaitForWindow("FourSeasonsGuiDialog.prefab");  // the pop-up after it
     EXPECT_FALSE(spoilt.HasWindow("PickDailyGift.prefab"));
     EXPECT_THAT(spoilt.TakeExceptions(), testing::ElementsAre(testing::HasSubstr("PickDailyGift.xml:1")));
+}
+
+TEST(BadInput, ATileBoardThatIsMissingOrCutIsNamedAndTheMapStays) {
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut" : "missing");
+        SpoiltAssets assets;
+        for (const auto& board : fs::directory_iterator("assets/tiles")) {
+            const fs::path file = "tiles" / board.path().filename();
+            cut ? assets.CutInHalf(file) : assets.Remove(file);
+        }
+        auto game = Launch(assets.For(tile_scenario::AtTileLevel(tile_scenario::kPlayOnWeek, 5)));
+        game.WaitForHome();
+        game.Tap("TileEntrance");
+        game.Tap("Start");
+        game.WaitForText(cut ? ".json cannot be read" : ".json is missing");
+        game.Tap("OK");
+        game.WaitForWindowToClose(kNotice);
+        EXPECT_THAT(game.Pages(), testing::ElementsAre("UITileGameStart"));
+        if (cut) EXPECT_THAT(game.TakeExceptions(), testing::Each(testing::HasSubstr("parse_error")));
+    }
 }
 
 TEST(BadInput, ANoticeThatCannotBeShownKeepsNoOtherWindowAway) {

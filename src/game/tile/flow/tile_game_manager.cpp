@@ -8,10 +8,12 @@
 #include "data/models/level_data.h"
 #include "data/models/player_records.h"
 #include "data/storage/u_player_prefs.h"
+#include "engine/assets/assets.h"
 #include "events/activity/activity_manager.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/event_key.h"
 #include "framework/utils/date_time.h"
+#include "game/tile/board/data_asset.h"
 #include "game/tile/flow/heart_manager.h"
 #include "game/tile/flow/tile_config_data.h"
 #include "game/tile/flow/tile_game_archive.h"
@@ -240,6 +242,13 @@ bool TileGameManager::TryOfferHeart() {
 
 void TileGameManager::EnterLevel(int levelId, bool checkHeart) {
     if (TryShowJourneyEnd() || (checkHeart && TryOfferHeart())) return;
+    // The boards come with the game, or with its download; without one there is nothing to play, and the player stays.
+    const int board = GetLevelConfig(levelId).chessboard;
+    if (!TileGameDataModule::LoadLevelAsset(board)) {
+        const std::string address = fmt::format("{}.json", board);
+        const bool there = Assets::Exists<DataAsset>(fmt::format("{}.asset", board));
+        return DataManager::TellLevelFileDamaged(address, there ? "cannot be read" : "is missing");
+    }
     playingLevelIndex = levelId;
     PageManager::Instance().OpenUI(TilePages::Play, UiTileGameParam{levelId});
 }
