@@ -160,6 +160,16 @@ TEST(BadInput, ATileBoardThatIsMissingOrCutIsNamedAndTheMapStays) {
         EXPECT_THAT(game.Pages(), testing::ElementsAre("UITileGameStart"));
         if (cut) EXPECT_THAT(game.TakeExceptions(), testing::Each(testing::HasSubstr("parse_error")));
     }
+
+    SpoiltAssets assets;
+    assets.RemoveMatching("tiles", ".json");
+    auto game = Launch(assets.For(tile_scenario::AtTileLevel(tile_scenario::kFlipWeek, 2).WithCoins(1000)));
+    game.WaitForHome();
+    game.Tap("TileEntrance");
+    game.Tap("Levels/1");
+    game.Tap("Confirm");  // a replay for coins
+    game.WaitForText(".json is missing");
+    EXPECT_EQ(game.Coins(), 1000) << "nothing is paid for a board that cannot be played";
 }
 
 TEST(BadInput, ANoticeThatCannotBeShownKeepsNoOtherWindowAway) {

@@ -242,15 +242,19 @@ bool TileGameManager::TryOfferHeart() {
 
 void TileGameManager::EnterLevel(int levelId, bool checkHeart) {
     if (TryShowJourneyEnd() || (checkHeart && TryOfferHeart())) return;
-    // The boards come with the game, or with its download; without one there is nothing to play, and the player stays.
-    const int board = GetLevelConfig(levelId).chessboard;
-    if (!TileGameDataModule::LoadLevelAsset(board)) {
-        const std::string address = fmt::format("{}.json", board);
-        const bool there = Assets::Exists<DataAsset>(fmt::format("{}.asset", board));
-        return DataManager::TellLevelFileDamaged(address, there ? "cannot be read" : "is missing");
-    }
+    // Without a board there is nothing to play, and the player stays where they are.
+    if (!HasBoard(levelId)) return;
     playingLevelIndex = levelId;
     PageManager::Instance().OpenUI(TilePages::Play, UiTileGameParam{levelId});
+}
+
+bool TileGameManager::HasBoard(int levelId) const {
+    // The boards come with the game, or with its download, so one that cannot be read means a damaged install.
+    const int board = GetLevelConfig(levelId).chessboard;
+    if (TileGameDataModule::LoadLevelAsset(board)) return true;
+    const bool there = Assets::Exists<DataAsset>(fmt::format("{}.asset", board));
+    DataManager::TellLevelFileDamaged(fmt::format("{}.json", board), there ? "cannot be read" : "is missing");
+    return false;
 }
 
 void TileGameManager::LevelFinish() {

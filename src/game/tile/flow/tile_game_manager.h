@@ -87,6 +87,8 @@ public:
     /// Opens the play page, or the page that says why not.
     void EnterLevel() { EnterLevel(ClampToList(CurLevelIndex()), true); }
     void EnterLevel(int levelId, bool checkHeart);
+    /// Whether the level's board can be read; when it cannot, the player is told so.
+    bool HasBoard(int levelId) const;
     /// When the activity is over for the player, opens the page that says so and answers true.
     bool TryShowJourneyEnd();
     /// When no heart is left, opens the page that sells one and answers true.

@@ -271,7 +271,7 @@ private:
 
     void OnClickConfirm() {
         const auto [level, cost] = Param<UIMapReplayPopupParam>();
-        if (Manager().TryShowJourneyEnd()) return;
+        if (Manager().TryShowJourneyEnd() || !Manager().HasBoard(level)) return;  // nothing is paid for
         if (TilePageSteps::PayOrOpenShop(cost)) Manager().EnterLevel(level, /*checkHeart=*/false);
     }
 
