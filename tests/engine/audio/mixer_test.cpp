@@ -71,6 +71,18 @@ TEST(Mixer, AnEffectStartsAtOnceAndEndsWithItsClip) {
     EXPECT_FALSE(mixer.IsSounding(id));
 }
 
+TEST(Mixer, AWaveClipAtAnotherRateIsHeardForItsLength) {
+    const Asset<AudioClip> clip = Clip("tenth_second.wav");
+    const std::size_t length = FramesOf(*clip);
+    Mixer mixer;
+    const Mixer::PlayId id = mixer.Start(Decoder::Open(*clip), false, 1);
+    const std::vector<float> heard = Render(mixer, 2 * length);
+    EXPECT_FALSE(IsSilent(Slice(heard, 0, length / 2)));
+    EXPECT_FALSE(IsSilent(Slice(heard, length / 2, length / 2 - 10)));
+    EXPECT_TRUE(IsSilent(Slice(heard, length, length)));
+    EXPECT_FALSE(mixer.IsSounding(id));
+}
+
 TEST(Mixer, OneEffectPlayedTwiceAtOnceIsHeardTwice) {
     constexpr std::size_t kLater = 3000;
     constexpr float kVolume = 0.4f;
