@@ -16,7 +16,7 @@ public:
     EmbeddedBackend(const EmbeddedBackend&) = delete;
     EmbeddedBackend& operator=(const EmbeddedBackend&) = delete;
     /// Gives the answer under way; the requests still waiting fail.
-    ~EmbeddedBackend();
+    ~EmbeddedBackend() override;
 
     /// An address that leads nowhere but here.
     static constexpr const char* kUrl = "http://backend.invalid";
