@@ -30,7 +30,8 @@ Opened Open() {
     Opened opened;
     void* handle = nullptr;
     for (const char* name : kNames) {
-        if ((handle = dlopen(name, RTLD_NOW | RTLD_LOCAL))) break;
+        handle = dlopen(name, RTLD_NOW | RTLD_LOCAL);
+        if (handle) break;
     }
     if (!handle) return {.failure = fmt::format("Cannot open libcurl: {}", dlerror())};
     CurlLibrary& curl = opened.library;
