@@ -20,7 +20,7 @@ void CopyProgressOnce(const DataSnapshot& users) {
                                                                {"UnlockedSubWorld", levels.UnlockedSubWorld()},
                                                                {"UnlockedLevel", levels.UnlockedLevel()}});
     LoggerHelper::Log("{}", json);
-    SynchroScript::CreatUser(levels.UserId, json, SynchroScript::kUserRoot);
+    SynchroScript::CreateUser(levels.UserId, json, SynchroScript::kUserRoot);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ std::string Below(const std::string& node, const std::string& child) {
 
 }  // namespace
 
-void CreatUser(const std::string& userID, std::string json, const std::string& dataroot, Action<bool> done) {
+void CreateUser(const std::string& userID, std::string json, const std::string& dataroot, Action<bool> done) {
     RealtimeDatabase::Update({{Below(dataroot, userID), std::move(json)}}, std::move(done));
 }
 

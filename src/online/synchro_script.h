@@ -9,7 +9,7 @@ namespace pemmle::SynchroScript {
 inline constexpr char kUserRoot[] = "UserData";
 
 /// Replaces the user's node.
-void CreatUser(const std::string& userID, std::string json, const std::string& dataroot, Action<bool> done = {});
+void CreateUser(const std::string& userID, std::string json, const std::string& dataroot, Action<bool> done = {});
 void ChangeUserValue(const std::string& userID, const std::string& valueID, const std::string& value,
                      const std::string& dataroot, Action<bool> done = {});
 /// Texts by their full paths, in one write.

@@ -19,10 +19,10 @@ protected:
 TEST_F(UserCopy, WatchersHearOfEachChangeOnALaterFrame) {
     OnValueChanged(Hear("value"), "bob");
     OnValueChanged_child("ann", "bag", {Hear("added"), Hear("changed"), Hear("removed")});
-    CreatUser("ann", R"({"bag":{"a":1,"b":2}})", kUserRoot);
+    CreateUser("ann", R"({"bag":{"a":1,"b":2}})", kUserRoot);
     ChangeUserValue("ann", "bag/a", "x", kUserRoot);
-    CreatUser("ann", R"({"bag":{"a":"x"}})", kUserRoot);
-    CreatUser("bob", "not JSON", kUserRoot);
+    CreateUser("ann", R"({"bag":{"a":"x"}})", kUserRoot);
+    CreateUser("bob", "not JSON", kUserRoot);
     EXPECT_TRUE(heard.empty());
     Frames();
     EXPECT_THAT(heard, testing::ElementsAre("value bobnull", "added a1", "added b2", "changed a\"x\"", "removed b2"));
