@@ -65,7 +65,7 @@ void IronSourceRewardVideoCallback::StartListening(const std::string& eventName,
                     [&self, eventName] { self.listEvent.erase(std::ranges::find(self.listEvent, eventName)); });
 }
 
-bool IronSourceRewardVideoCallback::IsExitEvent(const std::string& eventName) {
+bool IronSourceRewardVideoCallback::IsEventWaiting(const std::string& eventName) {
     return instance && instance->rewardEvent && std::ranges::count(instance->listEvent, eventName) > 0;
 }
 

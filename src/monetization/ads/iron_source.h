@@ -28,7 +28,8 @@ class IronSourceRewardVideoCallback : public Component {
 public:
     /// Replaces the listener. The name counts as waiting for `waitTime` seconds.
     static void StartListening(const std::string& eventName, Action<const std::string&> listener, int waitTime);
-    static bool IsExitEvent(const std::string& eventName);
+    /// Whether a listener is set and that name is still waiting.
+    static bool IsEventWaiting(const std::string& eventName);
 
 protected:
     void OnCreate() override { instance = this; }
