@@ -98,7 +98,7 @@ void InitState::Logic() {
     ObjectPool::instance->InitPool();
 }
 
-void WinDialogDisapper::Logic() {
+void WinDialogDisappear::Logic() {
     manager->restartGame->Start();
 }
 
@@ -165,9 +165,9 @@ void StateManager::Init() {
     gamePlayState = std::make_unique<GamePlayState>();
     winMoveOut = std::make_unique<MoveOutState>();
     winMoveIn = std::make_unique<WinMoveInState>();
-    winDisapper = std::make_unique<WinDialogDisapper>();
+    winDisappear = std::make_unique<WinDialogDisappear>();
     if (auto own = StatesByScene().find(Scenes::ActiveName()); own != StatesByScene().end()) own->second(*this);
-    for (auto* state : {&initGame, &restartGame, &gamePlayState, &winMoveOut, &winMoveIn, &winDisapper}) {
+    for (auto* state : {&initGame, &restartGame, &gamePlayState, &winMoveOut, &winMoveIn, &winDisappear}) {
         (*state)->manager = this;
     }
 }
@@ -209,7 +209,7 @@ double PlaySceneStateController::StillFor() const {
 }
 
 void PlaySceneStateController::ReStart() {
-    stateManager.winDisapper->Start();
+    stateManager.winDisappear->Start();
     PopupChecker::InitGame();
 }
 

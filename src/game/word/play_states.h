@@ -53,7 +53,7 @@ protected:
     void Logic() override;
 };
 
-class WinDialogDisapper : public State {
+class WinDialogDisappear : public State {
     void Logic() override;
 };
 
@@ -70,7 +70,7 @@ struct StateManager {
     void Init();
 
     RefPool refPool;
-    std::unique_ptr<State> initGame, restartGame, gamePlayState, winMoveOut, winMoveIn, winDisapper;
+    std::unique_ptr<State> initGame, restartGame, gamePlayState, winMoveOut, winMoveIn, winDisappear;
 };
 
 /// How a scene gets states of its own. Define one in a source file:
