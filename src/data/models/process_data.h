@@ -23,8 +23,8 @@ public:
     bool IsLoadingState = false;
     bool IntoMapShowDailyPanel = false;
     /// Every level has been passed, and the home screen, or the map, has yet to say that more will come.
-    bool ShowLevelCommingSoon = false;
-    bool ShowLevelCommingSoonInMap = true;
+    bool ShowLevelComingSoon = false;
+    bool ShowLevelComingSoonInMap = true;
 
     /// The stars of the last daily level won; -1 before the first.
     int dailyGetStar = -1;

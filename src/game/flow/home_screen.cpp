@@ -166,8 +166,8 @@ protected:
         playBtnComeSoon->SetActive(finished);
 
         ProcessData& process = DataManager::ProcessData();
-        if (finished && std::exchange(process.ShowLevelCommingSoon, false)) {
-            process.ShowLevelCommingSoonInMap = false;
+        if (finished && std::exchange(process.ShowLevelComingSoon, false)) {
+            process.ShowLevelComingSoonInMap = false;
             Timer::Schedule(this, kComingSoonDelay, [] { UIManager::OpenUIAsync(UIKeys::LevelComingSoonDialog); });
         }
     }

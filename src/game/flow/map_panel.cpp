@@ -169,7 +169,7 @@ Routine MapPanel::EnterAnim() {
 
     ProcessData& process = DataManager::ProcessData();
     if (ResponseClick() && DataManager::LevelData().HasPassAllLevel() &&
-        std::exchange(process.ShowLevelCommingSoonInMap, false)) {
+        std::exchange(process.ShowLevelComingSoonInMap, false)) {
         UIManager::OpenUIAsync(UIKeys::LevelComingSoonDialog, {.type = OpenType::Over});
     }
 }

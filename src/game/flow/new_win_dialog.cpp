@@ -438,7 +438,7 @@ Routine NewWinDialog::PayChest() {
     DataSyncManager::DoNormalSync();
     const LevelData& levels = DataManager::LevelData();
     if (levels.HasPassAllLevel()) {
-        DataManager::ProcessData().ShowLevelCommingSoon = true;
+        DataManager::ProcessData().ShowLevelComingSoon = true;
         AppFacade::GetSceneLoadManager()->LoadSceneAsync(SceneNames::kHome);
     } else {
         TriggerEvent(GlobalEvents::ShowBanner);

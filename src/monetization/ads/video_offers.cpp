@@ -206,7 +206,7 @@ private:
         if (DataManager::LevelData().UnlockedWorld() < DataManager::MapData().WorldCount()) {
             return UIManager::OpenUIAsync(UIKeys::MapDialog, {.args = {true}});
         }
-        DataManager::ProcessData().ShowLevelCommingSoon = true;
+        DataManager::ProcessData().ShowLevelComingSoon = true;
         AppFacade::GetSceneLoadManager()->LoadSceneAsync(SceneNames::kHome, UIPrefabName::LoadingPrefab);
     }
 
