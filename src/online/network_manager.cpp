@@ -107,7 +107,7 @@ public:
         const IncommingMessage reply{.OpCode = opCode, .PeerId = id, .body = call->body};
         ReadReply(reply, [&] { std::exchange(callback, nullptr)(ResponseStatus::Success, reply); });
         End(reply);
-        if (opCode == OpCodes::RequsetGift) return;  // too long for the log
+        if (opCode == OpCodes::RequestGift) return;  // too long for the log
         LoggerHelper::Log("Opcode :{}, Success receive message: {}", Number(opCode), reply.body);
     }
 

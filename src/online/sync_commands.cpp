@@ -125,8 +125,8 @@ public:
         if (!reply.Succeeded()) return LogRefusal(reply.code);
 
         DataManager::SyncData().SetIsUserSyncDataDone(true);
-        CommandBinder::DispatchBinding(GameEvent::ReqestGift);
-        CommandBinder::DispatchBinding(GameEvent::ReqestAds);
+        CommandBinder::DispatchBinding(GameEvent::RequestGift);
+        CommandBinder::DispatchBinding(GameEvent::RequestAds);
     }
 };
 

@@ -136,7 +136,7 @@ protected:
             list.push_back(
                 {{"Type", 2}, {"Time", time}, {"Belong", "pay_low"}, {"Config", {{"Id", id}, {"Coin", 77}}}});
         }
-        Exchange(GameEvent::ReqestGift, SERVER_GIFT_URL, Json{{"code", 200}, {"data", list}, {"info", info}}.dump());
+        Exchange(GameEvent::RequestGift, SERVER_GIFT_URL, Json{{"code", 200}, {"data", list}, {"info", info}}.dump());
     }
 };
 
@@ -183,7 +183,7 @@ TEST_F(Replies, APurchaseThatTheServerReportsCountsOnce) {
 
 TEST_F(Replies, OneThatCannotBeReadChangesNothing) {
     ReceiveOffers({{"pemmle.offer1", 999}});
-    Exchange(GameEvent::ReqestAds, SERVER_ADS_URL, R"({"code":200,"data":{"Belong":"highiap","IN_CD":5}})");
+    Exchange(GameEvent::RequestAds, SERVER_ADS_URL, R"({"code":200,"data":{"Belong":"highiap","IN_CD":5}})");
     const auto stored = Prefs::All();
     int advertFailures = 0;
     EventDispatcher::AddEventListener(GlobalEvents::BusinessConfigDataRequestFail, {this, [&] { ++advertFailures; }});
@@ -192,15 +192,15 @@ TEST_F(Replies, OneThatCannotBeReadChangesNothing) {
                              R"({"code":200,"data":{}})", R"({"code":200,"data":{"Belong":"x","IN_CD":"soon"}})",
                              R"({"code":200,"info":{"novice":true},"data":[{"Time":"soon"}]})"}) {
         SCOPED_TRACE(body);
-        Exchange(GameEvent::ReqestGift, SERVER_GIFT_URL, body);
-        Exchange(GameEvent::ReqestAds, SERVER_ADS_URL, body);
+        Exchange(GameEvent::RequestGift, SERVER_GIFT_URL, body);
+        Exchange(GameEvent::RequestAds, SERVER_ADS_URL, body);
         EXPECT_TRUE(ReqGiftCommand::CheckIfHasValidSaleGift());
         EXPECT_EQ(DataManager::AdsData().IN_CD, 5);
         EXPECT_EQ(Prefs::All(), stored);
         EXPECT_EQ(std::exchange(advertFailures, 0), 1) << "the advert settings failed";
     }
     EXPECT_TRUE(DataManager::HasAdsData);
-    Exchange(GameEvent::ReqestAds, SERVER_ADS_URL, R"({"code":200,"data":{"Belong":"pay_low","IN_CD":7}})");
+    Exchange(GameEvent::RequestAds, SERVER_ADS_URL, R"({"code":200,"data":{"Belong":"pay_low","IN_CD":7}})");
     EXPECT_EQ(DataManager::AdsData().IN_CD, 7) << "a later reply is still taken";
 }
 

@@ -38,8 +38,8 @@ protected:
         AppEngine::Init(root, &DataSyncManager::Init);
         AddBinding<Restart>(GameEvent::AppRestart);
         AddBinding<AppLoginCommand>(GameEvent::Login);
-        AddBinding<ReqGiftCommand>(GameEvent::ReqestGift);
-        AddBinding<ReqAdsCommand>(GameEvent::ReqestAds);
+        AddBinding<ReqGiftCommand>(GameEvent::RequestGift);
+        AddBinding<ReqAdsCommand>(GameEvent::RequestAds);
         AddBinding<ButtonClickSyncCommand>(GameEvent::RequestSync);
         AddBinding<FbLoginSyncCommand>(GameEvent::FbLoginSync);
         AddBinding<NormalSyncCommand>(GameEvent::NormalSync);

@@ -23,12 +23,12 @@ void Send(URLSetting::Endpoint endpoint, OpCodes code, SignCount count, Response
 }
 
 void AskForGift() {
-    Send(URLSetting::SERVER_DAILYSIGN_CONFIG, OpCodes::GetDilaySignGiftConfig, SignCount::Stored());
+    Send(URLSetting::SERVER_DAILYSIGN_CONFIG, OpCodes::GetDailySignGiftConfig, SignCount::Stored());
 }
 
 void SendClaim(SignCount gift, Action<> onHeard = {}) {
     UPlayerPrefs::SetBool(kClaimUnsentKey, true);
-    Send(URLSetting::SERVER_DAILYSIGN_CLAM, OpCodes::ClamDailySignGift, gift,
+    Send(URLSetting::SERVER_DAILYSIGN_CLAM, OpCodes::ClaimDailySignGift, gift,
          Unowned([onHeard](ResponseStatus status, const IncommingMessage&) {
              if (status != ResponseStatus::Success) return;
              UPlayerPrefs::DeleteKey(kClaimUnsentKey);
@@ -40,7 +40,7 @@ void SendClaim(SignCount gift, Action<> onHeard = {}) {
 
 void DailySignGiftCommand::Initialize() {
     m_HandleGiftMsg = std::make_shared<HandleDailySignGiftMsg>();
-    m_HandleClamGiftMsg = std::make_shared<HandleClamDailySignMsg>();
+    m_HandleClamGiftMsg = std::make_shared<HandleClaimDailySignMsg>();
     AppEngine::SNetworkManager->SetHandler(m_HandleGiftMsg);
     AppEngine::SNetworkManager->SetHandler(m_HandleClamGiftMsg);
 }

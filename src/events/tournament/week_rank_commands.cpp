@@ -128,7 +128,7 @@ struct PlainReport {
 
 class ActivityConfigHandler : public IPacketHandler {
 public:
-    ActivityConfigHandler() : IPacketHandler(OpCodes::ActicityConfig) {}
+    ActivityConfigHandler() : IPacketHandler(OpCodes::ActivityConfig) {}
 
     void Handle(const IncommingMessage& message) override {
         auto reply = message.Deserialize<ActivityResponse>();

@@ -35,8 +35,8 @@ void InitGameCommand() {
     AddBinding<FlurryIapCommand>(GameEvent::FlurryIapEvent);
     AddBinding<AnalysisIapCommand>(GameEvent::AnalysisIapEvent);
     AddBinding<BVDIapCommand>(GameEvent::BVDIapEvent);
-    AddBinding<ReqGiftCommand>(GameEvent::ReqestGift);
-    AddBinding<ReqAdsCommand>(GameEvent::ReqestAds);
+    AddBinding<ReqGiftCommand>(GameEvent::RequestGift);
+    AddBinding<ReqAdsCommand>(GameEvent::RequestAds);
     AddBinding<SalePopupCommand>(GameEvent::SalePopup);
     AddBinding<LoadLevelCommand>(GameEvent::LoadLevel);
     AddBinding<LoadBonusCommand>(GameEvent::LoadBonus);

@@ -39,8 +39,8 @@ constexpr std::chrono::minutes kNewVisitAfter{5};
 constexpr float kPreloadCheckInterval = 1;
 
 constexpr GameEvent kStartUpEvents[] = {
-    GameEvent::Login,     GameEvent::ReqestGift, GameEvent::ReqestAds,    GameEvent::ResetPerDay,
-    GameEvent::LoadLevel, GameEvent::LoadBonus,  GameEvent::PreloadAsset, GameEvent::SettingSound,
+    GameEvent::Login,     GameEvent::RequestGift, GameEvent::RequestAds,   GameEvent::ResetPerDay,
+    GameEvent::LoadLevel, GameEvent::LoadBonus,   GameEvent::PreloadAsset, GameEvent::SettingSound,
 };
 
 }  // namespace

@@ -47,8 +47,8 @@ void AskForOffers(GameMode mode) {
     bool inDailyTutorial =
         mode == GameMode::Daily && DataManager::GuideData().NewDailyGuidStep() < Const::DailyGuidStep3_5;
     if (!inDailyTutorial) CommandBinder::DispatchBinding(GameEvent::SalePopup);
-    if (ReqGiftCommand::NeedReqConfig()) CommandBinder::DispatchBinding(GameEvent::ReqestGift);
-    if (!DataManager::HasAdsData) CommandBinder::DispatchBinding(GameEvent::ReqestAds);
+    if (ReqGiftCommand::NeedReqConfig()) CommandBinder::DispatchBinding(GameEvent::RequestGift);
+    if (!DataManager::HasAdsData) CommandBinder::DispatchBinding(GameEvent::RequestAds);
 }
 
 void HideControls(const RefPool& parts) {

@@ -55,7 +55,7 @@ protected:
     }
 
     void OnDisable() override {
-        if (m_giftData && m_giftData->Time <= 0) CommandBinder::DispatchBinding(GameEvent::ReqestGift);
+        if (m_giftData && m_giftData->Time <= 0) CommandBinder::DispatchBinding(GameEvent::RequestGift);
         m_giftData = nullptr;
         ShopBaseItem::OnDisable();
     }
@@ -130,7 +130,7 @@ protected:
     void OnDisable() override {
         clock.Stop();
         const RepGiftData* offer = DataManager::GiftData.get();
-        if (offer && offer->Time <= 0) CommandBinder::DispatchBinding(GameEvent::ReqestGift);
+        if (offer && offer->Time <= 0) CommandBinder::DispatchBinding(GameEvent::RequestGift);
         ShopBaseItem::OnDisable();
     }
 

@@ -81,8 +81,8 @@ void HandleLoginMsg::Handle(const IncommingMessage& message) {
     if (!reply.Succeeded() && reply.code != RepCodes::REPEAT_LOGIN) return LogRefusal(reply.code);
 
     DataManager::ABTestingData().ZellRegisterData = std::make_shared<RepLoginPacket>(reply);
-    CommandBinder::DispatchBinding(GameEvent::ReqestGift);
-    CommandBinder::DispatchBinding(GameEvent::ReqestAds);
+    CommandBinder::DispatchBinding(GameEvent::RequestGift);
+    CommandBinder::DispatchBinding(GameEvent::RequestAds);
     AppEngine::ssystemManager->GetSystem<FastRacePlaySystem>()->net.GetConfig();
 }
 
@@ -192,7 +192,7 @@ void HandleDailySignGiftMsg::Handle(const IncommingMessage& message) {
     if (ProcessData& process = DataManager::ProcessData(); !process.IsLoadingState) process.FromInitToLogin = false;
 }
 
-void HandleClamDailySignMsg::Handle(const IncommingMessage& message) {
+void HandleClaimDailySignMsg::Handle(const IncommingMessage& message) {
     const auto reply = message.Deserialize<RepPacket>();
     LogReply(reply.code, message);
     if (reply.Succeeded()) DataManager::DailySignGiftData = nullptr;

@@ -49,26 +49,26 @@ public:
 
 class HandleGiftMsg : public IPacketHandler {
 public:
-    HandleGiftMsg() : IPacketHandler(OpCodes::RequsetGift) {}
+    HandleGiftMsg() : IPacketHandler(OpCodes::RequestGift) {}
     void Handle(const IncommingMessage& message) override;
 };
 
 class HandleAdsMsg : public IPacketHandler {
 public:
-    HandleAdsMsg() : IPacketHandler(OpCodes::ReqestAds) {}
+    HandleAdsMsg() : IPacketHandler(OpCodes::RequestAds) {}
     void Handle(const IncommingMessage& message) override;
 };
 
 /// Sets `DataManager::DailySignGiftData`, on the home screen only.
 class HandleDailySignGiftMsg : public IPacketHandler {
 public:
-    HandleDailySignGiftMsg() : IPacketHandler(OpCodes::GetDilaySignGiftConfig) {}
+    HandleDailySignGiftMsg() : IPacketHandler(OpCodes::GetDailySignGiftConfig) {}
     void Handle(const IncommingMessage& message) override;
 };
 
-class HandleClamDailySignMsg : public IPacketHandler {
+class HandleClaimDailySignMsg : public IPacketHandler {
 public:
-    HandleClamDailySignMsg() : IPacketHandler(OpCodes::ClamDailySignGift) {}
+    HandleClaimDailySignMsg() : IPacketHandler(OpCodes::ClaimDailySignGift) {}
     void Handle(const IncommingMessage& message) override;
 };
 

@@ -113,7 +113,7 @@ void ReqGiftCommand::CountDown() {
     DataManager::SetGiftDatas(std::move(left));
     FillPopData();
     if (std::ranges::none_of(kOfferWindows, [](const char* name) { return bool(UIManager::GetUI(name)); })) {
-        CommandBinder::DispatchBinding(GameEvent::ReqestGift);
+        CommandBinder::DispatchBinding(GameEvent::RequestGift);
     }
 }
 
