@@ -179,5 +179,26 @@ TEST(Combos, GrowWithEachWordUntilAWrongOne) {
     EXPECT_EQ(game.Prefs()["Playerscore"], 4 + 1 + 2);
 }
 
+TEST(Hints, ASaleOnAHintCountsDownEachSecondAndGoesWhenItEnds) {
+    // The sale ends three minutes after the game's clock starts.
+    auto game = Play(AtLevel(8).WithCoins(200).With("specifichint_half_time", "2024/3/05 12:03:00"));
+    auto secondsShown = [&] {
+        for (const std::string& text : game.Texts()) {
+            int hours = 0, minutes = 0, seconds = 0;
+            if (std::sscanf(text.c_str(), "%d:%d:%d", &hours, &minutes, &seconds) == 3)
+                return (hours * 60 + minutes) * 60 + seconds;
+        }
+        return -1;
+    };
+    const int first = secondsShown();
+    ASSERT_GT(first, 0) << "the sale's tag shows the time left";
+    game.Wait(1);
+    EXPECT_EQ(secondsShown(), first - 1);
+    game.Wait(3);
+    EXPECT_EQ(secondsShown(), first - 4);
+    game.Wait(static_cast<float>(first));
+    EXPECT_EQ(secondsShown(), -1) << "the tag goes with the sale";
+}
+
 }  // namespace
 }  // namespace pemmle

@@ -32,12 +32,20 @@ public:
     }
 
 protected:
-    void Update() override {
-        const LocalTime end = DataManager::SkillData().GetSaleEndTime(PropType::normalHint);
-        TimeText->SetText(SaleCountdown(end - Time::LocalNow()));
-    }
+    void OnEnable() override { StartRoutine(CountDown()); }
 
 private:
+    /// Shows the sale's time left, and wakes again only when the second it shows has gone.
+    Routine CountDown() {
+        while (true) {
+            const LocalTime end = DataManager::SkillData().GetSaleEndTime(PropType::normalHint);
+            const TimeSpan left = end - Time::LocalNow();
+            TimeText->SetText(SaleCountdown(left));
+            const auto intoSecond = left.count() % 1000;
+            co_await Seconds(static_cast<float>(intoSecond > 0 ? intoSecond : 1000) / 1000.0f);
+        }
+    }
+
     Ref<SceneObject> fakehint;
     Ref<Text> coinNum, TimeText;
 };

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kFullPrice = 100;  ///< percent
 constexpr int kFirstPropId = 10000;
-constexpr int kFramesBetweenTicks = 30;
+constexpr float kSecondsBetweenTicks = 1;
 
 /// What tells the three hints apart when they are paid for.
 struct Kind {
@@ -180,19 +180,28 @@ void HintHalfComp::Describe(Fields& fields) {
     fields("hintHalfTime", hintHalfTime);
 }
 
+void HintHalfComp::OnEnable() {
+    ticking = StartRoutine(Tick());
+}
+
 void HintHalfComp::OnDisable() {
+    ticking.Stop();
     if (hintHalfObject) hintHalfObject->SetActive(false);
 }
 
-void HintHalfComp::Update() {
-    if (framecount++ % kFramesBetweenTicks == 0) SetHintTime();
+Routine HintHalfComp::Tick() {
+    while (SetHintTime()) co_await Seconds(kSecondsBetweenTicks);
 }
 
-void HintHalfComp::SetHintTime() {
+bool HintHalfComp::SetHintTime() {
     const TimeSpan left = hintBase->CheckHintHalf();
-    if (left <= TimeSpan::zero()) return SetEnabled(false);
+    if (left <= TimeSpan::zero()) {
+        SetEnabled(false);
+        return false;
+    }
     hintHalfTime->SetText(SaleCountdown(left));
     hintHalfObject->SetActive(true);
+    return true;
 }
 
 void HintShade::Describe(Fields& fields) {

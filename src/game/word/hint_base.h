@@ -65,17 +65,18 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    void OnEnable() override { framecount = 0; }
+    void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
 
 private:
-    void SetHintTime();
+    Routine Tick();
+    /// False, and disabled, once the sale is over.
+    bool SetHintTime();
 
     Ref<HintBase> hintBase;
     Ref<SceneObject> hintHalfObject;
     Ref<Text> hintHalfTime;
-    int framecount = 0;
+    RoutineHandle ticking;
 };
 
 }  // namespace pemmle
