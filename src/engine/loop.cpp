@@ -73,6 +73,7 @@ void Step(float seconds) {
     }
     Stage& stage = Stage::Get();
     Time::BeginFrame(seconds);
+    Audio::Update();
     DeliverResults();
     stage.Start();
     RunFixedSteps(stage);
@@ -136,6 +137,10 @@ double StillFor(std::string* cause) {
                                                       components.soonest->Object().Path())
                                         : "a component starting or going";
         }
+    }
+    if (const double sound = Audio::StillFor(); sound < still) {
+        still = sound;
+        if (cause) *cause = "the sound device";
     }
     if (cause && still == Component::kStillForever) *cause = "nothing";
     return still;

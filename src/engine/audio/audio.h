@@ -66,6 +66,10 @@ void Open();
 void Close();
 /// For the frame loop: holds all sound while the game is in the background.
 void SetSuspended(bool suspended);
+/// For the frame loop: the seconds of real time until the sound device wants a frame, to see whether it may rest.
+double StillFor();
+/// For the frame loop, each frame: closes the sound device once nothing has sounded for a while.
+void Update();
 
 }  // namespace Audio
 }  // namespace pemmle

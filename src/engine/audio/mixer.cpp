@@ -100,6 +100,7 @@ Mixer::PlayId Mixer::Start(std::unique_ptr<Decoder> decoder, bool loop, float vo
         started.source.resize(kStereo * kChunkFrames);
     }
     started.decoder = std::move(decoder);
+    quietFrames = 0;
     return started.id;
 }
 
@@ -112,16 +113,29 @@ void Mixer::SetVolume(PlayId id, float volume) {
 }
 
 void Mixer::SetHeld(PlayId id, bool held) {
-    if (Playing* found = Find(id)) found->held = held;
+    Playing* found = Find(id);
+    if (!found) return;
+    found->held = held;
+    if (!held) quietFrames = 0;
 }
 
 void Mixer::SetSuspended(bool value) {
     suspended = value;
+    if (!suspended) quietFrames = 0;
 }
 
 bool Mixer::IsSounding(PlayId id) const {
     const Playing* found = Find(id);
     return found && found->decoder;
+}
+
+bool Mixer::IsQuiet() const {
+    return suspended || std::ranges::none_of(playing, [](const auto& each) { return each->decoder && !each->held; });
+}
+
+bool Mixer::IsLooping() const {
+    return !suspended &&
+           std::ranges::any_of(playing, [](const auto& each) { return each->loop && each->decoder && !each->held; });
 }
 
 Mixer::Playing* Mixer::Find(PlayId id) const {
@@ -131,7 +145,9 @@ Mixer::Playing* Mixer::Find(PlayId id) const {
 
 void Mixer::Mix(std::span<float> stereo) {
     std::ranges::fill(stereo, 0.0f);
-    if (suspended) return;
+    const bool quiet = IsQuiet();
+    quietFrames = quiet ? quietFrames + stereo.size() / kStereo : 0;
+    if (quiet) return;
     for (const auto& each : playing) {
         for (std::size_t done = 0; each->decoder && !each->held && done < stereo.size();) {
             const auto part = std::span(chunk).first(std::min(chunk.size(), stereo.size() - done));

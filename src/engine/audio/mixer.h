@@ -38,6 +38,14 @@ public:
     /// Until a clip that does not loop was asked for more frames than it had left, or music was silenced by the next.
     bool IsSounding(PlayId id) const;
 
+    /// Whether the next `Mix` would be silence: every clip has ended or is held, or the mixer is suspended.
+    bool IsQuiet() const;
+    /// Whether music sounds, which only a call can end.
+    bool IsLooping() const;
+    /// How many frames the calls to `Mix` have written without a clip in them since the last that had one, or since
+    /// a call that may have made it sound again: a start, or the end of a hold or of the suspension.
+    std::size_t QuietFrames() const { return quietFrames; }
+
     /// Writes the next frames as interleaved stereo. A clip that ends lets go of its decoder here.
     void Mix(std::span<float> stereo);
 
@@ -52,6 +60,7 @@ private:
     /// Where each clip's frames are read before they are added, so that mixing allocates nothing.
     std::array<float, 2 * kChunkFrames> chunk{};
     bool suspended = false;
+    std::size_t quietFrames = 0;
 };
 
 }  // namespace pemmle

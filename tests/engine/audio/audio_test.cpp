@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <thread>
 
+#include "engine/audio/decoder.h"
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
@@ -17,8 +20,11 @@ namespace pemmle {
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 const std::filesystem::path kSounds = "tests/engine/data";
+/// The device rests after this much silence.
+constexpr float kQuiet = 2;
 
 /// Bytes that the program has allocated and not freed.
 std::size_t HeapInUse() {
@@ -51,12 +57,39 @@ protected:
         Audio::Open();
     }
 
-    /// Whether the device plays anything but silence, once what it had buffered is through.
+    /// Whether the device plays anything but silence, once what it had buffered is through. A device at rest writes
+    /// nothing.
     bool IsHeard() {
         constexpr std::size_t kStretch = 16384;
         const std::size_t from = std::filesystem::file_size(recording) + kStretch;
-        while (std::filesystem::file_size(recording) < from + kStretch) std::this_thread::sleep_for(5ms);
+        for (const auto giveUp = Clock::now() + 1s; std::filesystem::file_size(recording) < from + kStretch;) {
+            if (Clock::now() > giveUp) return false;
+            std::this_thread::sleep_for(5ms);
+        }
         return Files::Read(recording).substr(from, kStretch).find_first_not_of('\0') != std::string::npos;
+    }
+
+    /// Whether the device's own thread runs, or comes to run in the moment that starting it takes.
+    static bool DeviceRuns() { return SoundThreadComesTo(true); }
+
+    /// Whether the device has stopped, given the time that closing takes, and wants no more frames.
+    static bool DeviceRests() {
+        return SoundThreadComesTo(false) && Audio::StillFor() == std::numeric_limits<double>::infinity();
+    }
+
+    static bool SoundThreadComesTo(bool running) {
+        for (const auto giveUp = Clock::now() + 1s; SoundThreadRuns() != running;) {
+            if (Clock::now() > giveUp) return false;
+            std::this_thread::sleep_for(5ms);
+        }
+        return true;
+    }
+
+    static bool SoundThreadRuns() {
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            if (Files::Read(task.path() / "comm").starts_with("SDLAudio")) return true;
+        }
+        return false;
     }
 
     /// Until the device has played that long, and what it buffered before.
@@ -65,7 +98,11 @@ protected:
         constexpr float kBuffered = 0.1f;
         const auto until =
             std::filesystem::file_size(recording) + static_cast<std::uintmax_t>((seconds + kBuffered) * kBytesASecond);
-        while (std::filesystem::file_size(recording) < until) std::this_thread::sleep_for(5ms);
+        for (const auto giveUp = Clock::now() + std::chrono::duration<float>(2 * seconds + 1);
+             std::filesystem::file_size(recording) < until;) {
+            ASSERT_LT(Clock::now(), giveUp) << "the device rests";
+            std::this_thread::sleep_for(5ms);
+        }
     }
 
     Asset<AudioClip> clip = AudioClip::Load({"tone", kSounds / "half_second.ogg"});
@@ -108,8 +145,10 @@ TEST_F(AudioTest, TheBackgroundHoldsSoundAndLeavesPausedMusicPaused) {
     EXPECT_TRUE(IsHeard());
 
     Loop::SetFocus(false);
+    EXPECT_TRUE(DeviceRests()) << "nothing is heard in the background";
     for (int i = 0; i < 20; ++i) NewSource(false).Play();
     EXPECT_FALSE(IsHeard());
+    EXPECT_FALSE(SoundThreadRuns());
 
     music.Pause();
     Loop::SetFocus(true);
@@ -121,6 +160,54 @@ TEST_F(AudioTest, TheBackgroundHoldsSoundAndLeavesPausedMusicPaused) {
     EXPECT_TRUE(IsHeard());
     music.SetVolume(0);
     EXPECT_FALSE(IsHeard());
+}
+
+TEST_F(AudioTest, TheDeviceRestsOnceQuietAndTheNextEffectIsHeardFromItsFirstFrame) {
+    clip = AudioClip::Load({"loop", kSounds / "second_loop.ogg"});
+    std::vector<float> decoded(2 * static_cast<std::size_t>(clip->length * 44100));
+    ASSERT_EQ(Decoder::Open(*clip)->Read(decoded), decoded.size() / 2);
+    OpenRecorder();
+    AudioSource& effect = NewSource(false);
+    effect.Play();
+    // The game's time runs far ahead of what the device has played: the effect is not cut.
+    Pass(3 * kQuiet);
+    EXPECT_TRUE(DeviceRuns());
+    EXPECT_TRUE(IsHeard());
+    WaitForDevice(clip->length + kQuiet / 2);
+    Pass(kQuiet);
+    EXPECT_TRUE(DeviceRuns()) << "only half the quiet has passed";
+    WaitForDevice(kQuiet / 2 + 0.2f);
+    Pass(kQuiet);
+    ASSERT_TRUE(DeviceRests());
+
+    effect.Play();
+    EXPECT_TRUE(DeviceRuns());
+    // The device writes a recording afresh as it opens.
+    const std::size_t bytes = decoded.size() * sizeof(float);
+    for (const auto giveUp = Clock::now() + 2s; std::filesystem::file_size(recording) < bytes;) {
+        ASSERT_LT(Clock::now(), giveUp) << "the device stays at rest";
+        std::this_thread::sleep_for(5ms);
+    }
+    std::vector<float> heard(decoded.size());
+    std::memcpy(heard.data(), Files::Read(recording).data(), bytes);
+    EXPECT_EQ(heard, decoded);
+}
+
+TEST_F(AudioTest, MusicKeepsTheDeviceAwakeUntilHeldAndIsHeardAgainWhenItGoesOn) {
+    OpenRecorder();
+    AudioSource& music = NewSource(true);
+    music.Play();
+    Pass(2 * kQuiet);
+    EXPECT_EQ(Audio::StillFor(), std::numeric_limits<double>::infinity()) << "music wakes no frames";
+    EXPECT_TRUE(IsHeard());
+
+    music.Pause();
+    WaitForDevice(kQuiet + 0.2f);
+    Pass(kQuiet);
+    ASSERT_TRUE(DeviceRests());
+    music.Resume();
+    EXPECT_TRUE(DeviceRuns());
+    EXPECT_TRUE(IsHeard());
 }
 
 TEST_F(AudioTest, AClipHoldsNothingDecodedOnceItIsNotPlaying) {

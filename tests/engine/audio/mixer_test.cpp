@@ -142,5 +142,54 @@ TEST(Mixer, VolumesHoldsAndTheNextMusicAreHeardFromTheNextBlock) {
     EXPECT_TRUE(IsSilent(Render(mixer, kBlockFrames)));
 }
 
+TEST(Mixer, SaysWhenItIsQuietAndForHowLong) {
+    const Asset<AudioClip> clip = Clip(kLoop);
+    Mixer mixer;
+    Render(mixer, kBlockFrames);
+    EXPECT_TRUE(mixer.IsQuiet());
+    EXPECT_EQ(mixer.QuietFrames(), kBlockFrames);
+
+    // An effect counts until the block after its last frame.
+    mixer.Start(Decoder::Open(*clip), false, 1);
+    EXPECT_FALSE(mixer.IsQuiet());
+    EXPECT_EQ(mixer.QuietFrames(), 0);
+    EXPECT_FALSE(mixer.IsLooping());
+    Render(mixer, FramesOf(*clip));
+    EXPECT_FALSE(mixer.IsQuiet());
+    Render(mixer, kBlockFrames);
+    EXPECT_TRUE(mixer.IsQuiet());
+    EXPECT_EQ(mixer.QuietFrames(), 0);
+    Render(mixer, 3 * kBlockFrames);
+    EXPECT_EQ(mixer.QuietFrames(), 3 * kBlockFrames);
+
+    // Music sounds even where it cannot be heard, since it goes on from where it is when it is turned up.
+    const Mixer::PlayId music = mixer.Start(Decoder::Open(*clip), true, 0);
+    Render(mixer, kBlockFrames);
+    EXPECT_FALSE(mixer.IsQuiet());
+    EXPECT_TRUE(mixer.IsLooping());
+    EXPECT_EQ(mixer.QuietFrames(), 0);
+
+    // Held, suspended or removed, it is quiet; each way back to sound counts afresh.
+    mixer.SetHeld(music, true);
+    Render(mixer, kBlockFrames);
+    EXPECT_TRUE(mixer.IsQuiet());
+    EXPECT_FALSE(mixer.IsLooping());
+    EXPECT_EQ(mixer.QuietFrames(), kBlockFrames);
+    mixer.SetHeld(music, false);
+    EXPECT_EQ(mixer.QuietFrames(), 0);
+    mixer.SetSuspended(true);
+    Render(mixer, 2 * kBlockFrames);
+    EXPECT_TRUE(mixer.IsQuiet());
+    EXPECT_FALSE(mixer.IsLooping());
+    EXPECT_EQ(mixer.QuietFrames(), 2 * kBlockFrames);
+    mixer.SetSuspended(false);
+    EXPECT_EQ(mixer.QuietFrames(), 0);
+    EXPECT_TRUE(mixer.IsLooping());
+    mixer.Remove(music);
+    Render(mixer, kBlockFrames);
+    EXPECT_TRUE(mixer.IsQuiet());
+    EXPECT_EQ(mixer.QuietFrames(), kBlockFrames);
+}
+
 }  // namespace
 }  // namespace pemmle
