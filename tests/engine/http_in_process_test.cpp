@@ -6,7 +6,7 @@
 #include "engine/net/curl_library.h"
 #include "engine/net/http.h"
 #include "engine/net/in_process.h"
-#include "support/engine_test.h"
+#include "http_fixture.h"
 
 namespace pemmle {
 namespace {
@@ -16,9 +16,10 @@ using testing::ElementsAre;
 
 constexpr const char* kOrigin = "http://here.invalid";
 
-class InProcess : public EngineTest {
+class InProcess : public HttpFixture {
 protected:
     InProcess() {
+        root = kOrigin;
         Http::ServeInProcess(kOrigin, [this](const HttpRequest& request) {
             if (request.url.ends_with("/wait")) {
                 ++waits;
@@ -41,19 +42,6 @@ protected:
         Http::SetReachable(true);
     }
 
-    std::shared_ptr<HttpCall> Send(HttpRequest request) {
-        if (request.url.starts_with('/')) request.url = kOrigin + request.url;
-        return Http::Send(request, {this, [this](const HttpCall& call) { completed.push_back(call.request.url); }});
-    }
-
-    std::shared_ptr<HttpCall> Fetch(HttpRequest request) {
-        auto call = Send(std::move(request));
-        Http::Settle();
-        EXPECT_FALSE(call->IsFinished());
-        Frames();
-        return call;
-    }
-
     void Release() {
         if (!isReleased) release.set_value();
         isReleased = true;
@@ -65,7 +53,6 @@ protected:
     std::atomic<int> waits = 0;
     std::mutex mutex;
     std::vector<std::thread::id> threads;
-    std::vector<std::string> completed;
 };
 
 TEST_F(InProcess, AnswersOffTheMainThreadWithWhatWouldBeSentAndOpensNoLibcurl) {

@@ -7,7 +7,7 @@
 
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
-#include "support/engine_test.h"
+#include "http_fixture.h"
 
 namespace pemmle {
 namespace {
@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class HttpTest : public EngineTest {
+class HttpTest : public HttpFixture {
 protected:
     HttpTest() {
         auto echo = [](const httplib::Request& request, httplib::Response& reply) {
@@ -49,27 +49,12 @@ protected:
         server.stop();
     }
 
-    std::shared_ptr<HttpCall> Send(HttpRequest request) {
-        if (request.url.starts_with('/')) request.url = root + request.url;
-        return Http::Send(request, {this, [this](const HttpCall& call) { completed.push_back(call.request.url); }});
-    }
-
-    std::shared_ptr<HttpCall> Fetch(HttpRequest request) {
-        auto call = Send(std::move(request));
-        Http::Settle();
-        EXPECT_FALSE(call->IsFinished());
-        Frames();
-        return call;
-    }
-
     /// The same server, by a name that makes it another.
     std::string OtherName() const { return ReplaceAll(root, "127.0.0.1", "localhost"); }
 
     std::promise<void> testOver;
     httplib::Server server;
     std::jthread serving;
-    std::string root;
-    std::vector<std::string> completed;
 };
 
 TEST_F(HttpTest, SendsMethodHeadersAndBody) {
