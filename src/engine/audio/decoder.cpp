@@ -67,14 +67,14 @@ private:
 class WaveDecoder final : public Decoder {
 public:
     explicit WaveDecoder(const AudioClip& clip) {
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec wave{};
         Uint8* data = nullptr;
         Uint32 length = 0;
-        if (!SDL_LoadWAV(clip.path.c_str(), &spec, &data, &length)) {
+        if (!SDL_LoadWAV(clip.path.c_str(), &wave, &data, &length)) {
             throw AssetError(fmt::format("its WAVE data cannot be read: {}", SDL_GetError()));
         }
         SDL_AudioCVT conversion;
-        SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kStereo, spec.freq);
+        SDL_BuildAudioCVT(&conversion, wave.format, wave.channels, wave.freq, AUDIO_F32SYS, kStereo, wave.freq);
         std::vector<Uint8> converted(static_cast<std::size_t>(length) * std::max(conversion.len_mult, 1));
         std::copy_n(data, length, converted.begin());
         SDL_FreeWAV(data);
@@ -86,7 +86,7 @@ public:
         const std::size_t bytes = conversion.needed ? conversion.len_cvt : length;
         samples.resize(bytes / sizeof(float));
         std::copy_n(converted.data(), samples.size() * sizeof(float), reinterpret_cast<Uint8*>(samples.data()));
-        rate = spec.freq;
+        rate = wave.freq;
     }
 
     std::size_t Read(std::span<float> stereo) override {
