@@ -280,6 +280,15 @@ TEST(Sprites, ALargeDrawingComesOutWhole) {
     }
 }
 
+// A PNG file of few colours is read as a palette, which is looked up rather than converted row by row.
+TEST(Sprites, APngOfFewColoursIsReadThroughItsPalette) {
+    const Bitmap pixels = Sprite::FromBytes(AssetFile{"", "tests/engine/data/palette.png"}.Read())->Rasterise(4, 2);
+    for (int y = 0; y < 2; ++y) {
+        EXPECT_EQ(pixels.Row(y)[0], 0xFFF4694Bu);
+        EXPECT_EQ(pixels.Row(y)[3], 0xFF3C8CE7u);
+    }
+}
+
 TEST_F(Drawing, AJpegIsDecodedUnlessItClaimsToBeHuge) {
     std::string jpeg = AssetFile{"", "tests/engine/data/red.jpg"}.Read();
     Show(R"(<object size="100"><Image/></object>)").Child(0).Get<Image>()->sprite = Sprite::FromBytes(jpeg);

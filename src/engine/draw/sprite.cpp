@@ -117,22 +117,28 @@ Bitmap RasteriseSvg(const pugi::xml_document& document, pugi::xml_node svg, cons
     // SDL shares one description of each pixel layout among its surfaces, and makes and frees it as they come and go.
     // Holding those that reading and converting use keeps the threads to sharing them.
     std::array formats{SDL_AllocFormat(SDL_PIXELFORMAT_ABGR8888), SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888)};
-    std::vector<std::future<Bitmap>> parts;
+    // Each band lands in the picture's own rows as soon as it is read, so that what a band holds besides is only the
+    // reader's surface, and only while its thread runs.
+    Bitmap whole(width, height);
+    std::vector<std::future<void>> parts;
     auto rowOf = [&](int band) { return height * band / bands; };
     for (int band = 0; band < bands; ++band) {
         const float top = static_cast<float>(rowOf(band)) / height;
         const float bottom = static_cast<float>(rowOf(band + 1)) / height;
         ViewBox part{view.x, view.y + view.height * top, view.width, view.height * (bottom - top)};
-        parts.push_back(
-            std::async(std::launch::async, [text = SvgText(document, svg, part, width, rowOf(band + 1) - rowOf(band))] {
-                return ToBitmap(Decode(text, IMG_LoadSVG_RW));
-            }));
+        const int rows = rowOf(band + 1) - rowOf(band);
+        parts.push_back(std::async(std::launch::async, [&whole, first = rowOf(band), rows,
+                                                        text = SvgText(document, svg, part, width, rows)]() mutable {
+            const Surface surface = Decode(std::exchange(text, {}), IMG_LoadSVG_RW);
+            if (!surface) throw std::runtime_error(SDL_GetError());
+            if (surface->w == whole.width && surface->h == rows) return CopyInto(surface, whole, first);
+            whole.Paste(ToBitmap(surface).Resized(whole.width, rows), 0, first);
+        }));
     }
-    Bitmap whole(width, height);
     std::exception_ptr failure;
-    for (int band = 0; band < bands; ++band) {
+    for (std::future<void>& band : parts) {
         try {
-            whole.Paste(parts[band].get().Resized(width, rowOf(band + 1) - rowOf(band)), 0, rowOf(band));
+            band.get();
         } catch (...) {
             failure = std::current_exception();
         }

@@ -23,13 +23,32 @@ Pixel Unmultiplied(Pixel pixel) {
 }  // namespace
 
 Bitmap ToBitmap(const Surface& surface) {
-    Surface converted(surface ? SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
-    if (!converted) throw std::runtime_error(SDL_GetError());
-    Bitmap bitmap(converted->w, converted->h);
-    for (int y = 0; y < bitmap.height; ++y) {
-        std::transform(RowOf(converted, y), RowOf(converted, y) + bitmap.width, bitmap.Row(y), Premultiplied);
-    }
+    if (!surface) throw std::runtime_error(SDL_GetError());
+    Bitmap bitmap(surface->w, surface->h);
+    CopyInto(surface, bitmap, 0);
     return bitmap;
+}
+
+void CopyInto(const Surface& surface, Bitmap& bitmap, int top) {
+    if (surface->w != bitmap.width || top < 0 || surface->h > bitmap.height - top) {
+        throw std::invalid_argument("the surface does not fit in the bitmap there");
+    }
+    if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
+        // Only a whole surface converts from a palette, as PNG files of few colours are read.
+        Surface converted(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!converted) throw std::runtime_error(SDL_GetError());
+        return CopyInto(converted, bitmap, top);
+    }
+    // Converted straight into the bitmap's rows: a converted surface between would hold a third copy of a picture that
+    // may be as large as the window.
+    constexpr int kPitch = sizeof(Pixel);
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, bitmap.Row(top), bitmap.width * kPitch) != 0) {
+        throw std::runtime_error(SDL_GetError());
+    }
+    for (int y = top; y < top + surface->h; ++y) {
+        std::transform(bitmap.Row(y), bitmap.Row(y) + bitmap.width, bitmap.Row(y), Premultiplied);
+    }
 }
 
 Surface ToSurface(const Bitmap& bitmap) {

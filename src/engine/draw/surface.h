@@ -16,6 +16,9 @@ using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
 
 /// Throws SDL's last error when there is no surface.
 Bitmap ToBitmap(const Surface& surface);
+/// Writes the surface's pixels over the rows of `bitmap` from `top` down, without a copy between. The surface must be
+/// as wide as the bitmap and fit in it.
+void CopyInto(const Surface& surface, Bitmap& bitmap, int top);
 Surface ToSurface(const Bitmap& bitmap);
 
 }  // namespace pemmle
