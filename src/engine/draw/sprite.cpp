@@ -148,25 +148,40 @@ Bitmap RasteriseSvg(const pugi::xml_document& document, pugi::xml_node svg, cons
     return whole;
 }
 
-Asset<Sprite> FromSvg(const AssetFile& file) {
-    auto document = std::make_shared<pugi::xml_document>();
-    pugi::xml_parse_result parsed = document->load_string(file.Read().c_str());
-    if (!parsed) throw AssetError(fmt::format("{}: {}", file.path.string(), parsed.description()));
-    pugi::xml_node svg = document->child("svg");
-    Vec2 size = NaturalSize(svg);
-    if (size.x <= 0 || size.y <= 0) throw AssetError(fmt::format("{}: the drawing has no size", file.path.string()));
-    ViewBox view = ViewBoxOf(svg, size);
-    SetAttribute(svg, "preserveAspectRatio", "none");
+/// A drawing as its reader needs it, read from its file again for each size at which it is drawn: a parsed document
+/// takes a few times the room of its text, and only rasterising reads it.
+struct SvgDrawing {
+    pugi::xml_document document;
+    pugi::xml_node svg;
+    Vec2 size;
+    ViewBox view;
 
-    auto whole = [document, svg, view](int width, int height) {
-        return RasteriseSvg(*document, svg, view, width, height);
+    explicit SvgDrawing(const AssetFile& file) {
+        pugi::xml_parse_result parsed = document.load_string(file.Read().c_str());
+        if (!parsed) throw AssetError(fmt::format("{}: {}", file.path.string(), parsed.description()));
+        svg = document.child("svg");
+        size = NaturalSize(svg);
+        if (size.x <= 0 || size.y <= 0)
+            throw AssetError(fmt::format("{}: the drawing has no size", file.path.string()));
+        view = ViewBoxOf(svg, size);
+        SetAttribute(svg, "preserveAspectRatio", "none");
+    }
+};
+
+Asset<Sprite> FromSvg(const AssetFile& file) {
+    const Vec2 size = SvgDrawing(file).size;
+    auto whole = [file](int width, int height) {
+        const SvgDrawing drawing(file);
+        return RasteriseSvg(drawing.document, drawing.svg, drawing.view, width, height);
     };
-    auto part = [document, svg, view](int width, int height, const PixelRect& part) {
+    auto part = [file](int width, int height, const PixelRect& part) {
+        const SvgDrawing drawing(file);
+        const ViewBox& view = drawing.view;
         const float columns = view.width / static_cast<float>(width);
         const float rows = view.height / static_cast<float>(height);
         ViewBox shown{view.x + columns * part.left, view.y + rows * part.top, columns * part.Width(),
                       rows * part.Height()};
-        return RasteriseSvg(*document, svg, shown, part.Width(), part.Height());
+        return RasteriseSvg(drawing.document, drawing.svg, shown, part.Width(), part.Height());
     };
     return std::make_shared<Sprite>(file.name, size, whole, part);
 }
