@@ -195,6 +195,31 @@ TEST_F(Drawing, ScalingSpriteIsRasterisedRarelyAndExactlyOnceItRests) {
     EXPECT_EQ(widths.back(), 150);
 }
 
+// A window closed and opened again finds its pictures ready; the pictures of a scene that has gone are let go of before
+// the next scene's are made.
+TEST_F(Drawing, PicturesOutlastTheirWindowButNotTheirScene) {
+    std::weak_ptr<const Sprite> picture;
+    auto showPicture = [&] {
+        auto sprite =
+            std::make_shared<Sprite>("", Vec2{10, 10}, [](int width, int height) { return Bitmap(width, height); });
+        picture = sprite;
+        Show(R"(<object size="100"><Image/></object>)").Child(0).Get<Image>()->sprite = sprite;
+        renderer.Draw();
+    };
+    showPicture();
+    DestroyNow(root);
+    renderer.Draw();
+    EXPECT_FALSE(picture.expired()) << "kept as a spare for a window that comes back";
+
+    showPicture();
+    Assets::Mount("tests/engine/assets/layouts");
+    Scenes::Load("SAMPLE");
+    Frames(2);
+    ASSERT_EQ(Scenes::ActiveName(), "Sample");
+    renderer.Draw();
+    EXPECT_TRUE(picture.expired());
+}
+
 // A landscape behind a card: only a strip of it is shown, so only that is rasterised, and it lands where it belongs.
 TEST_F(Drawing, ALargePictureCutToAStripIsRasterisedAsTheStripAlone) {
     auto colourAt = [](int x, int y) { return 0xFF000000 | static_cast<Pixel>(y) << 8 | static_cast<Pixel>(x); };

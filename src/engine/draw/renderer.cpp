@@ -9,6 +9,7 @@
 #include "engine/draw/sprite_cache.h"
 #include "engine/draw/surface.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 
 namespace pemmle {
 namespace {
@@ -76,6 +77,7 @@ struct Renderer::State {
     Bitmap frame;
     std::vector<DrawCommand> shown;
     SpriteCache sprites;
+    std::uint64_t sceneSwaps = 0;
 };
 
 Renderer::Renderer() : state(std::make_unique<State>()) {}
@@ -88,10 +90,15 @@ std::vector<PixelRect> Renderer::Draw() {
         state->frame = Bitmap(screen.Width(), screen.Height());
         Canvas::FitAll();
     }
+    // A new scene is painted whole, and the bitmaps of the one before go first, so that the two scenes' pictures are
+    // never held at once.
+    const bool newScene = std::exchange(state->sceneSwaps, Scenes::SwapCount()) != Scenes::SwapCount();
+    if (newScene) state->shown.clear();
     std::vector<DrawCommand> commands = RecordScene(screen).commands;
+    if (newScene) state->sprites.KeepOnly(commands);
     state->sprites.Resolve(commands);
 
-    std::vector<PixelRect> areas = resized ? std::vector{screen} : Damage(state->shown, commands);
+    std::vector<PixelRect> areas = resized || newScene ? std::vector{screen} : Damage(state->shown, commands);
     for (const PixelRect& area : areas) Repaint(commands, area, state->frame);
     state->shown = std::move(commands);
     return areas;

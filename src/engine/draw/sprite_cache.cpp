@@ -1,5 +1,7 @@
 #include "engine/draw/sprite_cache.h"
 
+#include <unordered_set>
+
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 
@@ -37,6 +39,14 @@ void SpriteCache::Resolve(std::vector<DrawCommand>& commands) {
         if (command.sprite) Resolve(command);
     }
     EndFrame();
+}
+
+void SpriteCache::KeepOnly(const std::vector<DrawCommand>& commands) {
+    std::unordered_set<std::uint64_t> drawn;
+    for (const DrawCommand& command : commands) {
+        if (command.sprite) drawn.insert(command.sprite->Id());
+    }
+    std::erase_if(entries, [&](const auto& item) { return !drawn.contains(item.first); });
 }
 
 void SpriteCache::Resolve(DrawCommand& command) {

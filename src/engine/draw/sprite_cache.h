@@ -16,6 +16,9 @@ class SpriteCache {
 public:
     /// Gives each of a frame's commands that has a sprite its bitmap, and lets go of those long unused.
     void Resolve(std::vector<DrawCommand>& commands);
+    /// Lets go at once of the bitmaps of every sprite that the commands do not draw, as when the scene changes: those
+    /// of the scene before would otherwise stay as spares while the new scene's pictures are rasterised beside them.
+    void KeepOnly(const std::vector<DrawCommand>& commands);
 
 private:
     struct Raster {

@@ -19,6 +19,7 @@ struct PendingScene {
 
 std::deque<PendingScene> pending;
 std::string activeName;
+std::uint64_t swapCount = 0;
 
 /// The scene before is freed at the end of the frame that swaps, and the new one's pictures are drawn in the frames
 /// after; the pages left free between are handed back then.
@@ -30,6 +31,7 @@ void SwapIn(const SceneLayout& layout) {
     stage.Clear(/*spareKept=*/true);
     if (!activeName.empty()) Unloaded()(std::string(activeName));
     activeName = layout.name;
+    ++swapCount;
 
     SceneObject& holder = stage.Adopt(Cloner::Copy(*layout.root), nullptr);
     std::vector<SceneObject*> roots;
@@ -85,6 +87,10 @@ std::shared_ptr<SceneLoad> Load(std::string address, bool allowActivation) {
 
 const std::string& ActiveName() {
     return activeName;
+}
+
+std::uint64_t SwapCount() {
+    return swapCount;
 }
 
 Signal<const std::string&>& Loaded() {

@@ -1,6 +1,7 @@
 // The scene on show: loading another, and finding things in it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ namespace Scenes {
 std::shared_ptr<SceneLoad> Load(std::string address, bool allowActivation = true);
 /// Empty before the first scene.
 const std::string& ActiveName();
+/// How many scenes have been swapped in, so that what keeps things for the scene on show can tell when it changed.
+std::uint64_t SwapCount();
 
 /// With the scene's name: after its objects were created and before they start; after they were destroyed.
 Signal<const std::string&>& Loaded();
