@@ -1,6 +1,10 @@
 #include "game/word/bonus_data.h"
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
 #include <span>
+#include <stdexcept>
+#include <string>
 
 #include "data/assets/res_mgr.h"
 #include "data/models/data_manager.h"
@@ -14,21 +18,76 @@ namespace {
 constexpr int kShortestWord = 3;
 constexpr int kLongestWord = 8;
 
-/// In sorted order each node's neighbours would form a chain.
-void PutMiddleFirst(TSTNode& tree, std::span<const std::string> sorted) {
-    if (sorted.empty()) return;
-    const std::size_t middle = sorted.size() / 2;
-    tree.Put(sorted[middle]);
-    PutMiddleFirst(tree, sorted.first(middle));
-    PutMiddleFirst(tree, sorted.subspan(middle + 1));
+using Words = std::span<const std::string_view>;
+
+unsigned char LetterAt(std::string_view word, std::size_t at) {
+    return static_cast<unsigned char>(word[at]);
 }
+
+/// Sorted words have one node for each letter that is not shared with the word before.
+std::size_t CountNodes(Words sorted) {
+    std::size_t count = 0;
+    std::string_view before;
+    for (std::string_view word : sorted) {
+        count += static_cast<std::size_t>(word.end() - std::ranges::mismatch(word, before).in1);
+        before = word;
+    }
+    return count;
+}
+
+/// Gathers the words of a JSON array of strings into one buffer, with no string or document node for each word.
+class ListReader {
+public:
+    std::size_t firstLength = 0;
+    std::string letters;
+    std::vector<std::uint32_t> ends;  ///< of each word in `letters`
+
+    bool start_array(std::size_t) {
+        if (++depth > 1) Refuse("a list inside the list");
+        return true;
+    }
+    bool end_array() {
+        --depth;
+        return true;
+    }
+    bool string(std::string& word) {
+        if (depth != 1) Refuse("a word outside a list");
+        if (word.empty()) throw std::invalid_argument("a bonus word is empty");
+        if (ends.empty()) firstLength = word.size();
+        letters += word;
+        ends.push_back(static_cast<std::uint32_t>(letters.size()));
+        return true;
+    }
+
+    bool null() { Refuse("null"); }
+    bool boolean(bool) { Refuse("a bool"); }
+    bool number_integer(std::int64_t) { Refuse("a number"); }
+    bool number_unsigned(std::uint64_t) { Refuse("a number"); }
+    bool number_float(double, const std::string&) { Refuse("a number"); }
+    template <class Bytes>
+    bool binary(Bytes&) {
+        Refuse("bytes");
+    }
+    bool start_object(std::size_t) { Refuse("an object"); }
+    bool key(std::string&) { Refuse("an object"); }
+    bool end_object() { Refuse("an object"); }
+    template <class Error>
+    bool parse_error(std::size_t, const std::string&, const Error& error) {
+        throw JsonError(error.what());
+    }
+
+private:
+    [[noreturn]] static void Refuse(std::string_view found) {
+        throw JsonError(fmt::format("a list of bonus words holds {}", found));
+    }
+
+    int depth = 0;
+};
 
 /// Runs on a worker. `dictionary` is only passed on: a restart may have dropped it by the time the tree is ready.
 void BuildTree(const std::string& list, Ref<BonusData> dictionary) {
-    auto words = FromJson<std::vector<std::string>>(list);
-    if (words.empty()) throw std::invalid_argument("a list of bonus words is empty");
-    const std::size_t length = words.front().size();
-    auto tree = std::make_shared<TSTNode>(TSTNode::Of(std::move(words)));
+    auto [length, built] = ReadBonusList(list);
+    auto tree = std::make_shared<TSTNode>(std::move(built));
     Loom::QueueOnMainThread(Unowned([dictionary, length, tree] {
         if (dictionary) dictionary->AddToWordList(length, std::move(*tree));
     }));
@@ -36,55 +95,88 @@ void BuildTree(const std::string& list, Ref<BonusData> dictionary) {
 
 }  // namespace
 
-TSTNode TSTNode::Of(std::vector<std::string> words) {
+TSTNode TSTNode::Of(std::vector<std::string_view> words) {
     if (!std::ranges::is_sorted(words)) std::ranges::sort(words);
+    if (!words.empty() && words.front().empty()) throw std::invalid_argument("a bonus word is empty");
+    const std::size_t count = CountNodes(words);
+    if (count > kMostNodes) throw std::length_error("a list of bonus words is too long");
+
     TSTNode tree;
-    PutMiddleFirst(tree, words);
-    tree.nodes.shrink_to_fit();
+    tree.nodes.reserve(count);
+    // The words of a subtree share their first `depth` letters and are all longer. Its root takes the letter of the
+    // middle word, which keeps each level's choice of letters balanced by the words behind each.
+    enum class Side { middle, lower, higher };  // a middle subtree needs no link
+    struct Subtree {
+        Words words;
+        std::size_t depth;
+        Link parent;
+        Side side;
+    };
+    std::vector<Subtree> pending;
+    if (!words.empty()) pending.push_back({words, 0, kNoNode, Side::middle});
+    while (!pending.empty()) {
+        const auto [subtree, depth, parent, side] = pending.back();
+        pending.pop_back();
+        const unsigned char letter = LetterAt(subtree[subtree.size() / 2], depth);
+        const auto lower = std::ranges::partition_point(subtree, [&](auto w) { return LetterAt(w, depth) < letter; });
+        const auto past = std::ranges::partition_point(subtree, [&](auto w) { return LetterAt(w, depth) <= letter; });
+        // A word that ends at this letter comes before the longer ones that go on from it.
+        const auto ending = std::ranges::partition_point(lower, past, [&](auto w) { return w.size() == depth + 1; });
+
+        const auto at = static_cast<Link>(tree.nodes.size());
+        if (side == Side::lower) tree.nodes[parent].left = at;
+        if (side == Side::higher) tree.nodes[parent].right = at;
+        tree.nodes.push_back({.c = letter, .left = kNoNode, .isLeaf = ending != lower, .hasMid = ending != past});
+        // Last in, first laid out: the middle subtree goes right after its node.
+        if (past != subtree.end()) pending.push_back({{past, subtree.end()}, depth, at, Side::higher});
+        if (lower != subtree.begin()) pending.push_back({{subtree.begin(), lower}, depth, at, Side::lower});
+        if (ending != past) pending.push_back({{ending, past}, depth + 1, at, Side::middle});
+    }
     return tree;
 }
 
-void TSTNode::Put(std::string_view key) {
-    if (key.empty()) throw std::invalid_argument("a bonus word is empty");
-    root = Put(root, key);
-}
-
-TSTNode::Link TSTNode::Put(Link at, std::string_view rest) {
-    if (at == kNoNode) {
-        at = static_cast<Link>(nodes.size());
-        nodes.push_back({.c = rest.front()});
-    }
-    const Node node = nodes[at];  // a copy, because the nodes move as they grow
-    if (rest.front() < node.c) {
-        nodes[at].left = Put(node.left, rest);
-    } else if (rest.front() > node.c) {
-        nodes[at].right = Put(node.right, rest);
-    } else if (rest.size() > 1) {
-        nodes[at].mid = Put(node.mid, rest.substr(1));
-    } else {
-        nodes[at].isLeaf = true;
-    }
-    return at;
-}
-
 bool TSTNode::Get(std::string_view key) const {
-    for (Link at = root; at != kNoNode && !key.empty();) {
-        const Node& node = nodes[at];
-        if (key.front() != node.c) {
-            at = key.front() < node.c ? node.left : node.right;
-            continue;
+    if (nodes.empty() || key.empty()) return false;
+    Link at = 0;
+    for (std::size_t letter = 0;;) {
+        const Node node = nodes[at];
+        const unsigned char unit = LetterAt(key, letter);
+        if (unit == node.c) {
+            if (++letter == key.size()) return node.isLeaf;
+            if (!node.hasMid) return false;
+            ++at;
+        } else {
+            at = unit < node.c ? node.left : node.right;
+            if (at == kNoNode) return false;
         }
-        key.remove_prefix(1);
-        if (key.empty()) return node.isLeaf;
-        at = node.mid;
     }
-    return false;
 }
 
-int TSTNode::HeightBelow(Link at) const {
-    if (at == kNoNode) return 0;
-    const Node& node = nodes[at];
-    return 1 + std::max({HeightBelow(node.left), HeightBelow(node.mid), HeightBelow(node.right)});
+int TSTNode::Height() const {
+    // Every node lies before its subtrees.
+    std::vector<int> below(nodes.size() + 1, 0);
+    const auto heightAt = [&](std::size_t at) { return at == kNoNode ? 0 : below[at]; };
+    for (std::size_t at = nodes.size(); at-- > 0;) {
+        const Node& node = nodes[at];
+        below[at] = 1 + std::max({heightAt(node.left), node.hasMid ? below[at + 1] : 0, heightAt(node.right)});
+    }
+    return nodes.empty() ? 0 : below[0];
+}
+
+std::pair<std::size_t, TSTNode> ReadBonusList(std::string_view list) {
+    ListReader reader;
+    reader.letters.reserve(list.size());
+    Json::sax_parse(list.begin(), list.end(), &reader);
+    if (reader.ends.empty()) throw std::invalid_argument("a list of bonus words is empty");
+
+    std::vector<std::string_view> words;
+    words.reserve(reader.ends.size());
+    std::uint32_t begin = 0;
+    for (std::uint32_t end : std::exchange(reader.ends, {})) {
+        words.emplace_back(reader.letters.data() + begin, end - begin);
+        begin = end;
+    }
+    return {reader.firstLength, TSTNode::Of(std::move(words))};
 }
 
 bool BonusData::IsInBonusWords(std::string_view word) const {

@@ -3,43 +3,50 @@
 
 #include <cstdint>
 #include <map>
-#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ref.h"
 
 namespace pemmle {
 
-/// A ternary search tree of words.
+/// A ternary search tree of words, built once and then only read. Its nodes lie in one array, each followed by its
+/// middle subtree, so that a node stores only its lower and higher links: 8 bytes a node.
 class TSTNode {
 public:
-    /// A tree that is balanced whatever the order of `words`. Throws when one of them is empty.
-    static TSTNode Of(std::vector<std::string> words);
+    /// A tree of `words` in any order, balanced whatever their order; a word listed twice is stored once. Throws
+    /// `std::invalid_argument` when one of them is empty.
+    static TSTNode Of(std::vector<std::string_view> words);
 
-    /// Throws when `key` is empty.
-    void Put(std::string_view key);
-    /// Whether `key` is a whole word of the tree.
+    /// Whether `key` is a whole word of the tree, letter case and all.
     bool Get(std::string_view key) const;
     /// The most nodes that a look-up can visit.
-    int Height() const { return HeightBelow(root); }
+    int Height() const;
+    /// One for each distinct start of a word.
+    std::size_t NodeCount() const { return nodes.size(); }
 
 private:
-    using Link = std::int32_t;  ///< an index into `nodes`
-    static constexpr Link kNoNode = -1;
+    using Link = std::uint32_t;         ///< an index into `nodes`
+    static constexpr Link kNoNode = 0;  ///< the root is nobody's child
+    static constexpr Link kMostNodes = (Link{1} << 24) - 1;
 
     struct Node {
-        Link mid = kNoNode, left = kNoNode, right = kNoNode;
-        char c = 0;
-        bool isLeaf = false;
+        Link c : 8;  ///< the letter, as an unsigned byte
+        Link left : 24;
+        Link isLeaf : 1;
+        Link hasMid : 1;  ///< the middle subtree begins at the next node
+        Link right : 30;
     };
+    static_assert(sizeof(Node) == 8);
 
-    Link Put(Link at, std::string_view rest);
-    int HeightBelow(Link at) const;
-
-    Link root = kNoNode;
-    std::vector<Node> nodes;
+    std::vector<Node> nodes;  // the root first
 };
+
+/// The tree of a stored list of words, a JSON array of strings, with the length of the list's first word, which is
+/// the length it is filed under. Throws `JsonError` when the text is no such array, and `std::invalid_argument` when
+/// the array or one of its words is empty.
+std::pair<std::size_t, TSTNode> ReadBonusList(std::string_view list);
 
 /// Empty at first: each length can be looked up as soon as its list has arrived.
 class BonusData : public Tracked {
