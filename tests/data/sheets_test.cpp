@@ -9,6 +9,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
+#include "support/temp_folder.h"
 
 namespace pemmle {
 namespace {
@@ -29,7 +30,6 @@ TEST(Sheet, ReadsTypedCellsByTheirHeaders) {
     EXPECT_EQ(sheet.First().Name, "Say \"hi\", Ada");
     EXPECT_TRUE(sheet.First().Shown);
     EXPECT_EQ(sheet.First().Alpha, -0.5f);
-    EXPECT_EQ(sheet.Find(&TestRow::Key, 0)->ToString(), "Name=Bob,Key=,Shown=,Alpha=");
     EXPECT_EQ(sheet.Find(&TestRow::Key, 8), nullptr);
 }
 
@@ -57,6 +57,19 @@ TEST(Sheet, InAKeyedTableTheLaterRowWins) {
 }
 
 using Loading = EngineTest;
+
+TEST_F(Loading, ARowReadsAsItsFileHasIt) {
+    EXPECT_EQ(Sheets::kConstants->Find(&ConstantConfig_Data::Id, 15)->ToString(), "Id=15,Value=3");
+
+    TempFolder folder;
+    const std::string csv = "Name,Key,Shown,Alpha\r\n\"Say \"\"hi\"\", Ada\",7,TRUE,-0.5\r\n\r\nBob,,,\r\n";
+    Files::Write(folder / "t.csv", csv);
+    Assets::Mount(folder.Path());
+    BaseSheet<TestRow> sheet(csv, "t.csv");
+    EXPECT_EQ(sheet.First().ToString(), "Name=Say \"hi\", Ada,Key=7,Shown=TRUE,Alpha=-0.5");
+    EXPECT_EQ(sheet.Find(&TestRow::Key, 0)->ToString(), "Name=Bob,Key=,Shown=,Alpha=");
+    EXPECT_EQ(TestRow{}.ToString(), "");
+}
 
 TEST_F(Loading, TheShippedSheetsArriveOnALaterFrameEveryTime) {
     ASSERT_EQ(Sheets::Addresses().size(), 43u);

@@ -5,8 +5,9 @@
 
 namespace pemmle {
 
-SheetReader::SheetReader(std::string_view csv, std::string name) : file(std::move(name)), rows(ParseCsv(csv, file)) {
-    if (rows.empty()) throw AssetError(fmt::format("{}, row 1: the header is missing", file));
+SheetReader::SheetReader(std::string_view csv, std::string name)
+    : file(std::make_shared<const std::string>(std::move(name))), rows(ParseCsv(csv, *file)) {
+    if (rows.empty()) throw AssetError(fmt::format("{}, row 1: the header is missing", *file));
 }
 
 bool SheetReader::Next() {
@@ -64,7 +65,17 @@ Number SheetReader::ReadNumber(std::string_view column, std::string_view kind) c
 }
 
 void SheetReader::Fail(std::string_view column, std::string_view problem) const {
-    throw AssetError(fmt::format("{}, row {}, column {}: {}", file, rows[current].line, column, problem));
+    throw AssetError(fmt::format("{}, row {}, column {}: {}", *file, rows[current].line, column, problem));
+}
+
+std::string SheetRow::ToString() const {
+    Asset<TextAsset> csv = file ? Assets::TryLoad<TextAsset>(*file) : nullptr;
+    if (!csv) return {};
+    SheetReader again(csv->text, *file);
+    while (again.Next()) {
+        if (again.Line() == line) return again.RowText();
+    }
+    return {};
 }
 
 }  // namespace pemmle

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -34,6 +35,11 @@ public:
 
     /// The current row as "ID=1,Name=Ada".
     std::string RowText() const;
+    /// Where the current row begins, from 1.
+    int Line() const { return rows[current].line; }
+    /// Not counting the header.
+    std::size_t RowCount() const { return rows.size() - 1; }
+    const std::shared_ptr<const std::string>& File() const { return file; }
 
 private:
     std::string_view Cell(std::string_view column) const;
@@ -41,7 +47,7 @@ private:
     Number ReadNumber(std::string_view column, std::string_view kind) const;
     [[noreturn]] void Fail(std::string_view column, std::string_view problem) const;
 
-    std::string file;
+    std::shared_ptr<const std::string> file;
     std::vector<CsvRow> rows;  // the header first
     std::size_t current = 0;
 };
@@ -50,10 +56,11 @@ private:
 class SheetRow {
 public:
     SheetRow() = default;
-    explicit SheetRow(const SheetReader& reader) : reader(&reader), text(reader.RowText()) {}
+    explicit SheetRow(const SheetReader& reader) : reader(&reader), file(reader.File()), line(reader.Line()) {}
 
-    /// The row as it was read: "ID=1,Name=Ada".
-    const std::string& ToString() const { return text; }
+    /// The row as its file has it: "ID=1,Name=Ada". No row keeps its text, so this reads the file again. Empty for a
+    /// row made in code, or when the file is no asset.
+    std::string ToString() const;
 
 protected:
     struct Cell {
@@ -74,7 +81,8 @@ protected:
 
 private:
     const SheetReader* reader = nullptr;
-    std::string text;
+    std::shared_ptr<const std::string> file;
+    int line = 0;
 };
 
 /// What the preload pool holds, whatever the row type.
@@ -89,6 +97,7 @@ struct BaseSheet : AnySheet {
     BaseSheet(std::string_view csv, std::string file) {
         SheetReader reader(csv, std::move(file));
         [[maybe_unused]] Row headerCheck{SheetRow(reader)};
+        dataList.reserve(reader.RowCount());
         while (reader.Next()) dataList.push_back(Row{SheetRow(reader)});
     }
 
