@@ -30,6 +30,7 @@ TEST(Sheet, ReadsTypedCellsByTheirHeaders) {
     EXPECT_EQ(sheet.First().Name, "Say \"hi\", Ada");
     EXPECT_TRUE(sheet.First().Shown);
     EXPECT_EQ(sheet.First().Alpha, -0.5f);
+    EXPECT_EQ(sheet.Find(&TestRow::Key, 0)->ToString(), "Name=Bob,Key=,Shown=,Alpha=");
     EXPECT_EQ(sheet.Find(&TestRow::Key, 8), nullptr);
 }
 
@@ -58,17 +59,17 @@ TEST(Sheet, InAKeyedTableTheLaterRowWins) {
 
 using Loading = EngineTest;
 
-TEST_F(Loading, ARowReadsAsItsFileHasIt) {
-    EXPECT_EQ(Sheets::kConstants->Find(&ConstantConfig_Data::Id, 15)->ToString(), "Id=15,Value=3");
-
+TEST_F(Loading, ARowOfAShippedSheetReadsItsLineAgain) {
     TempFolder folder;
-    const std::string csv = "Name,Key,Shown,Alpha\r\n\"Say \"\"hi\"\", Ada\",7,TRUE,-0.5\r\n\r\nBob,,,\r\n";
-    Files::Write(folder / "t.csv", csv);
+    const std::string csv = "Id,Value\n13,0.8\n\n\"15\",\"3,4\"\n";
+    Files::Write(folder / "Numbers.csv", csv);
     Assets::Mount(folder.Path());
-    BaseSheet<TestRow> sheet(csv, "t.csv");
-    EXPECT_EQ(sheet.First().ToString(), "Name=Say \"hi\", Ada,Key=7,Shown=TRUE,Alpha=-0.5");
-    EXPECT_EQ(sheet.Find(&TestRow::Key, 0)->ToString(), "Name=Bob,Key=,Shown=,Alpha=");
-    EXPECT_EQ(TestRow{}.ToString(), "");
+    const BaseSheet<ConstantConfig_Data> sheet(*Assets::Load<TextAsset>("Numbers"));
+    EXPECT_EQ(sheet.dataList.at(1).ToString(), "Id=15,Value=3,4");
+    EXPECT_EQ(ConstantConfig_Data{}.ToString(), "");
+
+    Files::Write(folder / "Numbers.csv", "Id,Value\n13,0.8\n\n16,5\n");  // the sheet keeps no copy of its own
+    EXPECT_EQ(sheet.dataList.at(1).ToString(), "Id=16,Value=5");
 }
 
 TEST_F(Loading, TheShippedSheetsArriveOnALaterFrameEveryTime) {

@@ -20,10 +20,24 @@
 
 namespace pemmle {
 
+struct TextAsset;
+
+/// Where the rows of a sheet can be read again: an asset, or else the sheet's own copy of its text.
+struct SheetSource {
+    std::string file;  ///< as messages name it
+    std::string asset;
+    std::string text;  ///< when there is no asset
+};
+
 /// Walks the rows of one file. Whatever is wrong throws `AssetError`, naming file, row and column.
 class SheetReader {
 public:
+    /// Its rows share a copy of `csv`.
     SheetReader(std::string_view csv, std::string file);
+    /// Its rows share only the address.
+    explicit SheetReader(const TextAsset& asset);
+    /// Reads what `source` names.
+    SheetReader(std::string_view csv, std::shared_ptr<const SheetSource> source);
 
     /// Moves to the next row. Before the first call every cell is blank, but its column has to exist.
     bool Next();
@@ -39,7 +53,7 @@ public:
     int Line() const { return rows[current].line; }
     /// Not counting the header.
     std::size_t RowCount() const { return rows.size() - 1; }
-    const std::shared_ptr<const std::string>& File() const { return file; }
+    const std::shared_ptr<const SheetSource>& Source() const { return source; }
 
 private:
     std::string_view Cell(std::string_view column) const;
@@ -47,7 +61,7 @@ private:
     Number ReadNumber(std::string_view column, std::string_view kind) const;
     [[noreturn]] void Fail(std::string_view column, std::string_view problem) const;
 
-    std::shared_ptr<const std::string> file;
+    std::shared_ptr<const SheetSource> source;
     std::vector<CsvRow> rows;  // the header first
     std::size_t current = 0;
 };
@@ -56,10 +70,10 @@ private:
 class SheetRow {
 public:
     SheetRow() = default;
-    explicit SheetRow(const SheetReader& reader) : reader(&reader), file(reader.File()), line(reader.Line()) {}
+    explicit SheetRow(const SheetReader& reader) : reader(&reader), source(reader.Source()), line(reader.Line()) {}
 
-    /// The row as its file has it: "ID=1,Name=Ada". No row keeps its text, so this reads the file again. Empty for a
-    /// row made in code, or when the file is no asset.
+    /// The row as it was read: "ID=1,Name=Ada". No row keeps its own text, so this reads its line again. Empty for a
+    /// row made in code.
     std::string ToString() const;
 
 protected:
@@ -81,7 +95,7 @@ protected:
 
 private:
     const SheetReader* reader = nullptr;
-    std::shared_ptr<const std::string> file;
+    std::shared_ptr<const SheetSource> source;
     int line = 0;
 };
 
@@ -94,8 +108,9 @@ struct AnySheet {
 template <class Row>
 struct BaseSheet : AnySheet {
     BaseSheet() = default;
-    BaseSheet(std::string_view csv, std::string file) {
-        SheetReader reader(csv, std::move(file));
+    BaseSheet(std::string_view csv, std::string file) : BaseSheet(SheetReader(csv, std::move(file))) {}
+    explicit BaseSheet(const TextAsset& asset) : BaseSheet(SheetReader(asset)) {}
+    explicit BaseSheet(SheetReader reader) {
         [[maybe_unused]] Row headerCheck{SheetRow(reader)};
         dataList.reserve(reader.RowCount());
         while (reader.Next()) dataList.push_back(Row{SheetRow(reader)});
