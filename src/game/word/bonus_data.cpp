@@ -24,15 +24,45 @@ unsigned char LetterAt(std::string_view word, std::size_t at) {
     return static_cast<unsigned char>(word[at]);
 }
 
-/// Sorted words have one node for each letter that is not shared with the word before.
-std::size_t CountNodes(Words sorted) {
-    std::size_t count = 0;
-    std::string_view before;
-    for (std::string_view word : sorted) {
-        count += static_cast<std::size_t>(word.end() - std::ranges::mismatch(word, before).in1);
-        before = word;
+/// What a node of the tree is, before it has a place.
+struct NodeShape {
+    unsigned char letter;
+    bool leaf, middle, lower, higher;
+};
+
+enum class Side { middle, lower, higher };
+
+/// Walks the tree of `sorted` in the order in which its nodes are laid out: a node, then its middle, lower and higher
+/// subtrees. `place(shape, parent, side)` puts a node after the one before and returns its place; `parent` is the
+/// place of the node above and `side` says which of its subtrees this node begins.
+template <class Place, class PlaceNode>
+void Lay(Words sorted, PlaceNode place) {
+    // The words of a subtree share their first `depth` letters and are all longer. Its root takes the letter of the
+    // middle word, which keeps each level's choice of letters balanced by the words behind each.
+    struct Subtree {
+        Words words;
+        std::size_t depth;
+        Place parent;
+        Side side;
+    };
+    std::vector<Subtree> pending;
+    if (!sorted.empty()) pending.push_back({sorted, 0, 0, Side::middle});
+    while (!pending.empty()) {
+        const auto [words, depth, parent, side] = pending.back();
+        pending.pop_back();
+        const unsigned char letter = LetterAt(words[words.size() / 2], depth);
+        const auto lower = std::ranges::partition_point(words, [&](auto w) { return LetterAt(w, depth) < letter; });
+        const auto past = std::ranges::partition_point(words, [&](auto w) { return LetterAt(w, depth) <= letter; });
+        // A word that ends at this letter comes before the longer ones that go on from it.
+        const auto ending = std::ranges::partition_point(lower, past, [&](auto w) { return w.size() == depth + 1; });
+
+        const NodeShape shape{letter, ending != lower, ending != past, lower != words.begin(), past != words.end()};
+        const Place at = place(shape, parent, side);
+        // Last in, first laid out: the middle subtree goes right after its node.
+        if (shape.higher) pending.push_back({{past, words.end()}, depth, at, Side::higher});
+        if (shape.lower) pending.push_back({{words.begin(), lower}, depth, at, Side::lower});
+        if (shape.middle) pending.push_back({{ending, past}, depth + 1, at, Side::middle});
     }
-    return count;
 }
 
 /// Gathers the words of a JSON array of strings into one buffer, with no string or document node for each word.
@@ -98,69 +128,74 @@ void BuildTree(const std::string& list, Ref<BonusData> dictionary) {
 TSTNode TSTNode::Of(std::vector<std::string_view> words) {
     if (!std::ranges::is_sorted(words)) std::ranges::sort(words);
     if (!words.empty() && words.front().empty()) throw std::invalid_argument("a bonus word is empty");
-    const std::size_t count = CountNodes(words);
-    if (count > kMostNodes) throw std::length_error("a list of bonus words is too long");
+    const auto size = [](const NodeShape& node) { return 2 + kPlaceBytes * (node.lower + node.higher); };
 
+    // Once to measure, so that the bytes are taken once and at their final size.
+    std::size_t total = 0;
     TSTNode tree;
-    tree.nodes.reserve(count);
-    // The words of a subtree share their first `depth` letters and are all longer. Its root takes the letter of the
-    // middle word, which keeps each level's choice of letters balanced by the words behind each.
-    enum class Side { middle, lower, higher };  // a middle subtree needs no link
-    struct Subtree {
-        Words words;
-        std::size_t depth;
-        Link parent;
-        Side side;
-    };
-    std::vector<Subtree> pending;
-    if (!words.empty()) pending.push_back({words, 0, kNoNode, Side::middle});
-    while (!pending.empty()) {
-        const auto [subtree, depth, parent, side] = pending.back();
-        pending.pop_back();
-        const unsigned char letter = LetterAt(subtree[subtree.size() / 2], depth);
-        const auto lower = std::ranges::partition_point(subtree, [&](auto w) { return LetterAt(w, depth) < letter; });
-        const auto past = std::ranges::partition_point(subtree, [&](auto w) { return LetterAt(w, depth) <= letter; });
-        // A word that ends at this letter comes before the longer ones that go on from it.
-        const auto ending = std::ranges::partition_point(lower, past, [&](auto w) { return w.size() == depth + 1; });
+    Lay<std::size_t>(words, [&](const NodeShape& node, std::size_t, Side) {
+        ++tree.nodeCount;
+        return std::exchange(total, total + size(node));
+    });
+    if (total > kMostBytes) throw std::length_error("a list of bonus words is too long");
 
-        const auto at = static_cast<Link>(tree.nodes.size());
-        if (side == Side::lower) tree.nodes[parent].left = at;
-        if (side == Side::higher) tree.nodes[parent].right = at;
-        tree.nodes.push_back({.c = letter, .left = kNoNode, .isLeaf = ending != lower, .hasMid = ending != past});
-        // Last in, first laid out: the middle subtree goes right after its node.
-        if (past != subtree.end()) pending.push_back({{past, subtree.end()}, depth, at, Side::higher});
-        if (lower != subtree.begin()) pending.push_back({{subtree.begin(), lower}, depth, at, Side::lower});
-        if (ending != past) pending.push_back({{ending, past}, depth + 1, at, Side::middle});
-    }
+    tree.bytes.reserve(total);
+    Lay<Place>(words, [&](const NodeShape& node, Place parent, Side side) {
+        const auto at = static_cast<Place>(tree.bytes.size());
+        if (side == Side::lower) tree.WritePlace(parent + 2, at);
+        if (side == Side::higher) tree.WritePlace(parent + 2 + (tree.bytes[parent + 1] & kLower ? kPlaceBytes : 0), at);
+        tree.bytes.push_back(node.letter);
+        tree.bytes.push_back((node.leaf ? kLeaf : 0) | (node.middle ? kMiddle : 0) | (node.lower ? kLower : 0) |
+                             (node.higher ? kHigher : 0));
+        tree.bytes.resize(tree.bytes.size() + size(node) - 2);
+        return at;
+    });
     return tree;
 }
 
 bool TSTNode::Get(std::string_view key) const {
-    if (nodes.empty() || key.empty()) return false;
-    Link at = 0;
+    if (nodeCount == 0 || key.empty()) return false;
+    Place at = 0;
     for (std::size_t letter = 0;;) {
-        const Node node = nodes[at];
         const unsigned char unit = LetterAt(key, letter);
-        if (unit == node.c) {
-            if (++letter == key.size()) return node.isLeaf;
-            if (!node.hasMid) return false;
-            ++at;
+        const std::uint8_t flags = bytes[at + 1];
+        if (unit == bytes[at]) {
+            if (++letter == key.size()) return flags & kLeaf;
+            if (!(flags & kMiddle)) return false;
+            at += 2 + kPlaceBytes * (((flags & kLower) != 0) + ((flags & kHigher) != 0));
+        } else if (unit < bytes[at]) {
+            if (!(flags & kLower)) return false;
+            at = ReadPlace(at + 2);
         } else {
-            at = unit < node.c ? node.left : node.right;
-            if (at == kNoNode) return false;
+            if (!(flags & kHigher)) return false;
+            at = ReadPlace(at + 2 + (flags & kLower ? kPlaceBytes : 0));
         }
     }
 }
 
 int TSTNode::Height() const {
-    // Every node lies before its subtrees.
-    std::vector<int> below(nodes.size() + 1, 0);
-    const auto heightAt = [&](std::size_t at) { return at == kNoNode ? 0 : below[at]; };
-    for (std::size_t at = nodes.size(); at-- > 0;) {
-        const Node& node = nodes[at];
-        below[at] = 1 + std::max({heightAt(node.left), node.hasMid ? below[at + 1] : 0, heightAt(node.right)});
+    int most = 0;
+    std::vector<std::pair<Place, int>> pending;
+    if (nodeCount > 0) pending.emplace_back(0, 1);
+    while (!pending.empty()) {
+        const auto [at, height] = pending.back();
+        pending.pop_back();
+        most = std::max(most, height);
+        const std::uint8_t flags = bytes[at + 1];
+        Place next = at + 2;
+        if (flags & kLower) pending.emplace_back(ReadPlace(std::exchange(next, next + kPlaceBytes)), height + 1);
+        if (flags & kHigher) pending.emplace_back(ReadPlace(std::exchange(next, next + kPlaceBytes)), height + 1);
+        if (flags & kMiddle) pending.emplace_back(next, height + 1);
     }
-    return nodes.empty() ? 0 : below[0];
+    return most;
+}
+
+TSTNode::Place TSTNode::ReadPlace(Place at) const {
+    return bytes[at] | bytes[at + 1] << 8 | Place{bytes[at + 2]} << 16;
+}
+
+void TSTNode::WritePlace(Place at, Place place) {
+    for (Place i = 0; i < kPlaceBytes; ++i) bytes[at + i] = static_cast<std::uint8_t>(place >> (8 * i));
 }
 
 std::pair<std::size_t, TSTNode> ReadBonusList(std::string_view list) {

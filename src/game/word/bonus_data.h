@@ -11,8 +11,9 @@
 
 namespace pemmle {
 
-/// A ternary search tree of words, built once and then only read. Its nodes lie in one array, each followed by its
-/// middle subtree, so that a node stores only its lower and higher links: 8 bytes a node.
+/// A ternary search tree of words, built once and then only read. It lies in one array of bytes, the root first. A
+/// node is its letter and its flags, then the places of those of its lower and higher subtrees that it has, three
+/// bytes each, and then its middle subtree. Most nodes have neither, so a node takes under three bytes.
 class TSTNode {
 public:
     /// A tree of `words` in any order, balanced whatever their order; a word listed twice is stored once. Throws
@@ -24,23 +25,20 @@ public:
     /// The most nodes that a look-up can visit.
     int Height() const;
     /// One for each distinct start of a word.
-    std::size_t NodeCount() const { return nodes.size(); }
+    std::size_t NodeCount() const { return nodeCount; }
+    std::size_t ByteCount() const { return bytes.size(); }
 
 private:
-    using Link = std::uint32_t;         ///< an index into `nodes`
-    static constexpr Link kNoNode = 0;  ///< the root is nobody's child
-    static constexpr Link kMostNodes = (Link{1} << 24) - 1;
+    using Place = std::uint32_t;  ///< of a node in `bytes`
+    enum Flag : std::uint8_t { kLeaf = 1, kMiddle = 2, kLower = 4, kHigher = 8 };
+    static constexpr Place kPlaceBytes = 3;
+    static constexpr Place kMostBytes = Place{1} << (8 * kPlaceBytes);
 
-    struct Node {
-        Link c : 8;  ///< the letter, as an unsigned byte
-        Link left : 24;
-        Link isLeaf : 1;
-        Link hasMid : 1;  ///< the middle subtree begins at the next node
-        Link right : 30;
-    };
-    static_assert(sizeof(Node) == 8);
+    Place ReadPlace(Place at) const;
+    void WritePlace(Place at, Place place);
 
-    std::vector<Node> nodes;  // the root first
+    std::vector<std::uint8_t> bytes;
+    std::size_t nodeCount = 0;
 };
 
 /// The tree of a stored list of words, a JSON array of strings, with the length of the list's first word, which is
