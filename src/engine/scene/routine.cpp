@@ -146,10 +146,15 @@ void Routines::Update() {
     }
 }
 
-double Routines::StillFor() {
+double Routines::StillFor(const Component** soonest) {
     double still = std::numeric_limits<double>::infinity();
     for (const auto& running : routines) {
-        if (!running->ended) still = std::min(still, pemmle::StillFor(running->Waiting()));
+        if (running->ended) continue;
+        const double seconds = pemmle::StillFor(running->Waiting());
+        if (seconds >= still) continue;
+        still = seconds;
+        if (soonest) *soonest = running->owner;
+        if (still <= 0) break;
     }
     return still;
 }

@@ -114,8 +114,8 @@ void StopAll(const Component& owner);
 void Update();
 void EndFrame();
 /// How many seconds of real time can pass before a routine has to go on: zero when one waits for a frame or a
-/// condition, and infinity when none is running.
-double StillFor();
+/// condition, and infinity when none is running. With `soonest`, names the owner of the routine due first.
+double StillFor(const Component** soonest = nullptr);
 }  // namespace Routines
 
 }  // namespace pemmle
