@@ -1,12 +1,12 @@
 #include "engine/draw/fonts.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 #include <freetype/tttables.h>
 #include <hb.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -106,8 +106,8 @@ hb_blob_t* TableOf(hb_face_t* /*shaper*/, hb_tag_t tag, void* face) {
         std::free(bytes);
         return nullptr;
     }
-    return hb_blob_create(reinterpret_cast<const char*>(bytes), static_cast<unsigned>(length),
-                          HB_MEMORY_MODE_WRITABLE, bytes, std::free);
+    return hb_blob_create(reinterpret_cast<const char*>(bytes), static_cast<unsigned>(length), HB_MEMORY_MODE_WRITABLE,
+                          bytes, std::free);
 }
 
 /// FreeType draws a font's glyphs; HarfBuzz reads its kerning and its ligatures.
