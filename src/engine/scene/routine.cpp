@@ -1,6 +1,7 @@
 #include "engine/scene/routine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -70,6 +71,11 @@ Wait Seconds(float seconds) {
 }
 Wait RealSeconds(float seconds) {
     return UntilClock(Time::Unscaled, seconds);
+}
+Wait WholeSeconds(int count) {
+    // A frame that lands a hair short of a whole second, as sums of floats do, counts as on it.
+    const double due = std::floor(Time::Real() + kTimeTolerance) + std::max(count, 1);
+    return {.isOver = [due] { return Time::Real() >= due; }, .clock = Time::Real, .due = due};
 }
 
 using Promise = Routine::promise_type;

@@ -40,6 +40,9 @@ Wait EndOfFrame();
 Wait Seconds(float seconds);
 /// Ignores the time scale; at least one frame.
 Wait RealSeconds(float seconds);
+/// Until real time has passed `count` more whole seconds since launch, which is when countdowns tick: whatever ticks
+/// once a second wakes in the same frame as they do. At least one frame.
+Wait WholeSeconds(int count = 1);
 
 class [[nodiscard]] Routine {
 public:

@@ -21,12 +21,15 @@ constexpr int kTooShortToPopUp = 10;
 constexpr std::array<const char*, 3> kOfferWindows{UIKeys::Promotion_NewPlayer_Dialog, UIKeys::Promotion_Normal_Dialog,
                                                    UIKeys::EStoreDialog};
 
-/// Once a second of game time until the owner of `tick` is gone. After a long frame it catches up, a tick a frame, so
-/// that the offers' seconds keep up with the clock.
+/// Once for each second of game time until the owner of `tick` is gone, looking on the whole second, when the
+/// countdowns tick, so that it wakes the game in their frame. A frame that covers more than a second, such as one
+/// after a long rest, ticks for each second it covered, so that the offers' seconds keep up with the clock.
 Routine EverySecond(Action<> tick) {
-    for (double due = Time::Now() + 1; tick; due += 1) {
-        co_await Seconds(static_cast<float>(due - Time::Now()));
-        tick();
+    // Frame times are sums of floats: a second that lands a hair short counts.
+    constexpr double kTolerance = 1e-3;
+    for (double due = Time::Now() + 1; tick;) {
+        co_await WholeSeconds();
+        for (; tick && due <= Time::Now() + kTolerance; due += 1) tick();
     }
 }
 
