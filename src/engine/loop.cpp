@@ -119,6 +119,11 @@ const char* EngineBusy() {
     return nullptr;
 }
 
+/// A component by its class and its object, as the log and the driver name what asked for a frame.
+std::string Named(const Component& component) {
+    return fmt::format("{} on {}", TypeName(typeid(component)), component.Object().Path());
+}
+
 }  // namespace
 
 double StillFor(std::string* cause) {
@@ -126,17 +131,14 @@ double StillFor(std::string* cause) {
         if (cause) *cause = busy;
         return 0;
     }
-    double still = Routines::StillFor();
-    if (cause) *cause = "a routine";
+    const Component* routineOwner = nullptr;
+    double still = Routines::StillFor(cause ? &routineOwner : nullptr);
+    if (cause) *cause = routineOwner ? "a routine of " + Named(*routineOwner) : "a routine";
     if (still <= 0) return 0;
     Stage::Stillness components = Stage::Get().Still();
     if (components.seconds < still) {
         still = components.seconds;
-        if (cause) {
-            *cause = components.soonest ? fmt::format("{} on {}", TypeName(typeid(*components.soonest)),
-                                                      components.soonest->Object().Path())
-                                        : "a component starting or going";
-        }
+        if (cause) *cause = components.soonest ? Named(*components.soonest) : "a component starting or going";
     }
     if (const double sound = Audio::StillFor(); sound < still) {
         still = sound;

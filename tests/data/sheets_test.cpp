@@ -9,6 +9,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
+#include "support/temp_folder.h"
 
 namespace pemmle {
 namespace {
@@ -57,6 +58,19 @@ TEST(Sheet, InAKeyedTableTheLaterRowWins) {
 }
 
 using Loading = EngineTest;
+
+TEST_F(Loading, ARowOfAShippedSheetReadsItsLineAgain) {
+    TempFolder folder;
+    const std::string csv = "Id,Value\n13,0.8\n\n\"15\",\"3,4\"\n";
+    Files::Write(folder / "Numbers.csv", csv);
+    Assets::Mount(folder.Path());
+    const BaseSheet<ConstantConfig_Data> sheet(*Assets::Load<TextAsset>("Numbers"));
+    EXPECT_EQ(sheet.dataList.at(1).ToString(), "Id=15,Value=3,4");
+    EXPECT_EQ(ConstantConfig_Data{}.ToString(), "");
+
+    Files::Write(folder / "Numbers.csv", "Id,Value\n13,0.8\n\n16,5\n");  // the sheet keeps no copy of its own
+    EXPECT_EQ(sheet.dataList.at(1).ToString(), "Id=16,Value=5");
+}
 
 TEST_F(Loading, TheShippedSheetsArriveOnALaterFrameEveryTime) {
     ASSERT_EQ(Sheets::Addresses().size(), 43u);

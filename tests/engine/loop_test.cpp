@@ -97,6 +97,22 @@ public:
     bool woke = false;
 };
 
+/// Ticks on each whole second from the moment it is started.
+class Ticker : public Component {
+public:
+    Routine Tick() {
+        for (;;) {
+            co_await WholeSeconds();
+            ticks.push_back(Time::Frame());
+        }
+    }
+    Routine Once(int seconds) {
+        co_await WholeSeconds(seconds);
+        ticks.push_back(Time::Frame());
+    }
+    std::vector<std::int64_t> ticks;
+};
+
 class LoopStillTest : public EngineTest {
 protected:
     static double Still() {
@@ -169,6 +185,32 @@ TEST_F(LoopStillTest, ARoutineThatWaitsOnTimeSaysWhenAndOneFrameOfThatLengthWake
     EXPECT_EQ(Still(), 0);
     Frames();
     EXPECT_NEAR(Still(), 100, 1e-3);
+}
+
+TEST_F(LoopStillTest, WhatTicksOnTheWholeSecondWakesInOneFrameWhenEverItStarted) {
+    auto& early = SceneObject::Create("Early").Add<Ticker>();
+    auto& late = SceneObject::Create("Late").Add<Ticker>();
+    auto& once = SceneObject::Create("Once").Add<Ticker>();
+    Pass(0.2f);
+    early.StartRoutine(early.Tick());
+    Pass(0.5f);
+    late.StartRoutine(late.Tick());
+    once.StartRoutine(once.Once(3));
+    EXPECT_THAT(Cause(), HasSubstr("a routine of Ticker on "));
+
+    // Rested as the window rests: one frame for all the time until the soonest wait is over.
+    int wakes = 0;
+    for (double left = 10; left > 0;) {
+        const double still = std::max(Still(), double{Time::kFrameTime});
+        wakes += still < left;
+        Loop::Step(static_cast<float>(std::min(still, left)));
+        left -= still;
+    }
+    EXPECT_EQ(wakes, 10) << "one frame a second";
+    EXPECT_EQ(early.ticks, late.ticks);
+    EXPECT_EQ(early.ticks.size(), 10U);
+    ASSERT_EQ(once.ticks.size(), 1U);
+    EXPECT_EQ(once.ticks[0], early.ticks[2]) << "on the third whole second";
 }
 
 TEST_F(LoopStillTest, AnAnimatorRestsWhileItsClipHoldsThePose) {

@@ -7,6 +7,7 @@
 #include "framework/logging/log_file_writer.h"
 #include "framework/runtime/loom.h"
 #include "framework/utils/comm_util.h"
+#include "framework/utils/date_time.h"
 #include "framework/utils/file_cache.h"
 #include "framework/utils/list_util.h"
 #include "framework/utils/scene_snapshots.h"
@@ -94,6 +95,18 @@ TEST(Countdowns, ShowDaysAndHoursFromADayOnAndAClockBelow) {
     }
     EXPECT_EQ(XUtils::GetLastTime(TimeSpan(25h).count()), "1d 1h left");
     EXPECT_EQ(XUtils::GetLastTime(TimeSpan(11h + 48min + 7s).count()), "11:48:07 left");
+}
+
+TEST(Countdowns, SayWhenTheirTextNextChanges) {
+    // Against the text itself: the first second on which it reads otherwise.
+    for (std::int64_t left : {1, 2, 59, 3600, 86399, 86400, 86401, 89999, 90000, 90001, 93599, 400000}) {
+        const std::string now = TimeLeftText(std::chrono::seconds(left));
+        std::int64_t changes = 1;
+        while (TimeLeftText(std::chrono::seconds(left - changes)) == now) ++changes;
+        EXPECT_EQ(SecondsUntilTimeLeftTextChanges(left), changes) << left;
+    }
+    EXPECT_EQ(SecondsUntilTimeLeftTextChanges(0), 0) << "nothing left stays as it is";
+    EXPECT_EQ(SecondsUntilTimeLeftTextChanges(-5), 0);
 }
 
 TEST(Countdowns, AShortClockNeverShowsAnImpossibleTime) {

@@ -176,6 +176,18 @@ TEST_F(Replies, OffersCountTheSecondsOfALongFrameToo) {
     EXPECT_LE(counted, 6);
 }
 
+TEST_F(Replies, OffersWakeNobodyToCountTheirSecondsButTheFirstToRunOut) {
+    ReceiveOffers({{"pemmle.offer1", 20}, {"pemmle.offer2", 99}});
+    const Component* soonest = nullptr;
+    const double still = Routines::StillFor(&soonest);
+    ASSERT_TRUE(soonest);
+    EXPECT_EQ(soonest->Object().Name(), "AppThreadController");
+    EXPECT_NEAR(still, 20, 0.5);
+    Loop::Step(static_cast<float>(still));
+    EXPECT_EQ(DataManager::GiftDatas().size(), 1u) << "the first has run out";
+    EXPECT_EQ(DataManager::GiftDatas().front()->Time, 79);
+}
+
 TEST_F(Replies, APurchaseThatTheServerReportsCountsOnce) {
     for (int i = 0; i < 3; ++i) ReceiveOffers({}, {{"novice", true}});
     EXPECT_THAT(DataManager::ShopData().PurchasedItems(), ElementsAre(testing::Pair(kNoviceProductId, 1)));

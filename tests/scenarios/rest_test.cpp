@@ -45,9 +45,11 @@ TEST(Rest, AWindowOverTheHomeScreenLetsItsMotionsRest) {
     game.Tap("SettingButton");
     game.Wait(3);
     const Rest rest = RestFor(game);
-    // What is left are the clocks that tick once a second, with nothing to draw.
-    EXPECT_LE(rest.frames, 2 * kRestSeconds + 2);
+    // The countdowns under it show days, and the offers' seconds are counted only when a frame runs: nothing is left
+    // to wake it but the odd reply.
+    EXPECT_LE(rest.frames, 3);
     EXPECT_THAT(rest.causes, Not(Contains(HasSubstr("Animator"))));
+    EXPECT_THAT(rest.causes, Not(Contains(HasSubstr("a routine"))));
 }
 
 TEST(Rest, TheMapHidesTheHomeScreenWhole) {

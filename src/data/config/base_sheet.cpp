@@ -5,8 +5,15 @@
 
 namespace pemmle {
 
-SheetReader::SheetReader(std::string_view csv, std::string name) : file(std::move(name)), rows(ParseCsv(csv, file)) {
-    if (rows.empty()) throw AssetError(fmt::format("{}, row 1: the header is missing", file));
+SheetReader::SheetReader(std::string_view csv, std::string file)
+    : SheetReader(csv, std::make_shared<const SheetSource>(std::move(file), "", std::string(csv))) {}
+
+SheetReader::SheetReader(const TextAsset& asset)
+    : SheetReader(asset.text, std::make_shared<const SheetSource>(asset.name + ".csv", asset.name, "")) {}
+
+SheetReader::SheetReader(std::string_view csv, std::shared_ptr<const SheetSource> source)
+    : source(std::move(source)), rows(ParseCsv(csv, this->source->file)) {
+    if (rows.empty()) throw AssetError(fmt::format("{}, row 1: the header is missing", this->source->file));
 }
 
 bool SheetReader::Next() {
@@ -64,7 +71,18 @@ Number SheetReader::ReadNumber(std::string_view column, std::string_view kind) c
 }
 
 void SheetReader::Fail(std::string_view column, std::string_view problem) const {
-    throw AssetError(fmt::format("{}, row {}, column {}: {}", file, rows[current].line, column, problem));
+    throw AssetError(fmt::format("{}, row {}, column {}: {}", source->file, rows[current].line, column, problem));
+}
+
+std::string SheetRow::ToString() const {
+    if (!source) return {};
+    Asset<TextAsset> asset = source->asset.empty() ? nullptr : Assets::TryLoad<TextAsset>(source->asset);
+    if (!source->asset.empty() && !asset) return {};
+    SheetReader again(asset ? asset->text : source->text, source);
+    while (again.Next()) {
+        if (again.Line() == line) return again.RowText();
+    }
+    return {};
 }
 
 }  // namespace pemmle

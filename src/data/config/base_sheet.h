@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -19,10 +20,24 @@
 
 namespace pemmle {
 
+struct TextAsset;
+
+/// Where the rows of a sheet can be read again: an asset, or else the sheet's own copy of its text.
+struct SheetSource {
+    std::string file;  ///< as messages name it
+    std::string asset;
+    std::string text;  ///< when there is no asset
+};
+
 /// Walks the rows of one file. Whatever is wrong throws `AssetError`, naming file, row and column.
 class SheetReader {
 public:
+    /// Its rows share a copy of `csv`.
     SheetReader(std::string_view csv, std::string file);
+    /// Its rows share only the address.
+    explicit SheetReader(const TextAsset& asset);
+    /// Reads what `source` names.
+    SheetReader(std::string_view csv, std::shared_ptr<const SheetSource> source);
 
     /// Moves to the next row. Before the first call every cell is blank, but its column has to exist.
     bool Next();
@@ -34,6 +49,11 @@ public:
 
     /// The current row as "ID=1,Name=Ada".
     std::string RowText() const;
+    /// Where the current row begins, from 1.
+    int Line() const { return rows[current].line; }
+    /// Not counting the header.
+    std::size_t RowCount() const { return rows.size() - 1; }
+    const std::shared_ptr<const SheetSource>& Source() const { return source; }
 
 private:
     std::string_view Cell(std::string_view column) const;
@@ -41,7 +61,7 @@ private:
     Number ReadNumber(std::string_view column, std::string_view kind) const;
     [[noreturn]] void Fail(std::string_view column, std::string_view problem) const;
 
-    std::string file;
+    std::shared_ptr<const SheetSource> source;
     std::vector<CsvRow> rows;  // the header first
     std::size_t current = 0;
 };
@@ -50,10 +70,11 @@ private:
 class SheetRow {
 public:
     SheetRow() = default;
-    explicit SheetRow(const SheetReader& reader) : reader(&reader), text(reader.RowText()) {}
+    explicit SheetRow(const SheetReader& reader) : reader(&reader), source(reader.Source()), line(reader.Line()) {}
 
-    /// The row as it was read: "ID=1,Name=Ada".
-    const std::string& ToString() const { return text; }
+    /// The row as it was read: "ID=1,Name=Ada". No row keeps its own text, so this reads its line again. Empty for a
+    /// row made in code.
+    std::string ToString() const;
 
 protected:
     struct Cell {
@@ -74,7 +95,8 @@ protected:
 
 private:
     const SheetReader* reader = nullptr;
-    std::string text;
+    std::shared_ptr<const SheetSource> source;
+    int line = 0;
 };
 
 /// What the preload pool holds, whatever the row type.
@@ -86,9 +108,11 @@ struct AnySheet {
 template <class Row>
 struct BaseSheet : AnySheet {
     BaseSheet() = default;
-    BaseSheet(std::string_view csv, std::string file) {
-        SheetReader reader(csv, std::move(file));
+    BaseSheet(std::string_view csv, std::string file) : BaseSheet(SheetReader(csv, std::move(file))) {}
+    explicit BaseSheet(const TextAsset& asset) : BaseSheet(SheetReader(asset)) {}
+    explicit BaseSheet(SheetReader reader) {
         [[maybe_unused]] Row headerCheck{SheetRow(reader)};
+        dataList.reserve(reader.RowCount());
         while (reader.Next()) dataList.push_back(Row{SheetRow(reader)});
     }
 

@@ -14,7 +14,7 @@ struct Entry {
 
     template <class Row>
     static std::shared_ptr<AnySheet> Parse(const TextAsset& file) {
-        return std::make_shared<BaseSheet<Row>>(file.text, file.name + ".csv");
+        return std::make_shared<BaseSheet<Row>>(file);
     }
 
     std::string_view address;

@@ -1,6 +1,7 @@
 #include "engine/scene/routine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -70,6 +71,11 @@ Wait Seconds(float seconds) {
 }
 Wait RealSeconds(float seconds) {
     return UntilClock(Time::Unscaled, seconds);
+}
+Wait WholeSeconds(int count) {
+    // A frame that lands a hair short of a whole second, as sums of floats do, counts as on it.
+    const double due = std::floor(Time::Real() + kTimeTolerance) + std::max(count, 1);
+    return {.isOver = [due] { return Time::Real() >= due; }, .clock = Time::Real, .due = due};
 }
 
 using Promise = Routine::promise_type;
@@ -146,10 +152,15 @@ void Routines::Update() {
     }
 }
 
-double Routines::StillFor() {
+double Routines::StillFor(const Component** soonest) {
     double still = std::numeric_limits<double>::infinity();
     for (const auto& running : routines) {
-        if (!running->ended) still = std::min(still, pemmle::StillFor(running->Waiting()));
+        if (running->ended) continue;
+        const double seconds = pemmle::StillFor(running->Waiting());
+        if (seconds >= still) continue;
+        still = seconds;
+        if (soonest) *soonest = running->owner;
+        if (still <= 0) break;
     }
     return still;
 }

@@ -40,6 +40,9 @@ Wait EndOfFrame();
 Wait Seconds(float seconds);
 /// Ignores the time scale; at least one frame.
 Wait RealSeconds(float seconds);
+/// Until real time has passed `count` more whole seconds since launch, which is when countdowns tick: whatever ticks
+/// once a second wakes in the same frame as they do. At least one frame.
+Wait WholeSeconds(int count = 1);
 
 class [[nodiscard]] Routine {
 public:
@@ -114,8 +117,8 @@ void StopAll(const Component& owner);
 void Update();
 void EndFrame();
 /// How many seconds of real time can pass before a routine has to go on: zero when one waits for a frame or a
-/// condition, and infinity when none is running.
-double StillFor();
+/// condition, and infinity when none is running. With `soonest`, names the owner of the routine due first.
+double StillFor(const Component** soonest = nullptr);
 }  // namespace Routines
 
 }  // namespace pemmle

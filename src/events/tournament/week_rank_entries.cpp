@@ -17,9 +17,8 @@ namespace pemmle {
 
 namespace {
 
-/// A tap is ignored for this long after the last one, or for as many ticks of the clock, whichever ends first.
+/// A tap is ignored for this long after the last one.
 constexpr float kClickGuardTime = 2;
-constexpr int kClickGuardTicks = 2;
 
 /// A player who left between the result and its prize needs the button to get back to it.
 bool HasTournamentToShow() {
@@ -56,19 +55,18 @@ private:
 
     void OnClockProgress(int remainSeconds) {
         countDownTime->SetText(TimeLeftText(std::chrono::seconds(remainSeconds)));
-        if (canClickCountDown > 0) --canClickCountDown;
     }
 
     void OnClick() {
-        if (canClickCountDown > 0) return;
-        canClickCountDown = kClickGuardTicks;
-        Timer::Schedule(this, kClickGuardTime, [this] { canClickCountDown = 0; });
+        if (guarded) return;
+        guarded = true;
+        Timer::Schedule(this, kClickGuardTime, [this] { guarded = false; });
         WeekendRankManager::Instance->OnClickEnterBtn();
         onClickCallback();
     }
 
     Ref<Text> rankText, countDownTime;
-    int canClickCountDown = 0;
+    bool guarded = false;
 };
 
 /// A bubble beside the button. It stands in nobody's way, and goes at a tap.

@@ -14,6 +14,7 @@
 #include "framework/engine/app_engine.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
+#include "framework/utils/date_time.h"
 #include "framework/utils/x_utils.h"
 #include "monetization/ads/ad_manager.h"
 #include "online/fire_base_data.h"
@@ -170,6 +171,7 @@ void WeekendRankManager::ResetRankData() {
     curPlayer = nullptr;
     ForgetStanding();
     EnterPhase(/*running=*/false, /*settled=*/true);
+    StopTimeUpdate();
     AnnounceState();
 }
 
@@ -177,6 +179,7 @@ void WeekendRankManager::OnCurRankEnd() {
     LogTournament(fmt::format("The current tournament ends id={}", Stored().RankId()));
     curPlayer = nullptr;
     EnterPhase(/*running=*/false, /*settled=*/false);
+    StopTimeUpdate();
     if (GetFinalRankList().empty()) WeekRankGetListCommand::Request("FinishAuto");
     AnnounceState();
 }
@@ -193,18 +196,29 @@ void WeekendRankManager::AddClockProgressEvent(Action<int> listener) {
 }
 
 void WeekendRankManager::StartTimeUpdate() {
-    if (!clock.IsRunning()) clock = StartRoutine(UpdateClockTime());
+    // Again if it runs, for the end may have moved.
+    clock.Stop();
+    clock = StartRoutine(UpdateClockTime());
+    counting = true;
 }
 
-/// At the end time it stays on 0 until the server ends the tournament.
-Routine WeekendRankManager::UpdateClockTime() {
-    LogTournament("The countdown starts");
-    while (Stored().IsDuringRank()) {
-        OnClockProgress(SecondsOnClock());
-        co_await Seconds(1);
-    }
+void WeekendRankManager::StopTimeUpdate() {
+    if (!std::exchange(counting, false)) return;
+    clock.Stop();
     OnClockProgress(0);
     LogTournament("The countdown stops");
+}
+
+/// The listeners hear each change of what a countdown shows, which is once an hour while days are left. At the end
+/// time it stays on 0 until the server ends the tournament.
+Routine WeekendRankManager::UpdateClockTime() {
+    LogTournament("The countdown starts");
+    int shown = SecondsOnClock();
+    OnClockProgress(shown);
+    while (shown > 0) {
+        co_await WholeSeconds(static_cast<int>(SecondsUntilTimeLeftTextChanges(shown)));
+        if (const int seconds = SecondsOnClock(); std::exchange(shown, seconds) != seconds) OnClockProgress(seconds);
+    }
 }
 
 // ---- Rankings

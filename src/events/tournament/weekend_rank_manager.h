@@ -47,7 +47,7 @@ public:
 
     // ---- The clock
 
-    /// The listener hears the seconds that are left: at once, and then every second.
+    /// The listener hears the seconds that are left: at once, and then as what a countdown shows of them changes.
     void AddClockProgressEvent(Action<int> listener);
     void RemoveClockProgressEvent(const Action<int>& listener) { OnClockProgress.Remove(listener); }
 
@@ -82,6 +82,7 @@ protected:
 private:
     void StartNewRank();
     void StartTimeUpdate();
+    void StopTimeUpdate();
     Routine UpdateClockTime();
     RankRows Walk(const RankRows& rows);
     void OnSceneChanged();
@@ -89,6 +90,7 @@ private:
 
     Signal<int> OnClockProgress;
     RoutineHandle clock;
+    bool counting = false;
     std::shared_ptr<RankPlayer> curPlayer;
 };
 

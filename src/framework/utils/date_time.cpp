@@ -152,6 +152,14 @@ std::string TimeLeftText(TimeSpan left) {
     return fmt::format("{:02}:{:02}:{:02}", parts.hours, parts.minutes, parts.seconds);
 }
 
+std::int64_t SecondsUntilTimeLeftTextChanges(std::int64_t secondsLeft) {
+    constexpr std::int64_t kSecondsInHour = 3600;
+    constexpr std::int64_t kSecondsInDay = 24 * kSecondsInHour;
+    if (secondsLeft <= 0) return 0;
+    // From a whole day on it shows whole hours, which change as the count falls below the hour.
+    return secondsLeft < kSecondsInDay ? 1 : secondsLeft % kSecondsInHour + 1;
+}
+
 std::string ShortClockText(double seconds) {
     constexpr double kSecondsInHour = 3600;
     constexpr double kLongest = 1e12;  // some thirty thousand years, and no overflow

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,6 +84,9 @@ std::string HoursClock(TimeSpan span);
 /// hours, minutes and seconds below that ("07:04:09"). Parts of a second are dropped, so a clock never shows a second
 /// that has already gone; nothing or less than nothing is "00:00:00".
 std::string TimeLeftText(TimeSpan left);
+/// In how many seconds `TimeLeftText` of a countdown that now has `secondsLeft` shows something else: the next second
+/// below a day, the next hour while it shows days. Zero once nothing is left, for then it stays as it is.
+std::int64_t SecondsUntilTimeLeftTextChanges(std::int64_t secondsLeft);
 
 /// A short countdown in play, in minutes and seconds ("04:59"), from an hour on as `TimeLeftText`. A part of a second
 /// counts as a whole one, so it reads "00:00" only once the time is up.

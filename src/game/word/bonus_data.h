@@ -3,43 +3,48 @@
 
 #include <cstdint>
 #include <map>
-#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ref.h"
 
 namespace pemmle {
 
-/// A ternary search tree of words.
+/// A ternary search tree of words, built once and then only read. It lies in one array of bytes, the root first. A
+/// node is its letter and its flags, then the places of those of its lower and higher subtrees that it has, three
+/// bytes each, and then its middle subtree. Most nodes have neither, so a node takes under three bytes.
 class TSTNode {
 public:
-    /// A tree that is balanced whatever the order of `words`. Throws when one of them is empty.
-    static TSTNode Of(std::vector<std::string> words);
+    /// A tree of `words` in any order, balanced whatever their order; a word listed twice is stored once. Throws
+    /// `std::invalid_argument` when one of them is empty.
+    static TSTNode Of(std::vector<std::string_view> words);
 
-    /// Throws when `key` is empty.
-    void Put(std::string_view key);
-    /// Whether `key` is a whole word of the tree.
+    /// Whether `key` is a whole word of the tree, letter case and all.
     bool Get(std::string_view key) const;
     /// The most nodes that a look-up can visit.
-    int Height() const { return HeightBelow(root); }
+    int Height() const;
+    /// One for each distinct start of a word.
+    std::size_t NodeCount() const { return nodeCount; }
+    std::size_t ByteCount() const { return bytes.size(); }
 
 private:
-    using Link = std::int32_t;  ///< an index into `nodes`
-    static constexpr Link kNoNode = -1;
+    using Place = std::uint32_t;  ///< of a node in `bytes`
+    enum Flag : std::uint8_t { kLeaf = 1, kMiddle = 2, kLower = 4, kHigher = 8 };
+    static constexpr Place kPlaceBytes = 3;
+    static constexpr Place kMostBytes = Place{1} << (8 * kPlaceBytes);
 
-    struct Node {
-        Link mid = kNoNode, left = kNoNode, right = kNoNode;
-        char c = 0;
-        bool isLeaf = false;
-    };
+    Place ReadPlace(Place at) const;
+    void WritePlace(Place at, Place place);
 
-    Link Put(Link at, std::string_view rest);
-    int HeightBelow(Link at) const;
-
-    Link root = kNoNode;
-    std::vector<Node> nodes;
+    std::vector<std::uint8_t> bytes;
+    std::size_t nodeCount = 0;
 };
+
+/// The tree of a stored list of words, a JSON array of strings, with the length of the list's first word, which is
+/// the length it is filed under. Throws `JsonError` when the text is no such array, and `std::invalid_argument` when
+/// the array or one of its words is empty.
+std::pair<std::size_t, TSTNode> ReadBonusList(std::string_view list);
 
 /// Empty at first: each length can be looked up as soon as its list has arrived.
 class BonusData : public Tracked {

@@ -16,10 +16,11 @@
 namespace pemmle {
 namespace {
 
-/// Until the owner of `tick` is gone, or the routine is stopped.
+/// On each whole second, when the offers' seconds and the other countdowns tick, until the owner of `tick` is gone
+/// or the routine is stopped.
 Routine EverySecond(Action<> tick) {
     while (tick) {
-        co_await Seconds(1);
+        co_await WholeSeconds();
         tick();
     }
 }

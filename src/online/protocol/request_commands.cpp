@@ -1,5 +1,7 @@
 #include "online/protocol/request_commands.h"
 
+#include <limits>
+
 #include "data/config/ab_testing.h"
 #include "data/models/business_data.h"
 #include "data/models/data_manager.h"
@@ -21,15 +23,6 @@ constexpr int kTooShortToPopUp = 10;
 constexpr std::array<const char*, 3> kOfferWindows{UIKeys::Promotion_NewPlayer_Dialog, UIKeys::Promotion_Normal_Dialog,
                                                    UIKeys::EStoreDialog};
 
-/// Once a second of game time until the owner of `tick` is gone. After a long frame it catches up, a tick a frame, so
-/// that the offers' seconds keep up with the clock.
-Routine EverySecond(Action<> tick) {
-    for (double due = Time::Now() + 1; tick; due += 1) {
-        co_await Seconds(static_cast<float>(due - Time::Now()));
-        tick();
-    }
-}
-
 struct ReqLoginData : ReqBaseData {
     int ShopRandId = DataManager::ABTestingData().RandId();
     int AcRandId = DataManager::ABTestingData().AcRandId();
@@ -43,6 +36,37 @@ struct ReqLoginData : ReqBaseData {
 
 bool IsRunning(const std::shared_ptr<RepGiftData>& offer) {
     return offer->Time > 0;
+}
+
+/// The fewest seconds that a running offer has left.
+int FewestSecondsLeft() {
+    int fewest = std::numeric_limits<int>::max();
+    for (const auto& offer : DataManager::GiftDatas()) {
+        if (IsRunning(offer)) fewest = std::min(fewest, offer->Time);
+    }
+    return fewest;
+}
+
+/// Counts down the offers' seconds of game time, one `tick` for each, until the owner of `tick` is gone. It counts in
+/// any frame that comes a second or more after the last count, whatever that frame runs for, so that what reads the
+/// offers reads their seconds as they are; on its own it wakes the game only when the first offer runs out, or its
+/// seconds would keep a screen that shows none of them awake.
+Routine CountDownOffers(Action<> tick) {
+    // Frame times are sums of floats: a second that lands a hair short counts.
+    constexpr double kTolerance = 1e-3;
+    for (double counted = Time::Now(); tick;) {
+        const int fewest = FewestSecondsLeft();
+        const double runsOut = fewest == std::numeric_limits<int>::max() ? std::numeric_limits<double>::infinity()
+                                                                         : counted + fewest - kTolerance;
+        // A new list of offers may run out sooner.
+        Wait counting{
+            .isOver = [counted,
+                       fewest] { return Time::Now() + kTolerance >= counted + 1 || FewestSecondsLeft() != fewest; },
+            .clock = Time::Now,
+            .due = runsOut};
+        co_await std::move(counting);
+        for (; tick && counted + 1 <= Time::Now() + kTolerance; counted += 1) tick();
+    }
 }
 
 bool CanPopUp(const std::shared_ptr<RepGiftData>& offer) {
@@ -79,7 +103,7 @@ ReqGiftCommand::ReqGiftCommand() : RequestCommand(std::make_shared<HandleGiftMsg
 void ReqGiftCommand::Execute() {
     // The offers count down from the first request until the next restart.
     if (!offerClock.IsRunning()) {
-        offerClock = AppThreadController::Instance().StartRoutine(EverySecond({this, &ReqGiftCommand::CountDown}));
+        offerClock = AppThreadController::Instance().StartRoutine(CountDownOffers({this, &ReqGiftCommand::CountDown}));
     }
     Send(URLSetting::SERVER_GIFT_URL, ToJson(ReqBaseData()));
 }
