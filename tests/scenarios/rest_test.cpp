@@ -1,6 +1,7 @@
 // What the game asks of the processor when the player leaves it alone: the driver's `rest` steps it as the window
 // does, with one frame for all the time until something is due, and counts the frames that ran.
 #include "support/scenario.h"
+#include "support/tile_scenario.h"
 
 namespace pemmle {
 namespace {
@@ -78,6 +79,28 @@ TEST(Rest, ALevelLeftAloneWakesForItsIdleNudgeAndTheClocks) {
     const int swipes = game.Board()["swipes"];
     game.Swipe(game.Board()["words"][0]["answer"]);
     EXPECT_EQ(game.Board()["swipes"], swipes + 1);
+}
+
+TEST(Rest, ATileLevelLeftAloneWakesForTheCallToTheShopAlone) {
+    using namespace tile_scenario;
+    auto game = Play(AtTileLevel(kPlayOnWeek, 3));
+    game.Wait(5);
+    const Rest rest = RestFor(game);
+    EXPECT_LT(rest.frames, kFramesAtFullPace / 10);
+    EXPECT_THAT(rest.causes, Not(Contains(HasSubstr("UITileGame on"))));
+    EXPECT_THAT(rest.causes, Not(Contains(HasSubstr("PropRoot"))));
+    // Three of a kind tapped after the rest still clear.
+    const std::size_t before = Tiles(game).size();
+    ASSERT_TRUE(TapEquals(game, 3));
+    game.Wait(3);
+    EXPECT_EQ(Tiles(game).size(), before - 3);
+}
+
+TEST(Rest, ATimedTileLevelKeepsItsClockRunning) {
+    using namespace tile_scenario;
+    auto game = Play(AtTileLevel(kFlipWeek, 3));
+    game.Wait(5);
+    EXPECT_GT(RestFor(game, 5).frames, 5 * 30 * 9 / 10);
 }
 
 }  // namespace

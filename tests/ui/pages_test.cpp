@@ -74,6 +74,20 @@ TEST_F(Pages, GoBackToTheScreenThatAFullPageReplaced) {
     EXPECT_FALSE(Locked());
 }
 
+TEST_F(Pages, UnderACoverPageRestAsUnderADialog) {
+    auto map = Open("Map");
+    auto shop = Open("Shop");
+    auto rules = Open("Rules");
+    EXPECT_EQ(map->Object().OwnCover(), Cover::Window);
+    EXPECT_EQ(shop->Object().OwnCover(), Cover::Window);
+    EXPECT_EQ(rules->Object().OwnCover(), Cover::None);
+    CloseTop();
+    EXPECT_EQ(shop->Object().OwnCover(), Cover::None);
+    EXPECT_EQ(map->Object().OwnCover(), Cover::Window);
+    CloseTop();
+    EXPECT_EQ(map->Object().OwnCover(), Cover::None);
+}
+
 TEST_F(Pages, ThatAreOpenAlreadyComeToTheTop) {
     auto map = Open("Map", 1);
     auto shop = Open("Shop", 1);

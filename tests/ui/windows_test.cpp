@@ -193,6 +193,17 @@ TEST_F(Windows, OpenedDuringAnotherOnesCloseLeaveTheCoveredOneCovered) {
     EXPECT_EQ(UIManager::GetNormalUICount(), 2);
 }
 
+TEST_F(Windows, ThatStayAcrossASceneChangeLieOverTheNewScene) {
+    Open(kFirst);
+    Pass(1);
+    SceneObject& next = SceneObject::Create("NextScene");
+    Scenes::Loaded()("Next");
+    EXPECT_EQ(next.OwnCover(), Cover::Window) << "its motions rest under the dialog from the start";
+    UIManager::CloseUIWindow(kFirst, /*isPlayAnim=*/false);
+    Frames();
+    EXPECT_EQ(next.OwnCover(), Cover::None);
+}
+
 TEST_F(Windows, ThatAreReusableComeBackWithNewArguments) {
     auto window = Open(kKept, {.args = {1}});
     window->Close();

@@ -145,6 +145,7 @@ Routine PageManager::DoOpenPage(Ref<PageBase> page, std::any param, bool playAni
     InputLock lock;
     std::erase(mActivePages, page);
     mActivePages.push_back(page);
+    UpdateCovers();
     PlaceUnder(page->Object(), *pageRoot);
     co_await page->OpenPage(std::move(param), playAnimation, isBack);
     if (page && page->IsFullPage()) StartQueue();
@@ -154,7 +155,19 @@ void PageManager::DoReopenPage(PageBase& page, std::any param) {
     if (page.IsFullPage()) return ClosePagesAbove(page);
     std::erase(mActivePages, Ref(page));
     mActivePages.push_back(page);
+    UpdateCovers();
     page.Reopen(std::move(param));
+}
+
+/// A cover page lets the pages under it rest, as a dialog does the screen under it, from the start of its opening to
+/// the start of its closing.
+void PageManager::UpdateCovers() {
+    bool covered = false;
+    for (const Ref<PageBase>& page : mActivePages | std::views::reverse) {
+        if (!page) continue;
+        page->Object().SetCover(covered ? Cover::Window : Cover::None);
+        covered = covered || !page->IsFullPage();
+    }
 }
 
 // ---- Closing and going back
@@ -182,6 +195,7 @@ Routine PageManager::DoClosePage(Ref<PageBase> page, bool playAnimation) {
     if (!page->IsOpen()) co_return;  // another page's hook got there first
     InputLock lock;
     std::erase(mActivePages, page);
+    UpdateCovers();
     int turn = page->switches + 1;
     try {
         co_await page->ClosePage(playAnimation);
@@ -209,6 +223,7 @@ void PageManager::CloseActivePagesAndSaveHistory(bool playAnimation) {
 void PageManager::CloseCoverPage(PageBase& page) {
     if (mActivePages.size() <= 1) return Log::Error("关闭Cover界面后，无ActivePage");
     std::erase(mActivePages, Ref(page));
+    UpdateCovers();
     Guarded([&] { Top()->OnCoverPageRemove(page.Name()); });
     StartRoutine(DoClosePage(page, /*playAnimation=*/true));
 }

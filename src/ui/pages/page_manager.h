@@ -79,6 +79,7 @@ protected:
     void OnDestroy() override { shadows.clear(); }
 
 private:
+    void UpdateCovers();
     /// A page that a full page replaced.
     struct PageHistory {
         std::string pageName;

@@ -1,5 +1,6 @@
 #include "ui/windows/ui_stack_manager.h"
 
+#include "engine/scene/scenes.h"
 #include "framework/engine/app_engine.h"
 #include "ui/windows/ui_manager.h"
 
@@ -9,6 +10,12 @@ PEMMLE_COMPONENT(UIStackManager);
 
 void UIStackManager::OnCreate() {
     AppEngine::AddDontGameObject(Object());
+    Scenes::Loaded().Add({this, &UIStackManager::OnSceneLoaded});
+}
+
+void UIStackManager::OnSceneLoaded(const std::string&) {
+    // The windows stay; the new scene's objects are to know what lies over them.
+    UIManager::UpdateCovers();
 }
 
 std::vector<Ref<UIWindowBase>>& UIStackManager::StackOf(UIType type) {

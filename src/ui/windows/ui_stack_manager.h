@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "ui/windows/ui_window_base.h"
@@ -25,6 +26,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void OnSceneLoaded(const std::string& name);
     /// Top last, and without the windows that are gone.
     std::vector<Ref<UIWindowBase>>& StackOf(UIType type);
 

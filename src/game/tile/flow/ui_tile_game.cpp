@@ -189,6 +189,10 @@ void UITileGame::CheckFailure() {
     if (rule->CheckFailure()) LevelFailed();
 }
 
+double UITileGame::StillFor() const {
+    return rule ? rule->StillFor() : kStillForever;
+}
+
 void UITileGame::LevelSuccess() {
     if (outcome != Outcome::Open) return;
     outcome = Outcome::Won;

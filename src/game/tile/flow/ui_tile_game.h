@@ -63,6 +63,7 @@ public:
     void CheckFailure();
     /// These start the end of the try. Only the first call in a try counts.
     void LevelSuccess();
+    bool HasWon() const { return outcome == Outcome::Won; }
     void LevelFailed();
     /// Another try, which the slot-full page has been paid for.
     void Replay();
@@ -126,6 +127,7 @@ protected:
     void OnBeginClose() override;
     void OnClosed() override;
     void Update() override;
+    double StillFor() const override;
     void OnPause(bool paused) override;
 
 private:

@@ -190,6 +190,10 @@ void PropRoot::Update() {
     if (isUsingMagnetProp && uiTileGame->failed) SetProp3UseState(false);
 }
 
+double PropRoot::StillFor() const {
+    return isUsingMagnetProp && uiTileGame->failed ? 0 : kStillForever;
+}
+
 void PropRoot::UseMagnet(BaseBlock& block) {
     eliminate->DoAction(block, ConfigData::TILE_MAGNETITE_ID);
     RefreshPropBtn();

@@ -64,6 +64,7 @@ public:
 protected:
     void OnStart() override;
     void Update() override;
+    double StillFor() const override;
 
 private:
     struct PropButton {

@@ -209,6 +209,11 @@ void TileGameFlipRule::Update() {
     if (currentTime == 0) RunOutOfTime();
 }
 
+double TileGameFlipRule::StillFor() const {
+    const bool stopped = uiTileGame.failed || isSuccess || guiding || inStartAnim;
+    return stopped ? std::numeric_limits<double>::infinity() : 0;
+}
+
 void TileGameFlipRule::OnClickGoBack() {
     isFreeze = true;
     TileGameRuleBase::OnClickGoBack();

@@ -13,6 +13,8 @@ public:
     void OnBeginOpen(bool isBack) override;
     void Init(bool isNewLevel) override;
     void Update() override;
+    /// Its clock runs down smoothly while the level is played.
+    double StillFor() const override;
 
     void BlockTap(BaseBlock& block) override;
     void OnClickGoBack() override;

@@ -111,6 +111,13 @@ void TileGameNormalRule::Update() {
     if (IsCleared()) uiTileGame.LevelSuccess();
 }
 
+double TileGameNormalRule::StillFor() const {
+    // A group waits for its tiles to land, and a board that has just been cleared is won in the next frame.
+    const bool due =
+        TileGameManager::levelDataTest || !needDestroyBlock.empty() || (IsCleared() && !uiTileGame.HasWon());
+    return due ? 0 : std::numeric_limits<double>::infinity();
+}
+
 void TileGameNormalRule::ClearNextGroup() {
     if (std::ranges::any_of(needDestroyBlock.front(), &BaseBlock::IsFlyingToSelectArea)) return;
     PlaySFX("Tile_Brick_eliminate.ogg");

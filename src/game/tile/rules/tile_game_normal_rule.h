@@ -13,6 +13,7 @@ public:
 
     void Init(bool isNewLevel) override;
     void Update() override;
+    double StillFor() const override;
     void OnClose() override;
 
     bool CheckOnTap() const override;

@@ -1,6 +1,8 @@
 // What the play page asks of the rule of a level, and the steps that all rules share.
 #pragma once
 
+#include <limits>
+
 #include <string_view>
 #include <vector>
 
@@ -24,6 +26,8 @@ public:
     virtual void OnBeginOpen(bool /*isBack*/) {}
     virtual void Init(bool /*isNewLevel*/) { TryShowGuide(); }
     virtual void Update() {}
+    /// Real seconds until `Update` next has work; for ever in a rule that does nothing there.
+    virtual double StillFor() const { return std::numeric_limits<double>::infinity(); }
     virtual void OnClose() {}
 
     /// Whether a free tile may be tapped now.
