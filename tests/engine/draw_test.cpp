@@ -322,6 +322,16 @@ TEST_F(Drawing, APictureDrawnAtSizeHoldsNoDecodedCopy) {
     EXPECT_TRUE(renderer.Frame().pixels == first.pixels) << "the same pictures as when first decoded";
 }
 
+// A font file mapped whole leaves resident every page that a glyph was read from, a megabyte and more of the emoji's.
+TEST_F(Drawing, FontFilesAreReadAndNotMapped) {
+    Show(R"(<object size="200 60"><Text text="Ok 🍎 每日" size="30"/></object>)");
+    EXPECT_NE(Ink(), (PixelRect{200, 200, 0, 0}));
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        EXPECT_FALSE(line.ends_with(".ttf") || line.ends_with(".ttc")) << line;
+    }
+}
+
 TEST_F(Drawing, CapitalsAreCentredAndLongTextShrinksIntoItsBox) {
     Text& text = *Show(R"(<object size="120 60"><Text text="H" size="50"/></object>)").GetInChildren<Text>();
     EXPECT_NEAR(Ink().top, 200 - Ink().bottom, 1);

@@ -1,11 +1,17 @@
 #include "engine/draw/fonts.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
+#include <freetype/tttables.h>
 #include <hb.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -47,6 +53,63 @@ FT_Library Library() {
     return library.get();
 }
 
+/// A font file read only where FreeType asks, into FreeType's own buffers. FreeType would otherwise map the whole file,
+/// and every glyph that it reads then leaves the pages around it resident: over a megabyte of the emoji font's ten.
+class FontFile {
+public:
+    explicit FontFile(const char* path) : stream(std::make_unique<FT_StreamRec>()) {
+        int descriptor = open(path, O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (descriptor < 0 || fstat(descriptor, &status) != 0) {
+            if (descriptor >= 0) close(descriptor);
+            throw std::runtime_error(fmt::format("cannot open {}: {}", path, std::strerror(errno)));
+        }
+        stream->size = static_cast<unsigned long>(status.st_size);
+        stream->descriptor.value = descriptor;
+        stream->read = Read;
+        stream->close = Close;
+    }
+
+    /// FreeType closes it along with the face, or when it fails to open one from it.
+    FT_Stream Stream() const { return stream.get(); }
+
+private:
+    /// A read of no bytes is a seek, which succeeds with 0.
+    static unsigned long Read(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+        if (count == 0) return offset > stream->size ? 1 : 0;
+        unsigned long done = 0;
+        while (done < count) {
+            ssize_t got = pread(static_cast<int>(stream->descriptor.value), buffer + done, count - done,
+                                static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += static_cast<unsigned long>(got);
+        }
+        return done;
+    }
+
+    static void Close(FT_Stream stream) {
+        if (stream->descriptor.value >= 0) close(static_cast<int>(stream->descriptor.value));
+        stream->descriptor.value = -1;
+    }
+
+    std::unique_ptr<FT_StreamRec> stream;  ///< where FreeType finds it, so it stays put
+};
+
+/// Gives HarfBuzz the tables that it asks for, read through the face. The whole file (tag 0) it does not get.
+hb_blob_t* TableOf(hb_face_t* /*shaper*/, hb_tag_t tag, void* face) {
+    FT_ULong length = 0;
+    auto* of = static_cast<FT_Face>(face);
+    if (tag == HB_TAG_NONE || FT_Load_Sfnt_Table(of, tag, 0, nullptr, &length) || length == 0) return nullptr;
+    auto* bytes = static_cast<FT_Byte*>(std::malloc(length));
+    if (!bytes || FT_Load_Sfnt_Table(of, tag, 0, bytes, &length)) {
+        std::free(bytes);
+        return nullptr;
+    }
+    return hb_blob_create(reinterpret_cast<const char*>(bytes), static_cast<unsigned>(length), HB_MEMORY_MODE_WRITABLE,
+                          bytes, std::free);
+}
+
 /// FreeType draws a font's glyphs; HarfBuzz reads its kerning and its ligatures.
 class Font {
 public:
@@ -55,12 +118,12 @@ public:
         float firstAdvance = 0;
     };
 
-    explicit Font(const char* file) {
+    explicit Font(const char* path) : file(path) {
+        FT_Open_Args args{.flags = FT_OPEN_STREAM, .stream = file.Stream()};
         FT_Face opened = nullptr;
-        if (FT_New_Face(Library(), file, 0, &opened)) throw std::runtime_error(fmt::format("cannot open {}", file));
+        if (FT_Open_Face(Library(), &args, 0, &opened)) throw std::runtime_error(fmt::format("cannot open {}", path));
         face.reset(opened);
-        Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(file));
-        Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
+        Owned<hb_face_t, hb_face_destroy> tables(hb_face_create_for_tables(TableOf, face.get(), nullptr));
         shaper.reset(hb_font_create(tables.get()));
         unitsPerEm = static_cast<float>(hb_face_get_upem(tables.get()));
     }
@@ -82,6 +145,8 @@ public:
     }
 
 private:
+    // In this order, so that the shaper lets go of the face, and the face of the file, before either goes.
+    FontFile file;
     Owned<FT_FaceRec_, FT_Done_Face> face;
     Owned<hb_font_t, hb_font_destroy> shaper;
     float unitsPerEm = 1;
