@@ -102,6 +102,13 @@ TEST_F(Drawing, RepaintingOnlyWhatChangedGivesTheSamePictureAsRepaintingAll) {
             <object repeat="2" size="40"><Image sprite="emoji:💡"/></object>
             <object><Line color="blue/0.5" points="-30 0, 10 20, 30 -20"/></object>)");
     EXPECT_TRUE(renderer.Draw().empty());
+    // Painted in place too, as into a window whose rows lie farther apart than they are wide.
+    constexpr int kStride = 210;
+    std::vector<Pixel> window(kStride * 200, kRed);
+    const PixelRows inWindow(window.data(), 200, 200, kStride);
+    Renderer inPlace;
+    EXPECT_EQ(inPlace.DrawInto(inWindow, false), std::vector{inWindow.Bounds()}) << "new pixels are painted whole";
+    EXPECT_TRUE(inPlace.DrawInto(inWindow, false).empty());
 
     for (int step = 0; step < 60; ++step) {
         SceneObject& object = root->Child(step * 5 % root->ChildCount());
@@ -115,7 +122,14 @@ TEST_F(Drawing, RepaintingOnlyWhatChangedGivesTheSamePictureAsRepaintingAll) {
         Renderer fresh;
         fresh.Draw();
         ASSERT_TRUE(renderer.Frame().pixels == fresh.Frame().pixels) << "step " << step;
+        inPlace.DrawInto(inWindow, false);
+        inPlace.DrawInto(inWindow, false);
+        for (int y = 0; y < 200; ++y) {
+            ASSERT_TRUE(std::equal(fresh.Frame().Row(y), fresh.Frame().Row(y) + 200, inWindow.Row(y))) << "row " << y;
+            ASSERT_EQ(inWindow.Row(y)[200], kRed) << "nothing is painted between the rows";
+        }
     }
+    EXPECT_EQ(inPlace.DrawInto(inWindow, true), std::vector{inWindow.Bounds()});
 }
 
 TEST_F(Drawing, AClockThatTicksRepaintsOnlyItsOwnBoxAndWhatAWindowHidesWholeIsNotDrawn) {

@@ -1,6 +1,7 @@
 // Pixels in memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -69,6 +70,22 @@ struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;  ///< top row first
+};
+
+/// Pixels to paint that may belong to someone else, such as a window, with rows `stride` pixels apart.
+struct PixelRows {
+    PixelRows() = default;
+    PixelRows(Pixel* first, int width, int height, std::ptrdiff_t stride)
+        : first(first), width(width), height(height), stride(stride) {}
+    PixelRows(Bitmap& bitmap) : PixelRows(bitmap.pixels.data(), bitmap.width, bitmap.height, bitmap.width) {}
+
+    Pixel* Row(int y) const { return first + y * stride; }
+    PixelRect Bounds() const { return {0, 0, width, height}; }
+
+    Pixel* first = nullptr;
+    int width = 0;
+    int height = 0;
+    std::ptrdiff_t stride = 0;
 };
 
 }  // namespace pemmle

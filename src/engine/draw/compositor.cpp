@@ -120,7 +120,7 @@ struct Edge {
 /// Paints one command row by row: its kind shades a span of pixels, which is then masked and laid over the frame.
 class Brush {
 public:
-    Brush(const DrawCommand& command, const PixelRect& area, Bitmap& frame)
+    Brush(const DrawCommand& command, const PixelRect& area, const PixelRows& frame)
         : command(command),
           area(area),
           frame(frame),
@@ -383,7 +383,7 @@ private:
 
     const DrawCommand& command;
     PixelRect area;
-    Bitmap& frame;
+    PixelRows frame;
     Affine toLocal;
     Vec2 scale;
     Pixel tint;
@@ -393,7 +393,7 @@ private:
 
 }  // namespace
 
-void Composite(const DrawCommand& command, const PixelRect& area, Bitmap& frame) {
+void Composite(const DrawCommand& command, const PixelRect& area, const PixelRows& frame) {
     PixelRect touched = command.bounds.Intersection(area);
     if (!touched.Empty()) std::visit(Brush(command, touched, frame), command.what);
 }

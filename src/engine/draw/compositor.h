@@ -9,6 +9,6 @@
 namespace pemmle {
 
 /// Paints what lies inside `area`. A pixel comes out the same however the frame is cut into areas.
-void Composite(const DrawCommand& command, const PixelRect& area, Bitmap& frame);
+void Composite(const DrawCommand& command, const PixelRect& area, const PixelRows& frame);
 
 }  // namespace pemmle

@@ -65,7 +65,7 @@ std::vector<PixelRect> Damage(const std::vector<DrawCommand>& before, const std:
     return areas;
 }
 
-void Repaint(const std::vector<DrawCommand>& commands, const PixelRect& area, Bitmap& frame) {
+void Repaint(const std::vector<DrawCommand>& commands, const PixelRect& area, const PixelRows& frame) {
     for (int y = area.top; y < area.bottom; ++y)
         std::fill_n(frame.Row(y) + area.left, area.Width(), ToPixel(kBackdrop));
     for (const DrawCommand& command : commands) Composite(command, area, frame);
@@ -75,6 +75,8 @@ void Repaint(const std::vector<DrawCommand>& commands, const PixelRect& area, Bi
 
 struct Renderer::State {
     Bitmap frame;
+    /// Where the last frame was painted: `frame`, or pixels of someone else's.
+    PixelRows painted;
     std::vector<DrawCommand> shown;
     SpriteCache sprites;
     std::uint64_t sceneSwaps = 0;
@@ -84,12 +86,26 @@ Renderer::Renderer() : state(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
 
 std::vector<PixelRect> Renderer::Draw() {
-    PixelRect screen = PixelRect::Nearest({{}, Screen::Size()});
-    bool resized = screen != state->frame.Bounds();
-    if (resized) {
-        state->frame = Bitmap(screen.Width(), screen.Height());
-        Canvas::FitAll();
+    const PixelRect screen = PixelRect::Nearest({{}, Screen::Size()});
+    if (screen != state->frame.Bounds()) state->frame = Bitmap(screen.Width(), screen.Height());
+    return Paint(state->frame, false);
+}
+
+std::vector<PixelRect> Renderer::DrawInto(const PixelRows& target, bool whole) {
+    if (target.Bounds() != PixelRect::Nearest({{}, Screen::Size()})) {
+        throw std::invalid_argument("the pixels to paint are not the screen's size");
     }
+    state->frame = {};
+    return Paint(target, whole);
+}
+
+std::vector<PixelRect> Renderer::Paint(const PixelRows& target, bool whole) {
+    const PixelRect screen = target.Bounds();
+    const bool resized = screen != state->painted.Bounds();
+    if (resized) Canvas::FitAll();
+    // Pixels that were not painted last time hold nothing of the last frame.
+    whole = whole || resized || target.first != state->painted.first || target.stride != state->painted.stride;
+    state->painted = target;
     // A new scene is painted whole, and the bitmaps of the one before go first, so that the two scenes' pictures are
     // never held at once.
     const bool newScene = std::exchange(state->sceneSwaps, Scenes::SwapCount()) != Scenes::SwapCount();
@@ -98,8 +114,8 @@ std::vector<PixelRect> Renderer::Draw() {
     if (newScene) state->sprites.KeepOnly(commands);
     state->sprites.Resolve(commands);
 
-    std::vector<PixelRect> areas = resized || newScene ? std::vector{screen} : Damage(state->shown, commands);
-    for (const PixelRect& area : areas) Repaint(commands, area, state->frame);
+    std::vector<PixelRect> areas = whole || newScene ? std::vector{screen} : Damage(state->shown, commands);
+    for (const PixelRect& area : areas) Repaint(commands, area, target);
     state->shown = std::move(commands);
     return areas;
 }

@@ -18,9 +18,15 @@ public:
     /// Brings `Frame()` up to date with the scene, at the screen's size, and says which parts of it had to be painted
     /// again: none when the scene looks as it did.
     std::vector<PixelRect> Draw();
+    /// The same, but paints into pixels of the screen's size that the caller owns, such as a window's, which a frame of
+    /// the renderer's own would only be copied to. All of them are painted when they are not those of the last call or
+    /// `whole` says so. `Frame()` is empty after it.
+    std::vector<PixelRect> DrawInto(const PixelRows& target, bool whole);
     const Bitmap& Frame() const;
 
 private:
+    std::vector<PixelRect> Paint(const PixelRows& target, bool whole);
+
     struct State;
     std::unique_ptr<State> state;
 };

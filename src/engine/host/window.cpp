@@ -260,7 +260,24 @@ private:
         return surface;
     }
 
+    /// Whether the game can paint straight into the window's pixels, which are laid out as its own.
+    bool PaintsInPlace(const SDL_Surface& surface) const {
+        const bool samePixels =
+            surface.format->format == SDL_PIXELFORMAT_RGB888 || surface.format->format == SDL_PIXELFORMAT_ARGB8888;
+        return samePixels && surface.pitch % sizeof(Pixel) == 0 && !SDL_MUSTLOCK(&surface) &&
+               view == PixelRect{0, 0, surface.w, surface.h};
+    }
+
     void Present(SDL_Surface& surface) {
+        if (PaintsInPlace(surface)) {
+            // The window's own pixels are the frame, so the game holds no second copy of it.
+            PixelRows pixels(static_cast<Pixel*>(surface.pixels), surface.w, surface.h, surface.pitch / sizeof(Pixel));
+            std::vector<SDL_Rect> changed;
+            for (const PixelRect& area : renderer.DrawInto(pixels, std::exchange(exposed, false))) {
+                changed.push_back({area.left, area.top, area.Width(), area.Height()});
+            }
+            return Show(changed);
+        }
         std::vector<PixelRect> areas = renderer.Draw();
         const Bitmap& frame = renderer.Frame();
         if (exposed) {
@@ -280,6 +297,10 @@ private:
             changed.push_back(to);
         }
         if (std::exchange(exposed, false)) changed = {{0, 0, surface.w, surface.h}};
+        Show(changed);
+    }
+
+    void Show(const std::vector<SDL_Rect>& changed) {
         if (changed.empty()) return;
         SDL_UpdateWindowSurfaceRects(window.get(), changed.data(), static_cast<int>(changed.size()));
         if (!std::exchange(shownAFrame, true)) Log::Info("The first frame is on screen");
