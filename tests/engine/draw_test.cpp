@@ -193,6 +193,87 @@ TEST(Compositor, BoxesPaintEachPixelAsItWouldAlone) {
     }
 }
 
+/// Coverage that changes from pixel to pixel, and the white it stands for.
+std::pair<Bitmap, Bitmap> CoverageAndWhite(int width, int height) {
+    Bitmap coverage = Bitmap::Coverage(width, height);
+    Bitmap white(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            auto amount = static_cast<std::uint8_t>(x * 37 + y * 11 + x * y);
+            coverage.CoverageRow(y)[x] = amount;
+            white.Row(y)[x] = amount * 0x01010101u;
+        }
+    }
+    return {coverage, white};
+}
+
+// Text is held as coverage alone; drawn in any way, it must come out as the white bitmap that it stands for would.
+TEST(Compositor, CoverageIsDrawnAsTheWhiteItStandsFor) {
+    struct Case {
+        const char* name;
+        Affine toPixels;
+        bool snapped;
+        Color tint;
+    };
+    const Case cases[] = {
+        {"copied", {.xAxis = {1, 0}, .yAxis = {0, -1}, .origin = {60, 50}}, true, Colors::kCoral.WithAlpha(0.8f)},
+        {"copied white", {.xAxis = {1, 0}, .yAxis = {0, -1}, .origin = {61, 49}}, true, Colors::kWhite},
+        {"scaled", {.xAxis = {1.7f, 0}, .yAxis = {0, -1.3f}, .origin = {60.4f, 50.2f}}, false, Colors::kInk},
+        {"turned", {.xAxis = {1.2f, 0.7f}, .yAxis = {0.7f, -1.2f}, .origin = {60, 50}}, false, Colors::kGold},
+    };
+    const auto [coverage, white] = CoverageAndWhite(41, 23);
+    const Rect rect{{-20.5f, -11.5f}, {20.5f, 11.5f}};
+    for (const Case& each : cases) {
+        Bitmap frames[2];
+        for (int i = 0; i < 2; ++i) {
+            DrawCommand sprite{.toPixels = each.toPixels,
+                               .rect = rect,
+                               .color = each.tint,
+                               .bitmap = std::make_shared<Bitmap>(i == 0 ? coverage : white),
+                               .what = SpriteCommand{.part = Painter::kWhole, .snapped = each.snapped}};
+            sprite.bounds = PixelRect::Around(each.toPixels.Bounds(rect)).Intersection({0, 0, 120, 100});
+            frames[i] = Bitmap(120, 100);
+            std::ranges::fill(frames[i].pixels, 0xFF3C8CE7);
+            Composite(sprite, frames[i].Bounds(), frames[i]);
+        }
+        EXPECT_TRUE(frames[0].pixels == frames[1].pixels) << each.name;
+        EXPECT_NE(frames[0].Row(50)[62], 0xFF3C8CE7) << each.name << ": something is drawn";
+    }
+
+    const Vertex corners[] = {
+        {{40, 30}, {0, 0}, Colors::kCoral}, {{90, 40}, {1, 0}, Colors::kGold}, {{60, 80}, {0.5f, 1}, Colors::kBlue}};
+    Bitmap meshes[2];
+    for (int i = 0; i < 2; ++i) {
+        DrawCommand mesh{.bounds = {0, 0, 120, 100},
+                         .color = Colors::kWhite,
+                         .bitmap = std::make_shared<Bitmap>(i == 0 ? coverage : white),
+                         .what = MeshCommand{{std::begin(corners), std::end(corners)}, {0, 1, 2}}};
+        meshes[i] = Bitmap(120, 100);
+        Composite(mesh, meshes[i].Bounds(), meshes[i]);
+    }
+    EXPECT_TRUE(meshes[0].pixels == meshes[1].pixels) << "on a mesh";
+}
+
+TEST(Bitmaps, CoverageIsCutAndResizedAsItsWhiteIs) {
+    const auto [coverage, white] = CoverageAndWhite(30, 20);
+    auto sameAs = [](const Bitmap& amounts, const Bitmap& colours) {
+        std::vector<Pixel> expanded;
+        for (std::uint8_t amount : amounts.coverage) expanded.push_back(amount * 0x01010101u);
+        return amounts.IsCoverage() && amounts.width == colours.width && amounts.height == colours.height &&
+               expanded == colours.pixels;
+    };
+    EXPECT_TRUE(sameAs(coverage.Resized(17, 45), white.Resized(17, 45)));
+    EXPECT_TRUE(sameAs(coverage.Resized(30, 20), white));
+    EXPECT_TRUE(sameAs(coverage.Cropped({3, 4, 25, 9}), white.Cropped({3, 4, 25, 9})));
+    Bitmap canvas = Bitmap::Coverage(40, 30);
+    Bitmap whiteCanvas(40, 30);
+    canvas.Paste(coverage, 5, 6);
+    whiteCanvas.Paste(white, 5, 6);
+    EXPECT_TRUE(sameAs(canvas, whiteCanvas));
+    EXPECT_EQ(coverage.Bytes() * 4, white.Bytes());
+    EXPECT_THROW(whiteCanvas.Paste(coverage, 0, 0), std::invalid_argument);
+}
+
 TEST_F(Drawing, ScalingSpriteIsRasterisedRarelyAndExactlyOnceItRests) {
     std::vector<int> widths;
     SceneObject& object = Show(R"(<object size="100"><Image/></object>)").Child(0);

@@ -1,5 +1,7 @@
 #include "engine/draw/bitmap.h"
 
+#include <stdexcept>
+
 namespace pemmle {
 namespace {
 
@@ -29,19 +31,47 @@ Taps TapsFor(int index, int from, int to) {
     return taps;
 }
 
+// Where the rows of each kind of bitmap lie, and how many channels a pixel has.
+struct ColourRows {
+    using Element = Pixel;
+    static constexpr int kCount = 4;
+    static Pixel* Row(Bitmap& bitmap, int y) { return bitmap.Row(y); }
+    static const Pixel* Row(const Bitmap& bitmap, int y) { return bitmap.Row(y); }
+    static Bitmap Make(int width, int height) { return {width, height}; }
+};
+struct CoverageRows {
+    using Element = std::uint8_t;
+    static constexpr int kCount = 1;
+    static std::uint8_t* Row(Bitmap& bitmap, int y) { return bitmap.CoverageRow(y); }
+    static const std::uint8_t* Row(const Bitmap& bitmap, int y) { return bitmap.CoverageRow(y); }
+    static Bitmap Make(int width, int height) { return Bitmap::Coverage(width, height); }
+};
+
+/// Calls `action` with the rows of the bitmap's kind.
+template <class Action>
+decltype(auto) ForKind(const Bitmap& bitmap, Action&& action) {
+    return bitmap.IsCoverage() ? action(CoverageRows{}) : action(ColourRows{});
+}
+
 /// Resizes the rows and lays them down as columns, so that doing it twice resizes both ways.
+template <class Kind>
 Bitmap ResizeRowsIntoColumns(const Bitmap& source, int length) {
-    Bitmap result(source.height, length);
+    using Element = typename Kind::Element;
+    Bitmap result = Kind::Make(source.height, length);
     for (int i = 0; i < length; ++i) {
         Taps taps = TapsFor(i, source.width, length);
+        Element* column = Kind::Row(result, i);
         for (int y = 0; y < source.height; ++y) {
-            const Pixel* in = source.Row(y) + taps.first;
-            float sums[4] = {0.5f, 0.5f, 0.5f, 0.5f};
+            const Element* in = Kind::Row(source, y) + taps.first;
+            float sums[Kind::kCount];
+            std::fill_n(sums, Kind::kCount, 0.5f);
             for (float weight : taps.weights) {
-                for (int c = 0; c < 4; ++c) sums[c] += weight * static_cast<float>(*in >> 8 * c & 0xFF);
+                for (int c = 0; c < Kind::kCount; ++c) sums[c] += weight * static_cast<float>(*in >> 8 * c & 0xFF);
                 ++in;
             }
-            for (int c = 0; c < 4; ++c) result.Row(i)[y] |= static_cast<Pixel>(sums[c]) << 8 * c;
+            Element value = 0;
+            for (int c = 0; c < Kind::kCount; ++c) value |= static_cast<Element>(static_cast<Pixel>(sums[c]) << 8 * c);
+            column[y] = value;
         }
     }
     return result;
@@ -61,19 +91,30 @@ PixelRect PixelRect::Nearest(const Rect& rect) {
 }
 
 Bitmap Bitmap::Cropped(const PixelRect& part) const {
-    Bitmap result(part.Width(), part.Height());
-    for (int y = 0; y < result.height; ++y) std::copy_n(Row(part.top + y) + part.left, result.width, result.Row(y));
-    return result;
+    return ForKind(*this, [&]<class Kind>(Kind) {
+        Bitmap result = Kind::Make(part.Width(), part.Height());
+        for (int y = 0; y < result.height; ++y) {
+            std::copy_n(Kind::Row(*this, part.top + y) + part.left, result.width, Kind::Row(result, y));
+        }
+        return result;
+    });
 }
 
 void Bitmap::Paste(const Bitmap& other, int left, int top) {
-    for (int y = 0; y < other.height; ++y) std::copy_n(other.Row(y), other.width, Row(top + y) + left);
+    if (other.IsCoverage() != IsCoverage()) throw std::invalid_argument("a bitmap of another kind cannot be pasted");
+    ForKind(*this, [&]<class Kind>(Kind) {
+        for (int y = 0; y < other.height; ++y) {
+            std::copy_n(Kind::Row(other, y), other.width, Kind::Row(*this, top + y) + left);
+        }
+    });
 }
 
 Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
     if (newWidth == width && newHeight == height) return *this;
-    if (pixels.empty()) return {newWidth, newHeight};
-    return ResizeRowsIntoColumns(ResizeRowsIntoColumns(*this, newWidth), newHeight);
+    return ForKind(*this, [&]<class Kind>(Kind) {
+        if (Bytes() == 0) return Kind::Make(newWidth, newHeight);
+        return ResizeRowsIntoColumns<Kind>(ResizeRowsIntoColumns<Kind>(*this, newWidth), newHeight);
+    });
 }
 
 }  // namespace pemmle

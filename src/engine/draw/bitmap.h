@@ -53,16 +53,32 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+/// Colours, or for text a single channel: how much of each pixel white covers. Text is one colour, given as it is
+/// drawn, and so takes a quarter of the room.
 struct Bitmap {
     Bitmap() = default;
-    Bitmap(int width, int height) : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
+    Bitmap(int width, int height) : width(width), height(height), pixels(Area(width, height)) {}
+    static Bitmap Coverage(int width, int height) {
+        Bitmap bitmap;
+        bitmap.width = width;
+        bitmap.height = height;
+        bitmap.coverage.resize(Area(width, height));
+        bitmap.isCoverage = true;
+        return bitmap;
+    }
 
+    bool IsCoverage() const { return isCoverage; }
     Pixel* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
     const Pixel* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
+    std::uint8_t* CoverageRow(int y) { return coverage.data() + static_cast<std::size_t>(y) * width; }
+    const std::uint8_t* CoverageRow(int y) const { return coverage.data() + static_cast<std::size_t>(y) * width; }
     PixelRect Bounds() const { return {0, 0, width, height}; }
+    /// What its pixels take.
+    std::size_t Bytes() const { return pixels.size() * sizeof(Pixel) + coverage.size(); }
 
+    // Each keeps the kind of bitmap that it is.
     Bitmap Cropped(const PixelRect& part) const;
-    /// Replaces the pixels under `other`, which must lie inside this bitmap.
+    /// Replaces the pixels under `other`, which must be of the same kind and lie inside this bitmap.
     void Paste(const Bitmap& other, int left, int top);
     /// Filtered, so that it is smooth at any size.
     Bitmap Resized(int newWidth, int newHeight) const;
@@ -70,6 +86,13 @@ struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;  ///< top row first
+    /// Of a coverage bitmap, in place of `pixels`: 255 is white, the colour that `pixels` would hold being 0xFFFFFFFF.
+    std::vector<std::uint8_t> coverage;
+
+private:
+    static std::size_t Area(int width, int height) { return static_cast<std::size_t>(width) * height; }
+
+    bool isCoverage = false;
 };
 
 /// Pixels to paint that may belong to someone else, such as a window, with rows `stride` pixels apart.

@@ -30,13 +30,27 @@ Pixel Greyed(Pixel pixel) {
     return (pixel & 0xFF000000) | luma * 0x010101;
 }
 
+/// The white that covers so much of a pixel.
+constexpr Pixel White(std::uint32_t coverage) {
+    return coverage * 0x01010101;
+}
+
 /// The bitmap's colour at a point, in its pixels from the top left corner.
 Pixel Sample(const Bitmap& bitmap, Vec2 at) {
     int x = static_cast<int>(std::clamp(at.x - 0.5f, 0.0f, bitmap.width - 1.0f) * 256);
     int y = static_cast<int>(std::clamp(at.y - 0.5f, 0.0f, bitmap.height - 1.0f) * 256);
+    int next = x & 0xFF ? 1 : 0;
+    if (bitmap.IsCoverage()) {
+        // Each channel of a white pixel is its coverage, so mixing the one channel is mixing them all.
+        auto mixed = [](std::uint32_t a, std::uint32_t b, std::uint32_t amount) {
+            return (a * (256 - amount) + b * amount) >> 8;
+        };
+        const std::uint8_t* upper = bitmap.CoverageRow(y >> 8) + (x >> 8);
+        const std::uint8_t* lower = y & 0xFF ? upper + bitmap.width : upper;
+        return White(mixed(mixed(upper[0], upper[next], x & 0xFF), mixed(lower[0], lower[next], x & 0xFF), y & 0xFF));
+    }
     const Pixel* upper = bitmap.Row(y >> 8) + (x >> 8);
     const Pixel* lower = y & 0xFF ? upper + bitmap.width : upper;
-    int next = x & 0xFF ? 1 : 0;
     return Mixed(Mixed(upper[0], upper[next], x & 0xFF), Mixed(lower[0], lower[next], x & 0xFF), y & 0xFF);
 }
 
@@ -255,6 +269,18 @@ private:
                               .Intersection(PixelRect::Nearest(placed))
                               .Intersection(area);
         if (shown.Empty()) return;
+        if (bitmap.IsCoverage()) {
+            // The tinted white of each amount, made once.
+            std::array<Pixel, 256> tinted{};
+            for (std::uint32_t amount = 0; amount < tinted.size(); ++amount)
+                tinted[amount] = Tinted(White(amount), tint);
+            for (int y = shown.top; y < shown.bottom; ++y) {
+                const std::uint8_t* row = bitmap.CoverageRow(y - whole.top) + (shown.left - whole.left);
+                std::transform(row, row + shown.Width(), span, [&](std::uint8_t amount) { return tinted[amount]; });
+                Lay(y, shown.left, shown.right);
+            }
+            return;
+        }
         for (int y = shown.top; y < shown.bottom; ++y) {
             std::copy_n(bitmap.Row(y - whole.top) + (shown.left - whole.left), shown.Width(), span);
             Tint(shown.Width());

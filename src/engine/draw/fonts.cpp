@@ -179,10 +179,10 @@ bool ModifiesEmoji(char32_t character) {
 /// Adds one row's coverage to the bitmap that `target` points to. Rows count upwards.
 void AddSpans(int y, int count, const FT_Span* spans, void* target) {
     auto& bitmap = *static_cast<Bitmap*>(target);
-    Pixel* row = bitmap.Row(bitmap.height - 1 - y);
+    std::uint8_t* row = bitmap.CoverageRow(bitmap.height - 1 - y);
     for (const FT_Span* span = spans; span != spans + count; ++span) {
         for (int x = span->x; x < span->x + span->len; ++x) {
-            row[x] = std::min((row[x] & 0xFF) + span->coverage, 0xFFu) * 0x01010101;
+            row[x] = static_cast<std::uint8_t>(std::min(row[x] + span->coverage, 0xFF));
         }
     }
 }
@@ -232,7 +232,7 @@ float Kerning(char32_t first, char32_t second) {
 }
 
 Bitmap Rasterise(const GlyphRun& run, const Rect& view, int width, int height) {
-    Bitmap bitmap(width, height);
+    Bitmap bitmap = Bitmap::Coverage(width, height);
     Vec2 pixelsPerEm{width / view.Width(), height / view.Height()};
     for (const auto& [glyph, x] : run.glyphs) {
         const Font& font = glyph.fallback ? FallbackFont() : TextFont();

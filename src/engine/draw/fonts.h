@@ -36,7 +36,7 @@ inline constexpr float kCapHeight = 0.7f;
 Glyph GlyphFor(char32_t character);
 /// What to add to the first character's advance when the second follows it.
 float Kerning(char32_t first, char32_t second);
-/// White on clear; the bitmap shows `view`.
+/// How much white covers of each pixel, for a text that is drawn in one colour; the bitmap shows `view`.
 Bitmap Rasterise(const GlyphRun& run, const Rect& view, int width, int height);
 
 /// How many characters at the start of `text` make one emoji; 0 when it starts with anything else.

@@ -160,7 +160,7 @@ void SpriteCache::EndFrame() {
         std::max(kLeastSpareBytes, static_cast<std::size_t>(kSpareWindows * window.x * window.y * sizeof(Pixel)));
     std::size_t bytes = 0;
     for (Raster* raster : spare) {
-        bytes += raster->bitmap->pixels.size() * sizeof(Pixel);
+        bytes += raster->bitmap->Bytes();
         if (bytes > spareBytes) raster->bitmap = nullptr;
     }
     for (auto& [id, entry] : entries) std::erase_if(entry.rasters, [](const Raster& raster) { return !raster.bitmap; });
