@@ -42,7 +42,8 @@ struct Mixer::Playing {
     /// Lets go of all that was held to play the clip.
     void Release() {
         decoder.reset();
-        source = {};
+        // Assigning `{}` would keep the capacity.
+        std::vector<float>().swap(source);
     }
 
     std::size_t Pull(std::span<float> stereo) {
