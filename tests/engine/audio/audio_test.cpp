@@ -232,8 +232,9 @@ TEST_F(AudioTest, AClipHoldsNothingDecodedOnceItIsNotPlaying) {
         }
 
         music.Play();
+        const std::size_t playingMusic = HeapInUse() - before;
         nextMusic.Play();
-        if (measured) EXPECT_LE(HeapInUse(), before + playing + kSlack) << "music that the next music replaced";
+        if (measured) EXPECT_LE(HeapInUse(), before + playingMusic + kSlack) << "music that the next music replaced";
         nextMusic.Stop();
         if (measured) EXPECT_LE(HeapInUse(), before + kSlack) << "music that was stopped";
     }
