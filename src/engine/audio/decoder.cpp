@@ -4,6 +4,7 @@
 
 #define STB_VORBIS_HEADER_ONLY
 #include <SDL.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <stb_vorbis.h>
 
@@ -30,6 +31,9 @@ public:
     explicit VorbisDecoder(const AudioClip& clip) {
         std::FILE* file = std::fopen(clip.path.c_str(), "rb");
         if (!file) throw AssetError("cannot read " + clip.path.string());
+        // The device's thread reads the file as it plays it, and must not wait for the disk: the system is asked to
+        // read all of it now, in the background, into its own cache.
+        posix_fadvise(fileno(file), 0, 0, POSIX_FADV_WILLNEED);
         int error = 0;
         // The decoder closes the file when it is closed, and when it fails to open.
         // NOLINTNEXTLINE(clang-analyzer-unix.Stream)

@@ -30,8 +30,8 @@ struct Mixer::Playing {
     bool held = false;
     float volume = 1;
 
-    /// A clip at another rate is read ahead into `source`, and each frame heard lies on the line between the two
-    /// source frames around it.
+    /// Music, and a clip at another rate, are read ahead into `source`. For a clip at another rate, each frame heard
+    /// lies on the line between the two source frames around it.
     double step = 1;  ///< source frames to a frame heard
     double between = 0;
     std::array<float, kStereo> before{}, after{};
@@ -42,19 +42,37 @@ struct Mixer::Playing {
     /// Lets go of all that was held to play the clip.
     void Release() {
         decoder.reset();
-        source = {};
+        // Assigning `{}` would keep the capacity.
+        std::vector<float>().swap(source);
     }
 
     std::size_t Pull(std::span<float> stereo) {
-        return step == 1 ? ReadOn(*decoder, loop, stereo) : PullConverted(stereo);
+        if (step != 1) return PullConverted(stereo);
+        return source.empty() ? ReadOn(*decoder, loop, stereo) : PullAhead(stereo);
+    }
+
+    /// Refills `source` once it has been heard. False at the clip's end.
+    bool FillSource() {
+        if (sourceNext < sourceEnd) return true;
+        sourceEnd = ReadOn(*decoder, loop, source);
+        sourceNext = 0;
+        return sourceEnd > 0;
+    }
+
+    std::size_t PullAhead(std::span<float> stereo) {
+        std::size_t given = 0;
+        while (given < stereo.size() / kStereo && FillSource()) {
+            const std::size_t frames = std::min(sourceEnd - sourceNext, stereo.size() / kStereo - given);
+            std::copy_n(source.begin() + static_cast<std::ptrdiff_t>(kStereo * sourceNext), kStereo * frames,
+                        stereo.begin() + static_cast<std::ptrdiff_t>(kStereo * given));
+            sourceNext += frames;
+            given += frames;
+        }
+        return given;
     }
 
     bool NextSourceFrame(std::array<float, kStereo>& frame) {
-        if (sourceNext == sourceEnd) {
-            sourceEnd = ReadOn(*decoder, loop, source);
-            sourceNext = 0;
-            if (sourceEnd == 0) return false;
-        }
+        if (!FillSource()) return false;
         frame = {source[kStereo * sourceNext], source[kStereo * sourceNext + 1]};
         ++sourceNext;
         return true;
@@ -95,8 +113,10 @@ Mixer::PlayId Mixer::Start(std::unique_ptr<Decoder> decoder, bool loop, float vo
     started.id = ++lastPlayId;
     started.loop = loop;
     started.volume = volume;
-    if (decoder->Rate() != kRate) {
-        started.step = static_cast<double>(decoder->Rate()) / kRate;
+    if (decoder->Rate() != kRate) started.step = static_cast<double>(decoder->Rate()) / kRate;
+    if (loop) {
+        started.source.resize(kStereo * kAheadFrames);
+    } else if (started.step != 1) {
         started.source.resize(kStereo * kChunkFrames);
     }
     started.decoder = std::move(decoder);

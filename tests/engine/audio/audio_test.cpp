@@ -113,6 +113,8 @@ protected:
 TEST_F(AudioTest, LengthsComeFromTheFiles) {
     EXPECT_FLOAT_EQ(clip->length, 0.5f);
     EXPECT_FLOAT_EQ(AudioClip::Load({"tick", kSounds / "tenth_second.wav"})->length, 0.1f);
+    // Of a long file only the ends are read: 4,032,000 frames at 44.1 kHz.
+    EXPECT_FLOAT_EQ(AudioClip::Load({"home", "assets/sounds/home.ogg"})->length, 4032000.0f / 44100);
     for (const char* name : {"half_second.ogg", "tenth_second.wav"}) {
         Files::Write(folder / name, Files::Read(kSounds / name).substr(0, 38));
         EXPECT_ANY_THROW(AudioClip::Load({name, folder / name})) << name;
@@ -232,8 +234,9 @@ TEST_F(AudioTest, AClipHoldsNothingDecodedOnceItIsNotPlaying) {
         }
 
         music.Play();
+        const std::size_t playingMusic = HeapInUse() - before;
         nextMusic.Play();
-        if (measured) EXPECT_LE(HeapInUse(), before + playing + kSlack) << "music that the next music replaced";
+        if (measured) EXPECT_LE(HeapInUse(), before + playingMusic + kSlack) << "music that the next music replaced";
         nextMusic.Stop();
         if (measured) EXPECT_LE(HeapInUse(), before + kSlack) << "music that was stopped";
     }

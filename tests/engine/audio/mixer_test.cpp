@@ -104,11 +104,15 @@ TEST(Mixer, OneEffectPlayedTwiceAtOnceIsHeardTwice) {
 }
 
 TEST(Mixer, MusicLoopsWithoutAGapOrAClick) {
+    std::vector<float> decoded(2 * FramesOf(*Clip(kLoop)));
+    ASSERT_EQ(Decoder::Open(*Clip(kLoop))->Read(decoded), decoded.size() / 2);
     for (const char* name : {kLoop, kHalfRateMono}) {
         SCOPED_TRACE(name);
         const std::size_t period = FramesOf(*Clip(name));
         const std::vector<float> heard = Alone(Clip(name), 3 * period, 1, true);
         const std::vector<float> firstTime = Slice(heard, 0, period);
+        // Music is decoded ahead of what is heard, and heard as its decoder gives it.
+        if (name == kLoop) EXPECT_EQ(firstTime, decoded);
         EXPECT_EQ(Slice(heard, period, period), firstTime);
         EXPECT_EQ(Slice(heard, 2 * period, period), firstTime);
         // The join between the last frame and the first is no steeper than the tone itself.
