@@ -155,6 +155,27 @@ TEST_F(AnimatorTest, UnderAWindowALoopEndsItsPassAndRestsAndHiddenWholeItHoldsSt
     EXPECT_NE(box.Scale(), scale);
 }
 
+TEST_F(AnimatorTest, AStateThatHoldsStopsWhereItIsUnderAWindowAndGoesOnFromThere) {
+    animator.SetClips(AnimationSet::Parse(R"(<animator>
+      <clip name="drift" next="back" passes="2" holds="true"><track position="0: 0 0; 4: 400 0"/></clip>
+      <clip name="back" next="drift" passes="2" holds="true"><track position="0: 400 0; 4: 0 0"/></clip>
+    </animator>)"));
+    animator.Play("drift");
+    Pass(1);
+    box.SetCover(Cover::Window);
+    Frames();
+    EXPECT_EQ(animator.StillFor(), Component::kStillForever);
+    const float x = box.AnchoredPosition().x;
+    Pass(5);
+    EXPECT_EQ(box.AnchoredPosition().x, x) << "not to the end of the leg";
+    box.SetCover(Cover::None);
+    Pass(1);
+    EXPECT_GT(box.AnchoredPosition().x, x);
+    EXPECT_LT(box.AnchoredPosition().x, 400);
+    EXPECT_THROW(AnimationSet::Parse(R"(<animator><clip name="a" holds="true"/></animator>)"), std::exception)
+        << "holds needs the passes";
+}
+
 TEST_F(AnimatorTest, AStateThatAnotherLeadsToRestsBeforeItIsEnteredOnceItsPassesArePlayed) {
     animator.SetClips(AnimationSet::Parse(kResting));
     animator.Play("wait");

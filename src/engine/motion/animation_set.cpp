@@ -84,7 +84,7 @@ private:
     }
 
     void ReadClip(pugi::xml_node element) {
-        Open(element, "clip", "name length loop next passes again");
+        Open(element, "clip", "name length loop next passes again holds");
         auto clip = std::make_shared<AnimationClip>();
         clip->name = Required("name");
         AddState(clip, false);
@@ -132,7 +132,7 @@ private:
     }
 
     void ReadState(pugi::xml_node element) {
-        Open(element, "state", "name clip loop next passes again");
+        Open(element, "state", "name clip loop next passes again holds");
         const AnimationState* source = set.Find(Required("clip"));
         if (!source) Fail("there is no clip \"{}\" above this line", Required("clip"));
         AddState(source->clip, source->loop);
@@ -159,6 +159,8 @@ private:
         state.again = Optional<float>("again").value_or(0);
         if (state.passes < 0 || state.again < 0) Fail("passes and again cannot be negative");
         if (state.again > 0 && state.passes == 0) Fail("again needs the passes to play");
+        state.holds = Optional<bool>("holds").value_or(false);
+        if (state.holds && state.passes == 0) Fail("holds needs the passes to play");
         set.states[state.name] = state;
     }
 

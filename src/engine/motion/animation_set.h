@@ -53,6 +53,9 @@ struct AnimationState {
     int passes = 0;
     /// With more than 0, a rest that nothing covers ends after this many seconds, for as many passes again.
     float again = 0;
+    /// Under a window it holds where it is, as under one that covers the screen, instead of playing its pass to the
+    /// end: for a long, slow leg that a window should stop at once.
+    bool holds = false;
 };
 
 struct AnimationRule {

@@ -115,10 +115,14 @@ void Animator::LateUpdate() {
     const Cover cover = Object().CoverInScene();
     if (IsResting()) return WakeIfDue(cover);
     if (!IsPlaying() || enteredFrame == Time::Frame()) return;
-    // Unseen, a state that rests holds where it is, and goes on from there when it is seen again. The others play on,
-    // for what their events call may be waited for.
-    if (cover == Cover::Whole && state->passes > 0) return;
+    // Unseen, a state that rests holds where it is, and goes on from there when it is seen again; so does one that
+    // holds under a window. The others play on, for what their events call may be waited for.
+    if (HoldsUnder(cover)) return;
     Advance(std::max(speed, 0.0f) * (unscaledTime ? Time::UnscaledDelta() : Time::Delta()));
+}
+
+bool Animator::HoldsUnder(Cover cover) const {
+    return state->passes > 0 && (cover == Cover::Whole || (cover == Cover::Window && state->holds));
 }
 
 double Animator::Clock() const {
@@ -169,7 +173,7 @@ double Animator::StillFor() const {
         double seconds = std::max(restedAt + restingBefore->again - Clock(), 0.0) + kPast;
         return unscaledTime ? seconds : Time::RealSecondsFor(seconds);
     }
-    if (!IsPlaying() || (cover == Cover::Whole && state->passes > 0)) return kStillForever;
+    if (!IsPlaying() || HoldsUnder(cover)) return kStillForever;
     if (enteredFrame == Time::Frame() || !pose) return 0;
     const AnimationClip& clip = *state->clip;
     float until = clip.length;  // a pass that ends moves on to another state, or starts again
