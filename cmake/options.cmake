@@ -24,13 +24,7 @@ if(PEMMLE_SANITIZE)
 endif()
 add_compile_definitions($<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
-    # A release drops the code that nothing calls and keeps one copy of functions whose code is the same and whose
-    # address nobody takes: less of the program is mapped in. Debug builds keep every function for the debugger.
-    add_link_options($<$<CONFIG:Release>:-Wl,--gc-sections> $<$<CONFIG:Release>:-Wl,--icf=safe>)
-endif()
+include(cmake/linking.cmake)
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -52,7 +52,7 @@ TEST(Json, IgnoresCaseAndUnknownMembersAndKeepsDefaults) {
 }
 
 TEST(Json, RefusesWhatDoesNotFit) {
-    for (std::string text : {"", "null", "{", "[]", R"({"Count":"3"})", R"({"Count":1.5})", R"({"Count":null})",
+    for (std::string text : {"", " \n", "null", "{", "[]", R"({"Count":"3"})", R"({"Count":1.5})", R"({"Count":null})",
                              R"({"Count":2147483648})", R"({"Count":18446744073709551615})", R"({"Count":1e300})"}) {
         EXPECT_FALSE(TryFromJson<Reward>(text)) << text;
     }

@@ -205,9 +205,11 @@ T FromJson(std::string_view text) {
     return value;
 }
 
-/// None where `FromJson` throws, and for the text "null".
+/// None where `FromJson` throws, and for the text "null". A blank text, such as a preference never stored, is none
+/// without a parse: unwinding an error reads tables of the whole program in, which play has no other need of.
 template <class T>
 std::optional<T> TryFromJson(std::string_view text) {
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
     try {
         return FromJson<std::optional<T>>(text);
     } catch (const JsonError&) {
