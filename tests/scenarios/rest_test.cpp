@@ -35,9 +35,11 @@ RunningGame SettledAtHome() {
 
 TEST(Rest, AtHomeOnlyTheClocksAndTheCallsToItsButtonsWake) {
     auto game = SettledAtHome();
-    const Rest rest = RestFor(game);
-    // The clocks tick once a second, and the calls to the daily challenge, the sign-in and the sale beat every ten.
-    EXPECT_LT(rest.frames, kFramesAtFullPace / 3);
+    constexpr double kMinute = 60;
+    const Rest rest = RestFor(game, kMinute);
+    // The clocks show days, and the calls to the sign-in and the sale beat together, every ten seconds, for a second
+    // and a bit: some forty frames each time.
+    EXPECT_LT(rest.frames, 7 * 45);
     EXPECT_THAT(rest.causes, Not(Contains(HasSubstr("Landscape")))) << "the birds rest";
 }
 
