@@ -108,8 +108,13 @@ TEST_F(AnimatorTest, ALoopWithPassesRestsWhileNobodyPlaysAndBeatsAgainLater) {
     Pass(0.6f);  // two passes
     EXPECT_TRUE(animator.IsResting());
     EXPECT_EQ(box.Scale(), Vec2(1, 1));
-    EXPECT_NEAR(animator.StillFor(), 3 - 0.1, 0.05);
-    Pass(3);
+    // Again after half the while at least, on its next multiple since launch.
+    const double still = animator.StillFor();
+    EXPECT_GE(still, 1.5 - 0.1);
+    EXPECT_LE(still, 4.5 - 0.1 + 0.05);
+    Pass(static_cast<float>(still) - 0.1f);
+    EXPECT_TRUE(animator.IsResting());
+    Pass(0.2f);
     EXPECT_FALSE(animator.IsResting());
     Pass(1.5f);
     EXPECT_GT(box.Scale().x, 1.5f);  // the pass after the rest moves
@@ -125,6 +130,19 @@ TEST_F(AnimatorTest, ALoopWithPassesRestsWhileNobodyPlaysAndBeatsAgainLater) {
     EXPECT_FALSE(animator.IsResting());
     Pass(0.5f);
     EXPECT_TRUE(animator.IsResting());
+}
+
+TEST_F(AnimatorTest, CallsThatComeBackAfterTheSameWhileBeatTogether) {
+    animator.SetClips(AnimationSet::Parse(kResting));
+    Animator& other = Build(R"(<object name="Other"/>)").Add<Animator>();
+    other.SetClips(AnimationSet::Parse(kResting));
+    animator.Play("beat");
+    Pass(0.7f);
+    other.Play("beat");
+    Pass(8);
+    ASSERT_TRUE(animator.IsResting());
+    ASSERT_TRUE(other.IsResting());
+    EXPECT_NEAR(animator.StillFor(), other.StillFor(), 1e-6) << "started at different times, they beat in one frame";
 }
 
 TEST_F(AnimatorTest, UnderAWindowALoopEndsItsPassAndRestsAndHiddenWholeItHoldsStill) {

@@ -35,22 +35,29 @@ RunningGame SettledAtHome() {
 
 TEST(Rest, AtHomeOnlyTheClocksAndTheCallsToItsButtonsWake) {
     auto game = SettledAtHome();
-    const Rest rest = RestFor(game);
-    // The clocks tick once a second, and the calls to the daily challenge, the sign-in and the sale beat every ten.
-    EXPECT_LT(rest.frames, kFramesAtFullPace / 3);
+    constexpr double kMinute = 60;
+    const Rest rest = RestFor(game, kMinute);
+    // The clocks show days, and the calls to the sign-in and the sale beat together, every ten seconds, for a second
+    // and a bit: some forty frames each time.
+    EXPECT_LT(rest.frames, 7 * 45);
     EXPECT_THAT(rest.causes, Not(Contains(HasSubstr("Landscape")))) << "the birds rest";
 }
 
 TEST(Rest, AWindowOverTheHomeScreenLetsItsMotionsRest) {
-    auto game = SettledAtHome();
-    game.Tap("SettingButton");
-    game.Wait(3);
-    const Rest rest = RestFor(game);
-    // The countdowns under it show days, and the offers' seconds are counted only when a frame runs: nothing is left
-    // to wake it but the odd reply.
-    EXPECT_LE(rest.frames, 3);
-    EXPECT_THAT(rest.causes, Not(Contains(HasSubstr("Animator"))));
-    EXPECT_THAT(rest.causes, Not(Contains(HasSubstr("a routine"))));
+    // The countdowns under them show days, and the offers' seconds are counted only when a frame runs: nothing is left
+    // to wake them but the odd reply, and in the shop its offers' clocks, which tick once a second.
+    const std::pair<const char*, int> windows[] = {
+        {"SettingButton", 3}, {"RankButton", 3}, {"SignInButton", 3}, {"RubyBalance", kRestSeconds + 3}};
+    for (auto [button, most] : windows) {
+        auto game = SettledAtHome();
+        game.Tap(button);
+        game.Wait(3);
+        ASSERT_FALSE(game.State()["windows"].empty()) << button;
+        const Rest rest = RestFor(game);
+        EXPECT_LE(rest.frames, most) << button;
+        EXPECT_THAT(rest.causes, Not(Contains(HasSubstr("Animator")))) << button;
+        if (most < kRestSeconds) EXPECT_THAT(rest.causes, Not(Contains(HasSubstr("a routine")))) << button;
+    }
 }
 
 TEST(Rest, TheMapHidesTheHomeScreenWhole) {

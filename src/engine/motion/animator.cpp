@@ -1,5 +1,7 @@
 #include "engine/motion/animator.h"
 
+#include <cmath>
+
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/layout/fields.h"
@@ -125,6 +127,13 @@ bool Animator::HoldsUnder(Cover cover) const {
     return state->passes > 0 && (cover == Cover::Whole || (cover == Cover::Window && state->holds));
 }
 
+double Animator::AgainAt() const {
+    // On the multiples of the while since launch, so that the calls on a screen that come back after the same while
+    // beat together and wake it once for all of them; the first comes at least half that while after the rest.
+    const double again = restingBefore->again;
+    return std::ceil((restedAt + again / 2) / again) * again;
+}
+
 double Animator::Clock() const {
     return unscaledTime ? Time::Unscaled() : Time::Now();
 }
@@ -149,7 +158,7 @@ void Animator::WakeIfDue(Cover cover) {
     // Not before the touch ends: a tap that opens a window has opened it by then, and the window keeps this at rest.
     const Input::Frame& input = Input::Unshielded();
     const bool played = Input::Doings() != doingsSeen && !input.pressed && !input.held;
-    const bool due = restingBefore->again > 0 && Clock() >= restedAt + restingBefore->again;
+    const bool due = restingBefore->again > 0 && Clock() >= AgainAt();
     if (!played && !due) return;
     doingsSeen = Input::Doings();
     passesPlayed = 1;
@@ -170,7 +179,7 @@ double Animator::StillFor() const {
         // Input wakes the game, and so this, anyway.
         if (cover != Cover::None || restingBefore->again <= 0) return kStillForever;
         constexpr double kPast = 1e-3;
-        double seconds = std::max(restedAt + restingBefore->again - Clock(), 0.0) + kPast;
+        double seconds = std::max(AgainAt() - Clock(), 0.0) + kPast;
         return unscaledTime ? seconds : Time::RealSecondsFor(seconds);
     }
     if (!IsPlaying() || HoldsUnder(cover)) return kStillForever;

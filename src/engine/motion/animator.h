@@ -98,6 +98,8 @@ private:
     /// Ends a rest that is over. The pass that follows shows its first pose in this frame.
     void WakeIfDue(Cover cover);
     double Clock() const;
+    /// When a rest that ends by itself is over.
+    double AgainAt() const;
     /// Whether the state stands where it is under that cover.
     bool HoldsUnder(Cover cover) const;
 
