@@ -295,8 +295,8 @@ TEST_F(Drawing, ScalingSpriteIsRasterisedRarelyAndExactlyOnceItRests) {
 TEST_F(Drawing, PicturesOutlastTheirWindowButNotTheirScene) {
     std::weak_ptr<const Sprite> picture;
     auto showPicture = [&] {
-        auto sprite =
-            std::make_shared<Sprite>("", Vec2{10, 10}, [](int width, int height) { return Bitmap(width, height); });
+        auto sprite = std::make_shared<Sprite>("picture", Vec2{10, 10},
+                                               [](int width, int height) { return Bitmap(width, height); });
         picture = sprite;
         Show(R"(<object size="100"><Image/></object>)").Child(0).Get<Image>()->sprite = sprite;
         renderer.Draw();
@@ -313,6 +313,22 @@ TEST_F(Drawing, PicturesOutlastTheirWindowButNotTheirScene) {
     ASSERT_EQ(Scenes::ActiveName(), "Sample");
     renderer.Draw();
     EXPECT_TRUE(picture.expired());
+}
+
+// A named picture that leaves the screen is kept, for its screen may come back; a sprite without a name that nobody
+// holds, such as the text of a clock that ticked on, cannot come back.
+TEST_F(Drawing, TheBitmapsOfASpriteThatCannotBeDrawnAgainGo) {
+    Image& image = *Show(R"(<object size="40"><Image/></object>)").GetInChildren<Image>();
+    auto blank = [](int width, int height) { return Bitmap(width, height); };
+    std::weak_ptr<const Sprite> unnamed = image.sprite = std::make_shared<Sprite>("", Vec2{10, 10}, blank);
+    renderer.Draw();
+    std::weak_ptr<const Sprite> named = image.sprite = std::make_shared<Sprite>("flag", Vec2{10, 10}, blank);
+    renderer.Draw();
+    image.sprite = nullptr;
+    renderer.Draw();
+    renderer.Draw();
+    EXPECT_TRUE(unnamed.expired());
+    EXPECT_FALSE(named.expired()) << "kept with its bitmap among the spare ones";
 }
 
 // A landscape behind a card: only a strip of it is shown, so only that is rasterised, and it lands where it belongs.

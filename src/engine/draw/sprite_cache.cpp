@@ -146,6 +146,9 @@ std::shared_ptr<const Bitmap> SpriteCache::Roughly(Entry& entry, const Sprite& s
 void SpriteCache::EndFrame() {
     std::vector<Raster*> spare;
     for (auto& [id, entry] : entries) {
+        // Nothing can ask for a sprite without a name that only this cache holds, such as the text of a clock that
+        // has ticked on, so its bitmaps would only crowd out those of pictures that may come back.
+        if (entry.sprite.use_count() == 1 && entry.sprite->Name().empty()) entry.rasters.clear();
         if (!entry.changing) entry.sprite->LetGoOfDecoded();
         entry.changing = false;
         entry.lastSizes.swap(entry.sizes);
