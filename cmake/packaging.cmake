@@ -14,7 +14,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the game opens while it runs; the libraries that it links are found from the programs. It opens libcurl itself,
-# for a server that is not the built-in one.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand, fonts-noto-color-emoji, fonts-wqy-microhei, wordnet-base, libcurl4")
+# for a server that is not the built-in one. The C library has to read the packed relocations of a release, which
+# came with 2.36, though no call of the programs tells the package's tools so.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-quicksand, fonts-noto-color-emoji, fonts-wqy-microhei, wordnet-base, libcurl4, libc6 (>= 2.36)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, ca-certificates")
 include(CPack)
