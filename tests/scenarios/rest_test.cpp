@@ -1,5 +1,9 @@
 // What the game asks of the processor when the player leaves it alone: the driver's `rest` steps it as the window
 // does, with one frame for all the time until something is due, and counts the frames that ran.
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
 #include "support/scenario.h"
 #include "support/tile_scenario.h"
 
@@ -44,20 +48,44 @@ TEST(Rest, AtHomeOnlyTheClocksAndTheCallsToItsButtonsWake) {
 }
 
 TEST(Rest, AWindowOverTheHomeScreenLetsItsMotionsRest) {
-    // The countdowns under them show days, and the offers' seconds are counted only when a frame runs: nothing is left
-    // to wake them but the odd reply, and in the shop its offers' clocks, which tick once a second.
-    const std::pair<const char*, int> windows[] = {
-        {"SettingButton", 3}, {"RankButton", 3}, {"SignInButton", 3}, {"RubyBalance", kRestSeconds + 3}};
-    for (auto [button, most] : windows) {
+    // The countdowns in and under them show days, and the offers' seconds are counted only when a frame runs: nothing
+    // is left to wake them but the odd reply.
+    for (const char* button : {"SettingButton", "RankButton", "SignInButton", "RubyBalance"}) {
         auto game = SettledAtHome();
         game.Tap(button);
         game.Wait(3);
         ASSERT_FALSE(game.State()["windows"].empty()) << button;
         const Rest rest = RestFor(game);
-        EXPECT_LE(rest.frames, most) << button;
+        EXPECT_LE(rest.frames, 3) << button;
         EXPECT_THAT(rest.causes, Not(Contains(HasSubstr("Animator")))) << button;
-        if (most < kRestSeconds) EXPECT_THAT(rest.causes, Not(Contains(HasSubstr("a routine")))) << button;
+        EXPECT_THAT(rest.causes, Not(Contains(HasSubstr("a routine")))) << button;
     }
+}
+
+/// "1d 23h" an hour later.
+std::string HourBelow(const std::string& days) {
+    int day = 0, hour = 0;
+    std::sscanf(days.c_str(), "%dd %dh", &day, &hour);
+    const int hours = day * 24 + hour - 1;
+    return std::to_string(hours / 24) + "d " + std::to_string(hours % 24) + "h";
+}
+
+TEST(Rest, TheShopsOfferClocksStillTurnOnTheHourWhenLeftAlone) {
+    auto game = SettledAtHome();
+    game.Tap("RubyBalance");
+    game.Wait(3);
+    std::map<std::string, int> shown;
+    for (const std::string& text : game.Texts()) {
+        if (text.ends_with("h") && text.find("d ") != std::string::npos) ++shown[text];
+    }
+    // The offers run out together, so their clocks show the same.
+    const auto offers = std::ranges::max_element(shown, {}, &std::pair<const std::string, int>::second);
+    ASSERT_NE(offers, shown.end());
+    ASSERT_GE(offers->second, 2);
+    RestFor(game, 3605);
+    const std::vector<std::string> texts = game.Texts();
+    EXPECT_EQ(std::ranges::count(texts, offers->first), 0);
+    EXPECT_EQ(std::ranges::count(texts, HourBelow(offers->first)), offers->second);
 }
 
 TEST(Rest, TheMapHidesTheHomeScreenWhole) {
