@@ -290,8 +290,8 @@ TEST_F(Drawing, ScalingSpriteIsRasterisedRarelyAndExactlyOnceItRests) {
     EXPECT_EQ(widths.back(), 150);
 }
 
-// A window closed and opened again finds its pictures ready; the pictures of a scene that has gone are let go of before
-// the next scene's are made.
+// A window closed and opened again finds its pictures ready. Once another scene is on its way, those that are not on
+// screen go, and once it is in, those of the scene before go before the new scene's are made.
 TEST_F(Drawing, PicturesOutlastTheirWindowButNotTheirScene) {
     std::weak_ptr<const Sprite> picture;
     auto showPicture = [&] {
@@ -303,12 +303,16 @@ TEST_F(Drawing, PicturesOutlastTheirWindowButNotTheirScene) {
     };
     showPicture();
     DestroyNow(root);
+    Frames();  // which frees what was destroyed
     renderer.Draw();
     EXPECT_FALSE(picture.expired()) << "kept as a spare for a window that comes back";
 
-    showPicture();
     Assets::Mount("tests/engine/assets/layouts");
     Scenes::Load("SAMPLE");
+    renderer.Draw();
+    EXPECT_TRUE(picture.expired()) << "not kept while the next scene loads";
+
+    showPicture();
     Frames(2);
     ASSERT_EQ(Scenes::ActiveName(), "Sample");
     renderer.Draw();

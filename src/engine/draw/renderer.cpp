@@ -112,7 +112,9 @@ std::vector<PixelRect> Renderer::Paint(const PixelRows& target, bool whole) {
     if (newScene) state->shown.clear();
     std::vector<DrawCommand> commands = RecordScene(screen).commands;
     if (newScene) state->sprites.KeepOnly(commands);
-    state->sprites.Resolve(commands);
+    // Neither the windows that were closed nor the screen under the cover of a loading screen come back once another
+    // scene is on its way, and reading it takes memory of its own.
+    state->sprites.Resolve(commands, /*keepSpares=*/!Scenes::HasPending());
 
     std::vector<PixelRect> areas = whole || newScene ? std::vector{screen} : Damage(state->shown, commands);
     for (const PixelRect& area : areas) Repaint(commands, area, target);

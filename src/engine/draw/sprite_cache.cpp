@@ -34,11 +34,11 @@ Vec2 WholeSize(Vec2 size) {
 
 }  // namespace
 
-void SpriteCache::Resolve(std::vector<DrawCommand>& commands) {
+void SpriteCache::Resolve(std::vector<DrawCommand>& commands, bool keepSpares) {
     for (DrawCommand& command : commands) {
         if (command.sprite) Resolve(command);
     }
-    EndFrame();
+    EndFrame(keepSpares);
 }
 
 void SpriteCache::KeepOnly(const std::vector<DrawCommand>& commands) {
@@ -143,7 +143,7 @@ std::shared_ptr<const Bitmap> SpriteCache::Roughly(Entry& entry, const Sprite& s
     return Exactly(entry, sprite, size.x * size.y < kLargePixelCount ? size * kHeadroom : size);
 }
 
-void SpriteCache::EndFrame() {
+void SpriteCache::EndFrame(bool keepSpares) {
     std::vector<Raster*> spare;
     for (auto& [id, entry] : entries) {
         // Nothing can ask for a sprite without a name that only this cache holds, such as the text of a clock that
@@ -160,7 +160,9 @@ void SpriteCache::EndFrame() {
     std::ranges::sort(spare, std::greater{}, &Raster::lastUsed);
     const Vec2 window = Screen::Size();
     const auto spareBytes =
-        std::max(kLeastSpareBytes, static_cast<std::size_t>(kSpareWindows * window.x * window.y * sizeof(Pixel)));
+        keepSpares
+            ? std::max(kLeastSpareBytes, static_cast<std::size_t>(kSpareWindows * window.x * window.y * sizeof(Pixel)))
+            : 0;
     std::size_t bytes = 0;
     for (Raster* raster : spare) {
         bytes += raster->bitmap->Bytes();

@@ -14,8 +14,9 @@ namespace pemmle {
 /// as a landscape behind a card, only what is shown is rasterised.
 class SpriteCache {
 public:
-    /// Gives each of a frame's commands that has a sprite its bitmap, and lets go of those long unused.
-    void Resolve(std::vector<DrawCommand>& commands);
+    /// Gives each of a frame's commands that has a sprite its bitmap, and lets go of those long unused, or of all that
+    /// the frame does not draw without `keepSpares`.
+    void Resolve(std::vector<DrawCommand>& commands, bool keepSpares = true);
     /// Lets go at once of the bitmaps of every sprite that the commands do not draw, as when the scene changes: those
     /// of the scene before would otherwise stay as spares while the new scene's pictures are rasterised beside them.
     void KeepOnly(const std::vector<DrawCommand>& commands);
@@ -46,7 +47,7 @@ private:
     /// Gives a large picture at rest, of which the command shows only a little, a bitmap of that part alone.
     bool ResolvePart(DrawCommand& command, SpriteCommand& picture, Entry& entry, Vec2 size);
     std::shared_ptr<const Bitmap> Roughly(Entry& entry, const Sprite& sprite, Vec2 size);
-    void EndFrame();
+    void EndFrame(bool keepSpares);
 
     std::unordered_map<std::uint64_t, Entry> entries;
     int frame = 0;
