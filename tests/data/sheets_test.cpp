@@ -72,6 +72,19 @@ TEST_F(Loading, ARowOfAShippedSheetReadsItsLineAgain) {
     EXPECT_EQ(sheet.dataList.at(1).ToString(), "Id=16,Value=5");
 }
 
+TEST_F(Loading, TabsOfOneTextShareTheirRows) {
+    TempFolder folder;
+    const std::string open = "Id,OpenTime,EndTime,UserType,MapType,IsNewMap,PlayMode,isWhiteList\n1,,,,0,0,0,0\n";
+    Files::Write(folder / "TileOpenConfig_Sheet1.csv", open);
+    Files::Write(folder / "TileOpenConfig_Sheet1B.csv", open);
+    Files::Write(folder / "HintConfig_HintA.csv", "Hint1,Hint2,Hint3,DefaultCurrency\n1,2,3,4\n");
+    Files::Write(folder / "HintConfig_HintB.csv", "Hint1,Hint2,Hint3,DefaultCurrency\n1,2,3,5\n");
+    Assets::Mount(folder.Path());
+    EXPECT_EQ(&*Sheets::kTileOpenA, &*Sheets::kTileOpenB);
+    EXPECT_NE(&*Sheets::kHintA, &*Sheets::kHintB);
+    EXPECT_EQ(Sheets::kHintB->First().DefaultCurrency, 5);
+}
+
 TEST_F(Loading, TheShippedSheetsArriveOnALaterFrameEveryTime) {
     ASSERT_EQ(Sheets::Addresses().size(), 43u);
     int finished = 0;

@@ -1,6 +1,8 @@
 #include "data/config/sheets.h"
 
+#include <functional>
 #include <ranges>
+#include <typeinfo>
 
 #include "engine/assets/assets.h"
 #include "engine/core/strings.h"
@@ -10,7 +12,7 @@ namespace {
 
 struct Entry {
     template <class Row>
-    Entry(Handle<Row> handle) : address(handle.address), parse(&Parse<Row>) {}
+    Entry(Handle<Row> handle) : address(handle.address), rows(&typeid(Row)), parse(&Parse<Row>) {}
 
     template <class Row>
     static std::shared_ptr<AnySheet> Parse(const TextAsset& file) {
@@ -18,8 +20,10 @@ struct Entry {
     }
 
     std::string_view address;
+    const std::type_info* rows;
     std::shared_ptr<AnySheet> (*parse)(const TextAsset&);
     std::shared_ptr<AnySheet> sheet;
+    std::size_t textHash = 0;
 };
 
 std::vector<Entry>& Catalogue() {
@@ -69,6 +73,18 @@ std::vector<Entry>& Catalogue() {
     return entries;
 }
 
+/// Tabs of one sheet often hold the same text, as the variants that some players get before the rows change. Such a
+/// tab shares the rows already read for another.
+std::shared_ptr<AnySheet> Read(Entry& entry) {
+    Asset<TextAsset> file = Assets::Load<TextAsset>(entry.address);
+    entry.textHash = std::hash<std::string_view>{}(file->text);
+    for (const Entry& other : Catalogue()) {
+        if (!other.sheet || *other.rows != *entry.rows || other.textHash != entry.textHash) continue;
+        if (Assets::Load<TextAsset>(other.address)->text == file->text) return other.sheet;
+    }
+    return entry.parse(*file);
+}
+
 }  // namespace
 
 std::vector<std::string> Addresses() {
@@ -80,7 +96,7 @@ std::vector<std::string> Addresses() {
 std::shared_ptr<AnySheet> Load(std::string_view address) {
     for (Entry& entry : Catalogue()) {
         if (!EqualsIgnoringCase(entry.address, address)) continue;
-        if (!entry.sheet) entry.sheet = entry.parse(*Assets::Load<TextAsset>(entry.address));
+        if (!entry.sheet) entry.sheet = Read(entry);
         return entry.sheet;
     }
     throw AssetError(fmt::format("\"{}\" is not in the catalogue of sheets", address));

@@ -24,7 +24,7 @@ inline constexpr const char* kPool = "PreloadAsset";
 std::vector<std::string> Addresses();
 
 /// The sheet at an address of the catalogue, in any letter case. It is read on first use and kept for the whole run,
-/// across restarts too. Throws `AssetError` when it is unknown, missing or bad.
+/// across restarts too; two tabs of one text share one copy. Throws `AssetError` when it is unknown, missing or bad.
 std::shared_ptr<AnySheet> Load(std::string_view address);
 
 /// An address that knows its row type, and reads as a pointer to the sheet.
