@@ -54,6 +54,7 @@ TEST_F(DebugConsole, CutsLongMessagesCollapsesRepeatsAndDropsTheOldest) {
 
 [[gnu::noinline]] void WarnFromAWorker() {
     Log::Warning("from a worker");
+    asm volatile("");  // so that the call is no jump, which would leave no frame of this function
 }
 
 [[gnu::noinline]] void LogFromDeepDown(int depth) {
