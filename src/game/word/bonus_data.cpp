@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "data/assets/res_mgr.h"
 #include "data/models/data_manager.h"
-#include "engine/assets/assets.h"
 #include "framework/runtime/loom.h"
 #include "framework/utils/json.h"
 #include "game/word/load_bonus_command.h"
@@ -223,9 +223,8 @@ void LoadBonusCommand::Execute() {
     auto build = [dictionary = Ref(DataManager::BonusData())](Asset<TextAsset> list) {
         if (list) Loom::RunAsync([list, dictionary] { BuildTree(list->text, dictionary); });
     };
-    // Nothing reads a list once its tree is built, so nothing but its job keeps it.
     for (int length = kShortestWord; length <= kLongestWord; ++length) {
-        Assets::LoadAsync<TextAsset>(fmt::format("{}.txt", length), Unowned(build));
+        ResMgr::LoadAsync<TextAsset>(fmt::format("{}.txt", length), Unowned(build), true);
     }
 }
 

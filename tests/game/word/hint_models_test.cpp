@@ -128,17 +128,6 @@ TEST_F(HintModels, TheDictionaryArrivesInTheBackgroundButNotAcrossARestart) {
     for (const char* word : {"", "at", "TAEM"}) EXPECT_FALSE(DataManager::BonusData().IsInBonusWords(word));
 }
 
-TEST_F(HintModels, AListIsLetGoOnceItsTreeIsBuilt) {
-    Asset<TextAsset> list = Assets::Load<TextAsset>("8.txt");  // the load below is handed this same copy
-    const std::weak_ptr<const TextAsset> watched = list;
-    LoadBonusCommand().Execute();
-    Frames();
-    list.reset();
-    FinishJobs();
-    EXPECT_TRUE(DataManager::BonusData().IsInBonusWords("elephant"));
-    EXPECT_TRUE(watched.expired());
-}
-
 TEST_F(HintModels, ASaleLowersOnlyTheSpecificHintsPriceWhileItLasts) {
     UPlayerPrefs::SetInt("specifichint_cost", 25);
     SkillData& skills = DataManager::SkillData();
