@@ -1,6 +1,8 @@
-// The fixture for windows and pages: the shipped layouts beside those in tests/ui/layouts, and the back key.
+// The fixture for windows and pages: the shipped layouts beside those in tests/ui/layouts, and the back key. Each test
+// starts as the game does after a restart: no window manager's state and no layout kept from an earlier test.
 #pragma once
 
+#include "data/assets/res_mgr.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "framework/engine/app_engine.h"
@@ -14,12 +16,19 @@ namespace pemmle {
 class UiTest : public EngineTest {
 protected:
     UiTest() {
+        // Another test's asset folder, now gone, may have answered for these addresses.
+        ResMgr::ReleaseAll();
         for (const char* source : {"assets/layouts", "assets/sheets", "assets/art/ui", "tests/ui/layouts"}) {
             std::filesystem::copy(source, assets.Path(), std::filesystem::copy_options::recursive);
         }
         Assets::Mount(assets.Path());
         AppEngine::SKeyEventManager = keys;
         windows.Init();
+    }
+
+    void TearDown() override {
+        windows.Shut();
+        EngineTest::TearDown();
     }
 
     /// The object, in the middle of a canvas, after its first frame.
