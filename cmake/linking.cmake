@@ -17,9 +17,10 @@ set(PEMMLE_FUNCTION_ORDER ${PROJECT_SOURCE_DIR}/cmake/function-order.txt)
 find_program(LLD ld.lld-19)
 find_program(MOLD mold)
 
-if(CMAKE_BUILD_TYPE STREQUAL "Release" AND LLD)
+# Clang is told where lld is; GCC would know it only by its plain name, often an older lld, and links with mold.
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND LLD AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     add_compile_options(-ffunction-sections)
-    add_link_options(-fuse-ld=lld-19 -Wl,--gc-sections -Wl,--icf=safe -Wl,-z,pack-relative-relocs)
+    add_link_options(--ld-path=${LLD} -Wl,--gc-sections -Wl,--icf=safe -Wl,-z,pack-relative-relocs)
     if(NOT PEMMLE_RECORD_CALLS)
         add_link_options(-Wl,--symbol-ordering-file=${PEMMLE_FUNCTION_ORDER} -Wl,--no-warn-symbol-ordering)
     endif()

@@ -45,6 +45,7 @@ protected:
         LoggerHelper::AlwaysLogExceptions();
         InstallGameParts();
     }
+    ~Game() override { LoggerHelper::LogExceptionsOnlyInDebugMode(); }
 
     void Start() {
         SceneObject& root = SceneObject::Create("Boot");

@@ -24,7 +24,11 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::Pair;
 
-using Economy = EngineTest;
+/// Starts as a new player would: the models of the test before are dropped along with its preferences.
+class Economy : public EngineTest {
+protected:
+    Economy() { DataManager::Clear(); }
+};
 
 TEST_F(Economy, TheBalanceStartsFromTheSheetTheLegacyCopyOrPendingCoins) {
     EXPECT_EQ(DataManager::CurrencyData().CurrentBalance(), 200);

@@ -9,21 +9,25 @@
 
 #include "engine/core/log_output.h"
 #include "engine/core/random.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/layout/layout.h"
 #include "engine/loop.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
 
 namespace pemmle {
 
-/// Mounts the shipped assets. A logged exception fails the test unless it was taken with `TakeExceptions`.
+/// Mounts the shipped assets. A logged exception fails the test unless it was taken with `TakeExceptions`. Each test
+/// ends with the preferences it stored forgotten, so the next one starts as a new player.
 class EngineTest : public testing::Test, public Tracked {
 protected:
     EngineTest() {
         using namespace std::chrono;
         Assets::Mount("assets");
         Random::Seed(1);
+        Screen::SetSize({540, 960});  // the window a game starts in, whatever the test before made of it
         Time::UseSteppedClock(sys_days(2024y / March / 5) + 12h);
         Time::SetScale(1);
         Log::Written().Add({this, [this](const LogEntry& entry) {
@@ -33,6 +37,7 @@ protected:
 
     void TearDown() override {
         Loop::Shutdown();
+        Prefs::Close();
         EXPECT_THAT(exceptions, testing::IsEmpty());
     }
 

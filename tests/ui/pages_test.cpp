@@ -36,6 +36,7 @@ Reward,TestPage,false,false,5,0,0.7,false
 )",
                                          "pages");
     }
+    ~Pages() override { *Sheets::kPages = shipped; }
 
     Ref<SpyPage> Open(const char* name, std::any param = {}) {
         auto page = pages.OpenUI(name, std::move(param)).As<SpyPage>();
@@ -55,6 +56,8 @@ Reward,TestPage,false,false,5,0,0.7,false
         return names;
     }
 
+    /// The sheet is read once for the whole run, so the game's own rows come back after each test.
+    UISystemConfig shipped = *Sheets::kPages;
     PageManager& pages = PageManager::Instance();
 };
 

@@ -22,6 +22,10 @@ void AlwaysLogExceptions() {
     alwaysLogExceptions = true;
 }
 
+void LogExceptionsOnlyInDebugMode() {
+    alwaysLogExceptions = false;
+}
+
 void Exception(const std::exception& error) {
     if (enabled || alwaysLogExceptions) pemmle::Log::Exception(error);
 }

@@ -11,6 +11,8 @@ void Init(bool isLog);
 bool LogEnable();
 /// Logs exceptions outside debug mode too, so that a test of a release run sees the ones the game contains.
 void AlwaysLogExceptions();
+/// Goes back to logging them in debug mode only.
+void LogExceptionsOnlyInDebugMode();
 
 template <class... Args>
 void Log(fmt::format_string<Args...> format, Args&&... args) {
