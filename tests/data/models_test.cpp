@@ -21,6 +21,8 @@ using namespace std::chrono_literals;
 
 class Models : public EngineTest {
 protected:
+    Models() { DataManager::Clear(); }
+
     static void SetClock(const DateParts& local) { Time::Jump(Time::ToUtc(MakeTime(local)) - Time::UtcNow()); }
 
     static PlayerData& StartAt(const DateParts& local) {

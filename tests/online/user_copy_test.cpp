@@ -29,6 +29,7 @@ TEST_F(UserCopy, WatchersHearOfEachChangeOnALaterFrame) {
 }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): std::function owns its copy
 
 TEST_F(UserCopy, IsReadOnlyWithANetwork) {
+    CreateUser("ann", "{}", kUserRoot);  // the store outlives a test, as a server outlives the game
     ChangeUserValues({{"UserData/ann/name", "Ann"}});
     for (bool reachable : {true, false}) {
         Http::SetReachable(reachable);

@@ -1,5 +1,7 @@
 #include "game/flow/scene_load_manager.h"
 
+#include <optional>
+
 #include "data/assets/res_mgr.h"
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
@@ -100,13 +102,19 @@ void SceneLoadManager::LoadSceneAsync(const std::string& sceneName, const std::s
 
 Routine SceneLoadManager::Switch(std::string sceneName, std::string loadingPrefab) {
     ShowLoadingScreen(loadingPrefab);
-    DataManager::ProcessData().IsLoadingState = true;
+    // The flag outlives a restart, so it is lowered however the cover ends: a newer request or a restart may stop the
+    // switch while it waits.
+    struct LoadingState {
+        LoadingState() { DataManager::ProcessData().IsLoadingState = true; }
+        ~LoadingState() { DataManager::ProcessData().IsLoadingState = false; }
+    };
+    std::optional<LoadingState> loading(std::in_place);
     co_await Seconds(kCoverTime);
 
     std::shared_ptr<SceneLoad> load = Scenes::Load(sceneName);
     ResMgr::ReleaseAll();
     UIManager::CloseAllUI(false);
-    DataManager::ProcessData().IsLoadingState = false;
+    loading.reset();
     while (!load->isDone && !load->failed) co_await NextFrame();
 
     AnimateLoadingScreen("end");

@@ -129,6 +129,16 @@ TEST_F(SceneSwitch, ASecondSwitchTakesDownTheCoverThatTheDailyStarsWereLeftOn) {
     EXPECT_FALSE(Scenes::Find("Img_Star_02"));
 }
 
+TEST_F(SceneSwitch, ARestartDuringTheCoverLeavesNoSwitchUnderWay) {
+    Enter(SceneNames::kHome);
+    Loader().LoadSceneAsync(SceneNames::kMap);
+    Frames(2);
+    ASSERT_TRUE(DataManager::ProcessData().IsLoadingState);
+    AppFacade::RemoveManager<SceneLoadManager>();  // as a restart takes the managers down
+    Frames();
+    EXPECT_FALSE(DataManager::ProcessData().IsLoadingState) << "the back button and the notices would stay dead";
+}
+
 TEST_F(SceneSwitch, TheBackButtonGoesHomeOnlyFromALevel) {
     struct Case {
         const char* scene;
