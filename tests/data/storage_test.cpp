@@ -132,6 +132,9 @@ TEST(Record, InitRemembersTheListedKeysOfEachTable) {
     EXPECT_EQ(Record::GetInt("turn"), 3) << "read at start";
     EXPECT_EQ(Record::GetString("map"), "b") << "an unreadable list lists nothing";
     EXPECT_TRUE(Record::HasKey("absent")) << "a listed key is remembered even when the store lacks it";
+
+    Record::Init();  // as a restart does
+    EXPECT_EQ(Record::GetInt("turn"), 4) << "read again at the next start";
 }
 
 TEST(DesText, RoundTripsAndLeavesOtherTextAsItIs) {

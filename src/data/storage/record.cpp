@@ -17,7 +17,9 @@ public:
     /// `typeName` is the last part of the key of the list of names to read at once.
     explicit RecordTable(const char* typeName) : typeName(typeName) {}
 
+    /// Starts again from the store, as each start of the game does: what an earlier run remembered may be stale.
     void LoadCache() {
+        values.clear();
         const auto listed =
             nlohmann::json::parse(Prefs::GetString(std::string(kCacheKey) + typeName, ""), nullptr, false);
         if (!listed.is_array()) return;
