@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <thread>
 
@@ -87,7 +88,10 @@ protected:
 
     static bool SoundThreadRuns() {
         for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-            if (Files::Read(task.path() / "comm").starts_with("SDLAudio")) return true;
+            // A thread may end between the listing and the reading, as the one that closes the device does.
+            std::ifstream comm(task.path() / "comm");
+            std::string name;
+            if (std::getline(comm, name) && name.starts_with("SDLAudio")) return true;
         }
         return false;
     }
