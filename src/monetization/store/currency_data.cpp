@@ -40,6 +40,20 @@ void CurrencyData::CreditBalance(int value, RubyAniType type, float delay, bool 
     if (ani) Timer::Schedule(Loom::Current(), delay, {this, [this, value, type] { Announce(value, type); }});
 }
 
+void CurrencyData::CreditHeld(int value) {
+    SetBalance(CurrentBalance() + value);
+    held += value;
+}
+
+void CurrencyData::ShowHeld(int value, RubyAniType type, float delay) {
+    value = std::min(value, held);
+    if (value <= 0) return;
+    Timer::Schedule(Loom::Current(), delay, {this, [this, value, type] {
+                        held -= value;
+                        Announce(value, type);
+                    }});
+}
+
 bool CurrencyData::DebitBalance(int value) {
     if (CurrentBalance() < value) return false;
     SetBalance(CurrentBalance() - value);

@@ -21,6 +21,14 @@ public:
     /// False, and nothing changes, when the balance is too low.
     bool DebitBalance(int value);
 
+    /// Stores the coins at once and keeps them off the counters until `ShowHeld` announces them, as their flight
+    /// lands: a reward is kept in the frame it is won, and shown when it arrives.
+    void CreditHeld(int value);
+    /// Announces coins of `CreditHeld` after `delay` seconds.
+    void ShowHeld(int value, RubyAniType type, float delay);
+    /// What the counters show: the balance without the coins still held.
+    int ShownBalance() const { return CurrentBalance() - held; }
+
     /// Coins won in a daily challenge and not yet credited.
     int TempCoin() const;
     void SetTempCoin(int coins);
@@ -35,6 +43,7 @@ protected:
 
 private:
     int balance = 0;
+    int held = 0;
 };
 
 /// Silver is earned and never spent.
