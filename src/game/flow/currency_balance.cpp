@@ -41,8 +41,8 @@ void CurrencyBalance::OnDisable() {
 
 void CurrencyBalance::OnBalanceChanged(int, RubyAniType) {
     counting.Kill();
-    counting = Tween::IntValue(shown, DataManager::CurrencyData().ShownBalance(), kCountTime,
-                               {this, &CurrencyBalance::Show});
+    counting =
+        Tween::IntValue(shown, DataManager::CurrencyData().ShownBalance(), kCountTime, {this, &CurrencyBalance::Show});
 }
 
 void CurrencyBalance::Show(int coins) {

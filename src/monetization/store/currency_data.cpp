@@ -49,9 +49,9 @@ void CurrencyData::ShowHeld(int value, RubyAniType type, float delay) {
     value = std::min(value, held);
     if (value <= 0) return;
     Timer::Schedule(Loom::Current(), delay, {this, [this, value, type] {
-                        held -= value;
-                        Announce(value, type);
-                    }});
+                                                 held -= value;
+                                                 Announce(value, type);
+                                             }});
 }
 
 bool CurrencyData::DebitBalance(int value) {
