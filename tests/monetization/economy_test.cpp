@@ -67,6 +67,29 @@ TEST_F(Economy, ACreditCountsAtOnceAndShowsLaterAndADebitNeverOverdraws) {
     EXPECT_EQ(Prefs::GetInt("new_curreny", -1), 0);
 }
 
+TEST_F(Economy, HeldCoinsAreStoredAtOnceAndLeftOffTheCountersUntilShown) {
+    CurrencyData& coins = DataManager::CurrencyData();
+    std::vector<std::pair<int, RubyAniType>> heard;
+    coins.OnBalanceChanged.Add({this, [&](int amount, RubyAniType type) { heard.emplace_back(amount, type); }});
+
+    coins.CreditHeld(2);
+    coins.CreditHeld(25);
+    EXPECT_EQ(Prefs::GetInt("coins"), 227) << "kept in the frame they are won";
+    EXPECT_EQ(coins.ShownBalance(), 200);
+
+    coins.ShowHeld(2, RubyAniType::SingleCoin, 0.3f);
+    Pass(0.2f);
+    EXPECT_EQ(coins.ShownBalance(), 200) << "until the flight lands";
+    Pass(0.2f);
+    EXPECT_EQ(coins.ShownBalance(), 202);
+    coins.ShowHeld(100, RubyAniType::SingleCoin, 0.1f);  // no more than is held
+    coins.ShowHeld(5, RubyAniType::SingleCoin, 0);
+    Pass(0.2f);
+    EXPECT_EQ(coins.ShownBalance(), 227);
+    EXPECT_EQ(coins.CurrentBalance(), 227);
+    EXPECT_THAT(heard, ElementsAre(Pair(2, RubyAniType::SingleCoin), Pair(25, RubyAniType::SingleCoin)));
+}
+
 TEST_F(Economy, BothTestGroupsSellTheSameProducts) {
     auto ids = [](const IapProductConfig& sheet) {
         std::vector<std::string> found;

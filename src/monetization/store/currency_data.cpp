@@ -43,11 +43,13 @@ void CurrencyData::CreditBalance(int value, RubyAniType type, float delay, bool 
 void CurrencyData::CreditHeld(int value) {
     SetBalance(CurrentBalance() + value);
     held += value;
+    toShow += value;
 }
 
 void CurrencyData::ShowHeld(int value, RubyAniType type, float delay) {
-    value = std::min(value, held);
+    value = std::min(value, toShow);
     if (value <= 0) return;
+    toShow -= value;
     Timer::Schedule(Loom::Current(), delay, {this, [this, value, type] {
                                                  held -= value;
                                                  Announce(value, type);

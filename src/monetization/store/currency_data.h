@@ -44,6 +44,7 @@ protected:
 private:
     int balance = 0;
     int held = 0;
+    int toShow = 0;  ///< of those held, the coins whose showing is not yet due
 };
 
 /// Silver is earned and never spent.
