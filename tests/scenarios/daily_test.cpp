@@ -70,7 +70,7 @@ TEST(Daily, TheTutorialLeadsFromTheUnlockToTheFirstPrize) {
     EXPECT_EQ(Pref(game, "DailyGuidStep"), 6);
     EXPECT_EQ(Pref(game, "DailyChallengeData"), "2024|3|-1|-1|-1|-1|3");
 
-    game.Tap("Level 15");
+    game.Tap("LEVEL 15");
     game.WaitForScene("PlayScene1080P");
 }
 
