@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "support/scenario.h"
 #include "support/tile_scenario.h"
 
@@ -41,51 +43,51 @@ TEST(Rest, AtHomeOnlyTheClocksAndTheCallsToItsButtonsWake) {
     auto game = SettledAtHome();
     constexpr double kMinute = 60;
     const Rest rest = RestFor(game, kMinute);
-    // The clocks show days, and the calls to the sign-in and the sale beat together, every ten seconds, for a second
-    // and a bit: some forty frames each time.
+    // The clocks tick together once a second, and the calls to the sign-in and the sale beat together, every ten
+    // seconds, for a second and a bit: some forty frames each time.
     EXPECT_LT(rest.frames, 7 * 45);
     EXPECT_THAT(rest.causes, Not(Contains(HasSubstr("Landscape")))) << "the birds rest";
 }
 
 TEST(Rest, AWindowOverTheHomeScreenLetsItsMotionsRest) {
-    // The countdowns in and under them show days, and the offers' seconds are counted only when a frame runs: nothing
-    // is left to wake them but the odd reply.
+    // The clocks in and under them show seconds and tick together, once a second; nothing else is left to wake them
+    // but the odd reply.
     for (const char* button : {"SettingButton", "RankButton", "SignInButton", "RubyBalance"}) {
         auto game = SettledAtHome();
         game.Tap(button);
         game.Wait(3);
         ASSERT_FALSE(game.State()["windows"].empty()) << button;
         const Rest rest = RestFor(game);
-        EXPECT_LE(rest.frames, 3) << button;
+        EXPECT_LE(rest.frames, kRestSeconds + 3) << button;
         EXPECT_THAT(rest.causes, Not(Contains(HasSubstr("Animator")))) << button;
-        EXPECT_THAT(rest.causes, Not(Contains(HasSubstr("a routine")))) << button;
     }
 }
 
-/// "1d 23h" an hour later.
-std::string HourBelow(const std::string& days) {
-    int day = 0, hour = 0;
-    std::sscanf(days.c_str(), "%dd %dh", &day, &hour);
-    const int hours = day * 24 + hour - 1;
-    return std::to_string(hours / 24) + "d " + std::to_string(hours % 24) + "h";
+/// "47:59:04" that many seconds later.
+std::string SecondsBelow(const std::string& clock, int seconds) {
+    int hours = 0, minutes = 0, left = 0;
+    std::sscanf(clock.c_str(), "%d:%d:%d", &hours, &minutes, &left);
+    left += (hours * 60 + minutes) * 60 - seconds;
+    return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
 }
 
-TEST(Rest, TheShopsOfferClocksStillTurnOnTheHourWhenLeftAlone) {
+TEST(Rest, TheShopsOfferClocksCountTheSecondsWhenLeftAlone) {
     auto game = SettledAtHome();
     game.Tap("RubyBalance");
     game.Wait(3);
     std::map<std::string, int> shown;
     for (const std::string& text : game.Texts()) {
-        if (text.ends_with("h") && text.find("d ") != std::string::npos) ++shown[text];
+        if (text.size() == 8 && text[2] == ':' && text[5] == ':') ++shown[text];
     }
     // The offers run out together, so their clocks show the same.
     const auto offers = std::ranges::max_element(shown, {}, &std::pair<const std::string, int>::second);
     ASSERT_NE(offers, shown.end());
     ASSERT_GE(offers->second, 2);
-    RestFor(game, 3605);
+    constexpr int kAnHourAndMore = 3605;
+    RestFor(game, kAnHourAndMore);
     const std::vector<std::string> texts = game.Texts();
     EXPECT_EQ(std::ranges::count(texts, offers->first), 0);
-    EXPECT_EQ(std::ranges::count(texts, HourBelow(offers->first)), offers->second);
+    EXPECT_EQ(std::ranges::count(texts, SecondsBelow(offers->first, kAnHourAndMore)), offers->second);
 }
 
 TEST(Rest, TheMapHidesTheHomeScreenWhole) {
@@ -116,12 +118,13 @@ TEST(Rest, ALevelLeftAloneWakesForItsIdleNudgeAndTheClocks) {
     EXPECT_EQ(game.Board()["swipes"], swipes + 1);
 }
 
-TEST(Rest, ATileLevelLeftAloneWakesForTheCallToTheShopAlone) {
+TEST(Rest, ATileLevelLeftAloneWakesForTheCallToTheShopAndItsClockAlone) {
     using namespace tile_scenario;
     auto game = Play(AtTileLevel(kPlayOnWeek, 3));
     game.Wait(5);
     const Rest rest = RestFor(game);
-    EXPECT_LT(rest.frames, kFramesAtFullPace / 10);
+    // The shop's clock shows seconds.
+    EXPECT_LT(rest.frames, kFramesAtFullPace / 10 + kRestSeconds);
     EXPECT_THAT(rest.causes, Not(Contains(HasSubstr("UITileGame on"))));
     EXPECT_THAT(rest.causes, Not(Contains(HasSubstr("PropRoot"))));
     // Three of a kind tapped after the rest still clear.

@@ -14,7 +14,6 @@
 #include "framework/engine/app_engine.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
-#include "framework/utils/date_time.h"
 #include "framework/utils/x_utils.h"
 #include "monetization/ads/ad_manager.h"
 #include "online/fire_base_data.h"
@@ -209,14 +208,14 @@ void WeekendRankManager::StopTimeUpdate() {
     LogTournament("The countdown stops");
 }
 
-/// The listeners hear each change of what a countdown shows, which is once an hour while days are left. At the end
-/// time it stays on 0 until the server ends the tournament.
+/// The listeners hear each second that the clocks show. At the end time it stays on 0 until the server ends the
+/// tournament.
 Routine WeekendRankManager::UpdateClockTime() {
     LogTournament("The countdown starts");
     int shown = SecondsOnClock();
     OnClockProgress(shown);
     while (shown > 0) {
-        co_await WholeSeconds(static_cast<int>(SecondsUntilTimeLeftTextChanges(shown)));
+        co_await WholeSeconds();
         if (const int seconds = SecondsOnClock(); std::exchange(shown, seconds) != seconds) OnClockProgress(seconds);
     }
 }
