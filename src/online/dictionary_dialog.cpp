@@ -236,7 +236,7 @@ private:
         FitPanel();
     }
 
-    /// The first page says what went wrong, under the picture and the message that the dictionary could not be
+    /// The first page says what went wrong, above the picture and the message that say the dictionary could not be
     /// reached.
     void ShowError(const std::string& error) {
         Log::Warning("The words were not looked up: {}", error);
