@@ -198,7 +198,7 @@ TEST(Shop, AnOfferCountsDownAndIsSoldOnce) {
     auto game = Launch(Shopper());
     game.WaitForText("Sale");
     OpenShop(game);
-    game.WaitForText("1d 23h");
+    game.WaitForText("47:59:40");
     Buy(game, "Offer2/Buy");
     game.Wait(1.1);
     EXPECT_FALSE(game.HasButton("Offer2/Buy"));

@@ -282,11 +282,11 @@ TEST(TileJourney, TheMapAndTheHeartsPageCountToTheNextHeartAlike) {
     std::vector<std::string> countDowns;
     const json texts = game.State()["texts"];
     for (const std::string text : texts) {
-        if (text.size() == 8 && text[2] == ':' && text[5] == ':') countDowns.push_back(text);
+        if (text.size() == 5 && text[2] == ':') countDowns.push_back(text);
     }
     ASSERT_EQ(countDowns.size(), 2u) << json(countDowns);
     EXPECT_EQ(countDowns[0], countDowns[1]);
-    EXPECT_EQ(countDowns[0].substr(0, 6), "00:09:") << "the deadline is ten minutes after the start";
+    EXPECT_EQ(countDowns[0].substr(0, 3), "09:") << "the deadline is ten minutes after the start";
 }
 
 TEST(TileJourney, TheLastHeartGoesWithALossAndComesBackWithinHalfAnHour) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+
 #include "support/report_rows.h"
 #include "support/scenario.h"
 
@@ -116,6 +119,24 @@ TEST(Tournament, RunsFromItsTipToItsPrize) {
     game.WaitForHome();
     EXPECT_TRUE(game.HasButton(kButton));
     EXPECT_EQ(Stored(game, "weekrank_star"), 0);
+}
+
+TEST(Tournament, TheCupCountsDownInHoursAndSaysWhenTheTimeIsUp) {
+    auto game = WithStars(48, Entrant().At("2024-03-04T23:00:00Z").With("weekrank_endtime", "03/07/2024 00:00:00"));
+    EXPECT_TRUE(game.HasText("48:59:")) << "hours go on past a day";
+    OpenList(game);
+    // A tile for each digit, after the words that lead into them.
+    const std::vector<std::string> texts = game.Texts();
+    const auto endsIn = std::ranges::find(texts, "Ends in");
+    ASSERT_GE(texts.end() - endsIn, 9);
+    const std::string clock = std::accumulate(endsIn + 1, endsIn + 9, std::string());
+    EXPECT_TRUE(clock.starts_with("48:59:")) << clock;
+    CloseList(game);
+
+    game.JumpClock(49h);
+    game.Wait(3);
+    EXPECT_TRUE(game.HasText("Ended"));
+    EXPECT_FALSE(game.HasText("00:00:00"));
 }
 
 TEST(Tournament, PaysOnceAcrossKills) {

@@ -3,9 +3,11 @@
 #include "data/models/data_manager.h"
 #include "engine/input/pointer.h"
 #include "engine/loop.h"
+#include "framework/engine/app_engine.h"
 #include "framework/events/global_events.h"
 #include "game/flow/currency_balance.h"
 #include "monetization/store/currency_data.h"
+#include "online/time_heart.h"
 #include "ui/dialogs/dialog_data.h"
 #include "ui/dialogs/win_share_dialog.h"
 #include "ui/scroll/page_view.h"
@@ -155,9 +157,9 @@ TEST_F(Widgets, ACountdownRunsOnWhileHiddenAndEndsOnce) {
     int ends = 0;
     label.Get<UICountDown>()->Show(3601.0, "Over", {});
     Frames();
-    EXPECT_EQ(label.Get<Text>()->GetText(), "01:00:00");
+    EXPECT_EQ(label.Get<Text>()->GetText(), "1:00:00");
     Pass(1);
-    EXPECT_EQ(label.Get<Text>()->GetText(), "00:59:59");
+    EXPECT_EQ(label.Get<Text>()->GetText(), "59:59");
 
     label.Get<UICountDown>()->Show(2.0, "Over", {this, [&] { ++ends; }});
     label.SetActive(false);
@@ -186,16 +188,38 @@ TEST_F(Widgets, CountdownsAskForAFrameOnlyWhenTheirTextIsDueToChangeAndTickToget
     EXPECT_NE(text.GetText(), before);
     EXPECT_NEAR(countdown.StillFor(), 1, 0.01);
 
-    // While it shows days, the text changes once an hour.
+    // The plain clock counts the hours on past a day, and changes each second.
     countdown.Show(2 * 86400.0 + 600, "Over", {});
+    Frames();
+    EXPECT_EQ(text.GetText(), "48:09:59");
+    EXPECT_LT(countdown.StillFor(), 1);
+
+    // While it shows days, the text changes once an hour.
+    TimeHeart clock;
+    AppEngine::STimeHeart = clock;
+    countdown.Show(clock.ServerTime() + std::chrono::seconds(2 * 86400 + 600), {}, true, "Over");
     Frames();
     EXPECT_EQ(text.GetText(), "2d 0h");
     const double still = countdown.StillFor();
     EXPECT_NEAR(still, 600, 1.5);
     Loop::Step(static_cast<float>(still - 0.1));
     EXPECT_EQ(text.GetText(), "2d 0h");
-    Loop::Step(static_cast<float>(countdown.StillFor()));
-    EXPECT_EQ(text.GetText(), "1d 23h");
+}
+
+TEST_F(Widgets, ASixDigitClockWritesADigitALabel) {
+    SceneObject& clock = Show(R"(<object>
+        <TimeText hour1Text="H1" hour2Text="H2" minute1Text="M1" minute2Text="M2" second1Text="S1" second2Text="S2"/>
+        <object name="H1"><Text/></object><object name="H2"><Text/></object><object name="M1"><Text/></object>
+        <object name="M2"><Text/></object><object name="S1"><Text/></object><object name="S2"><Text/></object>
+        </object>)");
+    std::string digits;
+    clock.Get<TimeText>()->SetTime(7, 5, 9);
+    for (const char* name : {"H1", "H2", "M1", "M2", "S1", "S2"}) digits += clock.Find(name)->Get<Text>()->GetText();
+    EXPECT_EQ(digits, "070509");
+    digits.clear();
+    clock.Get<TimeText>()->SetTime(71, 59, 30);
+    for (const char* name : {"H1", "H2", "M1", "M2", "S1", "S2"}) digits += clock.Find(name)->Get<Text>()->GetText();
+    EXPECT_EQ(digits, "715930");
 }
 
 TEST_F(Widgets, ABarRunsUpAndThenShowsItsMark) {

@@ -52,7 +52,7 @@ protected:
     void OnEnable() override {
         ShopBaseItem::OnEnable();
         UpdateClock();
-        StartRoutine(TickAsShown());
+        StartRoutine(EverySecond({this, &PromotionItem::UpdateClock}));
     }
 
     void OnDisable() override {
@@ -98,35 +98,12 @@ private:
         return m_giftData.get();
     }
 
-    /// Shows the time left each time that its text changes, which is once an hour while it shows days, and at once when
-    /// the offer is bought or withdrawn. The offers' seconds are counted in the frames that run, so it looks in each of
-    /// them, but wakes the game itself only when the text is due to change.
-    Routine TickAsShown() {
-        for (;;) {
-            GiftData();
-            const std::shared_ptr<RepGiftData> offer = m_giftData;
-            const std::int64_t changesIn = offer ? SecondsUntilTimeLeftTextChanges(offer->Time) : 0;
-            if (changesIn <= 1) {
-                co_await WholeSeconds();
-            } else {
-                // The count may come a moment after the game's second: whichever is first.
-                const auto next = static_cast<int>(offer->Time - changesIn);
-                const double due = Time::Now() + static_cast<double>(changesIn);
-                Wait changed{.isOver = [offer, next, due] { return offer->Time <= next || Time::Now() >= due; },
-                             .clock = Time::Now,
-                             .due = due};
-                co_await std::move(changed);
-            }
-            UpdateClock();
-        }
-    }
-
     void UpdateClock() {
         const RepGiftData* offer = GiftData();
         if (!offer) return;
         bool bought = offer->Time == RepGiftData::kBought;
         bool over = bought || IsExpired(*offer);
-        TextClock->SetText(IsExpired(*offer) ? "EXPIRED" : TimeLeftText(std::chrono::seconds(offer->Time)));
+        TextClock->SetText(IsExpired(*offer) ? "EXPIRED" : HoursClock(std::chrono::seconds(offer->Time)));
         TextClock->Object().SetActive(!bought);
         BuyButton()->interactable = !over;
         if (imgMask) imgMask->SetActive(over);
