@@ -102,6 +102,18 @@ TEST(FastRace, SaysWhyItsButtonIsMissingOffline) {
     EXPECT_FALSE(game.HasButton("RaceButton"));
 }
 
+TEST(FastRace, SaysNothingOfTheNetworkWhileItsButtonShows) {
+    auto game = Launch(AtLevel(32));
+    game.EnterLevel();
+    game.WaitForButton("RaceButton");
+    game.SetNetwork(false);
+    game.WinLevel();
+    game.GoOn();
+    game.Wait(1);
+    EXPECT_TRUE(game.HasButton("RaceButton")) << "it keeps the race it has";
+    EXPECT_FALSE(game.HasText("no race for now"));
+}
+
 TEST(FastRace, ALostRacePaysNothingAndAnotherFollows) {
     auto game = OneWinFromTheFlag();
     game.EnterLevel();
