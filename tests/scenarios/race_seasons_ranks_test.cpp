@@ -101,6 +101,22 @@ TEST(FastRace, SaysWhyItsButtonIsMissingOffline) {
     EXPECT_FALSE(game.HasButton("RaceButton"));
 }
 
+TEST(FastRace, SaysNothingOfTheNetworkWhileItsButtonShows) {
+    auto game = Launch(AtLevel(32));
+    game.EnterLevel();
+    game.WaitForButton("RaceButton");
+    game.SetNetwork(false);
+    game.Back();
+    game.WaitForHome();
+    game.Tap("Canvas/PlayButton");
+    // The note would show as the level comes in, and for a few seconds.
+    for (int look = 0; look < 8; ++look, game.Wait(0.5)) {
+        EXPECT_FALSE(game.HasText("no race for now")) << "after " << look * 0.5 << " s";
+    }
+    game.WaitForLevel();
+    EXPECT_TRUE(game.HasButton("RaceButton")) << "it keeps the race it has";
+}
+
 TEST(FastRace, ALostRacePaysNothingAndAnotherFollows) {
     auto game = OneWinFromTheFlag();
     game.EnterLevel();

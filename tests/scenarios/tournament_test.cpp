@@ -209,9 +209,10 @@ TEST(Tournament, SaysPlainlyThatItNeedsAConnection) {
     game.Wait(2);
     game.Tap(kButton);
     game.Wait(2.5);
-    EXPECT_TRUE(game.HasText("The server did not answer.")) << "long enough to read";
+    EXPECT_TRUE(game.HasText("Can't reach the server. Please check your connection and try again later."))
+        << "long enough to read";
     game.Wait(1.5);
-    EXPECT_FALSE(game.HasText("The server did not answer."));
+    EXPECT_FALSE(game.HasText("Can't reach the server."));
 
     // Only the server starts one, so a player who has had one is told why none shows.
     auto hadOne = Launch(Entrant().With("week_rank_total_count", 1).Offline());

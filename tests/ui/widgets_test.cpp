@@ -16,6 +16,7 @@
 #include "ui/widgets/animated_values.h"
 #include "ui/widgets/animation_toggle.h"
 #include "ui/widgets/button_cd.h"
+#include "ui/widgets/destroy_after_time.h"
 #include "ui/widgets/polygons.h"
 #include "ui/widgets/screen_fit.h"
 #include "ui/widgets/ugui_utility.h"
@@ -475,6 +476,53 @@ TEST_F(Widgets, AnObjectTakesItsPoseAndItsPlaceAmongItsNewSiblings) {
         EXPECT_EQ(item.SiblingIndex(), index);
     }
     EXPECT_EQ(item.LocalPosition(), Vec2(10, 20));
+}
+
+TEST(CoinTumble, LooksFromTheFrontAsAFlatCoinTurnedInThreeDimensions) {
+    const struct {
+        std::array<float, 3> axis;
+        float degrees;
+        float rotation;
+        Vec2 flattening;
+    } cases[] = {
+        {{0, 0, 1}, 30, 30, {1, 1}},        // in the plane
+        {{0, 0, -2}, 30, -30, {1, 1}},      // the axis's length does not count
+        {{1, 0, 0}, 60, 0, {1, 0.5f}},      // tipped forwards
+        {{0, 1, 0}, 60, 0, {0.5f, 1}},      // turned sideways
+        {{0, 1, 0}, 80, 0, {0.17365f, 1}},  // nearly edge on
+        {{0, 0, 0}, 45, 0, {1, 1}},         // no axis, no turn
+    };
+    for (const auto& each : cases) {
+        CoinTumble tumble;
+        tumble.Turn(each.axis, each.degrees);
+        EXPECT_NEAR(tumble.Rotation(), each.rotation, 1e-3) << each.degrees;
+        EXPECT_NEAR(tumble.Flattening().x, each.flattening.x, 1e-4) << each.degrees;
+        EXPECT_NEAR(tumble.Flattening().y, each.flattening.y, 1e-4) << each.degrees;
+    }
+    CoinTumble turns;
+    for (int i = 0; i < 9; ++i) turns.Turn({0, 0, 1}, 10);
+    EXPECT_NEAR(turns.Rotation(), 90, 1e-3) << "turns add up";
+    turns.Reset();
+    EXPECT_EQ(turns.Rotation(), 0);
+}
+
+TEST_F(Widgets, ASingleCoinPopsUpTumblingInFrontThenSettlesFlatAndGoes) {
+    SceneObject& coin = Show(R"(<object><DestroyAfterTime time="1"/><object name="root"/></object>)");
+    SceneObject& face = *coin.Find("root");
+    EXPECT_EQ(face.Place().depth, -300) << "nearer than what it flies over";
+    EXPECT_GT(std::max(face.Scale().x, face.Scale().y), 1.1f) << "it appears swollen";
+    Pass(0.15f);
+    EXPECT_TRUE(face.Rotation() != 0 || face.Scale().x != face.Scale().y) << "it tumbles while it pops";
+    EXPECT_LT(std::max(face.Scale().x, face.Scale().y), 500 / 400.0f);
+    Pass(0.2f);
+    EXPECT_EQ(face.Rotation(), 0) << "flat again once popped";
+    EXPECT_LT(face.Scale().x, 500 / 400.0f);
+    EXPECT_FLOAT_EQ(face.Scale().x, face.Scale().y);
+    Pass(0.3f);
+    EXPECT_FLOAT_EQ(face.Scale().x, 300 / 400.0f);
+    const Ref<SceneObject> held = coin;
+    Pass(0.5f);
+    EXPECT_FALSE(held) << "gone after its time";
 }
 
 }  // namespace

@@ -41,12 +41,13 @@ protected:
         if (Scenes::ActiveName() == SceneNames::kDaily) return;  // it shares the play screen, but its wins don't count
         if (gameButton) {
             FastRacePlaySystem::Get().SetGameButton(button);
-            // The button waits for the server's room; a player who has raced before is told why it does not come.
-            if (DataManager::FastRaceData().ActivityID() != FastRaceData::kNone) {
-                OfflineNote::TellIfOffline("FastRace_Offline");
-            }
         } else {
             FastRacePlaySystem::Get().SetWinButton(button);
+        }
+        // The button waits for the server's room; a player who has raced before is told why it does not come, as the
+        // tournament and the tile game tell of theirs.
+        if (!button->ActiveSelf() && DataManager::FastRaceData().ActivityID() != FastRaceData::kNone) {
+            OfflineNote::TellIfOffline("FastRace_Offline");
         }
         CheckBegion();
         EventDispatcher::AddEventListener(GlobalEvents::NewRoomEnter, {this, &FastRaceGameButton::CheckBegion});

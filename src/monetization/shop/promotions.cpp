@@ -3,8 +3,10 @@
 #include "data/config/ab_testing.h"
 #include "data/models/data_manager.h"
 #include "engine/motion/tween.h"
+#include "engine/scene/scenes.h"
 #include "framework/runtime/loom.h"
 #include "framework/utils/date_time.h"
+#include "game/flow/currency_balance.h"
 #include "monetization/ads/rep_ads_data.h"
 #include "monetization/shop/ads_on_sale_icon_ctrl.h"
 #include "monetization/shop/shop_dialog.h"
@@ -197,6 +199,10 @@ public:
 
 protected:
     void Initialize() override {
+        // A row without a picture of its own keeps the first, and says so to whoever shows it next.
+        if (ImgParent && (IapItem->ImageType < 0 || IapItem->ImageType >= ImgParent->ChildCount())) {
+            IapItem->ImageType = 0;
+        }
         ShopBaseItem::Initialize();
         ShowPercentMore(*TextMore, *IapItem);
     }
@@ -234,6 +240,8 @@ public:
     void Describe(Fields& fields) override {
         ShopBaseDialog::Describe(fields);
         fields("EffectObject", EffectObject);
+        fields("Mask", Mask);
+        fields("Content", Content);
     }
 
 protected:
@@ -274,13 +282,14 @@ protected:
     }
 
     Routine ExitAnim() override {
-        Ref<AdsOnSaleIconCtrl> coinButton = AdsOnSaleIconCtrl::instance();
-        if (coinButton) {
-            Vec2 target = coinButton->GetCoinTransform()->WorldPosition();
-            Tween::Move(Object().Find("Panel"), target, kFlightTime).Ease(coinButton->CoinAnimCurve());
-        }
+        if (Mask) Mask->SetActive(false);
+        auto display = Scenes::FindOfType<CurrencyBalance>();
+        const Vec2 target = display ? display->Object().WorldPosition() : Object().WorldPosition();
+        Tween::Move(Content, target, kFlightTime).Ease(Ease::InCubic);
         co_await Seconds(kFlightTime - kLandingTime);
-        if (coinButton) coinButton->TriggerRubyAni(RubyAniType::PromoUp);
+        if (Ref<AdsOnSaleIconCtrl> coinButton = AdsOnSaleIconCtrl::instance()) {
+            coinButton->TriggerRubyAni(RubyAniType::PromoUp);
+        }
         co_await Seconds(kLandingTime);
         ExitSuccess();
     }
@@ -289,6 +298,8 @@ private:
     static constexpr float kFlightTime = 0.5f;
     static constexpr float kLandingTime = 0.1f;
 
+    /// The dimming, which goes at once, and what flies into the coin display.
+    Ref<SceneObject> Mask, Content;
     /// A decoration that plays while the window is open. Optional.
     Ref<SceneObject> EffectObject;
 };
