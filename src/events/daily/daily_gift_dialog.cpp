@@ -110,8 +110,11 @@ private:
         if (!ResponseClick() || isClaimed || !btnGroup->ActiveSelf()) return;  // it was some other video
         btnGroup->SetActive(false);
         ClamBtn->SetActive(true);
+        // The video's coins are the player's from the moment it ends, claimed or not.
         const int extra = DataManager::AdsData().Login_RV_CoinReward;
         reward[kCoins] += extra;
+        videoCoins += extra;
+        DataManager::CurrencyData().CreditBalance(extra, RubyAniType::None, 0, /*ani=*/false);
         DataManager::PropStatisticsData().AddReward(RewardLocation::daily_reward_ad, {.coin = extra});
         BQAnalyReport::GetChance(RewardItemType::Coin, kReportedVideoCoins, kTaken);
     }
@@ -134,7 +137,9 @@ private:
     void Grant() const {
         if (reward[kCoins] > 0) {
             CommandBinder::DispatchBinding(GameEvent::RubyFly, RubyFlyData{RubyType::single, gos[kCoins]});
-            DataManager::CurrencyData().CreditBalance(reward[kCoins], RubyAniType::SingleCoin, kCoinFlightTime);
+            CurrencyData& currency = DataManager::CurrencyData();
+            currency.SetBalance(currency.CurrentBalance() + reward[kCoins] - videoCoins);
+            currency.CreditBalance(reward[kCoins], RubyAniType::SingleCoin, kCoinFlightTime, true, /*addValue=*/false);
         }
         SkillData& hints = DataManager::SkillData();
         hints.AddNormalHintCount(reward[kNormalHints]);
@@ -153,7 +158,8 @@ private:
     Ref<SceneObject> ClamBtn, btnGroup, videoBtn, newClaimBtn;
 
     std::array<int, kItemCount> reward{};
-    int preCoin = 0;  ///< the coins without the video's
+    int preCoin = 0;     ///< the coins without the video's
+    int videoCoins = 0;  ///< stored already, when the video ended
     bool isClick = false;
     bool isClaimed = false;
 };
