@@ -11,6 +11,7 @@
 #include "game/tile/flow/tile_game_manager.h"
 #include "game/tile/flow/ui_tile_game.h"
 #include "game/tile/pages/tile_page_params.h"
+#include "game/tile/props/tile_prop_manager.h"
 #include "ui/pages/page_manager.h"
 
 namespace pemmle {
@@ -58,14 +59,22 @@ Routine TileGameRuleBase::HoldStill() {
 }
 
 Routine TileGameRuleBase::LevelSuccess() {
-    co_await FinishLevel(GetLevelReward());
+    std::vector<PropLocalData> rewards = GetLevelReward();
+    SettleLevel(rewards);
+    co_await FinishLevel(std::move(rewards));
+}
+
+void TileGameRuleBase::SettleLevel(const std::vector<PropLocalData>& rewards) {
+    TileGameManager& manager = TileGameManager::Instance();
+    TileGameManager::CountLevelEnd();
+    // Asked before the pass is recorded, which moves the newest level on.
+    interDue = manager.NeedShowInter();
+    manager.LevelFinish();
+    TilePropManager::Instance().AddProps(rewards);
 }
 
 Routine TileGameRuleBase::FinishLevel(std::vector<PropLocalData> rewards) {
-    TileGameManager& manager = TileGameManager::Instance();
-    TileGameManager::CountLevelEnd();
-    co_await manager.ShowInterIfDue();
-    manager.LevelFinish();
+    co_await TileGameManager::Instance().ShowInterIfDue(interDue);
     PageManager::Instance().OpenUI(TilePages::Success, UITileGameSuccessParam{std::move(rewards)});
 }
 
