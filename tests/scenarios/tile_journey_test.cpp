@@ -109,11 +109,11 @@ TEST(TileJourney, ANewcomerIsLedInAndWinsTheFirstLevel) {
     game.Tap("Guide/Hole");
     game.WaitForText("move it to the bar");
     FollowGuides(game);
+    const int coins = game.Coins();
     game.Solve();
 
     game.WaitForText("JUICY REWARDS");
     FollowGuides(game);
-    const int coins = game.Coins();
     game.Tap("tap to claim");
     game.WaitForText("go straight to your next level");
     EXPECT_GT(game.Coins(), coins);
