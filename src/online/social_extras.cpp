@@ -36,7 +36,7 @@ void FBEvents::Receive(const std::string& message, const std::string& text) {
     };
     if (message == "onFBLoginSucceed") return onLoginSucceed();
     if (message == "onFBInvitedSucceed") {
-        DataManager::CurrencyData().CreditBalance(kInviteCoins, RubyAniType::None, 0, /*ani=*/false);
+        DataManager::CurrencyData().Bank(kInviteCoins);
         UIManager::OpenUIAsync(UIKeys::GiftDialog, {.args = {DialogData{.coin = kInviteCoins, .banked = true}}});
     }
     if (auto event = events.find(message); event != events.end()) (*event->second)(text);

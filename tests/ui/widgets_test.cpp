@@ -346,9 +346,9 @@ TEST_F(Widgets, AGiftIsPaidOnceWhetherItIsClaimedOrAChangeOfSceneClosesIt) {
                                                       }});
     for (auto [window, coins, banked, claims, closedAt, toldAt, mostCoinsFlying] : gifts) {
         SCOPED_TRACE(fmt::format("{}, banked {}, claimed {}, closed at {} s", window, banked, claims, closedAt));
-        auto paid = [before = DataManager::CurrencyData().CurrentBalance()] {
-            return DataManager::CurrencyData().CurrentBalance() - before;
-        };
+        CurrencyData& currency = DataManager::CurrencyData();
+        auto paid = [&, before = currency.CurrentBalance()] { return currency.CurrentBalance() - before; };
+        auto shown = [&, before = currency.ShownBalance()] { return currency.ShownBalance() - before; };
         auto flying = [] {
             auto coins = UIManager::Layer(UIType::TopBar).Children();
             return static_cast<int>(
@@ -356,15 +356,17 @@ TEST_F(Widgets, AGiftIsPaidOnceWhetherItIsClaimedOrAChangeOfSceneClosesIt) {
         };
         told = 0;
         firstTold.reset();
+        if (banked) currency.Bank(coins);  // as the opener does
         UIManager::OpenUIAsync(window, {.args = {DialogData{.coin = coins, .banked = banked}}});
         Pass(1);
         if (claims) {
             Tap("Confirm");
-            EXPECT_EQ(paid(), banked ? 0 : coins) << "stored by the tap that claims";
+            EXPECT_EQ(paid(), coins) << "stored by the tap that claims, or before";
         }
         int mostFlying = 0;
         for (sinceClaim = 3 * Time::kFrameTime; sinceClaim < closedAt; sinceClaim += Time::kFrameTime) {
             mostFlying = std::max(mostFlying, flying());
+            if (!firstTold) EXPECT_EQ(shown(), 0) << "the counters leave the coins out until they arrive";
             Frames(1);
         }
         if (toldAt > 0) {
@@ -375,7 +377,8 @@ TEST_F(Widgets, AGiftIsPaidOnceWhetherItIsClaimedOrAChangeOfSceneClosesIt) {
         EXPECT_EQ(mostFlying, mostCoinsFlying);
         UIManager::CloseAllUI(false);
         Pass(2);
-        EXPECT_EQ(paid(), banked ? 0 : coins);
+        EXPECT_EQ(paid(), coins);
+        EXPECT_EQ(shown(), coins);
         EXPECT_EQ(told, 1) << "the counters count up once, whoever stored the coins";
         EXPECT_TRUE(Visible().empty());
         EXPECT_EQ(flying(), 0) << "every coin arrives, or goes with the scene";

@@ -68,6 +68,14 @@ private:
     /// An opened gift is not left behind. One that was not opened comes up again at the next visit home.
     void CloseByBackPress() override { isClick ? Claim() : Close(); }
 
+    /// A change of scene closes every window; the video's coins, stored already, are shown then.
+    void OnClose() override {
+        UIWindowBase::OnClose();
+        if (!isClaimed && videoCoins > 0) {
+            DataManager::CurrencyData().CreditBalance(videoCoins, RubyAniType::None, 0, true, /*addValue=*/false);
+        }
+    }
+
     void ClickBox(int chosen) {
         if (!ResponseClick() || std::exchange(isClick, true)) return;
         for (int i = 0; i < std::ssize(boxes); ++i) boxes[i]->Object().SetActive(i == chosen);
@@ -114,7 +122,7 @@ private:
         const int extra = DataManager::AdsData().Login_RV_CoinReward;
         reward[kCoins] += extra;
         videoCoins += extra;
-        DataManager::CurrencyData().CreditBalance(extra, RubyAniType::None, 0, /*ani=*/false);
+        DataManager::CurrencyData().Bank(extra);
         DataManager::PropStatisticsData().AddReward(RewardLocation::daily_reward_ad, {.coin = extra});
         BQAnalyReport::GetChance(RewardItemType::Coin, kReportedVideoCoins, kTaken);
     }
@@ -138,7 +146,7 @@ private:
         if (reward[kCoins] > 0) {
             CommandBinder::DispatchBinding(GameEvent::RubyFly, RubyFlyData{RubyType::single, gos[kCoins]});
             CurrencyData& currency = DataManager::CurrencyData();
-            currency.SetBalance(currency.CurrentBalance() + reward[kCoins] - videoCoins);
+            currency.Bank(reward[kCoins] - videoCoins);
             currency.CreditBalance(reward[kCoins], RubyAniType::SingleCoin, kCoinFlightTime, true, /*addValue=*/false);
         }
         SkillData& hints = DataManager::SkillData();

@@ -76,7 +76,7 @@ void BankReward(const VideoReward& reward) {
     if (reward.hint) {
         DataManager::SkillData().AddNormalHintCount(1);
     } else if (!reward.tileProp) {
-        DataManager::CurrencyData().CreditBalance(reward.coins, RubyAniType::None, 0, /*ani=*/false);
+        DataManager::CurrencyData().Bank(reward.coins);
     }
     bool fromGuide = std::exchange(DataManager::ProcessData().tvWrong3Guid, false);
     DataManager::PropStatisticsData().AddReward(fromGuide ? RewardLocation::Wrong3TV : reward.location,

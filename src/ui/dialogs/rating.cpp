@@ -76,7 +76,7 @@ protected:
         // The gift is stored with its flag, so that a kill before the window is claimed neither loses nor repeats it.
         const int coins = Rating::Config().RewardCoin;
         UPlayerPrefs::SetBool(PrefKeys::rateGiveCoin, true);
-        DataManager::CurrencyData().CreditBalance(coins, RubyAniType::None, 0, /*ani=*/false);
+        DataManager::CurrencyData().Bank(coins);
         DataManager::PropStatisticsData().AddReward(RewardLocation::rate, {.coin = coins});
         UIManager::OpenUIAsync(kGiftWindow, {.args = {DialogData{.coin = coins, .banked = true}}});
     }

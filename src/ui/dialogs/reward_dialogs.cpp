@@ -103,7 +103,8 @@ protected:
     }
 
     void Credit(float counterDelay) override {
-        DataManager::CurrencyData().CreditBalance(giftCoins, RubyAniType::MoreCoin, counterDelay, true, !banked);
+        if (!banked) DataManager::CurrencyData().Bank(giftCoins);
+        DataManager::CurrencyData().CreditBalance(giftCoins, RubyAniType::MoreCoin, counterDelay, true, false);
     }
 
 private:
@@ -158,8 +159,11 @@ protected:
     }
 
     void Credit(float counterDelay) override {
-        DataManager::CurrencyData().CreditBalance(giftCoins, RubyAniType::SingleCoin, counterDelay, true, !banked);
-        if (!banked) DataManager::PropStatisticsData().AddReward(location, {.coin = giftCoins});
+        if (!banked) {
+            DataManager::CurrencyData().Bank(giftCoins);
+            DataManager::PropStatisticsData().AddReward(location, {.coin = giftCoins});
+        }
+        DataManager::CurrencyData().CreditBalance(giftCoins, RubyAniType::SingleCoin, counterDelay, true, false);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "game/tile/rules/tile_game_rule_base.h"
 
 #include "analytics/warehouse/bq_analy_report.h"
+#include "data/models/data_manager.h"
 #include "engine/widgets/button.h"
 #include "framework/commands/command_channel.h"
 #include "framework/engine/game_setting.h"
@@ -12,6 +13,7 @@
 #include "game/tile/flow/ui_tile_game.h"
 #include "game/tile/pages/tile_page_params.h"
 #include "game/tile/props/tile_prop_manager.h"
+#include "monetization/store/currency_data.h"
 #include "ui/pages/page_manager.h"
 
 namespace pemmle {
@@ -70,7 +72,13 @@ void TileGameRuleBase::SettleLevel(const std::vector<PropLocalData>& rewards) {
     // Asked before the pass is recorded, which moves the newest level on.
     interDue = manager.NeedShowInter();
     manager.LevelFinish();
-    TilePropManager::Instance().AddProps(rewards);
+    for (auto [id, count] : rewards) {
+        if (id == TilePropManager::kCoinId) {
+            DataManager::CurrencyData().Bank(count);  // the success page shows them arriving
+        } else {
+            TilePropManager::Instance().AddProp(id, count);
+        }
+    }
 }
 
 Routine TileGameRuleBase::FinishLevel(std::vector<PropLocalData> rewards) {
