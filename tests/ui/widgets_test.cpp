@@ -5,6 +5,9 @@
 #include "engine/loop.h"
 #include "framework/events/global_events.h"
 #include "game/flow/currency_balance.h"
+#include "game/word/skill_data.h"
+#include "monetization/ads/ad_manager.h"
+#include "monetization/ads/rep_ads_data.h"
 #include "monetization/store/currency_data.h"
 #include "ui/dialogs/dialog_data.h"
 #include "ui/dialogs/win_share_dialog.h"
@@ -382,6 +385,38 @@ TEST_F(Widgets, AGiftIsPaidOnceWhetherItIsClaimedOrAChangeOfSceneClosesIt) {
         EXPECT_EQ(told, 1) << "the counters count up once, whoever stored the coins";
         EXPECT_TRUE(Visible().empty());
         EXPECT_EQ(flying(), 0) << "every coin arrives, or goes with the scene";
+    }
+}
+
+TEST_F(Widgets, AVideosCoinsOrHintAreStoredWhenItEndsBeforeTheirWindowOpens) {
+    Assets::Mount("assets");
+    AdManager adverts;
+    adverts.Init();
+    bool ended = false;
+    EventDispatcher::AddEventListener(GlobalEvents::RewardVideoSucc, {this, [&] { ended = true; }});
+    for (auto [hint, window] : {std::pair{false, "GiftDialog.prefab"}, std::pair{true, "HintRewardDialog.prefab"}}) {
+        SCOPED_TRACE(window);
+        DataManager::AdsData().GP_RV_RewardHint = hint;
+        CurrencyData& currency = DataManager::CurrencyData();
+        const int coins = currency.CurrentBalance(), shown = currency.ShownBalance();
+        const int hints = DataManager::SkillData().NormalHintRemainCount();
+        ended = false;
+        ASSERT_TRUE(AdManager::ShowRewardVideo(AdManager::REWARD_GAME));
+        for (int frame = 0; frame < 300 && !ended; ++frame) Frames(1);
+        ASSERT_TRUE(ended);
+        EXPECT_THAT(Visible(), testing::IsEmpty());
+        EXPECT_EQ(DataManager::SkillData().NormalHintRemainCount(), hints + (hint ? 1 : 0));
+        const int paid = hint ? 0 : DataManager::AdsData().GP_RV_RewardCoin;
+        EXPECT_EQ(currency.CurrentBalance(), coins + paid);
+        EXPECT_EQ(currency.ShownBalance(), shown) << "the window shows the coins arriving";
+
+        Pass(1);
+        EXPECT_THAT(Visible(), ElementsAre(window));
+        UIManager::CloseAllUI(false);
+        Pass(2);
+        EXPECT_EQ(DataManager::SkillData().NormalHintRemainCount(), hints + (hint ? 1 : 0)) << "once";
+        EXPECT_EQ(currency.CurrentBalance(), coins + paid);
+        EXPECT_EQ(currency.ShownBalance(), shown + paid);
     }
 }
 
