@@ -49,14 +49,14 @@ protected:
     void OnShow() override {
         constexpr float kLingerTime = 1;
         if (!haveClaim) return;
-        CreditOnce(kCounterDelay);
+        CreditOnce(CounterDelay());
         Timer::Schedule(this, kLingerTime, &ClaimDialog::Close);
     }
 
     /// A change of scene closes every window.
     void OnClose() override {
         haveClaim = true;
-        CreditOnce(kCounterDelay);
+        CreditOnce(CounterDelay());
         UIWindowBase::OnClose();
     }
 
@@ -72,6 +72,8 @@ protected:
 
     /// From the first coins' landing to the counter's counting up.
     static constexpr float kCounterDelay = 0.6f;
+    /// From the coins' setting off to the counter's counting up.
+    virtual float CounterDelay() const { return kCounterDelay; }
 
     Ref<SceneObject> coinsStartTrans;
     int giftCoins = 25;  ///< unless the opener names another amount
@@ -107,6 +109,8 @@ protected:
         DataManager::CurrencyData().CreditBalance(giftCoins, RubyAniType::MoreCoin, counterDelay, true, false);
     }
 
+    float CounterDelay() const override { return kBurstTime; }
+
 private:
     /// The heap takes this long to reach the counter.
     static constexpr float kBurstTime = 1.2f;
@@ -114,7 +118,7 @@ private:
     Routine BurstAndClose() {
         constexpr float kLingerTime = 1;
         CommandBinder::DispatchBinding(GameEvent::RubyFly, RubyFlyData{RubyType::stack, coinsStartTrans});
-        CreditOnce(kBurstTime);
+        CreditOnce(CounterDelay());
         co_await Seconds(kLingerTime);
         Close();
     }
