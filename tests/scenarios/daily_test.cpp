@@ -238,6 +238,21 @@ TEST(SignInGift, IsClaimedOnceADayWithOrWithoutItsVideo) {
     EXPECT_EQ(Pref(game, "DailySignCount"), "1|2");
 }
 
+TEST(SignInGift, TheVideosCoinsOutlastAKillBeforeTheClaim) {
+    auto game = Launch(Regular());
+    game.Tap("GreenBox");
+    game.Tap("WatchVideo");
+    game.WaitForButton("ClaimGift");
+    game.Kill();
+    game.Relaunch();
+    EXPECT_EQ(game.Coins(), kStartCoins + kVideoCoins);
+
+    game.Tap("BlueBox");  // unclaimed, so it is offered again
+    game.Tap("JustClaim");
+    game.WaitForWindowToClose(kGift);
+    EXPECT_EQ(game.Coins(), kStartCoins + kVideoCoins + kFirstGiftCoins);
+}
+
 /// In a level whose start has brought the offer, which is a matter of chance.
 RunningGame WithBeesOnOffer(bool inDailyLevel = false) {
     constexpr int kTries = 40;

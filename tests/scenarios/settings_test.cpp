@@ -98,6 +98,22 @@ TEST(SettingsPanel, APoorRatingAsksForACommentAndAGoodOnePaysOnce) {
     EXPECT_EQ(game.Coins(), 125);
 }
 
+TEST(SettingsPanel, AGoodRatingsGiftIsKeptByAKillBeforeItIsClaimed) {
+    auto game = OpenSettingsAtHome();
+    TapAndSettle(game, "Rate");
+    game.Tap("Star5");
+    game.Tap("Confirm");
+    game.WaitForWindow("RateGiftDialog.prefab");
+    game.Kill();
+    game.Relaunch();
+    game.WaitForHome();
+    EXPECT_EQ(game.Coins(), 125);
+
+    for (const char* button : {"SettingButton", "Rate", "Star5", "Confirm"}) TapAndSettle(game, button);
+    EXPECT_THAT(game.Windows(), IsEmpty()) << "the gift is not offered again";
+    EXPECT_EQ(game.Coins(), 125);
+}
+
 TEST(SettingsPanel, ALevelAsksForARatingOnceAndHasItsOwnButton) {
     auto game = Launch(AtLevel(15));
     game.WaitForHome();

@@ -6,6 +6,9 @@
 #include "framework/engine/app_engine.h"
 #include "framework/events/global_events.h"
 #include "game/flow/currency_balance.h"
+#include "game/word/skill_data.h"
+#include "monetization/ads/ad_manager.h"
+#include "monetization/ads/rep_ads_data.h"
 #include "monetization/store/currency_data.h"
 #include "online/time_heart.h"
 #include "ui/dialogs/dialog_data.h"
@@ -344,48 +347,101 @@ TEST_F(Widgets, AGiftIsPaidOnceWhetherItIsClaimedOrAChangeOfSceneClosesIt) {
     const struct {
         const char* window;
         int coins;
+        bool banked;  ///< stored by the opener, so that the window only shows them
         bool claims;
         float closedAt;  ///< when a change of scene closes every window, from the claim or the opening
-        float paidAt;    ///< from the claim, if it comes before the close
+        float toldAt;    ///< when the counters hear of the coins, from the claim, if that comes before the close
         int mostCoinsFlying;
     } gifts[] = {
-        {"GiftDialog.prefab", 25, true, 5, 0, 0},  // after it has closed by itself
-        {"GiftDialog.prefab", 25, true, 0.5f, 0, 0},   {"GiftDialog.prefab", 25, false, 0.5f, 0, 0},
-        {"BackDialog.prefab", 100, true, 0.2f, 0, 2},  // while the coins leave
-        {"BackDialog.prefab", 100, true, 5, 0.4f, 5},  {"RateGiftDialog.prefab", 75, true, 0.7f, 0.4f, 5},
-        {"BackDialog.prefab", 100, false, 0.5f, 0, 0},
+        {"GiftDialog.prefab", 25, false, true, 5, 1.2f, 0},      // after it has closed by itself
+        {"GiftDialog.prefab", 25, false, true, 0.5f, 0, 0},      // while the heap flies
+        {"GiftDialog.prefab", 25, false, false, 0.5f, 0, 0},     // unclaimed
+        {"BackDialog.prefab", 100, false, true, 0.2f, 0, 2},     // while the coins leave
+        {"BackDialog.prefab", 100, false, true, 5, 1, 5},        // once the last coin has left, and a moment
+        {"RateGiftDialog.prefab", 75, false, true, 0.7f, 0, 5},  // with the coins on their way
+        {"BackDialog.prefab", 100, false, false, 0.5f, 0, 0},    // unclaimed
+        {"GiftDialog.prefab", 25, true, true, 5, 1.2f, 0},       // a video's, stored as it ended
+        {"GiftDialog.prefab", 25, true, false, 0.5f, 0, 0},      // a video's, unclaimed
+        {"RateGiftDialog.prefab", 75, true, true, 5, 1, 5},      // stored with the rating
+        {"RateGiftDialog.prefab", 75, true, true, 0.2f, 0, 2},   // stored with the rating, closed early
     };
-    for (auto [window, coins, claims, closedAt, paidAt, mostCoinsFlying] : gifts) {
-        SCOPED_TRACE(fmt::format("{}, claimed {}, closed at {} s", window, claims, closedAt));
-        auto paid = [before = DataManager::CurrencyData().CurrentBalance()] {
-            return DataManager::CurrencyData().CurrentBalance() - before;
-        };
+    int told = 0;
+    float sinceClaim = 0;
+    std::optional<float> firstTold;
+    DataManager::CurrencyData().OnBalanceChanged.Add({this, [&](int, RubyAniType) {
+                                                          ++told;
+                                                          if (!firstTold) firstTold = sinceClaim;
+                                                      }});
+    for (auto [window, coins, banked, claims, closedAt, toldAt, mostCoinsFlying] : gifts) {
+        SCOPED_TRACE(fmt::format("{}, banked {}, claimed {}, closed at {} s", window, banked, claims, closedAt));
+        CurrencyData& currency = DataManager::CurrencyData();
+        auto paid = [&, before = currency.CurrentBalance()] { return currency.CurrentBalance() - before; };
+        auto shown = [&, before = currency.ShownBalance()] { return currency.ShownBalance() - before; };
         auto flying = [] {
             auto coins = UIManager::Layer(UIType::TopBar).Children();
             return static_cast<int>(
                 std::ranges::count_if(coins, [](const auto& coin) { return coin->Name() == "Coin"; }));
         };
-        UIManager::OpenUIAsync(window, {.args = {DialogData{.coin = coins}}});
+        told = 0;
+        firstTold.reset();
+        if (banked) currency.Bank(coins);  // as the opener does
+        UIManager::OpenUIAsync(window, {.args = {DialogData{.coin = coins, .banked = banked}}});
         Pass(1);
-        if (claims) Tap("Confirm");
-        std::optional<float> firstPaid;
+        if (claims) {
+            Tap("Confirm");
+            EXPECT_EQ(paid(), coins) << "stored by the tap that claims, or before";
+        }
         int mostFlying = 0;
-        for (float time = 3 * Time::kFrameTime; time < closedAt; time += Time::kFrameTime) {
+        for (sinceClaim = 3 * Time::kFrameTime; sinceClaim < closedAt; sinceClaim += Time::kFrameTime) {
             mostFlying = std::max(mostFlying, flying());
-            if (!firstPaid && paid() != 0) firstPaid = time;
+            if (!firstTold) EXPECT_EQ(shown(), 0) << "the counters leave the coins out until they arrive";
             Frames(1);
         }
-        if (paidAt > 0) {
-            ASSERT_TRUE(firstPaid);
+        if (toldAt > 0) {
+            ASSERT_TRUE(firstTold);
             // Each gap between coins lasts whole frames.
-            EXPECT_NEAR(*firstPaid, paidAt, 0.2f) << "once the last coin has left";
+            EXPECT_NEAR(*firstTold, toldAt, 0.15f);
         }
         EXPECT_EQ(mostFlying, mostCoinsFlying);
         UIManager::CloseAllUI(false);
         Pass(2);
         EXPECT_EQ(paid(), coins);
+        EXPECT_EQ(shown(), coins);
+        EXPECT_EQ(told, 1) << "the counters count up once, whoever stored the coins";
         EXPECT_TRUE(Visible().empty());
         EXPECT_EQ(flying(), 0) << "every coin arrives, or goes with the scene";
+    }
+}
+
+TEST_F(Widgets, AVideosCoinsOrHintAreStoredWhenItEndsBeforeTheirWindowOpens) {
+    Assets::Mount("assets");
+    AdManager adverts;
+    adverts.Init();
+    bool ended = false;
+    EventDispatcher::AddEventListener(GlobalEvents::RewardVideoSucc, {this, [&] { ended = true; }});
+    for (auto [hint, window] : {std::pair{false, "GiftDialog.prefab"}, std::pair{true, "HintRewardDialog.prefab"}}) {
+        SCOPED_TRACE(window);
+        DataManager::AdsData().GP_RV_RewardHint = hint;
+        CurrencyData& currency = DataManager::CurrencyData();
+        const int coins = currency.CurrentBalance(), shown = currency.ShownBalance();
+        const int hints = DataManager::SkillData().NormalHintRemainCount();
+        ended = false;
+        ASSERT_TRUE(AdManager::ShowRewardVideo(AdManager::REWARD_GAME));
+        for (int frame = 0; frame < 300 && !ended; ++frame) Frames(1);
+        ASSERT_TRUE(ended);
+        EXPECT_THAT(Visible(), testing::IsEmpty());
+        EXPECT_EQ(DataManager::SkillData().NormalHintRemainCount(), hints + (hint ? 1 : 0));
+        const int paid = hint ? 0 : DataManager::AdsData().GP_RV_RewardCoin;
+        EXPECT_EQ(currency.CurrentBalance(), coins + paid);
+        EXPECT_EQ(currency.ShownBalance(), shown) << "the window shows the coins arriving";
+
+        Pass(1);
+        EXPECT_THAT(Visible(), ElementsAre(window));
+        UIManager::CloseAllUI(false);
+        Pass(2);
+        EXPECT_EQ(DataManager::SkillData().NormalHintRemainCount(), hints + (hint ? 1 : 0)) << "once";
+        EXPECT_EQ(currency.CurrentBalance(), coins + paid);
+        EXPECT_EQ(currency.ShownBalance(), shown + paid);
     }
 }
 

@@ -38,7 +38,8 @@ TEST_F(TilePage, PlayGoesOnOnceWhenThereIsNoVideo) {
     EXPECT_EQ(resumed, 1) << "a later video is not this page's";
 }
 
-TEST_F(TilePage, ASuccessPageThatIsKeptPaysOnceAtEachOpening) {
+/// The win has stored the rewards already; the page's claim only shows the coins arriving.
+TEST_F(TilePage, ASuccessPageThatIsKeptShowsItsCoinsOnceAtEachOpeningAndStoresNothing) {
     Sheets::kPages->Find(&UISystemConfig_Data::Name, TilePages::Success)->NeedCache = true;
     UPlayerPrefs::SetBool("TileGameGuideLevelPass", false);
     TimeHeart clock;
@@ -46,15 +47,19 @@ TEST_F(TilePage, ASuccessPageThatIsKeptPaysOnceAtEachOpening) {
     ActivityManager::Instance().Init();
     EventDispatcher::TriggerEvent(EventKey::E_GetServerTimeSuccess);
 
+    std::vector<int> told;
+    DataManager::CurrencyData().OnBalanceChanged.Add({this, [&](int amount, RubyAniType) { told.push_back(amount); }});
     std::set<PageBase*> pages;
     for (int win = 1; win <= 2; ++win) {
         const int coins = DataManager::CurrencyData().CurrentBalance();
+        told.clear();
         pages.insert(PageManager::Instance().OpenUI(TilePages::Success, UITileGameSuccessParam{{{10, 7}}}).Get());
         Pass(2);
         Tap("Claim");
         Tap("Claim");
         Pass(3);
-        EXPECT_EQ(DataManager::CurrencyData().CurrentBalance(), coins + 7) << win;
+        EXPECT_EQ(DataManager::CurrencyData().CurrentBalance(), coins) << win;
+        EXPECT_THAT(told, testing::ElementsAre(7)) << win;
     }
     EXPECT_EQ(pages.size(), 1u);
 }
