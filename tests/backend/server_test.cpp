@@ -38,7 +38,8 @@ struct Fetched {
     bool challenged = false;  ///< asked for a token, as a refusal for the lack of one should
 };
 
-class Served : public BackendTest {
+/// A server over real sockets. A backend holds its data alone, so the fixture has no other one on the same folder.
+class Served : public testing::Test {
 protected:
     Fetched Fetch(const std::string& path, const Sending& sending = {}) {
         Fetched reply;
@@ -75,6 +76,12 @@ protected:
 
     std::string Port() const { return server->Url().substr(server->Url().rfind(':') + 1); }
 
+    TempFolder folder;
+    Config config{.dataDir = folder.Path(),
+                  .assets = "assets",
+                  .clock = [] { return std::int64_t{1'709'640'000}; },  // 2024-03-05 12:00 UTC
+                  .seed = 1,
+                  .token = "a-token-for-the-tests"};
     std::optional<Server> server{std::in_place, config};
 };
 
@@ -83,6 +90,13 @@ enum class Way { OverHttp, InProcess };
 
 class EitherWay : public Served, public testing::WithParamInterface<Way> {
 protected:
+    EitherWay() {
+        if (!OverHttp()) {
+            server.reset();
+            direct.emplace(config);
+        }
+    }
+
     bool OverHttp() const { return GetParam() == Way::OverHttp; }
 
     /// As curl would send it, so that both ways are asked the same.
@@ -112,7 +126,7 @@ protected:
         }
     }
 
-    std::optional<Service> direct{std::in_place, config};
+    std::optional<Service> direct;
 };
 
 INSTANTIATE_TEST_SUITE_P(Both, EitherWay, testing::Values(Way::OverHttp, Way::InProcess),
@@ -203,7 +217,10 @@ TEST(DirectAnswers, DecodeFieldsAsForms) {
 }
 
 TEST_F(Served, APortThatIsTakenIsAnError) {
-    EXPECT_THROW(Server(config, std::stoi(Port())), std::runtime_error);
+    TempFolder other;
+    Config elsewhere = config;
+    elsewhere.dataDir = other.Path();
+    EXPECT_THROW(Server(elsewhere, std::stoi(Port())), std::runtime_error);
 }
 
 TEST_F(Served, AnswersOnlyTheGameByItsOwnName) {
