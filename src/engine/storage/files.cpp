@@ -13,6 +13,7 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/core/log_output.h"
 #include "engine/core/strings.h"
 
 namespace pemmle {
@@ -114,6 +115,42 @@ void Files::Delete(const fs::path& path) {
     std::error_code error;
     fs::remove_all(path, error);
     if (error) Fail("delete", path, error);
+}
+
+std::optional<std::string> Files::WhyUnwritable(const fs::path& folder) {
+    std::string probe = (folder / ".written-XXXXXX").string();
+    const int descriptor = mkostemp(probe.data(), O_CLOEXEC);
+    if (descriptor >= 0) {
+        const bool written = WriteToDisk(descriptor, "x");
+        const int error = errno;
+        close(descriptor);
+        unlink(probe.c_str());
+        if (written) return std::nullopt;
+        errno = error;
+    }
+    switch (errno) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return "the disk is full";
+        case EROFS: return "the disk is read-only";
+        case EACCES:
+        case EPERM: return "the folder does not allow changes";
+        default: return LastError().message();
+    }
+}
+
+bool Files::TellIfUnwritable(const fs::path& folder) {
+    const std::optional<std::string> why = WhyUnwritable(folder);
+    if (!why) return false;
+    const bool full = *why == "the disk is full";
+    Log::TellPlayer(fmt::format("Your progress cannot be saved: {}, in the folder {}. {} The game plays on and keeps "
+                                "trying, but what you do "
+                                "until then may be lost.",
+                                *why, folder.string(),
+                                full ? "Free some space on the disk, or choose another folder with --data-dir."
+                                     : "Make the folder writable, or choose another one with --data-dir."),
+                    Log::Telling::OncePerTrouble);
+    return true;
 }
 
 // The folder itself is locked, not a file in it, so this works on a full or read-only disk too.

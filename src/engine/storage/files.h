@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,6 +35,13 @@ std::string Read(const std::filesystem::path& file);
 void Write(const std::filesystem::path& file, std::string_view bytes);
 /// Removes a file, or a folder with all in it. One that is missing is no error. Throws `FileError`.
 void Delete(const std::filesystem::path& path);
+
+/// Why nothing can be written in the folder, in a few words for the player such as "the disk is full"; nothing when it
+/// takes writes. It tries with a file of one byte, which it removes.
+std::optional<std::string> WhyUnwritable(const std::filesystem::path& folder);
+/// When nothing can be written in the folder, tells the player so once, with what to do, and answers true. Every part
+/// of the game that a refused write fails asks this first, so that one cause gives one notice.
+bool TellIfUnwritable(const std::filesystem::path& folder);
 
 }  // namespace Files
 

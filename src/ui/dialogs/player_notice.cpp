@@ -5,6 +5,7 @@
 #include "data/models/data_manager.h"
 #include "data/models/process_data.h"
 #include "engine/core/log_output.h"
+#include "engine/core/strings.h"
 #include "engine/draw/text.h"
 #include "engine/scene/scenes.h"
 #include "framework/engine/framework_const.h"
@@ -13,6 +14,12 @@
 
 namespace pemmle {
 namespace {
+
+/// The lines of a text break after its hyphens, which would part names such as "--data-dir" or "prefs.db.damaged-1".
+/// The hyphen sign of the font looks the same and holds them together.
+std::string WithWholeNames(std::string text) {
+    return ReplaceAll(std::move(text), "-", "\u2010");
+}
 
 /// A message and an OK button. Its arguments are the message and what to call once the player has read it, by the
 /// button or the back key.
@@ -26,7 +33,7 @@ public:
 private:
     void OnOpen() override {
         OkDialog::OnOpen();
-        message->SetText(Arg<std::string>(0));
+        message->SetText(WithWholeNames(Arg<std::string>(0)));
         onOkClick = ArgOr<Action<>>(1);
     }
 
