@@ -84,12 +84,15 @@ TEST(Application, SaysWhyItCannotStart) {
     Files::Write(folder / "bad.json", "{");
     FolderLock otherCopy(folder.Path());
     std::filesystem::create_directories(folder / "saved/prefs.db");
+    Files::Write(folder / "huge.json", R"({"note": ")" + std::string(2 << 20, 'x') + R"("})");
     const std::vector<std::pair<Options, std::string>> launches{
         {{.dataDir = folder.Path()}, "Another copy"},
         {{.dataDir = folder / "data", .assets = folder / "nowhere"}, "nowhere"},
         {{.dataDir = folder / "data", .settings = folder / "bad.json"}, "bad.json"},
         {{.dataDir = folder / "bad.json/data"}, "Cannot create"},
         {{.dataDir = folder / "saved"}, "saved/prefs.db is a folder"},
+        {{.dataDir = folder / "data", .settings = folder / "huge.json"}, "huge.json is larger than the 1024 KiB"},
+        {{.dataDir = folder / "data", .settings = "/dev/zero"}, "/dev/zero is larger than"},
     };
     for (const auto& launch : launches) {
         EXPECT_THAT([&] { Application application(launch.first); },

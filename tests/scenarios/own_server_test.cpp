@@ -68,6 +68,16 @@ TEST(OwnServer, TheServerNamesTheLineOfBadSettings) {
                 testing::AllOf(testing::HasSubstr("settings.json are not valid"), testing::HasSubstr("at line 2")));
 }
 
+TEST(OwnServer, TheServerRefusesSettingsLargerThanAnyNeed) {
+    TempFolder folder;
+    std::ofstream(folder / "settings.json")
+        << R"({"backend": {"token": "a-token-long-enough-1234"}, "padding": ")" << std::string(2 << 20, 'x') << R"("})";
+    DriverProcess server({"--port", "0", "--data-dir", folder / "data", "--settings", folder / "settings.json"},
+                         folder / "stderr.txt", ServerProgram());
+    EXPECT_FALSE(server.Quit());
+    EXPECT_THAT(Read(folder / "stderr.txt"), testing::HasSubstr("settings.json are larger than the 1024 KiB"));
+}
+
 TEST(OwnServer, ADamagedFileIsSetAsideAndTheServerAnswersAgain) {
     auto game = Launch(AtLevel(5));
     game.WaitForHome();

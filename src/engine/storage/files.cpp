@@ -85,6 +85,10 @@ bool Files::Exists(const fs::path& file) {
 }
 
 std::string Files::Read(const fs::path& file) {
+    return Read(file, std::string().max_size());
+}
+
+std::string Files::Read(const fs::path& file, std::size_t most) {
     OpenFile stream(std::fopen(file.c_str(), "rbe"));
     if (!stream) Fail("read", file, LastError());
     std::string bytes;
@@ -92,6 +96,9 @@ std::string Files::Read(const fs::path& file) {
     // NOLINTNEXTLINE(clang-analyzer-unix.Stream): fread tells of the end by reading nothing, and ferror follows
     while (std::size_t count = std::fread(buffer.data(), 1, buffer.size(), stream.get())) {
         bytes.append(buffer.data(), count);
+        if (bytes.size() > most) {
+            throw FileError(fmt::format("{} is larger than the {} KiB that it may be.", file.string(), most / 1024));
+        }
     }
     if (std::ferror(stream.get())) Fail("read", file, LastError());
     return bytes;

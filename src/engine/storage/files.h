@@ -30,6 +30,9 @@ std::filesystem::path InDataFolder(std::string_view relativePath);
 bool Exists(const std::filesystem::path& file);
 /// The file's bytes. Throws `FileError`.
 std::string Read(const std::filesystem::path& file);
+/// The same for a file that should not be larger than `most` bytes: one that is, or that never ends, such as a device,
+/// throws `FileError` once that much is read.
+std::string Read(const std::filesystem::path& file, std::size_t most);
 /// Creates or replaces the file, and creates its folders. It holds the old bytes or the new, never a mix.
 /// Throws `FileError`.
 void Write(const std::filesystem::path& file, std::string_view bytes);
