@@ -141,7 +141,7 @@ std::optional<std::string> Files::WhyUnwritable(const fs::path& folder) {
         case EFBIG: return "the disk is full";
         case EROFS: return "the disk is read-only";
         case EACCES:
-        case EPERM: return "the folder does not allow changes";
+        case EPERM: return "it does not allow changes";
         default: return LastError().message();
     }
 }
@@ -150,12 +150,11 @@ bool Files::TellIfUnwritable(const fs::path& folder) {
     const std::optional<std::string> why = WhyUnwritable(folder);
     if (!why) return false;
     const bool full = *why == "the disk is full";
-    Log::TellPlayer(fmt::format("Your progress cannot be saved: {}, in the folder {}. {} The game plays on and keeps "
-                                "trying, but what you do "
-                                "until then may be lost.",
-                                *why, folder.string(),
+    Log::TellPlayer(fmt::format("Your progress cannot be saved in the folder {}: {}. {} The game plays on, and keeps "
+                                "trying.",
+                                folder.string(), *why,
                                 full ? "Free some space on the disk, or choose another folder with --data-dir."
-                                     : "Make the folder writable, or choose another one with --data-dir."),
+                                     : "Make it writable, or choose another folder with --data-dir."),
                     Log::Telling::OncePerTrouble);
     return true;
 }

@@ -1,5 +1,6 @@
 // What the game has to tell the player about their saved game or its own files, which would otherwise reach only the
 // terminal: a saved game begun anew, progress that cannot be saved, a level file that is damaged.
+#include <cstdlib>
 #include <deque>
 
 #include "data/models/data_manager.h"
@@ -16,9 +17,14 @@ namespace pemmle {
 namespace {
 
 /// The lines of a text break after its hyphens, which would part names such as "--data-dir" or "prefs.db.damaged-1".
-/// The hyphen sign of the font looks the same and holds them together.
+/// The hyphen sign of the font looks the same and holds them together. The home folder is written as "~", so that
+/// the usual data folder fits on one line.
 std::string WithWholeNames(std::string text) {
-    return ReplaceAll(std::move(text), "-", "\u2010");
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/' && std::string_view(home) != "/") {
+        text = ReplaceAll(text, std::string(home) + "/", "~/");
+    }
+    return ReplaceAll(text, "-", "\u2010");
 }
 
 /// A message and an OK button. Its arguments are the message and what to call once the player has read it, by the
