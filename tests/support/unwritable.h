@@ -14,7 +14,8 @@ namespace pemmle {
 
 class Unwritable {
 public:
-    static constexpr const char* kWhyNot = "chattr cannot make files immutable here: it needs root and ext4 or the like";
+    static constexpr const char* kWhyNot =
+        "chattr cannot make files immutable here: it needs root and ext4 or the like";
 
     explicit Unwritable(std::filesystem::path folder) : folder(std::move(folder)) { holds = Chattr("+i"); }
     Unwritable(const Unwritable&) = delete;
