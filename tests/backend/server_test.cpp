@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
 #include <thread>
 
 #include "backend/backend_test.h"
@@ -292,6 +293,30 @@ TEST_F(Served, ASecondServerOnTheSameDataIsRefusedAndABusyPortIsNamed) {
     EXPECT_THAT([&] { Server(elsewhere, std::stoi(Port())); },
                 testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
                     testing::HasSubstr("127.0.0.1:" + Port()), testing::HasSubstr("another program is listening"))));
+}
+
+TEST(ServerPort, OneKeptForTheSystemIsNamedSo) {
+    constexpr int kSystemPort = 80;
+    std::ifstream unprivileged("/proc/sys/net/ipv4/ip_unprivileged_port_start");
+    int firstFree = 0;
+    if (getuid() != 0 || !(unprivileged >> firstFree) || firstFree <= kSystemPort) {
+        GTEST_SKIP() << "needs root, to try it as another user, and a system that keeps low ports to itself";
+    }
+    TempFolder folder;
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+    const Config config{.dataDir = folder.Path(), .clock = [] { return std::int64_t{0}; }, .token = NewToken()};
+    auto asNobody = [&] {
+        constexpr uid_t kNobody = 65534;
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0) std::exit(3);
+        try {
+            Server server(config, kSystemPort);
+        } catch (const std::exception& error) {
+            std::fputs(error.what(), stderr);
+            std::exit(1);
+        }
+        std::exit(0);
+    };
+    EXPECT_EXIT(asNobody(), testing::ExitedWithCode(1), "127.0.0.1:80: only the system may use ports below 1024");
 }
 
 TEST_F(Served, AnswersOnlyTheGameByItsOwnName) {
