@@ -67,27 +67,28 @@ TEST_F(Economy, ACreditCountsAtOnceAndShowsLaterAndADebitNeverOverdraws) {
     EXPECT_EQ(Prefs::GetInt("new_curreny", -1), 0);
 }
 
-TEST_F(Economy, HeldCoinsAreStoredAtOnceAndLeftOffTheCountersUntilShown) {
+TEST_F(Economy, BankedCoinsCountAtOnceAndAreShownWhenTheCountersHearOfThem) {
     CurrencyData& coins = DataManager::CurrencyData();
-    std::vector<std::pair<int, RubyAniType>> heard;
-    coins.OnBalanceChanged.Add({this, [&](int amount, RubyAniType type) { heard.emplace_back(amount, type); }});
-
-    coins.CreditHeld(2);
-    coins.CreditHeld(25);
-    EXPECT_EQ(Prefs::GetInt("coins"), 227) << "kept in the frame they are won";
+    coins.Bank(25);
+    EXPECT_EQ(Prefs::GetInt("coins"), 225);
     EXPECT_EQ(coins.ShownBalance(), 200);
 
-    coins.ShowHeld(2, RubyAniType::SingleCoin, 0.3f);
-    Pass(0.2f);
-    EXPECT_EQ(coins.ShownBalance(), 200) << "until the flight lands";
-    Pass(0.2f);
-    EXPECT_EQ(coins.ShownBalance(), 202);
-    coins.ShowHeld(100, RubyAniType::SingleCoin, 0.1f);  // no more than is held
-    coins.ShowHeld(5, RubyAniType::SingleCoin, 0);
-    Pass(0.2f);
-    EXPECT_EQ(coins.ShownBalance(), 227);
-    EXPECT_EQ(coins.CurrentBalance(), 227);
-    EXPECT_THAT(heard, ElementsAre(Pair(2, RubyAniType::SingleCoin), Pair(25, RubyAniType::SingleCoin)));
+    coins.CreditBalance(25, RubyAniType::SingleCoin, 0.5f, true, /*addValue=*/false);
+    Pass(0.3f);
+    EXPECT_EQ(coins.ShownBalance(), 200);
+    Pass(0.4f);
+    EXPECT_EQ(coins.ShownBalance(), 225);
+    EXPECT_EQ(coins.CurrentBalance(), 225);
+
+    // Showing coins that were stored some other way holds nothing back.
+    coins.CreditBalance(10, RubyAniType::None, 0, /*ani=*/false);
+    coins.CreditBalance(10, RubyAniType::SingleCoin, 0, true, /*addValue=*/false);
+    Pass(0.1f);
+    EXPECT_EQ(coins.ShownBalance(), 235);
+
+    coins.Bank(5);
+    DataManager::Clear();
+    EXPECT_EQ(DataManager::CurrencyData().ShownBalance(), 240) << "a start shows all that is stored";
 }
 
 TEST_F(Economy, BothTestGroupsSellTheSameProducts) {

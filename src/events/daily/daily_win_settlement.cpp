@@ -62,7 +62,7 @@ DailyWinSettlement BankDailyWin(int stars, ExtraWordComponent* extraWords) {
     if (extraWords) {
         settlement.bonusCoins = extraWords->BonusRewardCount();
         extraWords->ClearExtraWords();
-        DataManager::CurrencyData().CreditHeld(settlement.bonusCoins);
+        DataManager::CurrencyData().Bank(settlement.bonusCoins);
         TallyCoins(RewardLocation::bonus_word_new, settlement.bonusCoins);
     }
     settledDailyWin = settlement;

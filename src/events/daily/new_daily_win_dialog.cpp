@@ -107,7 +107,8 @@ private:
 
     void ShowHeldCoins(float delay) {
         if (heldCoins <= 0 || !DataManager::CurrencyData.Exists()) return;
-        DataManager::CurrencyData().ShowHeld(std::exchange(heldCoins, 0), RubyAniType::SingleCoin, delay);
+        DataManager::CurrencyData().CreditBalance(std::exchange(heldCoins, 0), RubyAniType::SingleCoin, delay,
+                                                  /*ani=*/true, /*addValue=*/false);
     }
 
     /// From its mark on the bar up to its large socket.

@@ -288,7 +288,7 @@ void NewWinDialog::ShowHeldCoins(int coins, float delay) {
     coins = std::min(coins, heldCoins);
     if (coins <= 0 || !DataManager::CurrencyData.Exists()) return;
     heldCoins -= coins;
-    DataManager::CurrencyData().ShowHeld(coins, RubyAniType::SingleCoin, delay);
+    DataManager::CurrencyData().CreditBalance(coins, RubyAniType::SingleCoin, delay, /*ani=*/true, /*addValue=*/false);
 }
 
 // ---- The celebration
@@ -394,7 +394,7 @@ void NewWinDialog::OnVideoFinished() {
     claimButton->SetActive(true);
     // The doubling is kept the moment the video has paid for it, and flies with the chest.
     const int extra = settlement.chestCoins * (kVideoRewardRate - 1);
-    DataManager::CurrencyData().CreditHeld(extra);
+    DataManager::CurrencyData().Bank(extra);
     heldCoins += extra;
     TallyCoins(RewardLocation::subworld_reward_ad, kChestCoins);
 }

@@ -51,11 +51,11 @@ void BankWin(const WonLevel& won, const WinSettlement& settlement, ExtraWordComp
 
         CurrencyData& coins = DataManager::CurrencyData();
         if (settlement.bonusCoins > 0) {
-            coins.CreditHeld(settlement.bonusCoins);
+            coins.Bank(settlement.bonusCoins);
             TallyCoins(RewardLocation::bonus_word_new, settlement.bonusCoins);
         }
         if (settlement.HasChest()) {
-            coins.CreditHeld(settlement.chestCoins);
+            coins.Bank(settlement.chestCoins);
             TallyCoins(RewardLocation::sub_world, settlement.chestCoins);
         }
         if (extraWords) extraWords->ClearExtraWords();

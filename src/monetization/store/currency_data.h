@@ -16,18 +16,16 @@ public:
     virtual int CurrentBalance() const { return balance; }
     /// Tells no counter.
     virtual void SetBalance(int value);
-    /// With `addValue` the balance grows at once. With `ani` the counters hear of it after `delay` seconds.
+    /// With `addValue` the balance grows at once. With `ani` the counters hear of it after `delay` seconds; without
+    /// `addValue` they hear of coins stored earlier, by `Bank`.
     void CreditBalance(int value, RubyAniType type, float delay, bool ani = true, bool addValue = true);
+    /// Stores coins that a window or page is still to show arriving. The counters leave them out until they hear of
+    /// them through `CreditBalance` without `addValue`.
+    void Bank(int value);
+    /// What the counters show: the balance without the coins banked and not yet shown.
+    int ShownBalance() const { return CurrentBalance() - unshown; }
     /// False, and nothing changes, when the balance is too low.
     bool DebitBalance(int value);
-
-    /// Stores the coins at once and keeps them off the counters until `ShowHeld` announces them, as their flight
-    /// lands: a reward is kept in the frame it is won, and shown when it arrives.
-    void CreditHeld(int value);
-    /// Announces coins of `CreditHeld` after `delay` seconds.
-    void ShowHeld(int value, RubyAniType type, float delay);
-    /// What the counters show: the balance without the coins still held.
-    int ShownBalance() const { return CurrentBalance() - held; }
 
     /// Coins won in a daily challenge and not yet credited.
     int TempCoin() const;
@@ -43,8 +41,7 @@ protected:
 
 private:
     int balance = 0;
-    int held = 0;
-    int toShow = 0;  ///< of those held, the coins whose showing is not yet due
+    int unshown = 0;  ///< banked, and not yet shown; a restart shows them at once
 };
 
 /// Silver is earned and never spent.
