@@ -75,7 +75,7 @@ void IPacketHandler::LogRefusal(RepCodes code) const {
 }
 
 void IPacketHandler::LogReply(RepCodes code, const IncommingMessage& message) {
-    Log::Info("Reply status: {}  \tcontent   {}", static_cast<int>(code), message.body);
+    Log::Info("返回状态：{}  \t返回内容   {}", static_cast<int>(code), message.body);
 }
 
 // ---- One exchange

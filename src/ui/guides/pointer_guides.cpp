@@ -9,6 +9,7 @@
 #include "data/storage/pref_keys.h"
 #include "data/storage/u_player_prefs.h"
 #include "data/text/language_manager.h"
+#include "engine/core/log.h"
 #include "engine/draw/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
@@ -355,6 +356,7 @@ void WatchVideoGuide::Describe(Fields& fields) {
 }
 
 void WatchVideoGuide::OnStart() {
+    Log::Info("cancontrol false watchvideo start");
     if (!target) target = Object().Parent();
     ForbidSwiping(*LevelMaster::instance->gamePtr);
     LevelMaster::instance->userGuide->SetMaskState(true);

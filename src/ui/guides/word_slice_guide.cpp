@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
+#include "framework/logging/logger_helper.h"
 #include "game/word/base_game.h"
 #include "game/word/cell.h"
 #include "game/word/level_master.h"
@@ -50,6 +51,7 @@ public:
         const Word& word = *unsolved.front();
 
         Explain(word.answer);
+        if (word.cellList.empty()) LoggerHelper::Log("HighlightCurrentWordCells count is zero");
         for (const Ref<Cell>& cell : word.cellList) Lift(cell->Object());
         Lift(*game.pan->centerPoint, Sorting::kPan);
         hintLine = Object().GetInParents<DrawLines>();

@@ -198,7 +198,7 @@ void UITileGame::LevelSuccess() {
     outcome = Outcome::Won;
     ClearArchive();
     Log::Info("GameSuccess");
-    Log::Info("Level {} won in {} s", level, PlayTime());
+    Log::Info("Level{}成功，花费了{}秒", level, PlayTime());
     BQAnalyReport::PutTileLevelPass({.isReplay = replayCount > 0,
                                      .playTime = static_cast<int>(PlayTime()),
                                      .level = level,
@@ -216,7 +216,7 @@ void UITileGame::LevelFailed() {
     param.playTime = SavePlayTime();
     param.replayCount = TileGameArchive::GetPlayonTime();
     Log::Info("GameOver");
-    Log::Info("Level {}, {} s", level, param.playTime);
+    Log::Info("Level{}，花费了{}秒", level, param.playTime);
     for (const Ref<BaseBlock>& block : displaySelectBlocks) block->FailedShowGrayMask();
     TileGameManager::CountLevelEnd();
     StartRoutine(rule->LevelFailed(param));
