@@ -157,6 +157,7 @@ void UITileGame::BuildLevel(bool isBack) {
 }
 
 void UITileGame::OnOpened(bool isBack) {
+    Log::Info("uitilegame try showbanner !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
     EventDispatcher::TriggerEvent(GlobalEvents::ShowBanner);
     if (!isBack) PlaySFX("Tile_Level_Begin.mp3");
 }
@@ -166,6 +167,7 @@ void UITileGame::OnCoverPageRemove(const std::string& pageName) {
 }
 
 void UITileGame::OnBeginClose() {
+    Log::Info("OnBeginClose");
     SavePlayTime();
 }
 
