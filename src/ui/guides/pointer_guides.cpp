@@ -16,6 +16,7 @@
 #include "framework/commands/command_channel.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
+#include "framework/logging/logger_helper.h"
 #include "game/flow/currency_balance.h"
 #include "game/word/cell.h"
 #include "game/word/extra_word_component.h"
@@ -153,9 +154,13 @@ private:
 class DailyMoreGuide : public NoviceGuide {
 public:
     void InitGuide(BaseGame& game) override {
+        int useful = 0;
         for (int i = 0; i < std::ssize(game.allCells); ++i) {
-            if (game.board.Cells()[i].hasFlower) Lift(game.allCells[i]->Object());
+            if (!game.board.Cells()[i].hasFlower) continue;
+            Lift(game.allCells[i]->Object());
+            ++useful;
         }
+        LoggerHelper::Log("----------- usefulList {}", useful);
     }
 };
 
