@@ -20,13 +20,36 @@ constexpr double kFramesAtFullPace = kRestSeconds * 30;
 struct Rest {
     int frames = 0;
     std::vector<std::string> causes;
+    std::map<std::string, int> counts;
+
+    /// The frames that a component whose name holds `part` asked for.
+    int For(std::string_view part) const {
+        int frames = 0;
+        for (const auto& [cause, count] : counts) frames += cause.find(part) != std::string::npos ? count : 0;
+        return frames;
+    }
 };
 
 Rest RestFor(RunningGame& game, double seconds = kRestSeconds) {
     nlohmann::json answer = game.Send("rest " + std::to_string(seconds));
     Rest rest{.frames = answer["frames"]};
-    for (const auto& [cause, count] : answer["causes"].items()) rest.causes.push_back(cause);
+    for (const auto& [cause, count] : answer["causes"].items()) {
+        rest.causes.push_back(cause);
+        rest.counts[cause] = count;
+    }
     return rest;
+}
+
+/// The seconds of each text of the form "01:02:03", with whatever follows it.
+std::vector<int> ClockSeconds(const std::vector<std::string>& texts) {
+    std::vector<int> clocks;
+    for (const std::string& text : texts) {
+        int hours = 0, minutes = 0, seconds = 0;
+        if (std::sscanf(text.c_str(), "%2d:%2d:%2d", &hours, &minutes, &seconds) == 3) {
+            clocks.push_back((hours * 60 + minutes) * 60 + seconds);
+        }
+    }
+    return clocks;
 }
 
 /// At home, once the birds have flown in and drifted their round.
@@ -136,6 +159,96 @@ TEST(Rest, ATimedTileLevelKeepsItsClockRunning) {
     auto game = Play(AtTileLevel(kFlipWeek, 3));
     game.Wait(5);
     EXPECT_GT(RestFor(game, 5).frames, 5 * 30 * 9 / 10);
+}
+
+TEST(Rest, ATutorialBoardThatStandsStillAsksForNoFrames) {
+    auto game = Launch(AtLevel(60)
+                           .At("2024-03-06T23:00:00Z")
+                           .With("remove_ads", 1)
+                           .With("weekrank_guide_collect_star", 0)
+                           .With("weekrank_guide_windlg_enter", 0)
+                           .With("weekrank_guide_changename", 1));
+    game.WaitForHome();
+    game.Wait(2);
+    game.Tap("WeekRankButton");
+    game.Tap("Panel/Play");
+    game.WaitForButton("GotIt");
+    game.Wait(2);
+    const Rest rest = RestFor(game);
+    EXPECT_EQ(rest.For("WeekRankGetStarGuide"), 0) << "the stars' board";
+    EXPECT_LT(rest.frames, kFramesAtFullPace / 2);
+    game.Tap("GotIt");
+    game.WaitUntil("the board to go", [&] { return !game.HasButton("GotIt"); });
+}
+
+TEST(Rest, TheVideoButtonsRingWakesTheLevelAsItsEndMovesAPixel) {
+    auto game = Launch(AtLevel(60));
+    game.EnterLevel();
+    game.WaitUntil(
+        "the video button", [&] { return game.HasButton("GameTV"); }, 90);
+    // The ring, some 60 pixels across at this size, runs out in 20 s: a pixel of its rim every tenth of a second.
+    constexpr double kSeconds = 10;
+    const Rest rest = RestFor(game, kSeconds);
+    EXPECT_GT(rest.For("LevelMaster"), kSeconds * 5) << "the ring empties";
+    EXPECT_LT(rest.For("LevelMaster"), kSeconds * 15);
+    RestFor(game, 12);
+    EXPECT_FALSE(game.HasButton("GameTV")) << "the offer ends on time";
+}
+
+TEST(Rest, TheRaceWindowWakesOnceASecondForItsClock) {
+    auto game = Launch(AtLevel(32).With("remove_ads", 1).With("FRACID", "1709640000").With("FRLPass", 8));
+    game.EnterLevel();
+    game.Tap("RaceButton");
+    game.WaitForWindow("FastRaceDialog.prefab");
+    game.Wait(2);
+    const std::vector<int> before = ClockSeconds(game.Texts());
+    ASSERT_EQ(before.size(), 1u);
+    const Rest rest = RestFor(game);
+    EXPECT_NEAR(rest.For("FastRaceDialog"), kRestSeconds, 1);
+    const std::vector<int> after = ClockSeconds(game.Texts());
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_NEAR(before[0] - after[0], kRestSeconds, 1) << "the clock is right after the rest";
+}
+
+TEST(Rest, AWindowOverHomeLetsTheClocksUnderItWaitOnTheirLastDay) {
+    // The tournament's last day, and the tile game's last hours.
+    for (const char* now : {"2026-12-29T15:00:00Z", "2027-01-03T22:30:00Z"}) {
+        SCOPED_TRACE(now);
+        auto game = Launch(AtLevel(60).With("remove_ads", 1).At(now));
+        game.WaitForHome();
+        game.Wait(30);
+        ASSERT_FALSE(ClockSeconds(game.Texts()).empty()) << "a clock shows seconds";
+        game.Tap("SettingButton");
+        game.Wait(3);
+        const std::vector<int> covered = ClockSeconds(game.Texts());
+        const Rest rest = RestFor(game);
+        EXPECT_LE(rest.frames, 3) << testing::PrintToString(rest.counts);
+        EXPECT_EQ(rest.For("WeekendRankManager"), 0);
+        EXPECT_EQ(rest.For("UICountDown"), 0);
+        game.Back();
+        game.Wait(2);
+        const std::vector<int> shown = ClockSeconds(game.Texts());
+        ASSERT_EQ(shown.size(), covered.size());
+        // The server's clock may have been set right meanwhile, by a few seconds either way.
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_GE(covered[i] - shown[i], kRestSeconds) << "a clock that did not catch up";
+        }
+    }
+}
+
+TEST(Rest, AGuidesHandBeckonsAgainWhileItWaitsForItsTap) {
+    auto game = Launch(AtLevel(20).With("TileGameGuideClickEntrance", 1));
+    game.WaitForWindow("PickDailyGift.prefab");
+    game.Back();
+    game.WaitForText("Something new!");
+    game.Tap("Guide/Hole");
+    game.WaitForText("Your journey starts here");
+    RestFor(game, 10);  // its first few beckons, and the plane's bobs
+    const Rest rest = RestFor(game);
+    // It bobs for six seconds and a half and breathes for a few.
+    EXPECT_GT(rest.For("Guide/Arrow/Hand"), kFramesAtFullPace / 3);
+    game.Tap("Guide/Hole");
+    game.WaitForText("move it to the bar");
 }
 
 }  // namespace

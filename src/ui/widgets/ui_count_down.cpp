@@ -72,8 +72,11 @@ double UICountDown::StillFor() const {
     if (!endsAt) return kStillForever;
     const double left = *endsAt - Time::Real();
     const double seconds = SecondsShown();
-    if (left <= 0 || static_cast<int>(seconds) != shownSeconds) return 0;
+    if (left <= 0) return 0;
     constexpr double kPast = 1e-3;
+    // Under a window its text waits for the window to go, and is right in the first frame after; its end cannot wait.
+    if (Object().CoverInScene() != Cover::None) return left + kPast;
+    if (static_cast<int>(seconds) != shownSeconds) return 0;
     // Past the last tick, only the end is to come.
     if (seconds <= 0) return left + kPast;
     // It looks again each time the second shown changes, but the text changes only once the time falls below what it

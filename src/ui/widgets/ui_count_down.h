@@ -29,7 +29,7 @@ public:
     /// The one on this object, unless another is named.
     Ref<Text> timeText;
 
-    /// Until the shown second changes.
+    /// Until the shown second changes; under a window, until the end.
     double StillFor() const override;
 
 protected:
