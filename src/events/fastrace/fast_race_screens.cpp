@@ -41,12 +41,13 @@ protected:
         if (Scenes::ActiveName() == SceneNames::kDaily) return;  // it shares the play screen, but its wins don't count
         if (gameButton) {
             FastRacePlaySystem::Get().SetGameButton(button);
-            // The button waits for the server's room; a player who has raced before is told why it does not come.
-            if (DataManager::FastRaceData().ActivityID() != FastRaceData::kNone) {
-                OfflineNote::TellIfOffline("FastRace_Offline");
-            }
         } else {
             FastRacePlaySystem::Get().SetWinButton(button);
+        }
+        // The button waits for the server's room; a player who has raced before is told why it does not come, as the
+        // tournament and the tile game tell of theirs.
+        if (!button->ActiveSelf() && DataManager::FastRaceData().ActivityID() != FastRaceData::kNone) {
+            OfflineNote::TellIfOffline("FastRace_Offline");
         }
         CheckBegion();
         EventDispatcher::AddEventListener(GlobalEvents::NewRoomEnter, {this, &FastRaceGameButton::CheckBegion});
@@ -174,12 +175,10 @@ protected:
         const double now = Time::Real();
         const double left = std::max(endsAt - now, 0.0);
         timeText->SetText(XUtils::GetLastTime(static_cast<std::int64_t>(left * kMillisecondsInSecond)));
-        // The text shows whole seconds, or whole hours while days are left, and stays on nought.
-        const double whole = std::floor(left);
-        const auto wholeSeconds = static_cast<std::int64_t>(whole);
-        changesAt = wholeSeconds > 0
-                        ? now + (left - whole) + static_cast<double>(SecondsUntilTimeLeftTextChanges(wholeSeconds) - 1)
-                        : std::numeric_limits<double>::infinity();
+        // The text shows whole minutes, or whole hours while days are left, and stays on nought.
+        constexpr double kSecondsInDay = 86400;
+        const double unit = left >= kSecondsInDay ? 3600 : 60;
+        changesAt = left > 0 ? now + std::fmod(left, unit) : std::numeric_limits<double>::infinity();
     }
 
     /// Until its text changes; under the help it waits for the help to go.

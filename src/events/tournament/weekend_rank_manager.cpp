@@ -19,7 +19,6 @@
 #include "framework/engine/app_engine.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
-#include "framework/utils/date_time.h"
 #include "framework/utils/x_utils.h"
 #include "monetization/ads/ad_manager.h"
 #include "online/fire_base_data.h"
@@ -227,17 +226,14 @@ void WeekendRankManager::Update() {
     if (counting && Time::Real() >= nextTickAt) Tick();
 }
 
-/// The listeners hear each change of what a countdown shows, which is once an hour while days are left, on the whole
-/// second so that it changes in the same frame as the other clocks. At the end time it stays on 0 until the server
-/// ends the tournament.
+/// The listeners hear each second that the clocks show, on the whole second so that it changes in the same frame as
+/// the other clocks. At the end time it stays on 0 until the server ends the tournament.
 void WeekendRankManager::Tick() {
     if (const int seconds = SecondsOnClock(); std::exchange(shownSeconds, seconds) != seconds) {
         OnClockProgress(seconds);
     }
     constexpr double kTolerance = 1e-4;  // a frame that comes a hair early still counts as on the second
-    nextTickAt = shownSeconds > 0
-                     ? std::floor(Time::Real() + kTolerance) + SecondsUntilTimeLeftTextChanges(shownSeconds)
-                     : std::numeric_limits<double>::infinity();
+    nextTickAt = shownSeconds > 0 ? std::floor(Time::Real() + kTolerance) + 1 : std::numeric_limits<double>::infinity();
 }
 
 bool WeekendRankManager::ClockInSight() const {

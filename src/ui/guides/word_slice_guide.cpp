@@ -21,6 +21,7 @@ namespace pemmle {
 namespace {
 
 constexpr float kStartDelay = 0.5f;
+constexpr float kHandFadeDelay = 0.05f;
 constexpr float kHandFadeTime = 0.5f;
 constexpr float kTraceTime = 3;
 
@@ -51,8 +52,7 @@ public:
         const Word& word = *unsolved.front();
 
         Explain(word.answer);
-        if (word.cellList.empty()) LoggerHelper::Log("HighlightCurrentWordCells count is zero");
-        for (const Ref<Cell>& cell : word.cellList) Lift(cell->Object());
+        HighlightCells(word);
         Lift(*game.pan->centerPoint, Sorting::kPan);
         hintLine = Object().GetInParents<DrawLines>();
         hintLine->color = LevelMaster::instance->look.panColor;
@@ -67,6 +67,12 @@ public:
     }
 
 private:
+    /// The cells stay above the mask when this board goes: the words already spelt stay lit under the next one.
+    static void HighlightCells(const Word& word) {
+        if (word.cellList.empty()) return LoggerHelper::Log("HighlightCurrentWordCells count is zero");
+        for (const Ref<Cell>& cell : word.cellList) Sorting::Lift(cell->Object());
+    }
+
     void Explain(const std::string& answer) {
         const char* key = "DailyWord_Gui";
         if (Scenes::ActiveName() != SceneNames::kDaily) {
@@ -91,7 +97,7 @@ private:
         hintLine->Draw(onScreen);
 
         hand->SetWorldPosition(points.front());
-        co_await Tween::Fade(hand, 1, kHandFadeTime);
+        co_await Tween::Fade(hand, 1, kHandFadeTime).Delay(kHandFadeDelay);
         handAni->SetTrigger("down");
         // Letter to letter at an even pace, in straight lines, as a finger would go.
         co_await Tween::Path(hand, points, kTraceTime, PathType::Linear).Ease(Ease::Linear);
