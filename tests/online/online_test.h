@@ -66,6 +66,7 @@ protected:
 private:
     class Boot : public Component {
         void Update() override { AppEngine::Update(); }
+        double StillFor() const override { return AppEngine::StillFor(); }
     };
 
     struct Restart : ICommand {
