@@ -59,7 +59,7 @@ void TimeHeart::OnSuccess(std::int64_t stamp, UtcTime answeredAt) {
     serverTime = XUtils::TimeStampToUTCDateTime(stamp);
     // Reckoned from when the answer came in, which may be a rest before it is taken in.
     fixUTCTime = serverTime - answeredAt;
-    Log::Info("Server time: {} delta={}", stamp, TotalSeconds(fixUTCTime));
+    Log::Info("时间获取成功:{} delta={}", stamp, TotalSeconds(fixUTCTime));
     ErrorTimes = 0;
     OnTimeUpdate();
     EventDispatcher::TriggerEvent(EventKey::E_GetServerTimeSuccess);
@@ -67,7 +67,7 @@ void TimeHeart::OnSuccess(std::int64_t stamp, UtcTime answeredAt) {
 
 void TimeHeart::TimeGetError(std::string_view error) {
     ++ErrorTimes;
-    Log::Info("No server time: {}", error);
+    Log::Info("时间获取失败:{}", error);
 }
 
 }  // namespace pemmle
