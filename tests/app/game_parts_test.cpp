@@ -6,6 +6,9 @@
 #include "data/models/level_data.h"
 #include "data/models/player_data.h"
 #include "data/storage/pref_keys.h"
+#include "engine/scene/scenes.h"
+#include "framework/engine/framework_const.h"
+#include "game/tile/flow/tile_game_manager.h"
 
 namespace pemmle {
 namespace {
@@ -58,6 +61,15 @@ TEST_F(GameParts, TheTestGroupIsReportedOnceForAnInstall) {
 
     ABTestingCommand().Execute();
     EXPECT_THAT(Sent(), testing::IsEmpty());
+}
+
+TEST_F(GameParts, InTheTileSceneTheLevelIsTheTileGamesOwn) {
+    const LevelData& levels = DataManager::LevelData();
+    EXPECT_EQ(levels.GetCurrentLevelNum(), -1) << "no scene, no level";
+    Scenes::Load(SceneNames::kTile);
+    Frames(3);
+    ASSERT_EQ(Scenes::ActiveName(), SceneNames::kTile);
+    EXPECT_EQ(levels.GetCurrentLevelNum(), TileGameManager::Instance().PlayingLevelIndex());
 }
 
 }  // namespace
