@@ -44,7 +44,7 @@ const std::vector<std::shared_ptr<RepGiftData>>& DataManager::GiftDatas() {
 }
 
 void DataManager::SetGiftDatas(std::vector<std::shared_ptr<RepGiftData>> offers) {
-    LoggerHelper::LogRed("GiftDatas are set again");
+    LoggerHelper::LogRed("GiftDatas被重新设置");
     giftDatas = std::move(offers);
 }
 

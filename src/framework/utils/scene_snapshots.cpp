@@ -1,5 +1,6 @@
 #include "framework/utils/scene_snapshots.h"
 
+#include "engine/core/log.h"
 #include "engine/draw/renderer.h"
 #include "engine/storage/files.h"
 #include "framework/runtime/loom.h"
@@ -19,7 +20,8 @@ std::string FileOf(std::string_view sceneIndex) {
 bool HasFile(std::string_view file) {
     try {
         return Files::Exists(Files::InDataFolder(file));
-    } catch (const FileError&) {
+    } catch (const FileError& error) {
+        Log::Error("{} is taken as missing: {}", file, error.what());
         return false;
     }
 }
