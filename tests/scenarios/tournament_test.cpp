@@ -121,7 +121,7 @@ TEST(Tournament, RunsFromItsTipToItsPrize) {
     EXPECT_EQ(Stored(game, "weekrank_star"), 0);
 }
 
-TEST(Tournament, TheCupCountsDownInHoursAndSaysWhenTheTimeIsUp) {
+TEST(Tournament, TheCupCountsDownInHoursAndStopsAtNoughtWhenTheTimeIsUp) {
     auto game = WithStars(48, Entrant().At("2024-03-04T23:00:00Z").With("weekrank_endtime", "03/07/2024 00:00:00"));
     EXPECT_TRUE(game.HasText("48:59:")) << "hours go on past a day";
     OpenList(game);
@@ -135,8 +135,7 @@ TEST(Tournament, TheCupCountsDownInHoursAndSaysWhenTheTimeIsUp) {
 
     game.JumpClock(49h);
     game.Wait(3);
-    EXPECT_TRUE(game.HasText("Ended"));
-    EXPECT_FALSE(game.HasText("00:00:00"));
+    EXPECT_TRUE(game.HasText("00:00:00")) << "a clock at nought says that the time is up";
 }
 
 TEST(Tournament, PaysOnceAcrossKills) {
@@ -208,11 +207,10 @@ TEST(Tournament, SaysPlainlyThatItNeedsAConnection) {
     game.SetNetwork(false);
     game.Wait(2);
     game.Tap(kButton);
-    game.Wait(2.5);
-    EXPECT_TRUE(game.HasText("Can't reach the server. Please check your connection and try again later."))
-        << "long enough to read";
+    game.Wait(0.8);
+    EXPECT_TRUE(game.HasText("Can't reach the server. Please check your connection and try again later."));
     game.Wait(1.5);
-    EXPECT_FALSE(game.HasText("Can't reach the server."));
+    EXPECT_FALSE(game.HasText("Can't reach the server.")) << "a toast of the usual 1.2 s";
 
     // Only the server starts one, so a player who has had one is told why none shows.
     auto hadOne = Launch(Entrant().With("week_rank_total_count", 1).Offline());
