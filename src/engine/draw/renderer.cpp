@@ -8,6 +8,7 @@
 #include "engine/draw/graphic.h"
 #include "engine/draw/sprite_cache.h"
 #include "engine/draw/surface.h"
+#include "engine/draw/workers.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 
@@ -17,6 +18,11 @@ namespace {
 constexpr Color kBackdrop = Colors::kInk;
 /// With more separate areas than this, some are joined although they do not overlap.
 constexpr std::size_t kMostDamagedAreas = 24;
+/// An area this large is painted in bands of rows side by side, each on a thread of its own: a whole frame of a large
+/// window, under a fading dim, would otherwise take longer than a frame's time.
+constexpr int kLeastPixelsForBands = 1 << 16;
+constexpr int kLeastPixelsABand = 1 << 15;
+constexpr int kMostBands = 6;
 
 DrawList RecordScene(const PixelRect& frame) {
     Affine screenToPixels{.yAxis = {0, -1}, .origin = {0, frame.Height()}};
@@ -65,10 +71,24 @@ std::vector<PixelRect> Damage(const std::vector<DrawCommand>& before, const std:
     return areas;
 }
 
-void Repaint(const std::vector<DrawCommand>& commands, const PixelRect& area, const PixelRows& frame) {
+void RepaintBand(const std::vector<DrawCommand>& commands, const PixelRect& area, const PixelRows& frame) {
     for (int y = area.top; y < area.bottom; ++y)
         std::fill_n(frame.Row(y) + area.left, area.Width(), ToPixel(kBackdrop));
     for (const DrawCommand& command : commands) Composite(command, area, frame);
+}
+
+/// A pixel comes out the same however the area is cut, so the bands are painted at once.
+void Repaint(const std::vector<DrawCommand>& commands, const PixelRect& area, const PixelRows& frame) {
+    const int pixels = area.Width() * area.Height();
+    if (pixels < kLeastPixelsForBands) return RepaintBand(commands, area, frame);
+    static const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    static Workers painters(std::min(cores, kMostBands) - 1);
+    const int bands = std::clamp(pixels / kLeastPixelsABand, 1, std::min(painters.Threads() + 1, area.Height()));
+    painters.ForEach(bands, [&](int band) {
+        const PixelRect rows{area.left, area.top + area.Height() * band / bands, area.right,
+                             area.top + area.Height() * (band + 1) / bands};
+        RepaintBand(commands, rows, frame);
+    });
 }
 
 }  // namespace
