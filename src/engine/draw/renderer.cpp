@@ -91,6 +91,35 @@ void Repaint(const std::vector<DrawCommand>& commands, const PixelRect& area, co
     });
 }
 
+/// The pixels that a command paints over whatever lies below, if it is a plain opaque box.
+std::optional<PixelRect> Hides(const DrawCommand& command) {
+    const auto* box = std::get_if<BoxCommand>(&command.what);
+    const auto& [xAxis, yAxis, origin] = command.toPixels;
+    const bool plain = box && !command.sprite && box->style == BoxStyle{.borderColor = box->style.borderColor};
+    if (!plain || xAxis.y != 0 || yAxis.x != 0 || ToPixel(command.color) >> 24 != 0xFF) return std::nullopt;
+    if (command.sector.sweep < 360 || command.clip.radius > 0) return std::nullopt;
+    return PixelRect::Nearest(command.toPixels.Bounds(command.rect)).Intersection(command.bounds);
+}
+
+/// Leaves out the pictures that have no bitmap yet, when a box drawn over each hides all of it. Answers whether it
+/// could: otherwise a picture that can be seen is missing, and the list is as it was.
+bool LeaveOutHidden(std::vector<DrawCommand>& commands) {
+    std::vector<std::size_t> missing;
+    std::optional<PixelRect> hidden;  // what the boxes drawn after the command hide, as one rectangle
+    for (std::size_t i = commands.size(); i-- > 0;) {
+        const DrawCommand& command = commands[i];
+        if (command.sprite && !command.bitmap) {
+            const bool covered = hidden && hidden->Intersection(command.bounds) == command.bounds;
+            if (!covered) return false;
+            missing.push_back(i);
+        } else if (std::optional<PixelRect> box = Hides(command); box && (!hidden || box->Intersection(*hidden) == *hidden)) {
+            hidden = box;
+        }
+    }
+    for (std::size_t i : missing) commands.erase(commands.begin() + static_cast<std::ptrdiff_t>(i));
+    return true;
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -100,15 +129,33 @@ struct Renderer::State {
     std::vector<DrawCommand> shown;
     SpriteCache sprites;
     std::uint64_t sceneSwaps = 0;
+    /// A frame was kept back since a new scene came, so the next one is painted whole.
+    bool paintWhole = false;
+    bool picturesPending = false;
 };
 
+namespace {
+
+/// The renderer that paints a window.
+const Renderer* windowRenderer = nullptr;
+
+}  // namespace
+
 Renderer::Renderer() : state(std::make_unique<State>()) {}
-Renderer::~Renderer() = default;
+
+Renderer::~Renderer() {
+    if (windowRenderer == this) windowRenderer = nullptr;
+}
+
+bool Renderer::PicturesPending() {
+    const State* window = windowRenderer ? windowRenderer->state.get() : nullptr;
+    return window && (window->picturesPending || window->sceneSwaps != Scenes::SwapCount());
+}
 
 std::vector<PixelRect> Renderer::Draw() {
     const PixelRect screen = PixelRect::Nearest({{}, Screen::Size()});
     if (screen != state->frame.Bounds()) state->frame = Bitmap(screen.Width(), screen.Height());
-    return Paint(state->frame, false);
+    return Paint(state->frame, false, /*mayWait=*/false);
 }
 
 std::vector<PixelRect> Renderer::DrawInto(const PixelRows& target, bool whole) {
@@ -116,10 +163,11 @@ std::vector<PixelRect> Renderer::DrawInto(const PixelRows& target, bool whole) {
         throw std::invalid_argument("the pixels to paint are not the screen's size");
     }
     state->frame = {};
-    return Paint(target, whole);
+    windowRenderer = this;
+    return Paint(target, whole, /*mayWait=*/true);
 }
 
-std::vector<PixelRect> Renderer::Paint(const PixelRows& target, bool whole) {
+std::vector<PixelRect> Renderer::Paint(const PixelRows& target, bool whole, bool mayWait) {
     const PixelRect screen = target.Bounds();
     const bool resized = screen != state->painted.Bounds();
     if (resized) Canvas::FitAll();
@@ -134,9 +182,16 @@ std::vector<PixelRect> Renderer::Paint(const PixelRows& target, bool whole) {
     if (newScene) state->sprites.KeepOnly(commands);
     // Neither the windows that were closed nor the screen under the cover of a loading screen come back once another
     // scene is on its way, and reading it takes memory of its own.
-    state->sprites.Resolve(commands, /*keepSpares=*/!Scenes::HasPending());
+    // Pixels that hold nothing of the last frame are painted at once, whatever the pictures cost.
+    const bool complete = state->sprites.Resolve(commands, /*keepSpares=*/!Scenes::HasPending(), /*wait=*/whole || !mayWait);
+    state->picturesPending = !complete || state->sprites.Rasterising();
+    if (!complete && !LeaveOutHidden(commands)) {
+        state->paintWhole = state->paintWhole || newScene;
+        return {};
+    }
 
-    std::vector<PixelRect> areas = whole || newScene ? std::vector{screen} : Damage(state->shown, commands);
+    const bool paintWhole = std::exchange(state->paintWhole, false) || whole || newScene;
+    std::vector<PixelRect> areas = paintWhole ? std::vector{screen} : Damage(state->shown, commands);
     for (const PixelRect& area : areas) Repaint(commands, area, target);
     state->shown = std::move(commands);
     return areas;

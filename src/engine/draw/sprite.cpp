@@ -37,9 +37,9 @@ Surface Decode(std::string_view bytes, SDL_Surface* (*decoder)(SDL_RWops*)) {
 /// For pixels that are all there is of a picture.
 Asset<Sprite> FromBitmap(std::string name, Bitmap bitmap) {
     Vec2 size{bitmap.width, bitmap.height};
-    return std::make_shared<Sprite>(std::move(name), size, [bitmap = std::move(bitmap)](int width, int height) {
-        return bitmap.Resized(width, height);
-    });
+    return std::make_shared<Sprite>(
+        std::move(name), size, [bitmap = std::move(bitmap)](int width, int height) { return bitmap.Resized(width, height); },
+        nullptr, Sprite::Threads::Any);
 }
 
 /// Bytes that are not there read as zero.
@@ -183,7 +183,7 @@ Asset<Sprite> FromSvg(const AssetFile& file) {
                       rows * part.Height()};
         return RasteriseSvg(drawing.document, drawing.svg, shown, part.Width(), part.Height());
     };
-    return std::make_shared<Sprite>(file.name, size, whole, part);
+    return std::make_shared<Sprite>(file.name, size, whole, part, Sprite::Threads::Any);
 }
 
 /// Where a length is cut into its two borders and its middle.
@@ -226,14 +226,18 @@ struct Sprite::Decoded {
     std::optional<Bitmap> pixels;
 };
 
-Sprite::Sprite(std::string name, Vec2 size, Rasteriser rasteriser, PartRasteriser partRasteriser)
-    : name(std::move(name)), size(size), rasteriser(std::move(rasteriser)), partRasteriser(std::move(partRasteriser)) {
+Sprite::Sprite(std::string name, Vec2 size, Rasteriser rasteriser, PartRasteriser partRasteriser, Threads threads)
+    : name(std::move(name)),
+      size(size),
+      rasteriser(std::move(rasteriser)),
+      partRasteriser(std::move(partRasteriser)),
+      threads(threads) {
     static std::atomic<std::uint64_t> lastId = 0;
     id = ++lastId;
 }
 
-Sprite::Sprite(std::string name, Vec2 size, Decoder decoder, std::optional<Bitmap> decoded)
-    : Sprite(std::move(name), size, nullptr) {
+Sprite::Sprite(std::string name, Vec2 size, Decoder decoder, std::optional<Bitmap> decoded, Threads threads)
+    : Sprite(std::move(name), size, nullptr, nullptr, threads) {
     this->decoded = std::make_unique<Decoded>(std::move(decoder));
     this->decoded->Keep(std::move(decoded));
 }
@@ -297,7 +301,7 @@ Asset<Sprite> Sprite::FromBytes(std::string_view bytes, std::string name) {
         Surface surface = Decode(bytes, decoder);
         return surface ? ToBitmap(surface) : Bitmap();
     };
-    return std::make_shared<Sprite>(std::move(name), size, std::move(again), std::move(decoded));
+    return std::make_shared<Sprite>(std::move(name), size, std::move(again), std::move(decoded), Threads::Any);
 }
 
 Asset<Sprite> Sprite::StandIn(std::string_view address) {
@@ -317,11 +321,16 @@ Asset<Sprite> Sprite::Sliced(Asset<Sprite> source, Insets borders, Vec2 size) {
     // Borders that would meet are made smaller, all alike.
     float shrink =
         1 / std::max({1.0f, (borders.left + borders.right) / size.x, (borders.top + borders.bottom) / size.y});
-    return std::make_shared<Sprite>(source->Name(), size, [=](int width, int height) {
-        Bitmap sliced = Slice(*source, borders, shrink * std::min(width / size.x, height / size.y), {width, height});
-        source->LetGoOfDecoded();  // this size is kept as a bitmap of its own
-        return sliced;
-    });
+    const Threads threads = source->RasterisesOn();
+    return std::make_shared<Sprite>(
+        source->Name(), size,
+        [=](int width, int height) {
+            Bitmap sliced =
+                Slice(*source, borders, shrink * std::min(width / size.x, height / size.y), {width, height});
+            source->LetGoOfDecoded();  // this size is kept as a bitmap of its own
+            return sliced;
+        },
+        nullptr, threads);
 }
 
 SpriteAtlas::SpriteAtlas(std::string_view address) : prefix(std::filesystem::path(address).stem().string() + "_") {}
