@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/allocator.h"
 #include "engine/core/log.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/compositor.h"
@@ -112,7 +113,8 @@ bool LeaveOutHidden(std::vector<DrawCommand>& commands) {
             const bool covered = hidden && hidden->Intersection(command.bounds) == command.bounds;
             if (!covered) return false;
             missing.push_back(i);
-        } else if (std::optional<PixelRect> box = Hides(command); box && (!hidden || box->Intersection(*hidden) == *hidden)) {
+        } else if (std::optional<PixelRect> box = Hides(command);
+                   box && (!hidden || box->Intersection(*hidden) == *hidden)) {
             hidden = box;
         }
     }
@@ -132,6 +134,7 @@ struct Renderer::State {
     /// A frame was kept back since a new scene came, so the next one is painted whole.
     bool paintWhole = false;
     bool picturesPending = false;
+    bool rasterising = false;
 };
 
 namespace {
@@ -179,12 +182,20 @@ std::vector<PixelRect> Renderer::Paint(const PixelRows& target, bool whole, bool
     const bool newScene = std::exchange(state->sceneSwaps, Scenes::SwapCount()) != Scenes::SwapCount();
     if (newScene) state->shown.clear();
     std::vector<DrawCommand> commands = RecordScene(screen).commands;
-    if (newScene) state->sprites.KeepOnly(commands);
+    if (newScene) {
+        state->sprites.KeepOnly(commands);
+        // What the scene before held goes back to the system before the new one's pictures are rasterised beside it.
+        Allocator::GiveBack();
+    }
     // Neither the windows that were closed nor the screen under the cover of a loading screen come back once another
     // scene is on its way, and reading it takes memory of its own.
     // Pixels that hold nothing of the last frame are painted at once, whatever the pictures cost.
-    const bool complete = state->sprites.Resolve(commands, /*keepSpares=*/!Scenes::HasPending(), /*wait=*/whole || !mayWait);
-    state->picturesPending = !complete || state->sprites.Rasterising();
+    const bool complete =
+        state->sprites.Resolve(commands, /*keepSpares=*/!Scenes::HasPending(), /*wait=*/whole || !mayWait);
+    const bool wasRasterising = std::exchange(state->rasterising, state->sprites.Rasterising());
+    state->picturesPending = !complete || state->rasterising;
+    // Reading a drawing leaves holes of many small blocks among the pool's pages.
+    if (wasRasterising && !state->rasterising) Allocator::GiveBack();
     if (!complete && !LeaveOutHidden(commands)) {
         state->paintWhole = state->paintWhole || newScene;
         return {};

@@ -61,6 +61,8 @@ public:
     /// For the renderer. No two sprites ever have the same id.
     std::uint64_t Id() const { return id; }
     Threads RasterisesOn() const { return threads; }
+    /// Whether a part is rasterised without the rest.
+    bool RasterisesParts() const { return partRasteriser != nullptr; }
     Bitmap Rasterise(int width, int height) const;
     /// The pixels of `part` of the sprite at that size, without making the rest where it can.
     Bitmap Rasterise(int width, int height, const PixelRect& part) const;

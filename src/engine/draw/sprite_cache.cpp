@@ -5,18 +5,20 @@
 #include <unordered_set>
 
 #include "engine/core/log.h"
-#include "engine/core/screen.h"
 #include "engine/draw/workers.h"
 #include "engine/loop.h"
 
 namespace pemmle {
 namespace {
 
-/// For bitmaps that are not on screen, such as those of the screen before, as many pixels as this many windows hold;
-/// those that are on screen are always kept.
-constexpr float kSpareWindows = 2;
-constexpr std::size_t kLeastSpareBytes = 1 << 20;
+/// For bitmaps that are not on screen, such as those of a window that may open again, this many bytes; those that are
+/// on screen are always kept. It does not grow with the window: in a large one a landscape alone is a few times this,
+/// and would otherwise stay beside the next.
+constexpr std::size_t kSpareBytes = 4 << 20;
 constexpr float kLongestSide = 4096;
+/// A picture longer than a bitmap may be, such as a landscape that covers a wide window, gets a bitmap of what it shows
+/// when that part is short enough, rather than one of all of it squeezed.
+constexpr float kLongestWholeForAPart = 16384;
 /// Sizes that differ by less than this are rounding errors, not movement.
 constexpr float kSameSize = 0.004f;
 /// How much smaller or larger a borrowed bitmap may be before it looks blurred or grainy.
@@ -33,8 +35,8 @@ constexpr float kPartSteps = 16;
 /// Threads that rasterise for a frame that does not wait. A large drawing is cut into bands on threads of their own.
 constexpr int kRasterisers = 2;
 
-Vec2 WholeSize(Vec2 size) {
-    auto whole = [](float side) { return std::clamp(std::floor(side + 0.51f), 1.0f, kLongestSide); };
+Vec2 WholeSize(Vec2 size, float longest = kLongestSide) {
+    auto whole = [longest](float side) { return std::clamp(std::floor(side + 0.51f), 1.0f, longest); };
     return {whole(size.x), whole(size.y)};
 }
 
@@ -142,31 +144,40 @@ void SpriteCache::Resolve(DrawCommand& command) {
     const auto& [xAxis, yAxis, origin] = command.toPixels;
     Vec2 size = command.rect.Size() * Vec2{Length(xAxis), Length(yAxis)};
     auto isSame = [&](Vec2 other) { return Distance(size, other) < kSameSize; };
-    bool atRest = entry.lastSizes.empty() || std::ranges::any_of(entry.lastSizes, isSame);
+    // A picture too long for a bitmap of all of it is always cut to what it shows, even while its size changes: all of
+    // it, squeezed, would take a few times the room of the window.
+    const bool tooLong = std::max(size.x, size.y) > kLongestSide && sprite.RasterisesParts();
+    bool atRest = tooLong || entry.lastSizes.empty() || std::ranges::any_of(entry.lastSizes, isSame);
     if (std::ranges::none_of(entry.sizes, isSame)) entry.sizes.push_back(size);
 
     entry.changing = entry.changing || !atRest;
     bool upright = xAxis.y == 0 && yAxis.x == 0 && xAxis.x > 0 && yAxis.y < 0;
-    picture->snapped = atRest && upright && std::max(size.x, size.y) <= kLongestSide;
+    picture->snapped = atRest && upright && std::max(size.x, size.y) <= kLongestWholeForAPart;
     if (picture->snapped && ResolvePart(command, *picture, entry, size)) return;
+    picture->snapped = picture->snapped && std::max(size.x, size.y) <= kLongestSide;
     command.bitmap = atRest ? Exactly(entry, sprite, size) : Roughly(entry, sprite, size);
     if (!command.bitmap && (command.bitmap = NearEnough(entry, size))) picture->snapped = false;
 }
 
 bool SpriteCache::ResolvePart(DrawCommand& command, SpriteCommand& picture, Entry& entry, Vec2 size) {
-    const Vec2 whole = WholeSize(size);
+    const Vec2 whole = WholeSize(size, kLongestWholeForAPart);
     if (whole.x * whole.y < kLeastPixelsForAPart) return false;
+    // Too long a picture is cut only where it can be rasterised a part at a time, and in finer steps.
+    const bool tooLong = std::max(whole.x, whole.y) > kLongestSide;
+    if (tooLong && !command.sprite->RasterisesParts()) return false;
+    const float steps = kPartSteps * std::ceil(std::max(whole.x, whole.y) / kLongestSide);
     // In the whole bitmap's pixels, rows counted from the top.
-    auto outToSteps = [](float from, float to, float length) {
-        const float step = length / kPartSteps;
-        return std::pair{static_cast<int>(std::floor(Clamp01(from) * kPartSteps) * step),
-                         static_cast<int>(std::min(std::ceil(Clamp01(to) * kPartSteps) * step, length))};
+    auto outToSteps = [steps](float from, float to, float length) {
+        const float step = length / steps;
+        return std::pair{static_cast<int>(std::floor(Clamp01(from) * steps) * step),
+                         static_cast<int>(std::min(std::ceil(Clamp01(to) * steps) * step, length))};
     };
     const Rect shown = picture.part;
     auto [left, right] = outToSteps(shown.min.x, shown.max.x, whole.x);
     auto [top, bottom] = outToSteps(1 - shown.max.y, 1 - shown.min.y, whole.y);
     const PixelRect part{left, top, right, bottom};
-    if (part.Empty() || part.Width() * part.Height() > kMostShareForAPart * whole.x * whole.y) return false;
+    if (part.Empty() || std::max(part.Width(), part.Height()) > kLongestSide) return false;
+    if (!tooLong && part.Width() * part.Height() > kMostShareForAPart * whole.x * whole.y) return false;
 
     command.bitmap = Exactly(entry, *command.sprite, size, part);
     if (!command.bitmap) {
@@ -195,7 +206,7 @@ std::shared_ptr<const Bitmap> SpriteCache::Exactly(Entry& entry, const Sprite& s
 
 std::shared_ptr<const Bitmap> SpriteCache::Exactly(Entry& entry, const Sprite& sprite, Vec2 size,
                                                    const PixelRect& part) {
-    size = WholeSize(size);
+    size = WholeSize(size, kLongestWholeForAPart);
     auto found = std::ranges::find_if(entry.rasters,
                                       [&](const Raster& raster) { return raster.size == size && raster.part == part; });
     if (found != entry.rasters.end()) {
@@ -216,7 +227,8 @@ std::shared_ptr<const Bitmap> SpriteCache::Exactly(Entry& entry, const Sprite& s
 }
 
 std::shared_ptr<const Bitmap> SpriteCache::Later(Entry& entry, Vec2 size, const PixelRect& part) {
-    auto found = std::ranges::find_if(entry.jobs, [&](const auto& job) { return job->size == size && job->part == part; });
+    auto found =
+        std::ranges::find_if(entry.jobs, [&](const auto& job) { return job->size == size && job->part == part; });
     if (found == entry.jobs.end()) {
         auto job = std::make_shared<Job>();
         job->sprite = entry.sprite;
@@ -277,8 +289,9 @@ void SpriteCache::EndFrame(bool keepSpares) {
         // What is ready but was not asked for again waits among the spares.
         std::erase_if(entry.jobs, [&](const std::shared_ptr<Job>& job) {
             if (!job->done) return false;
-            const bool made = std::ranges::any_of(
-                entry.rasters, [&](const Raster& raster) { return raster.size == job->size && raster.part == job->part; });
+            const bool made = std::ranges::any_of(entry.rasters, [&](const Raster& raster) {
+                return raster.size == job->size && raster.part == job->part;
+            });
             if (!made) {
                 Take(entry, *job);
                 entry.rasters.back().lastUsed = frame - 1;
@@ -290,11 +303,7 @@ void SpriteCache::EndFrame(bool keepSpares) {
         }
     }
     std::ranges::sort(spare, std::greater{}, &Raster::lastUsed);
-    const Vec2 window = Screen::Size();
-    const auto spareBytes =
-        keepSpares
-            ? std::max(kLeastSpareBytes, static_cast<std::size_t>(kSpareWindows * window.x * window.y * sizeof(Pixel)))
-            : 0;
+    const std::size_t spareBytes = keepSpares ? kSpareBytes : 0;
     std::size_t bytes = 0;
     for (Raster* raster : spare) {
         bytes += raster->bitmap->Bytes();

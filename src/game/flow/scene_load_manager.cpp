@@ -120,7 +120,8 @@ Routine SceneLoadManager::Switch(std::string sceneName, std::string loadingPrefa
     loading.reset();
     while (!load->isDone && !load->failed) co_await NextFrame();
     // The window rasterises the new scene's pictures under the cover, which lifts once they are all there.
-    for (const double deadline = Time::Now() + kPicturePatience; Renderer::PicturesPending() && Time::Now() < deadline;) {
+    for (const double deadline = Time::Now() + kPicturePatience;
+         Renderer::PicturesPending() && Time::Now() < deadline;) {
         co_await NextFrame();
     }
 
