@@ -23,13 +23,23 @@ fs::path AssetsBesideProgram() {
     return fs::is_directory(installed) ? installed : prefix.parent_path() / "assets";
 }
 
+/// Settings are a few kilobytes; a larger file is a mistake, such as the wrong name, and is not read whole.
+constexpr std::size_t kLargestSettings = 1 << 20;
+
 /// "backend.token" of a settings file that the game may read too.
 std::string TokenFromSettings(const fs::path& file) {
-    std::ifstream stream(file);
+    std::ifstream stream(file, std::ios::binary);
     if (!stream) throw std::runtime_error(fmt::format("Cannot read the settings in {}.", file.string()));
+    std::string text(kLargestSettings + 1, '\0');
+    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(stream.gcount()));
+    if (text.size() > kLargestSettings) {
+        throw std::runtime_error(fmt::format("The settings in {} are larger than the {} KiB that they may be.",
+                                             file.string(), kLargestSettings / 1024));
+    }
     nlohmann::json settings;
     try {
-        settings = nlohmann::json::parse(stream);
+        settings = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
         // Its message gives the line and column.
         throw std::runtime_error(fmt::format("The settings in {} are not valid: {}", file.string(), error.what()));

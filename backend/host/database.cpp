@@ -164,7 +164,9 @@ void Database::Connect(const Opening& opening) {
                                                     kBusyMilliseconds);
     // Closing would fold the journal into a file that may be damaged, and so change what is set aside.
     FoldJournalOnClose(false);
-    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // Held alone, the journal's index lies in memory and not in a shared file that is mapped: a mapped page that the
+    // disk refuses kills the process, where a write that it refuses is only an error.
+    RunScript("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     if (connection->execAndGet("PRAGMA quick_check(1)").getString() != "ok") {
         throw SQLite::Exception("the check of its pages failed", SQLITE_CORRUPT);
     }

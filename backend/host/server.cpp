@@ -1,17 +1,138 @@
 #include "backend/host/server.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <poll.h>
+#include <sys/file.h>
+
+#include <cstring>
 
 #include "backend/core/access.h"
 #include "backend/core/direct.h"
+#include "backend/host/gate.h"
 
 namespace pemmle::backend {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr const char* kLoopback = "127.0.0.1";
 /// Calls run one at a time; further threads only keep a slow client from holding up the others.
 constexpr std::size_t kThreads = 4;
+/// For the body of a request whose head has come, and for each part of the answer.
+constexpr std::chrono::seconds kBodyDeadline{5};
+constexpr int kWriteMilliseconds = 5000;
+constexpr int kFirstFreePort = 1024;
+
+/// A connection whose head the gate has read already; the rest is read from the socket until a deadline.
+class Connection : public httplib::Stream {
+public:
+    Connection(int socket, std::string head)
+        : descriptor(socket), head(std::move(head)), deadline(Clock::now() + kBodyDeadline) {}
+
+    bool is_readable() const override { return unread < head.size() || Wait(POLLIN, MillisecondsLeft()); }
+    bool is_writable() const override { return Wait(POLLOUT, 0); }
+
+    ssize_t read(char* bytes, std::size_t size) override {
+        if (unread < head.size()) {
+            const std::size_t count = std::min(size, head.size() - unread);
+            std::memcpy(bytes, head.data() + unread, count);
+            unread += count;
+            return static_cast<ssize_t>(count);
+        }
+        if (!Wait(POLLIN, MillisecondsLeft())) return -1;
+        return recv(descriptor, bytes, size, 0);
+    }
+
+    ssize_t write(const char* bytes, std::size_t size) override {
+        if (!Wait(POLLOUT, kWriteMilliseconds)) return -1;
+        return send(descriptor, bytes, size, MSG_NOSIGNAL);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { Address(getsockname, ip, port); }
+    socket_t socket() const override { return descriptor; }
+
+private:
+    int MillisecondsLeft() const {
+        return static_cast<int>(std::max<std::int64_t>(
+            0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count()));
+    }
+
+    bool Wait(short events, int milliseconds) const {
+        pollfd watched{descriptor, events, 0};
+        int result = 0;
+        do {
+            result = poll(&watched, 1, milliseconds);
+        } while (result < 0 && errno == EINTR);
+        return result > 0 && (watched.revents & events) != 0;
+    }
+
+    void Address(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        std::array<char, INET_ADDRSTRLEN> text{};
+        if (name(descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0) return;
+        ip = inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size()) ? text.data() : "";
+        port = ntohs(address.sin_port);
+    }
+
+    int descriptor;
+    std::string head;
+    std::size_t unread = 0;
+    Clock::time_point deadline;
+};
+
+/// The library's server, whose connections wait at the gate for their heads instead of in its threads.
+class GatedServer : public httplib::Server {
+public:
+    GatedServer() : gate([this](int socket, std::string head) { Serve(socket, std::move(head)); }, kThreads) {
+        // The listener hands each connection to the gate itself, at once.
+        new_task_queue = [] { return new AtOnce; };
+    }
+
+private:
+    struct AtOnce : httplib::TaskQueue {
+        void enqueue(std::function<void()> task) override { task(); }
+        void shutdown() override {}
+    };
+
+    bool process_and_close_socket(socket_t socket) override {
+        gate.Admit(socket);
+        return true;
+    }
+
+    void Serve(int socket, std::string head) {
+        Connection connection(socket, std::move(head));
+        bool closed = false;
+        process_request(connection, /*close_connection=*/true, closed, nullptr);
+    }
+
+    Gate gate;
+};
+
+/// Why a port cannot be listened on, from a socket that tries it as the server's did.
+std::string WhyNotListening(int port) {
+    const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (probe < 0) return std::strerror(errno);
+    const int on = 1;
+    setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+    inet_pton(AF_INET, kLoopback, &address.sin_addr);
+    const bool bound = bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    const int error = errno;
+    close(probe);
+    if (bound) return "it was taken a moment ago";
+    if (error == EADDRINUSE) return "another program is listening on that port. Choose another with --port";
+    if (error == EACCES && port < kFirstFreePort) {
+        return fmt::format("only the system may use ports below {}. Choose one from {} to 65535 with --port",
+                           kFirstFreePort, kFirstFreePort);
+    }
+    if (error == EACCES) return "the system does not allow it. Choose another port with --port";
+    return std::strerror(error);
+}
 
 Request Translate(Method method, const httplib::Request& from, std::string body) {
     Request request{.method = method, .path = from.path, .body = std::move(body)};
@@ -63,7 +184,6 @@ void Connect(httplib::Server& http, Service& service, const Access& access) {
 }
 
 void Configure(httplib::Server& http) {
-    http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     http.set_payload_max_length(kLargestBody);
     http.set_tcp_nodelay(true);
     // An idle connection would keep its thread, and with it the game's exit, waiting for seconds.
@@ -83,17 +203,45 @@ std::string UsableToken(const std::string& token) {
     return token;
 }
 
+/// Keeps a second server out of the folder for as long as it lives, as the game keeps a second copy of itself out.
+/// The folder itself is locked, not a file in it, so this works on a full or read-only disk too.
+int LockFolder(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder that cannot be opened is named by the data's own checks.
+    if (descriptor < 0) return descriptor;
+    // Any other failure means a file system without locks, which is no reason to refuse to start.
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(descriptor);
+        throw std::runtime_error(fmt::format(
+            "Another server, or a game with its own, is using the data in {}. Stop it, or name another folder with "
+            "--data-dir.",
+            folder.string()));
+    }
+    return descriptor;
+}
+
 }  // namespace
+
+Server::FolderLock::FolderLock(const std::filesystem::path& folder) : descriptor(LockFolder(folder)) {}
+
+Server::FolderLock::~FolderLock() {
+    if (descriptor >= 0) close(descriptor);
+}
 
 Server::Server(Config config, int port)
     : access{.token = UsableToken(config.token)},
+      lock(config.dataDir),
       service(std::move(config)),
-      http(std::make_unique<httplib::Server>()) {
+      http(std::make_unique<GatedServer>()) {
     Configure(*http);
     Connect(*http, service, access);
 
     const int bound = port == 0 ? http->bind_to_any_port(kLoopback) : (http->bind_to_port(kLoopback, port) ? port : -1);
-    if (bound < 0) throw std::runtime_error(fmt::format("Cannot listen on {}:{}.", kLoopback, port));
+    if (bound < 0) {
+        throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}.", kLoopback, port, WhyNotListening(port)));
+    }
     url = fmt::format("http://{}:{}", kLoopback, bound);
     access.hosts = Access::LoopbackHosts(bound);
 

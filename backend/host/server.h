@@ -17,7 +17,8 @@ namespace pemmle::backend {
 class Server {
 public:
     /// Listens from now on; port 0 is any free one. It answers only requests to its own address that carry the
-    /// config's token. Throws when it cannot listen, and `DataError` when it cannot keep its data.
+    /// config's token. Throws, with the reason, when it cannot listen or another server holds the data folder, and
+    /// `DataError` when it cannot keep its data.
     explicit Server(Config config, int port = 0);
     /// Finishes the requests under way.
     ~Server();
@@ -26,7 +27,18 @@ public:
     const std::string& Url() const { return url; }
 
 private:
+    /// The data folder, held alone.
+    struct FolderLock {
+        explicit FolderLock(const std::filesystem::path& folder);
+        FolderLock(const FolderLock&) = delete;
+        FolderLock& operator=(const FolderLock&) = delete;
+        ~FolderLock();
+
+        int descriptor;
+    };
+
     Access access;
+    FolderLock lock;
     Service service;
     std::unique_ptr<httplib::Server> http;
     std::string url;

@@ -53,7 +53,7 @@ Application::Application(Options launchOptions) : options(std::move(launchOption
 
     Files::SetDataFolder(options.dataDir.empty() ? DefaultDataFolder() : options.dataDir);
     lock = std::make_unique<FolderLock>(Files::DataFolder());
-    Log::OpenFile(Files::InDataFolder("pemmle.log"));
+    OpenLog();
     Log::Info("Pemmle {} starts", Settings::Version());
     Prefs::Open(Files::InDataFolder("prefs.db"));
 
@@ -67,13 +67,28 @@ Application::Application(Options launchOptions) : options(std::move(launchOption
     }
 }
 
+void Application::OpenLog() {
+    const std::filesystem::path file = Files::InDataFolder("pemmle.log");
+    try {
+        Log::OpenFile(file);
+    } catch (const std::exception& error) {
+        Log::Info("No log file: {}", error.what());
+        if (!Files::TellIfUnwritable(Files::DataFolder())) {
+            Log::TellPlayer(
+                fmt::format("The game keeps no log this time: the file {} cannot be written to.", file.string()));
+        }
+    }
+}
+
 void Application::StartBackend() {
     try {
         backend = std::make_unique<EmbeddedBackend>(Files::DataFolder(), options.assets);
         Settings::Launch().serverUrl = EmbeddedBackend::kUrl;
     } catch (const backend::DataError& error) {
         // Like a device without a network, the game can still be played; its requests fail at once.
-        Log::TellPlayer(fmt::format("{} Until then the game plays without its online parts.", error.what()));
+        if (!Files::TellIfUnwritable(Files::DataFolder())) {
+            Log::TellPlayer(fmt::format("{} Until then the game plays without its online parts.", error.what()));
+        }
     }
 }
 

@@ -26,6 +26,8 @@ public:
     void Start();
 
 private:
+    /// The log file in the data folder. Without one the game goes on, and says so.
+    void OpenLog();
     /// The backend inside the game. When it cannot keep its data, the player is told, and the game goes on without it.
     void StartBackend();
 

@@ -4,6 +4,7 @@
 #include "engine/core/log_output.h"
 #include "engine/core/random.h"
 #include "engine/net/http.h"
+#include "engine/storage/files.h"
 #include "framework/utils/x_utils.h"
 
 namespace pemmle {
@@ -44,7 +45,11 @@ EmbeddedBackend::EmbeddedBackend(const std::filesystem::path& dataDir, const std
                .assets = assets,
                .clock = [this] { return now.load(); },
                .seed = Random::Bits(),
-               .tell = [](const std::string& message) { Log::TellPlayer(message); }}) {
+               .tell =
+                   [dataDir](const std::string& message) {
+                       // A folder that takes no writes fails the saved game too, and that is told once for both.
+                       if (!Files::TellIfUnwritable(dataDir)) Log::TellPlayer(message);
+                   }}) {
     Http::Sent().Add({this, [this](const HttpRequest&) { now = ReadClock(); }});
     Http::ServeInProcess(kUrl, [this](const HttpRequest& request) { return Answer(service, request); });
 }

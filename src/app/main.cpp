@@ -15,7 +15,14 @@ int main(int argc, char** argv) {
     try {
         CLI::App parser("Pemmle: swipe letters to fill the crossword.");
         Options options;
-        if (auto exitCode = ParseOptions(parser, options, argc, argv)) return *exitCode;
+        if (auto end = ReadOptions(parser, options, argc, argv)) {
+            // Started from a menu, the game has no terminal to say it on.
+            if (!end->problem.empty()) {
+                Log::TellPlayer(end->problem);
+                ShowStartFailure("Pemmle", end->problem);
+            }
+            return end->exitCode;
+        }
 
         std::optional<Application> application(std::in_place, options);
         Window window({.title = "Pemmle", .size = options.size.value_or(Vec2{}), .icon = "app_icon"});

@@ -25,8 +25,9 @@ Vec2 ParseSize(const std::string& text) {
         sides.push_back(side >= kSmallestSide && side <= kLargestSide ? static_cast<float>(side) : 0);
     }
     if (sides.size() != 2 || sides[0] == 0 || sides[1] == 0) {
-        throw CLI::ValidationError(
-            "--size", fmt::format("expected a size such as 540x960, each side {} to {}", kSmallestSide, kLargestSide));
+        throw CLI::ValidationError("--size", fmt::format("\"{}\" is not a window size such as 540x960, with each side "
+                                                         "from {} to {} pixels",
+                                                         text, kSmallestSide, kLargestSide));
     }
     return {sides[0], sides[1]};
 }
@@ -67,17 +68,23 @@ fs::path FolderFromEnvironment(const char* name) {
 
 }  // namespace
 
-std::optional<int> ParseOptions(CLI::App& parser, Options& options, int argc, const char* const* argv) {
+std::optional<OptionsEnd> ReadOptions(CLI::App& parser, Options& options, int argc, const char* const* argv) {
     AddOptions(parser, options);
     try {
         parser.parse(argc, argv);
         return std::nullopt;
     } catch (const CLI::Success& answered) {
-        return parser.exit(answered);
+        return OptionsEnd{parser.exit(answered)};
     } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "{} (see --help)\n", error.what());
-        return kUsageError;
+        return OptionsEnd{kUsageError, fmt::format("{} (see --help)", error.what())};
     }
+}
+
+std::optional<int> ParseOptions(CLI::App& parser, Options& options, int argc, const char* const* argv) {
+    std::optional<OptionsEnd> end = ReadOptions(parser, options, argc, argv);
+    if (!end) return std::nullopt;
+    if (!end->problem.empty()) fmt::print(stderr, "{}\n", end->problem);
+    return end->exitCode;
 }
 
 fs::path DefaultDataFolder() {

@@ -23,8 +23,17 @@ struct Options {
     bool debug = false;
 };
 
-/// Adds the game's options to those that `parser` has already, and reads the command line.
-/// Gives an exit code when the program is to end here: after --help or --version, or one line about a bad option.
+/// How a command line ends the program before it starts.
+struct OptionsEnd {
+    int exitCode = 0;
+    /// One line that names a bad option and what was wrong with it; empty after --help or --version.
+    std::string problem;
+};
+
+/// Adds the game's options to those that `parser` has already, and reads the command line. Says how the program is
+/// to end here: after --help or --version, which it has answered, or at a bad option.
+std::optional<OptionsEnd> ReadOptions(CLI::App& parser, Options& options, int argc, const char* const* argv);
+/// The same, for a program without a window: a bad option is said on standard error. Gives the exit code.
 std::optional<int> ParseOptions(CLI::App& parser, Options& options, int argc, const char* const* argv);
 
 /// "pemmle" in the XDG data folder.

@@ -60,28 +60,23 @@ std::string Gap(int height) {
     return fmt::format("<size={}> </size>\n", height);
 }
 
-/// The senses are numbered through, in the order given. Each run of one word class is headed by the class, so that it
-/// reads apart from the senses.
+/// The word, its senses numbered through in the order given, each with its word class ("1.(verb)perform…"), and the
+/// dictionary's name.
 std::string PageText(const std::string& word, const std::vector<VexlyServerDicWord>& entries) {
     std::string text = Gap(40) + fmt::format("<size=60>{}</size>\n", word);
-    std::string source = Settings::GetString("dictionary.name");
     auto entry = std::ranges::find(entries, word, &VexlyServerDicWord::Word);
     if (entry == entries.end()) {
         text += Gap(16) + fmt::format("<size=50>{}</size>\n", LanguageManager::Get("Dictionary_Unknown"));
     } else {
-        const std::string* wordClass = nullptr;
         for (int number = 0; const VexlyServerDicWordDef& definition : entry->Def) {
-            if (!wordClass || *wordClass != definition.Pos.at("name")) {
-                wordClass = &definition.Pos.at("name");
-                text += Gap(28) + fmt::format("<size=40><color=#3C8CE7>{}</color></size>\n", *wordClass);
-            }
-            text += Gap(12) + fmt::format("<size=48><color=#F4694B>{}.</color> {}</size>\n", ++number, definition.Txt);
-            if (!definition.Src.empty()) source = definition.Src;
+            text += Gap(16) +
+                    fmt::format("<size=50>{}.({}){}</size>\n", ++number, definition.Pos.at("name"), definition.Txt);
         }
     }
-    return text + Gap(36) +
-           fmt::format("<size=40><color=#4F4D55D1>{}</color></size>",
-                       ReplaceAll(Settings::GetString("dictionary.credit"), "{0}", source));
+    // The credit names the dictionary that the definitions come from.
+    const std::string credit =
+        ReplaceAll(Settings::GetString("dictionary.credit"), "{0}", Settings::GetString("dictionary.name")) + "\n";
+    return text + Gap(20) + fmt::format("<size=42><color=#4F4D55D1>{}</color></size>", credit);
 }
 
 Ref<BaseGame> Board() {
@@ -226,7 +221,6 @@ private:
     }
 
     void OnReply(const HttpCall& call) {
-        loadingObj->SetActive(false);
         if (!call.Succeeded() && Time::Unscaled() - sentAt >= kTimeout) {
             ShowError("timeoutError");
             return Close();
@@ -234,16 +228,21 @@ private:
         if (!call.Succeeded()) return ShowError(call.error);
         if (call.body.empty()) return ShowError("respone code -101");
         const auto reply = TryFromJson<VexlyServerDicData>(call.body);
-        if (!reply || !reply->Data) return ShowError("respone code -102");
+        if (!reply) return ShowError("respone code -102");
+        // A reply without its list of words says nothing: the spinner stays until the window closes.
+        if (!reply->Data) return;
+        loadingObj->SetActive(false);
         for (int i = 0; i <= LastIndex(); ++i) TextOfPage(i).SetText(PageText(ToLower(words[i]), *reply->Data));
         FitPanel();
     }
 
-    /// The player is told only that the dictionary could not be reached; the log keeps why.
+    /// The first page says what went wrong, above the picture and the message that say the dictionary could not be
+    /// reached.
     void ShowError(const std::string& error) {
         Log::Warning("The words were not looked up: {}", error);
+        loadingObj->SetActive(false);
         errorObj->SetActive(true);
-        for (int i = 0; i <= LastIndex(); ++i) TextOfPage(i).SetText("");
+        for (int i = 0; i <= LastIndex(); ++i) TextOfPage(i).SetText(i == 0 ? error : "");
         SetPanelHeight(0);
     }
 

@@ -158,8 +158,7 @@ private:
 class ShareScoreDialog : public ShareDialog {
     void OnOpen() override {
         ShareDialog::OnOpen();
-        headline->SetText(fmt::format("{} {}", LanguageManager::Get("Common_Text_Level"),
-                                      DataManager::LevelData().CurrentAbsUnlockLevel()));
+        headline->SetText(fmt::format("LEVEL {}", DataManager::LevelData().CurrentAbsUnlockLevel()));
     }
 };
 

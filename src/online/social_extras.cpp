@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "data/models/data_manager.h"
+#include "monetization/store/currency_data.h"
 #include "platform/social/social_network.h"
 #include "ui/dialogs/dialog_data.h"
 #include "ui/windows/ui_manager.h"
@@ -34,7 +36,8 @@ void FBEvents::Receive(const std::string& message, const std::string& text) {
     };
     if (message == "onFBLoginSucceed") return onLoginSucceed();
     if (message == "onFBInvitedSucceed") {
-        UIManager::OpenUIAsync(UIKeys::GiftDialog, {.args = {DialogData{.coin = kInviteCoins}}});
+        DataManager::CurrencyData().Bank(kInviteCoins);
+        UIManager::OpenUIAsync(UIKeys::GiftDialog, {.args = {DialogData{.coin = kInviteCoins, .banked = true}}});
     }
     if (auto event = events.find(message); event != events.end()) (*event->second)(text);
 }

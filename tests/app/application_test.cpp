@@ -43,6 +43,29 @@ TEST(Options, ABadOneIsNamedInOneLine) {
     }
 }
 
+TEST(Options, ABadSizeIsNamedWithWhatWasGivenForTheStartFailureBox) {
+    for (const char* size : {"0x0", "abc", "99999x99999", "540x"}) {
+        SCOPED_TRACE(size);
+        Options options;
+        const char* arguments[] = {"pemmle", "--size", size};
+        CLI::App parser;
+        const std::optional<OptionsEnd> end = ReadOptions(parser, options, 3, arguments);
+        ASSERT_TRUE(end);
+        EXPECT_EQ(end->exitCode, 2);
+        EXPECT_THAT(end->problem, testing::AllOf(HasSubstr("--size"), HasSubstr(fmt::format("\"{}\"", size)),
+                                                 HasSubstr("540x960"), HasSubstr("100 to 8192")));
+    }
+    Options options;
+    const char* help[] = {"pemmle", "--version"};
+    CLI::App parser;
+    testing::internal::CaptureStdout();
+    const std::optional<OptionsEnd> end = ReadOptions(parser, options, 2, help);
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->exitCode, 0);
+    EXPECT_EQ(end->problem, "") << "an answer is no failure";
+}
+
 TEST(Application, TakesItsOptionsAndKeepsProgressForTheNextLaunch) {
     TempFolder folder;
     Files::Write(folder / "mine.json", R"({"note": "mine"})");
@@ -60,11 +83,16 @@ TEST(Application, SaysWhyItCannotStart) {
     TempFolder folder;
     Files::Write(folder / "bad.json", "{");
     FolderLock otherCopy(folder.Path());
+    std::filesystem::create_directories(folder / "saved/prefs.db");
+    Files::Write(folder / "huge.json", R"({"note": ")" + std::string(2 << 20, 'x') + R"("})");
     const std::vector<std::pair<Options, std::string>> launches{
         {{.dataDir = folder.Path()}, "Another copy"},
         {{.dataDir = folder / "data", .assets = folder / "nowhere"}, "nowhere"},
         {{.dataDir = folder / "data", .settings = folder / "bad.json"}, "bad.json"},
         {{.dataDir = folder / "bad.json/data"}, "Cannot create"},
+        {{.dataDir = folder / "saved"}, "saved/prefs.db is a folder"},
+        {{.dataDir = folder / "data", .settings = folder / "huge.json"}, "huge.json is larger than the 1024 KiB"},
+        {{.dataDir = folder / "data", .settings = "/dev/zero"}, "/dev/zero is larger than"},
     };
     for (const auto& launch : launches) {
         EXPECT_THAT([&] { Application application(launch.first); },

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "backend/backend_test.h"
+#include "support/unwritable.h"
 
 namespace pemmle::backend {
 namespace {
@@ -101,6 +102,23 @@ TEST_F(DataFile, ADiskThatFillsUpIsToldOnce) {
     }
     EXPECT_THAT(told, ElementsAre(AllOf(HasSubstr(File().string()), HasSubstr("the disk is full"))));
     EXPECT_TRUE(Register(service, "a")) << "what fits is still kept";
+}
+
+TEST_F(DataFile, AFolderThatStopsTakingWritesEndsNothingAndKeepsWhatItHad) {
+    Service service(config);
+    EXPECT_TRUE(Register(service, "kept"));
+    {
+        Unwritable frozen(folder.Path());
+        if (!frozen.Holds()) GTEST_SKIP() << Unwritable::kWhyNot;
+        for (int again = 0; again < 2; ++again) {
+            const Reply reply = service.Answer(JsonRequest(
+                Method::Put, "/ZellRegister", Json{{"DeviceId", "lost"}, {"ShopRandId", 1}, {"AcRandId", 2}}.dump()));
+            EXPECT_EQ(reply.status, Status::kServerError);
+        }
+    }
+    EXPECT_THAT(told, ElementsAre(AllOf(HasSubstr(File().string()), HasSubstr("cannot be written to"))));
+    EXPECT_FALSE(Register(service, "kept"));
+    EXPECT_TRUE(Register(service, "lost")) << "what was refused was not kept";
 }
 
 TEST_F(DataFile, AFolderThatCannotBeMadeIsNamed) {

@@ -7,6 +7,13 @@ namespace {
 constexpr char kRowPath[] = "/Pelk/Zell/bq";
 constexpr char kBatchPath[] = "/newvexly/insertbq/putMultipleData";
 
+/// The rows kept, oldest first. The service holds its file alone, so they are read through it.
+const Route kept(Method::Get, "/test/kept", [](Call& call) {
+    Json rows = Json::array();
+    for (const Row& row : call.db.Run("SELECT row FROM reports ORDER BY id")) rows.push_back(row.Text(0));
+    return JsonReply(rows);
+});
+
 class Reports : public BackendTest {
 protected:
     std::string Post(const char* path, std::string rows) {
@@ -14,11 +21,7 @@ protected:
     }
 
     std::vector<std::string> Kept() {
-        std::vector<std::string> rows;
-        for (const Row& row : Database({.file = folder / "backend.db"}).Run("SELECT row FROM reports ORDER BY id")) {
-            rows.push_back(row.Text(0));
-        }
-        return rows;
+        return Json::parse(service.Answer({.method = Method::Get, .path = "/test/kept"}).body);
     }
 };
 

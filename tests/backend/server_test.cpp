@@ -2,10 +2,19 @@
 // process alike; and the door that only the sockets have.
 #include "backend/host/server.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
 
 #include "backend/backend_test.h"
 #include "backend/core/direct.h"
+#include "backend/host/gate.h"
 
 namespace pemmle::backend {
 namespace {
@@ -38,7 +47,8 @@ struct Fetched {
     bool challenged = false;  ///< asked for a token, as a refusal for the lack of one should
 };
 
-class Served : public BackendTest {
+/// A server over real sockets. A backend holds its data alone, so the fixture has no other one on the same folder.
+class Served : public testing::Test {
 protected:
     Fetched Fetch(const std::string& path, const Sending& sending = {}) {
         Fetched reply;
@@ -75,6 +85,12 @@ protected:
 
     std::string Port() const { return server->Url().substr(server->Url().rfind(':') + 1); }
 
+    TempFolder folder;
+    Config config{.dataDir = folder.Path(),
+                  .assets = "assets",
+                  .clock = [] { return std::int64_t{1'709'640'000}; },  // 2024-03-05 12:00 UTC
+                  .seed = 1,
+                  .token = "a-token-for-the-tests"};
     std::optional<Server> server{std::in_place, config};
 };
 
@@ -83,6 +99,13 @@ enum class Way { OverHttp, InProcess };
 
 class EitherWay : public Served, public testing::WithParamInterface<Way> {
 protected:
+    EitherWay() {
+        if (!OverHttp()) {
+            server.reset();
+            direct.emplace(config);
+        }
+    }
+
     bool OverHttp() const { return GetParam() == Way::OverHttp; }
 
     /// As curl would send it, so that both ways are asked the same.
@@ -112,7 +135,7 @@ protected:
         }
     }
 
-    std::optional<Service> direct{std::in_place, config};
+    std::optional<Service> direct;
 };
 
 INSTANTIATE_TEST_SUITE_P(Both, EitherWay, testing::Values(Way::OverHttp, Way::InProcess),
@@ -203,7 +226,97 @@ TEST(DirectAnswers, DecodeFieldsAsForms) {
 }
 
 TEST_F(Served, APortThatIsTakenIsAnError) {
-    EXPECT_THROW(Server(config, std::stoi(Port())), std::runtime_error);
+    TempFolder other;
+    Config elsewhere = config;
+    elsewhere.dataDir = other.Path();
+    EXPECT_THROW(Server(elsewhere, std::stoi(Port())), std::runtime_error);
+}
+
+/// A local program that opens connections and sends their heads a byte at a time, for a few seconds at most.
+class SlowClients {
+public:
+    SlowClients(int port, int count) {
+        for (int i = 0; i < count; ++i) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+            inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+            EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            sockets.push_back(socket);
+        }
+        sender = std::thread([this] {
+            const std::string head = "PUT /ZellRegister HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n";
+            for (std::size_t at = 0; at < head.size() && !stop; ++at) {
+                for (int socket : sockets) send(socket, &head[at], 1, MSG_NOSIGNAL);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+    }
+    ~SlowClients() {
+        stop = true;
+        sender.join();
+        for (int socket : sockets) close(socket);
+    }
+
+    /// How many the server has closed, waiting up to `patience` for each.
+    int ClosedByServer(std::chrono::milliseconds patience) {
+        int closed = 0;
+        for (int socket : sockets) {
+            pollfd watched{socket, POLLIN, 0};
+            char byte = 0;
+            if (poll(&watched, 1, static_cast<int>(patience.count())) > 0 && recv(socket, &byte, 1, 0) <= 0) ++closed;
+        }
+        return closed;
+    }
+
+private:
+    std::vector<int> sockets;
+    std::atomic<bool> stop = false;
+    std::thread sender;
+};
+
+TEST_F(Served, ClientsThatSendSlowlyHoldUpNoWholeRequestAndAreCutOff) {
+    SlowClients slow(std::stoi(Port()), 8);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(Fetch("/getTime").status, Status::kOk);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(1000));
+    EXPECT_EQ(slow.ClosedByServer(Gate::kHeadDeadline + std::chrono::milliseconds(1000)), 8);
+}
+
+TEST_F(Served, ASecondServerOnTheSameDataIsRefusedAndABusyPortIsNamed) {
+    EXPECT_THAT([&] { Server second(config); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(testing::HasSubstr("Another server"), testing::HasSubstr(folder.Path().string()))));
+    TempFolder other;
+    Config elsewhere = config;
+    elsewhere.dataDir = other.Path();
+    EXPECT_THAT([&] { Server(elsewhere, std::stoi(Port())); },
+                testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                    testing::HasSubstr("127.0.0.1:" + Port()), testing::HasSubstr("another program is listening"))));
+}
+
+TEST(ServerPort, OneKeptForTheSystemIsNamedSo) {
+    constexpr int kSystemPort = 80;
+    std::ifstream unprivileged("/proc/sys/net/ipv4/ip_unprivileged_port_start");
+    int firstFree = 0;
+    if (getuid() != 0 || !(unprivileged >> firstFree) || firstFree <= kSystemPort) {
+        GTEST_SKIP() << "needs root, to try it as another user, and a system that keeps low ports to itself";
+    }
+    TempFolder folder;
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+    const Config config{.dataDir = folder.Path(), .clock = [] { return std::int64_t{0}; }, .token = NewToken()};
+    auto asNobody = [&] {
+        constexpr uid_t kNobody = 65534;
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0) std::exit(3);
+        try {
+            Server server(config, kSystemPort);
+        } catch (const std::exception& error) {
+            std::fputs(error.what(), stderr);
+            std::exit(1);
+        }
+        std::exit(0);
+    };
+    EXPECT_EXIT(asNobody(), testing::ExitedWithCode(1), "127.0.0.1:80: only the system may use ports below 1024");
 }
 
 TEST_F(Served, AnswersOnlyTheGameByItsOwnName) {

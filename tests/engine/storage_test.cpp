@@ -13,6 +13,7 @@ namespace pemmle {
 namespace {
 
 using namespace std::string_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -130,6 +131,69 @@ TEST_F(PrefsTest, AnotherProgramsDatabaseIsSetAsideUntouched) {
     Prefs::Open(file);
     EXPECT_EQ(Prefs::GetInt("coins"), 5);
     EXPECT_THAT(messages, ElementsAre(HasSubstr("belongs to another program")));
+}
+
+/// A saved game, made by SQLite alone as another version of the game might have made it.
+void MakeSave(const std::filesystem::path& file, const std::string& script) {
+    SQLite::Database save(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    save.exec(script);
+}
+
+TEST_F(PrefsTest, ASaveIsKnownByWhatItHoldsAndALaterVersionsIsKeptAsItIs) {
+    Prefs::Close();
+    constexpr const char* kToday =
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO prefs VALUES ('level', 42);";
+    struct Case {
+        const char* name;
+        std::string script;
+        bool opens;  ///< with its entries, and takes new ones; otherwise the game does not start on it
+    };
+    const Case cases[] = {
+        {"today's", kToday, true},
+        {"with a table more", std::string(kToday) + "CREATE TABLE prefs_meta (x);", true},
+        {"a later version's that keeps the table",
+         std::string(kToday) + "ALTER TABLE prefs ADD COLUMN kept TEXT; PRAGMA application_id = 1349348716;"
+                               "PRAGMA user_version = 7;",
+         true},
+        {"a later version's laid out otherwise",
+         "CREATE TABLE entries (name, value); PRAGMA application_id = 1349348716; PRAGMA user_version = 7;", false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::filesystem::remove(file);
+        MakeSave(file, each.script);
+        const std::string before = Files::Read(file);
+        if (!each.opens) {
+            EXPECT_THAT([&] { Prefs::Open(file); }, ThrowsMessage<FileError>(HasSubstr("later version")));
+            EXPECT_EQ(Files::Read(file), before) << "left as it was";
+            continue;
+        }
+        Prefs::Open(file);
+        EXPECT_EQ(Prefs::GetInt("level"), 42);
+        Prefs::SetInt("coins", 1497);
+        Prefs::Open(file);
+        EXPECT_EQ(Prefs::GetInt("coins"), 1497);
+        Prefs::Close();
+    }
+    EXPECT_THAT(messages, testing::IsEmpty()) << "nothing was set aside";
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.db.damaged-1"));
+
+    SQLite::Database stamped(file.string(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(stamped.execAndGet("PRAGMA application_id").getInt(), 1349348716);
+    EXPECT_EQ(stamped.execAndGet("PRAGMA user_version").getInt(), 7) << "never lowered";
+}
+
+TEST_F(PrefsTest, AnEmptySaveIsSaidAndAFolderInItsPlaceStopsTheStart) {
+    Prefs::Close();
+    Files::Write(file, "");
+    Prefs::Open(file);
+    EXPECT_THAT(messages, ElementsAre(AllOf(HasSubstr("was empty"), HasSubstr(folder.Path().string()))));
+    Prefs::Close();
+
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    EXPECT_THAT([&] { Prefs::Open(file); },
+                ThrowsMessage<FileError>(AllOf(HasSubstr(file.string() + " is a folder"), HasSubstr("--data-dir"))));
 }
 
 TEST_F(PrefsTest, AFullDiskIsReportedOnceAndTriedAgain) {

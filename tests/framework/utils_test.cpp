@@ -75,46 +75,63 @@ TEST(Conversions, GiveTheTextsThatPlayersAndStoredKeysNeed) {
                 ElementsAre(1, 13, 85));
 }
 
-// Every countdown of the game reads the same way, whichever helper its screen calls.
-TEST(Countdowns, ShowDaysAndHoursFromADayOnAndAClockBelow) {
-    const std::pair<TimeSpan, const char*> cases[] = {
-        {5 * 24h + 22h + 59min + 59s, "5d 22h"},
-        {24h, "1d 0h"},
-        {24h - 1ms, "23:59:59"},  // a second is shown until the whole of it has gone
-        {142h + 12min + 47s, "5d 22h"},
-        {59min + 5s, "00:59:05"},
-        {999ms, "00:00:00"},
-        {0s, "00:00:00"},
-        {-5s, "00:00:00"},
-        {-3 * 24h, "00:00:00"},
+// Each countdown keeps the form of its own screen: what the player reads on each, against the texts that they show.
+TEST(Countdowns, EachReadsInTheFormOfItsScreen) {
+    struct Case {
+        const char* form;
+        std::string actual;
+        const char* expected;
     };
-    for (auto [left, text] : cases) {
-        EXPECT_EQ(TimeLeftText(left), text) << left.count();
-        EXPECT_EQ(GameTools::FormatLeftTime(left), text);
-        EXPECT_EQ(CommUtil::CountDownTime(left), text);
-    }
-    EXPECT_EQ(XUtils::GetLastTime(TimeSpan(25h).count()), "1d 1h left");
-    EXPECT_EQ(XUtils::GetLastTime(TimeSpan(11h + 48min + 7s).count()), "11:48:07 left");
+    const Case cases[] = {
+        // In days and hours from a whole day on, a clock below: a countdown label that shows days.
+        {"days and hours", GameTools::FormatLeftTime(59min + 5s), "00:59:05"},
+        {"days and hours", GameTools::FormatLeftTime(50h + 59min), "2d 2h"},
+        {"days and hours", GameTools::FormatLeftTime(24h), "1d 0h"},
+        {"days and hours", GameTools::FormatLeftTime(24h - 1ms), "23:59:59"},  // a second shows until it has gone
+        {"days and hours", GameTools::FormatLeftTime(-5s), "00:00:00"},
+        {"with colons", CommUtil::CountDownTime(53h), "2d:5h"},
+        {"with colons", CommUtil::CountDownTime(59min + 5s), "00:59:05"},
+        // The race.
+        {"race", XUtils::GetLastTime(TimeSpan(25h).count()), "1d:1h left"},
+        {"race", XUtils::GetLastTime(TimeSpan(90min).count()), "1h:30m left"},
+        {"race", XUtils::GetLastTime(TimeSpan(11h + 59min + 48s).count()), "11h:59m left"},
+        {"race", XUtils::GetLastTime(-1000), "0h:0m left"},
+        // The tournament's button, the offers and the hint sale: the hours go on past a day, so no day is dropped.
+        {"hours", HoursClock(3 * 24h + 4h + 5min + 6s), "76:05:06"},
+        {"hours", HoursClock(30h), "30:00:00"},
+        {"hours", HoursClock(0s), "00:00:00"},
+        {"hours", HoursClock(30h + 59s + 999ms), "30:00:59"},
+        // A countdown label's plain clock, as the tile game shows its hearts, shop and event.
+        {"plain", CountDownClock(3600), "1:00:00"},
+        {"plain", CountDownClock(3599), "59:59"},
+        {"plain", CountDownClock(90000), "25:00:00"},
+        {"plain", CountDownClock(475198), "131:59:58"},
+        {"plain", CountDownClock(3909), "1:05:09"},
+        {"plain", CountDownClock(7), "00:07"},
+        {"plain", CountDownClock(-3), "00:00"},
+        // The month's ranking.
+        {"units", UnitsClock(5h + 3min + 9s), "5H:3M:9S"},
+        {"units", UnitsClock(2 * 24h + 4h + 30min + 59s), "2D:4H:30M"},
+        {"units", UnitsClock(24h - 1s), "23H:59M:59S"},
+        {"units", UnitsClock(24h), "1D:0H:0M"},
+        {"units", UnitsClock(-1s), "0H:0M:0S"},
+    };
+    for (const auto& [form, actual, expected] : cases) EXPECT_EQ(actual, expected) << form;
 }
 
-TEST(Countdowns, SayWhenTheirTextNextChanges) {
-    // Against the text itself: the first second on which it reads otherwise.
-    for (std::int64_t left : {1, 2, 59, 3600, 86399, 86400, 86401, 89999, 90000, 90001, 93599, 400000}) {
-        const std::string now = TimeLeftText(std::chrono::seconds(left));
-        std::int64_t changes = 1;
-        while (TimeLeftText(std::chrono::seconds(left - changes)) == now) ++changes;
-        EXPECT_EQ(SecondsUntilTimeLeftTextChanges(left), changes) << left;
-    }
-    EXPECT_EQ(SecondsUntilTimeLeftTextChanges(0), 0) << "nothing left stays as it is";
-    EXPECT_EQ(SecondsUntilTimeLeftTextChanges(-5), 0);
+TEST_F(Utils, AMinutesClockDropsTheHours) {
+    Text& label = SceneObject::Create("Label").Add<Text>();
+    CExtension::SetTimeText(label, "Next in ", 3 * 3600 + 2 * 60 + 5);
+    EXPECT_EQ(label.GetText(), "Next in 02:05");
 }
 
 TEST(Countdowns, AShortClockNeverShowsAnImpossibleTime) {
     const std::pair<double, const char*> cases[] = {
-        {5, "00:05"},     {1.5, "00:02"},          {0.01, "00:01"},         {0, "00:00"},
-        {-0.5, "00:00"},  {59.99, "01:00"},        {60, "01:00"},           {60.01, "01:01"},
-        {599.5, "10:00"}, {600, "10:00"},          {3599.5, "01:00:00"},    {3600, "01:00:00"},
-        {90000, "1d 1h"}, {std::nan(""), "00:00"}, {1e300, "11574074d 1h"},
+        {5, "00:05"},        {1.5, "00:02"},          {0.01, "00:01"},
+        {0, "00:00"},        {-0.5, "00:00"},         {59.99, "01:00"},
+        {60, "01:00"},       {60.01, "01:01"},        {599.5, "10:00"},
+        {600, "10:00"},      {3599.5, "01:00:00"},    {3600, "01:00:00"},
+        {90000, "25:00:00"}, {std::nan(""), "00:00"}, {1e300, "277777777:46:40"},
     };
     for (auto [seconds, text] : cases) EXPECT_EQ(ShortClockText(seconds), text) << seconds;
 }

@@ -67,6 +67,30 @@ TEST_F(Economy, ACreditCountsAtOnceAndShowsLaterAndADebitNeverOverdraws) {
     EXPECT_EQ(Prefs::GetInt("new_curreny", -1), 0);
 }
 
+TEST_F(Economy, BankedCoinsCountAtOnceAndAreShownWhenTheCountersHearOfThem) {
+    CurrencyData& coins = DataManager::CurrencyData();
+    coins.Bank(25);
+    EXPECT_EQ(Prefs::GetInt("coins"), 225);
+    EXPECT_EQ(coins.ShownBalance(), 200);
+
+    coins.CreditBalance(25, RubyAniType::SingleCoin, 0.5f, true, /*addValue=*/false);
+    Pass(0.3f);
+    EXPECT_EQ(coins.ShownBalance(), 200);
+    Pass(0.4f);
+    EXPECT_EQ(coins.ShownBalance(), 225);
+    EXPECT_EQ(coins.CurrentBalance(), 225);
+
+    // Showing coins that were stored some other way holds nothing back.
+    coins.CreditBalance(10, RubyAniType::None, 0, /*ani=*/false);
+    coins.CreditBalance(10, RubyAniType::SingleCoin, 0, true, /*addValue=*/false);
+    Pass(0.1f);
+    EXPECT_EQ(coins.ShownBalance(), 235);
+
+    coins.Bank(5);
+    DataManager::Clear();
+    EXPECT_EQ(DataManager::CurrencyData().ShownBalance(), 240) << "a start shows all that is stored";
+}
+
 TEST_F(Economy, BothTestGroupsSellTheSameProducts) {
     auto ids = [](const IapProductConfig& sheet) {
         std::vector<std::string> found;

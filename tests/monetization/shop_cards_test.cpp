@@ -1,4 +1,5 @@
 // The cards that sell: an item buys with the first button below it, so no other button may come before that one.
+#include "data/config/shop_rows.h"
 #include "engine/widgets/button.h"
 #include "monetization/shop/shop_dialog.h"
 #include "monetization/shop/shop_items.h"
@@ -41,6 +42,23 @@ TEST_F(ShopCards, APurchaseLocksTheCloseButtonForTheWholeTimeAgainAlsoWhileTheSh
     window.SetActive(false);  // another window covers the shop
     Pass(2.5f);
     EXPECT_TRUE(close.interactable);
+}
+
+TEST_F(ShopCards, AGiftPackWithoutAPictureOfItsOwnShowsTheFirstAndWritesThatBackToItsRow) {
+    SceneObject& shelf = Build(R"(<object active="false"/>)");
+    SceneObject& card = Clone(*Assets::Load<Layout>("NormalPromotionBuyItem")->root, shelf);
+    ShopBaseItem& item = *card.GetInChildren<ShopBaseItem>(Include::Inactive);
+    SceneObject& pictures = *card.Find("Pictures");
+    ASSERT_EQ(pictures.ChildCount(), 2);
+    for (auto [stored, shown] :
+         {std::pair{-1, 0}, std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 0}, std::pair{9, 0}}) {
+        IapProductConfig_Data row;
+        row.ImageType = stored;
+        for (int i = 0; i < pictures.ChildCount(); ++i) pictures.Child(i).SetActive(false);
+        item.Bind(row, nullptr);
+        EXPECT_EQ(row.ImageType, shown) << stored;
+        EXPECT_TRUE(pictures.Child(shown).ActiveSelf()) << stored;
+    }
 }
 
 TEST(ShopTexts, APercentageShowsOnlyWhenItIsAPositiveNumber) {

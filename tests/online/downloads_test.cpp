@@ -2,7 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "backend/host/server.h"
+#include "data/models/data_manager.h"
+#include "data/models/level_data.h"
 #include "engine/core/settings.h"
+#include "engine/draw/text.h"
 #include "engine/storage/files.h"
 #include "online/download_manager.h"
 #include "online/fire_base_data.h"
@@ -182,6 +185,15 @@ TEST_F(Downloads, AShareCardShowsThePictureThatWasAskedForLast) {
     EXPECT_TRUE(heard.empty()) << "one picture was cancelled, and the other was there already";
     EXPECT_TRUE(Scenes::FindOfType<Photo>()) << "it is on show";
     EXPECT_TRUE(photo->Object().Get<Image>()->sprite == ann);
+}
+
+TEST_F(Downloads, AScoreCardIsHeadedWithTheLevel) {
+    UIManager::OpenUIAsync("ShareScoreDialog.prefab");
+    Run();
+    const Ref<SceneObject> headline = Scenes::Find("Headline");
+    ASSERT_TRUE(headline);
+    EXPECT_EQ(headline->Get<Text>()->GetText(),
+              "LEVEL " + std::to_string(DataManager::LevelData().CurrentAbsUnlockLevel()));
 }
 
 TEST_F(Downloads, AnUploadedPictureCanBeFetched) {

@@ -120,6 +120,46 @@ TEST(Adverts, AfterTheGameHasRestartedAVideoStillPaysOnce) {
     EXPECT_EQ(PostedRows(game, "ad_video_complete").size(), 1);
 }
 
+TEST(Adverts, AVideosCoinsAreKeptFromItsEndWhateverBecomesOfItsWindow) {
+    const struct {
+        const char* where;
+        std::function<RunningGame()> watch;  ///< up to the gift window
+    } videos[] = {
+        {"in a level",
+         [] {
+             auto game = WithVideoOnOffer(Player(9));
+             game.Tap("GameTV");
+             return game;
+         }},
+        {"after the shop",
+         [] {
+             auto game = Launch(Player(9));
+             game.WaitForHome();
+             game.Tap("RubyBalance");
+             game.Tap("CloseButton");
+             game.Tap("WatchButton");
+             return game;
+         }},
+    };
+    for (const auto& [where, watch] : videos) {
+        SCOPED_TRACE(where);
+        auto game = watch();
+        game.WaitForWindow("GiftDialog.prefab");
+        EXPECT_EQ(game.Coins(), kStartCoins + kVideoCoins) << "before the claim";
+        game.Kill();
+        game.Relaunch();
+        game.WaitForHome();
+        game.Wait(2);
+        EXPECT_FALSE(game.HasWindow("GiftDialog.prefab"));
+        EXPECT_EQ(game.Coins(), kStartCoins + kVideoCoins);
+
+        auto claimed = watch();
+        ClaimGift(claimed);
+        claimed.Wait(2);
+        EXPECT_EQ(claimed.Coins(), kStartCoins + kVideoCoins) << "the claim shows the coins and pays nothing more";
+    }
+}
+
 TEST(Adverts, InterstitialsKeepTheirLevelAndCoolDown) {
     auto game = InLevel(Player(kFirstInterstitialLevel - 2));
     EXPECT_FALSE(WinShowsInterstitial(game));

@@ -70,8 +70,21 @@ TEST(Daily, TheTutorialLeadsFromTheUnlockToTheFirstPrize) {
     EXPECT_EQ(Pref(game, "DailyGuidStep"), 6);
     EXPECT_EQ(Pref(game, "DailyChallengeData"), "2024|3|-1|-1|-1|-1|3");
 
-    game.Tap("Level 15");
+    EXPECT_TRUE(game.HasText("LEVEL 15"));
+    game.Tap("LEVEL 15");
     game.WaitForScene("PlayScene1080P");
+}
+
+TEST(Daily, OnceTodaysIsDoneTheCalendarOffersTheNextLevelOrSaysMoreAreComing) {
+    const std::pair<int, const char*> players[] = {{20, "LEVEL 20"}, {1795, "COMING SOON"}};
+    for (const auto& [level, button] : players) {
+        auto game = Launch(Regular(5, level).With("DailyChallengeData", "2024|3|3|2|-1|1|3"));
+        game.WaitForHome();
+        game.Tap("LeftEntries/Daily");
+        game.WaitForText("Done today");
+        EXPECT_TRUE(game.HasText(button)) << level;
+        EXPECT_TRUE(game.HasButton(button)) << level;
+    }
 }
 
 TEST(Daily, AStepAndExtraWordsArePaidOnceHoweverTheWinIsLeft) {
@@ -109,6 +122,40 @@ TEST(Daily, AStepAndExtraWordsArePaidOnceHoweverTheWinIsLeft) {
         game.Relaunch();
         game.WaitForHome();
         EXPECT_EQ(game.Coins(), kStartCoins + kFirstStepCoins + 1);
+    }
+}
+
+// The teaching level 1 takes NAP as an extra word. Its win lights three stars, which reach the first step of the track.
+TEST(Daily, TheDayIsRecordedAndPaidAtTheLastWord) {
+    const auto play = [](RunningGame& game) {
+        EnterDaily(game);
+        game.Swipe("NAP");
+        game.Wait(2);
+        game.Solve();
+    };
+    auto whole = Launch(Regular(1));
+    play(whole);
+    whole.WaitForButton("NextBtn");
+    whole.Wait(6);
+    const int score = Pref(whole, "All_PlayerScore");
+    ASSERT_GT(score, 0);
+
+    for (double killedAfter : {0.0, 0.5, 1.2, 2.5}) {
+        SCOPED_TRACE(killedAfter);
+        auto game = Launch(Regular(1));
+        play(game);
+        game.Wait(killedAfter);
+        game.Kill();
+        game.Relaunch();
+        game.WaitForHome();
+        EXPECT_EQ(game.Coins(), kStartCoins + kFirstStepCoins + 1) << "the step's coins and the extra word's";
+        EXPECT_EQ(Pref(game, "DailyChallengeData"), "2024|3|-1|-1|-1|-1|3");
+        EXPECT_TRUE(Pref(game, "DailyProgressBar202435").is_null()) << "the day's catches are forgotten";
+        EXPECT_TRUE(Pref(game, "DailyChallenge_progress").is_null());
+        EXPECT_EQ(Pref(game, "All_PlayerScore"), score) << "with the points of the last words' run";
+        EXPECT_EQ(Pref(game, "DailyGuidLevelIndex"), 2);
+        game.Tap("LeftEntries/Daily");
+        game.WaitForText("Done today");
     }
 }
 
@@ -223,6 +270,21 @@ TEST(SignInGift, IsClaimedOnceADayWithOrWithoutItsVideo) {
     EXPECT_EQ(game.Coins(), kStartCoins + 2 * kFirstGiftCoins + kVideoCoins);
     EXPECT_EQ(Pref(game, "normalhint_remain_count"), hints + 1);
     EXPECT_EQ(Pref(game, "DailySignCount"), "1|2");
+}
+
+TEST(SignInGift, TheVideosCoinsOutlastAKillBeforeTheClaim) {
+    auto game = Launch(Regular());
+    game.Tap("GreenBox");
+    game.Tap("WatchVideo");
+    game.WaitForButton("ClaimGift");
+    game.Kill();
+    game.Relaunch();
+    EXPECT_EQ(game.Coins(), kStartCoins + kVideoCoins);
+
+    game.Tap("BlueBox");  // unclaimed, so it is offered again
+    game.Tap("JustClaim");
+    game.WaitForWindowToClose(kGift);
+    EXPECT_EQ(game.Coins(), kStartCoins + kVideoCoins + kFirstGiftCoins);
 }
 
 /// In a level whose start has brought the offer, which is a matter of chance.

@@ -116,9 +116,12 @@ TEST(Dictionary, AFoundWordShowsItsDefinition) {
     auto game = WithTwoWordsFound();
     game.Tap("S");
     game.WaitForText("a celestial body of hot gases");
-    for (const char* apart : {"\nnoun\n", "\n1. (astronomy) a celestial body", "\nverb\n"})
-        EXPECT_TRUE(game.HasText(apart)) << apart;
-    EXPECT_TRUE(game.HasText("powered by WordNet"));
+    // Each sense is numbered and given its word class.
+    for (const char* sense : {"\n1.(noun)(astronomy) a celestial body", "(verb)"}) {
+        EXPECT_TRUE(game.HasText(sense)) << sense;
+    }
+    EXPECT_FALSE(game.HasText("\nnoun\n")) << "no heading of its own";
+    EXPECT_TRUE(game.HasText("powered by WordNet\n"));
     game.Back();
 
     game.Tap("DictionaryButton");
@@ -128,12 +131,11 @@ TEST(Dictionary, AFoundWordShowsItsDefinition) {
     game.WaitForText("1/2");
 }
 
-TEST(Dictionary, TellsOfABadAnswerOnlyInThePlayersWords) {
+TEST(Dictionary, SaysWhatWentWrongOnTheFirstPage) {
     constexpr char kUnreachable[] = "The dictionary cannot be reached just now. Please try again later.";
-    // What went wrong goes to the log: none of it may reach the screen.
     const std::pair<std::string, std::string> cases[] = {
         {"reply", "respone code -101"},
-        {R"(reply {"code":200})", "respone code -102"},
+        {"reply not a record", "respone code -102"},
         {R"(reply {"data":[{"word":"art","def":[{"txt":"x"}]}]})", "respone code -102"},
         {"status 503", "503"},
         {"refuse", "refused"},
@@ -152,20 +154,22 @@ TEST(Dictionary, TellsOfABadAnswerOnlyInThePlayersWords) {
         game.Send("fault dictionary " + fault);
         lookUp();
         EXPECT_THAT(game.Texts(), Contains(kUnreachable)) << fault;
-        EXPECT_THAT(game.Texts(), Each(Not(HasSubstr(cause)))) << fault;
+        EXPECT_THAT(game.Texts(), Contains(HasSubstr(cause))) << fault;
+        EXPECT_THAT(game.Send("cramped")["cramped"], testing::IsEmpty()) << fault;
         close();
     }
     game.Send("fault dictionary off");
     game.SetNetwork(false);
     lookUp();
     EXPECT_THAT(game.Texts(), Contains(kUnreachable));
-    EXPECT_THAT(game.Texts(), Each(Not(HasSubstr("network"))));
     close();
     game.SetNetwork(true);
 
-    game.Send(R"(fault dictionary reply {"data":[]})");
+    // A reply without its list of words leaves the window waiting.
+    game.Send(R"(fault dictionary reply {"code":200})");
     lookUp();
-    EXPECT_TRUE(game.HasText("hasn't been included"));
+    EXPECT_THAT(game.Texts(), Each(Not(HasSubstr("respone"))));
+    EXPECT_THAT(game.Texts(), Not(Contains(kUnreachable)));
     close();
 
     game.Send("fault dictionary hang");

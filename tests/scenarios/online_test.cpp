@@ -106,13 +106,13 @@ TEST(SyncButton, TellsOfAFailureAndGoesOnceItHasWorked) {
     game.WaitForHome();
     game.Tap("SyncButton");
     game.WaitForText("Looking for your saved progress");
-    game.WaitForText("did not answer");
+    game.WaitForText("Can't reach the server");
 
     game.Send("fault ZellUpdateAData off");
     game.Wait(5);
     game.Tap("SyncButton");
     game.Wait(6);
-    EXPECT_FALSE(game.HasText("did not answer"));
+    EXPECT_FALSE(game.HasText("Can't reach the server"));
     EXPECT_TRUE(game.HasButton("Canvas/PlayButton"));
     EXPECT_FALSE(game.HasButton("SyncButton"));
 }

@@ -1,10 +1,10 @@
 // The game and its server: the token that lets the game in, and the server's data when it is damaged.
-#include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "support/backend_copy.h"
 #include "support/driver_process.h"
 #include "support/scenario.h"
 #include "support/shared_server.h"
@@ -15,8 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kBusyMilliseconds = 2000;
-
 std::string Read(const fs::path& file) {
     std::ostringstream bytes;
     bytes << std::ifstream(file, std::ios::binary).rdbuf();
@@ -25,8 +23,8 @@ std::string Read(const fs::path& file) {
 
 /// Whether the server has registered the device.
 bool Knows(const fs::path& serverData, const std::string& device) {
-    SQLite::Database db(serverData, SQLite::OPEN_READONLY, kBusyMilliseconds);
-    SQLite::Statement query(db, "SELECT count(*) FROM devices WHERE id = ?");
+    BackendCopy copy(serverData);
+    SQLite::Statement query(copy.Db(), "SELECT count(*) FROM devices WHERE id = ?");
     query.bind(1, device);
     return query.executeStep() && query.getColumn(0).getInt() == 1;
 }
@@ -68,6 +66,16 @@ TEST(OwnServer, TheServerNamesTheLineOfBadSettings) {
     EXPECT_FALSE(server.Quit());
     EXPECT_THAT(Read(folder / "stderr.txt"),
                 testing::AllOf(testing::HasSubstr("settings.json are not valid"), testing::HasSubstr("at line 2")));
+}
+
+TEST(OwnServer, TheServerRefusesSettingsLargerThanAnyNeed) {
+    TempFolder folder;
+    std::ofstream(folder / "settings.json")
+        << R"({"backend": {"token": "a-token-long-enough-1234"}, "padding": ")" << std::string(2 << 20, 'x') << R"("})";
+    DriverProcess server({"--port", "0", "--data-dir", folder / "data", "--settings", folder / "settings.json"},
+                         folder / "stderr.txt", ServerProgram());
+    EXPECT_FALSE(server.Quit());
+    EXPECT_THAT(Read(folder / "stderr.txt"), testing::HasSubstr("settings.json are larger than the 1024 KiB"));
 }
 
 TEST(OwnServer, ADamagedFileIsSetAsideAndTheServerAnswersAgain) {

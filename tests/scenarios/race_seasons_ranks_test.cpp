@@ -37,14 +37,13 @@ TEST(FastRace, BeginsAtItsStartLevelAndCountsWins) {
     EXPECT_EQ(game.Prefs()["FRLPass"], 1) << "the win that opened the race doesn't count";
 
     OpenRace(game);
-    EXPECT_THAT(game.Texts(), IsSupersetOf({"3", "6", "9", "You", "x50", "x30", "x15"}));
-    EXPECT_TRUE(game.HasText("11:59:"));
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"3", "6", "9", "You", "x50", "x30", "x15", "11h:59m left", "PLAY"}));
     game.Tap("HelpButton");
     game.Wait(60);
-    game.Tap("Got it");
-    game.WaitForText("11:58:");
+    game.Tap("GOT IT");
+    game.WaitForText("11h:58m left");
 
-    game.Tap("Play");
+    game.Tap("PLAY");
     game.SetNetwork(false);
     OpenRace(game);
     EXPECT_TRUE(game.HasText("can't be reached"));
@@ -102,6 +101,22 @@ TEST(FastRace, SaysWhyItsButtonIsMissingOffline) {
     EXPECT_FALSE(game.HasButton("RaceButton"));
 }
 
+TEST(FastRace, SaysNothingOfTheNetworkWhileItsButtonShows) {
+    auto game = Launch(AtLevel(32));
+    game.EnterLevel();
+    game.WaitForButton("RaceButton");
+    game.SetNetwork(false);
+    game.Back();
+    game.WaitForHome();
+    game.Tap("Canvas/PlayButton");
+    // The note would show as the level comes in, and for a few seconds.
+    for (int look = 0; look < 8; ++look, game.Wait(0.5)) {
+        EXPECT_FALSE(game.HasText("no race for now")) << "after " << look * 0.5 << " s";
+    }
+    game.WaitForLevel();
+    EXPECT_TRUE(game.HasButton("RaceButton")) << "it keeps the race it has";
+}
+
 TEST(FastRace, ALostRacePaysNothingAndAnotherFollows) {
     auto game = OneWinFromTheFlag();
     game.EnterLevel();
@@ -110,7 +125,8 @@ TEST(FastRace, ALostRacePaysNothingAndAnotherFollows) {
     OpenRace(game);
     EXPECT_TRUE(game.HasText("This race is over"));
     EXPECT_FALSE(game.HasText(" left"));
-    game.Tap("Got it");
+    EXPECT_TRUE(game.HasButton("GOT IT"));
+    game.Tap("GOT IT");
     game.WaitForLevel();
     game.WinLevel();
     EXPECT_THAT(game.Requests("/fastReward"), IsEmpty());
@@ -120,7 +136,7 @@ TEST(FastRace, ALostRacePaysNothingAndAnotherFollows) {
     EXPECT_NE(game.Prefs()["FRACID"], race);
     EXPECT_EQ(game.Prefs()["FRLPass"], 0);
     OpenRace(game);
-    EXPECT_TRUE(game.HasButton("Play"));
+    EXPECT_TRUE(game.HasButton("PLAY"));
 }
 
 // ---- Seasons
@@ -220,7 +236,7 @@ TEST(Seasons, AreIntroducedOnceInTheirFirstDays) {
     auto game = Launch(AtLevel(32).At("2024-07-02T12:00:00Z").Offline());
     game.WaitForWindow("FourSeasonsGuiDialog.prefab");
     game.WaitForText("Fall");
-    game.Tap("Got it");
+    game.Tap("GOT IT");
 
     game.Relaunch();
     game.WaitForScene("Login");
@@ -257,7 +273,7 @@ TEST(Ranks, ShowThePlayerInBothListsAndStartEachMonthAfresh) {
     game.WaitForHome();
     game.Tap("RankButton");
     EXPECT_THAT(OwnRow(game), testing::ElementsAre("1", "Quill", std::to_string(5000 + won)));
-    EXPECT_TRUE(game.HasText("26d 11h"));
+    EXPECT_TRUE(game.HasText("26D:11H:"));
     game.Tap("AllTab");
     EXPECT_THAT(OwnRow(game), testing::ElementsAre("241", "Quill", std::to_string(won)));
 

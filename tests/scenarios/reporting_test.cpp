@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "support/backend_copy.h"
 #include "support/scenario.h"
 
 namespace pemmle {
@@ -17,9 +18,8 @@ using testing::SizeIs;
 
 /// The rows of one table in the database of the game's own backend.
 std::vector<json> KeptRows(RunningGame& game, const std::string& table) {
-    constexpr int kBusyMilliseconds = 5000;
-    SQLite::Database db(game.DataFolder() / "backend.db", SQLite::OPEN_READONLY, kBusyMilliseconds);
-    SQLite::Statement query(db, "SELECT row FROM reports WHERE name = ? ORDER BY id");
+    BackendCopy copy(game.DataFolder() / "backend.db");
+    SQLite::Statement query(copy.Db(), "SELECT row FROM reports WHERE name = ? ORDER BY id");
     query.bind(1, table);
     std::vector<json> rows;
     while (query.executeStep()) rows.push_back(json::parse(query.getColumn(0).getString()));

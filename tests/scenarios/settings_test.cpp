@@ -1,4 +1,6 @@
 // The settings panel and what it leads to: the help, the rating and its gift.
+#include <map>
+
 #include "data/config/const.h"
 #include "support/scenario.h"
 
@@ -96,6 +98,22 @@ TEST(SettingsPanel, APoorRatingAsksForACommentAndAGoodOnePaysOnce) {
     EXPECT_EQ(game.Coins(), 125);
 }
 
+TEST(SettingsPanel, AGoodRatingsGiftIsKeptByAKillBeforeItIsClaimed) {
+    auto game = OpenSettingsAtHome();
+    TapAndSettle(game, "Rate");
+    game.Tap("Star5");
+    game.Tap("Confirm");
+    game.WaitForWindow("RateGiftDialog.prefab");
+    game.Kill();
+    game.Relaunch();
+    game.WaitForHome();
+    EXPECT_EQ(game.Coins(), 125);
+
+    for (const char* button : {"SettingButton", "Rate", "Star5", "Confirm"}) TapAndSettle(game, button);
+    EXPECT_THAT(game.Windows(), IsEmpty()) << "the gift is not offered again";
+    EXPECT_EQ(game.Coins(), 125);
+}
+
 TEST(SettingsPanel, ALevelAsksForARatingOnceAndHasItsOwnButton) {
     auto game = Launch(AtLevel(15));
     game.WaitForHome();
@@ -118,6 +136,38 @@ TEST(SettingsPanel, APromptDismissedAtTheFirstLevelComesAgainAtTheSecond) {
     game.Tap("Canvas/PlayButton");
     game.WaitForWindow(kRatePrompt);
     EXPECT_EQ(game.Prefs()["levelShowRate40"], 1);
+}
+
+TEST(SettingsPanel, SpreadsOutOnANotchedScreen) {
+    // Each part's middle, from the middle of the window, and how many pixels a unit of the layout takes.
+    auto measure = [](int height) {
+        auto game = Launch(AtLevel(7).WithSize(1125, height));
+        game.WaitForHome();
+        game.Tap("SettingButton");
+        game.Wait(1);
+        std::map<std::string, float> middles;
+        float unit = 0;
+        const nlohmann::json answer = game.Send(std::string("tree ") + kPanel);
+        EXPECT_TRUE(answer.contains("tree")) << answer.dump();
+        for (const nlohmann::json& line : answer.value("tree", nlohmann::json::array())) {
+            const std::string text = line;
+            const std::size_t begin = text.find_first_not_of(' '), open = text.find(" [");
+            int left = 0, top = 0, width = 0, tall = 0;
+            std::sscanf(text.c_str() + open, " [%d,%d %dx%d]", &left, &top, &width, &tall);
+            const std::string name = text.substr(begin, open - begin);
+            if (name == "Panel") unit = width / 920.0f;
+            if (begin == 4 || name == "Title") middles.emplace(name, height / 2.0f - (top + tall / 2.0f));
+        }
+        EXPECT_EQ(middles.count("Version"), 1) << height;
+        return std::pair{middles, unit};
+    };
+    const auto [plain, unit] = measure(2435);
+    const auto [notched, notchedUnit] = measure(2436);
+    EXPECT_NEAR(unit, notchedUnit, 0.01);
+    for (auto [part, rise] :
+         {std::pair{"Title", 130}, std::pair{"Rows", 40}, std::pair{"Links", -30}, std::pair{"Version", -60}}) {
+        EXPECT_NEAR(notched.at(part) - plain.at(part), rise * unit, 2) << part;
+    }
 }
 
 }  // namespace

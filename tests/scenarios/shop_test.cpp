@@ -198,7 +198,7 @@ TEST(Shop, AnOfferCountsDownAndIsSoldOnce) {
     auto game = Launch(Shopper());
     game.WaitForText("Sale");
     OpenShop(game);
-    game.WaitForText("1d 23h");
+    game.WaitForText("47:59:40");
     Buy(game, "Offer2/Buy");
     game.Wait(1.1);
     EXPECT_FALSE(game.HasButton("Offer2/Buy"));
@@ -254,6 +254,42 @@ TEST(Shop, AnOfferPopsUpInItsLastHourAndCanBeBoughtThere) {
     game.WaitForLevel();
     EXPECT_EQ(game.Coins(), kStartCoins + 700);
     EXPECT_EQ(game.Prefs()["P_PopupTimesPerDay"], 1);
+}
+
+TEST(Shop, AClosedOfferFliesIntoTheCoinDisplay) {
+    auto game = Launch(AtLevel(55).WithCoins(kStartCoins));
+    game.WaitForText("Sale");
+    game.Relaunch(std::chrono::hours(47) + std::chrono::minutes(30));
+    game.WaitForHome();
+    game.Tap("Canvas/PlayButton");
+    game.WaitForWindow("Promotion_Normal_Dialog.prefab");
+    game.Wait(1);
+    auto middleOf = [&](const std::string& name) {
+        const std::string line = game.Send("tree " + name)["tree"].at(0);
+        int left = 0, top = 0, width = 0, height = 0;
+        std::sscanf(line.c_str() + line.find(" ["), " [%d,%d %dx%d]", &left, &top, &width, &height);
+        return std::pair{left + width / 2.0, top + height / 2.0};
+    };
+    const auto coins = middleOf("RubyBalance");
+    auto distance = [&](std::pair<double, double> point) {
+        return std::hypot(point.first - coins.first, point.second - coins.second);
+    };
+    const double before = distance(middleOf("Promotion_Normal_Dialog.prefab/Panel"));
+
+    game.Tap("Promotion_Normal_Dialog.prefab/Panel/CloseButton");
+    game.Wait(0.1);
+    const nlohmann::json window = game.Send("tree Promotion_Normal_Dialog.prefab")["tree"];
+    EXPECT_TRUE(std::ranges::any_of(window, [](const nlohmann::json& line) {
+        const std::string text = line;
+        return text.starts_with("  Dim [") && text.ends_with("(inactive)");
+    })) << "the dimming goes at once";
+    const double early = distance(middleOf("Promotion_Normal_Dialog.prefab/Panel"));
+    game.Wait(0.3);
+    const double late = distance(middleOf("Promotion_Normal_Dialog.prefab/Panel"));
+    EXPECT_LT(late, early);
+    EXPECT_LT(before - early, early - late) << "slow at first, then faster";
+    game.WaitForWindowToClose("Promotion_Normal_Dialog.prefab");
+    EXPECT_EQ(game.Coins(), kStartCoins);
 }
 
 TEST(Shop, EachTestGroupStartsWithTheCoinsOfItsSheet) {

@@ -109,11 +109,11 @@ TEST(TileJourney, ANewcomerIsLedInAndWinsTheFirstLevel) {
     game.Tap("Guide/Hole");
     game.WaitForText("move it to the bar");
     FollowGuides(game);
+    const int coins = game.Coins();
     game.Solve();
 
     game.WaitForText("JUICY REWARDS");
     FollowGuides(game);
-    const int coins = game.Coins();
     game.Tap("tap to claim");
     game.WaitForText("go straight to your next level");
     EXPECT_GT(game.Coins(), coins);
@@ -223,6 +223,86 @@ TEST(TileJourney, ACheckpointsGiftPaysOnce) {
     EXPECT_EQ(reported.back()["LastCheckPointLevel"], 3);
 }
 
+/// What a win leaves in the store, and what it pays.
+json Settled(RunningGame& game) {
+    json prefs = game.Prefs();
+    json kept{{"coins", game.Coins()}};
+    for (const char* key : {"TileGameCurLevelIndex", "TileGameMaxLevelIndex", "TileGameLevelRewards",
+                            "tileshufflepropcount", "TileGameArchiveLevel"}) {
+        kept[key] = prefs.value(key, json());
+    }
+    return kept;
+}
+
+TEST(TileJourney, AWinIsSettledWhenItIsDecidedAndAKillAfterItLosesNothing) {
+    const struct {
+        const char* mode;
+        LaunchSetup player;
+    } wins[] = {
+        {"a level with a prop among its rewards", AtTileLevel(6).With("TileGameOpenedGifts", json{3}.dump())},
+        {"a flip level", AtTileLevel(1, kFlipWeek)},
+        {"a mahjong level", AtTileLevel(1, kMahjongWeek)},
+    };
+    auto winAndWait = [](const LaunchSetup& player) {
+        auto game = Launch(player);
+        OpenMap(game);
+        StartLevel(game);
+        game.Solve();
+        game.WaitUntil("the win", [&] { return game.Prefs().value("TileGameArchiveLevel", 0) == -1; });
+        return game;
+    };
+    // An interstitial may be due after the win.
+    auto toSuccessPage = [](RunningGame& game) {
+        game.WaitUntil("the success page or an advert",
+                       [&] { return game.HasButton("CloseAdvert") || game.Pages().back() == "UITileGameSuccess"; });
+        if (game.HasButton("CloseAdvert")) game.Tap("CloseAdvert");
+        game.WaitForPage("UITileGameSuccess");
+    };
+    for (const auto& [mode, player] : wins) {
+        SCOPED_TRACE(mode);
+        auto whole = winAndWait(player);
+        toSuccessPage(whole);
+        whole.Tap("tap to claim");
+        whole.WaitForButton("Start");
+        const json expected = Settled(whole);
+        EXPECT_GT(expected["coins"], 1000) << "the level pays";
+
+        // Killed in the frame of the win, while the board holds still, and on the success page before the claim.
+        for (double after : {0.0, 0.5, -1.0}) {
+            SCOPED_TRACE(after < 0 ? std::string("on the success page") : fmt::format("{} s after the win", after));
+            auto killed = winAndWait(player);
+            if (after < 0) {
+                toSuccessPage(killed);
+            } else {
+                killed.Wait(after);
+            }
+            killed.Kill();
+            killed.Relaunch();
+            OpenMap(killed);
+            EXPECT_EQ(Settled(killed), expected);
+        }
+    }
+}
+
+TEST(TileJourney, ACheckpointsGiftIsKeptByAKillWhileItOpens) {
+    auto game = Launch(AtTileLevel(3).With("TileGameGuideCheckPointGift", 1));
+    OpenMap(game);
+    StartLevel(game);
+    game.Solve();
+    game.Tap("tap to claim");
+    game.WaitForText("open its gift");
+    const int coins = game.Coins();
+    game.Tap("Guide/Hole");
+    game.Kill();
+    game.Relaunch();
+    OpenMap(game);
+    game.Wait(3);
+    EXPECT_EQ(game.Coins(), coins + 30);
+    EXPECT_EQ(Pref(game, "tileshufflepropcount"), 1);
+    EXPECT_THAT(json::parse(game.Prefs()["TileGameOpenedGifts"].get<std::string>()), testing::Contains(3));
+    EXPECT_FALSE(game.Pages().back() == "GameReward") << "the gift is not opened again";
+}
+
 TEST(TileJourney, ALossCanBeBoughtOffAtItsOwnPriceOrLeadsBackToTheCheckpoint) {
     auto game = Launch(
         AtTileLevel(14, kRollBackWeek).With("TileGameCurCheckLevelIndex", 9).With("TileGameOpenedGifts", "[3,9]"));
@@ -282,11 +362,11 @@ TEST(TileJourney, TheMapAndTheHeartsPageCountToTheNextHeartAlike) {
     std::vector<std::string> countDowns;
     const json texts = game.State()["texts"];
     for (const std::string text : texts) {
-        if (text.size() == 8 && text[2] == ':' && text[5] == ':') countDowns.push_back(text);
+        if (text.size() == 5 && text[2] == ':') countDowns.push_back(text);
     }
     ASSERT_EQ(countDowns.size(), 2u) << json(countDowns);
     EXPECT_EQ(countDowns[0], countDowns[1]);
-    EXPECT_EQ(countDowns[0].substr(0, 6), "00:09:") << "the deadline is ten minutes after the start";
+    EXPECT_EQ(countDowns[0].substr(0, 3), "09:") << "the deadline is ten minutes after the start";
 }
 
 TEST(TileJourney, TheLastHeartGoesWithALossAndComesBackWithinHalfAnHour) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+
 #include "support/report_rows.h"
 #include "support/scenario.h"
 
@@ -118,6 +121,24 @@ TEST(Tournament, RunsFromItsTipToItsPrize) {
     EXPECT_EQ(Stored(game, "weekrank_star"), 0);
 }
 
+TEST(Tournament, TheCupCountsDownInHoursAndSaysWhenTheTimeIsUp) {
+    auto game = WithStars(48, Entrant().At("2024-03-04T23:00:00Z").With("weekrank_endtime", "03/07/2024 00:00:00"));
+    EXPECT_TRUE(game.HasText("48:59:")) << "hours go on past a day";
+    OpenList(game);
+    // A tile for each digit, after the words that lead into them.
+    const std::vector<std::string> texts = game.Texts();
+    const auto endsIn = std::ranges::find(texts, "Ends in");
+    ASSERT_GE(texts.end() - endsIn, 9);
+    const std::string clock = std::accumulate(endsIn + 1, endsIn + 9, std::string());
+    EXPECT_TRUE(clock.starts_with("48:59:")) << clock;
+    CloseList(game);
+
+    game.JumpClock(49h);
+    game.Wait(3);
+    EXPECT_TRUE(game.HasText("Ended"));
+    EXPECT_FALSE(game.HasText("00:00:00"));
+}
+
 TEST(Tournament, PaysOnceAcrossKills) {
     auto game = AtThePrize();
     const int before = game.Coins();
@@ -188,9 +209,10 @@ TEST(Tournament, SaysPlainlyThatItNeedsAConnection) {
     game.Wait(2);
     game.Tap(kButton);
     game.Wait(2.5);
-    EXPECT_TRUE(game.HasText("The server did not answer.")) << "long enough to read";
+    EXPECT_TRUE(game.HasText("Can't reach the server. Please check your connection and try again later."))
+        << "long enough to read";
     game.Wait(1.5);
-    EXPECT_FALSE(game.HasText("The server did not answer."));
+    EXPECT_FALSE(game.HasText("Can't reach the server."));
 
     // Only the server starts one, so a player who has had one is told why none shows.
     auto hadOne = Launch(Entrant().With("week_rank_total_count", 1).Offline());

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <set>
 
-#include "support/scenario.h"
+#include "support/tile_scenario.h"
 
 namespace pemmle {
 namespace {
@@ -45,6 +45,37 @@ std::pair<Box, Box> BoxAndChild(RunningGame& game, const std::string& name, cons
     ADD_FAILURE() << name << " has no " << child;
     return {};
 }
+
+/// The boxes of every object of that name in the tree under `root`, top first.
+std::vector<Box> BoxesUnder(RunningGame& game, const std::string& root, const std::string& name) {
+    std::vector<Box> boxes;
+    const nlohmann::json answer = game.Send("tree " + root);
+    EXPECT_TRUE(answer.contains("tree")) << answer.dump();
+    for (const nlohmann::json& line : answer.value("tree", nlohmann::json::array())) {
+        const std::string text = line;
+        const std::size_t begin = text.find_first_not_of(' '), open = text.find(" [");
+        if (open == std::string::npos || text.substr(begin, open - begin) != name) continue;
+        Box& box = boxes.emplace_back();
+        std::sscanf(text.c_str() + open, " [%d,%d %dx%d]", &box.left, &box.top, &box.width, &box.height);
+    }
+    return boxes;
+}
+
+Box OnlyBoxUnder(RunningGame& game, const std::string& root, const std::string& name) {
+    const std::vector<Box> boxes = BoxesUnder(game, root, name);
+    EXPECT_EQ(boxes.size(), 1) << name << " under " << root;
+    return boxes.empty() ? Box{} : boxes.front();
+}
+
+/// A bubble, and what it must leave in sight.
+void ExpectClear(const Box& bubble, const std::vector<Box>& targets, const std::string& what) {
+    for (const Box& target : targets) {
+        EXPECT_FALSE(bubble.Overlaps(target))
+            << "the bubble covers " << what << " at " << target.left << "," << target.top;
+    }
+}
+
+constexpr std::pair<int, int> kShapes[] = {{540, 960}, {540, 1200}, {720, 960}};
 
 /// Whether swiping a board word finds it.
 bool TakesSwipe(RunningGame& game, const std::string& answer) {
@@ -185,6 +216,100 @@ TEST(Tutorials, LeavingTheMultiHintGuideSpendsNothing) {
     game.Back();
     game.WaitForScene("Login");
     EXPECT_EQ(game.Prefs()["multihint_remain_count"], 2);
+}
+
+TEST(Tutorials, TheWordGamesBubblesLeaveWhatTheyPointAtInSight) {
+    for (auto [width, height] : kShapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        {
+            auto game = Launch(AtLevel(3).With("noviceguidance_shuffleandhint", 0).WithSize(width, height));
+            game.WaitForHome();
+            game.Tap("Canvas/PlayButton");
+            game.WaitForText("always free");
+            game.Wait(1);
+            const std::vector<Box> letters = BoxesUnder(game, "Pan", "PanLetter");
+            ASSERT_EQ(letters.size(), 3);
+            const std::vector<Box> buttons = {OnlyBoxUnder(game, "ShuffleHintGuide", "FakeShuffle"),
+                                              OnlyBoxUnder(game, "ShuffleHintGuide", "FakeHint")};
+            for (const Box& bubble : BoxesUnder(game, "ShuffleHintGuide", "About")) {
+                ExpectClear(bubble, letters, "a letter of the wheel");
+                ExpectClear(bubble, buttons, "a button");
+            }
+            const Box gotIt = OnlyBoxUnder(game, "ShuffleHintGuide", "GotIt");
+            EXPECT_NEAR(gotIt.left + gotIt.width / 2, width / 2, 1) << "\"Got it\" stands in the middle";
+        }
+        {
+            auto game = Launch(AtLevel(4).With("noviceguidance_specifichint", 0).WithSize(width, height));
+            game.WaitForHome();
+            game.Tap("Canvas/PlayButton");
+            game.WaitForText("free try");
+            game.Wait(1);
+            game.Tap("GuideButton");
+            game.WaitForText("Pick any empty square");
+            game.Wait(1);
+            const Box bubble = OnlyBoxUnder(game, "GuideSpecificHint", "Second");
+            ExpectClear(bubble, {OnlyBoxUnder(game, "RawImageSlice", "ChooseALetter")}, "the hint's own prompt");
+            ExpectClear(bubble, BoxesUnder(game, "PlayScreen", "Cell"), "a square of the board");
+        }
+    }
+}
+
+TEST(Tutorials, TheTournamentsBubbleOnTheWinLeavesTheGiftInSight) {
+    for (auto [width, height] : kShapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        auto game = Launch(AtLevel(21)
+                               .At("2024-03-06T23:00:00Z")
+                               .With("weekrank_guide_changename", 1)
+                               .With("weekrank_guide_windlg_enter", 0)
+                               .WithSize(width, height));
+        game.WaitForHome();
+        game.Tap("WeekRankButton");
+        game.WaitForWindow("WeekRankStartTipDialog.prefab");
+        game.Tap("Panel/Play");
+        game.WaitForScene("WeekRankGameScene1080P");
+        game.WaitForLevel();
+        game.WinLevel();
+        game.WaitForText("Tap the cup");
+        game.Wait(1);
+        const Box bubble = OnlyBoxUnder(game, "Tournament", "Guide");
+        ExpectClear(bubble, {OnlyBoxUnder(game, "WinPanel", "Gift")}, "the gift");
+        ExpectClear(bubble, {OnlyBoxUnder(game, "Tournament", "WeekRankButton")}, "the cup");
+        EXPECT_TRUE(bubble.Inside(width, height));
+    }
+}
+
+TEST(Tutorials, TheTileGamesGuidesLeaveWhatTheyPointAtInSight) {
+    using namespace tile_scenario;
+    for (auto [width, height] : kShapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        // The twin lies beside the first tile at one seed and below it at the other.
+        for (int seed : {1, 2}) {
+            SCOPED_TRACE(seed);
+            LaunchSetup setup = AtTileLevel(kFlipWeek, 1).WithSeed(seed).WithSize(width, height);
+            for (const char* guide : {"TileGameGuideFlipRules", "TileGameGuideFlipProps"}) setup.prefs.erase(guide);
+            auto game = Play(setup);
+            game.WaitForButton("Guide/Hole");
+            game.Wait(1);
+            const Box first = OnlyBoxUnder(game, "UITileGameMain/Guide", "Hole");
+            game.Tap("Guide/Hole");
+            game.WaitForText("Now tap its twin");
+            game.Wait(1);
+            ExpectClear(OnlyBoxUnder(game, "UITileGameMain/Guide", "Bubble"), {first}, "the tile just turned");
+            ExpectClear(OnlyBoxUnder(game, "UITileGameMain/Guide", "Hand"), {first}, "the tile just turned");
+        }
+        {
+            LaunchSetup setup = AtTileLevel(kPlayOnWeek, 4).With("tilemagnetitepropcount", 5).WithSize(width, height);
+            auto game = Play(setup);
+            game.WaitForButton("Back");
+            game.Tap("Magnet");
+            game.WaitForText("Pick a tile");
+            const Box prompt = OnlyBoxUnder(game, "UITileGameMain", "Prompt");
+            for (const char* part : {"Level", "Back", "Hearts", "RubyBalance"}) {
+                // The page's own come first; each tile has a "Back" too.
+                ExpectClear(prompt, {BoxesUnder(game, "UITileGameMain", part).at(0)}, part);
+            }
+        }
+    }
 }
 
 /// The guides on the home screen that point at an entry.

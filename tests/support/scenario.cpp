@@ -230,7 +230,13 @@ bool RunningGame::HasWindow(const std::string& name) {
 }
 
 bool RunningGame::HasText(const std::string& part) {
-    return std::ranges::any_of(Texts(), [&](const std::string& text) { return text.find(part) != std::string::npos; });
+    // Names such as "--data-dir" are shown with the hyphen sign that holds them on one line.
+    auto plain = [](std::string text) {
+        for (std::size_t at; (at = text.find("\u2010")) != std::string::npos;) text.replace(at, 3, "-");
+        return text;
+    };
+    return std::ranges::any_of(Texts(),
+                               [&](const std::string& text) { return plain(text).find(part) != std::string::npos; });
 }
 
 std::vector<std::string> RunningGame::FoundWords() {

@@ -123,7 +123,7 @@ public:
     std::vector<std::string> Texts() { return State()["texts"]; }
     bool HasWindow(const std::string& name);
     bool HasButton(const std::string& name) { return Try("find " + name)["ok"]; }
-    /// Whether a visible text contains `part`.
+    /// Whether a visible text contains `part`. A hyphen in `part` stands for either sign of one.
     bool HasText(const std::string& part);
     nlohmann::json Prefs() { return Send("prefs")["prefs"]; }
     /// What the rules know of the word level on screen: the `board` of `state`, null when there is none.

@@ -3,9 +3,14 @@
 #include "data/models/data_manager.h"
 #include "engine/input/pointer.h"
 #include "engine/loop.h"
+#include "framework/engine/app_engine.h"
 #include "framework/events/global_events.h"
 #include "game/flow/currency_balance.h"
+#include "game/word/skill_data.h"
+#include "monetization/ads/ad_manager.h"
+#include "monetization/ads/rep_ads_data.h"
 #include "monetization/store/currency_data.h"
+#include "online/time_heart.h"
 #include "ui/dialogs/dialog_data.h"
 #include "ui/dialogs/win_share_dialog.h"
 #include "ui/scroll/page_view.h"
@@ -14,6 +19,7 @@
 #include "ui/widgets/animated_values.h"
 #include "ui/widgets/animation_toggle.h"
 #include "ui/widgets/button_cd.h"
+#include "ui/widgets/destroy_after_time.h"
 #include "ui/widgets/polygons.h"
 #include "ui/widgets/screen_fit.h"
 #include "ui/widgets/ugui_utility.h"
@@ -155,9 +161,9 @@ TEST_F(Widgets, ACountdownRunsOnWhileHiddenAndEndsOnce) {
     int ends = 0;
     label.Get<UICountDown>()->Show(3601.0, "Over", {});
     Frames();
-    EXPECT_EQ(label.Get<Text>()->GetText(), "01:00:00");
+    EXPECT_EQ(label.Get<Text>()->GetText(), "1:00:00");
     Pass(1);
-    EXPECT_EQ(label.Get<Text>()->GetText(), "00:59:59");
+    EXPECT_EQ(label.Get<Text>()->GetText(), "59:59");
 
     label.Get<UICountDown>()->Show(2.0, "Over", {this, [&] { ++ends; }});
     label.SetActive(false);
@@ -186,16 +192,38 @@ TEST_F(Widgets, CountdownsAskForAFrameOnlyWhenTheirTextIsDueToChangeAndTickToget
     EXPECT_NE(text.GetText(), before);
     EXPECT_NEAR(countdown.StillFor(), 1, 0.01);
 
-    // While it shows days, the text changes once an hour.
+    // The plain clock counts the hours on past a day, and changes each second.
     countdown.Show(2 * 86400.0 + 600, "Over", {});
+    Frames();
+    EXPECT_EQ(text.GetText(), "48:09:59");
+    EXPECT_LT(countdown.StillFor(), 1);
+
+    // While it shows days, the text changes once an hour.
+    TimeHeart clock;
+    AppEngine::STimeHeart = clock;
+    countdown.Show(clock.ServerTime() + std::chrono::seconds(2 * 86400 + 600), {}, true, "Over");
     Frames();
     EXPECT_EQ(text.GetText(), "2d 0h");
     const double still = countdown.StillFor();
     EXPECT_NEAR(still, 600, 1.5);
     Loop::Step(static_cast<float>(still - 0.1));
     EXPECT_EQ(text.GetText(), "2d 0h");
-    Loop::Step(static_cast<float>(countdown.StillFor()));
-    EXPECT_EQ(text.GetText(), "1d 23h");
+}
+
+TEST_F(Widgets, ASixDigitClockWritesADigitALabel) {
+    SceneObject& clock = Show(R"(<object>
+        <TimeText hour1Text="H1" hour2Text="H2" minute1Text="M1" minute2Text="M2" second1Text="S1" second2Text="S2"/>
+        <object name="H1"><Text/></object><object name="H2"><Text/></object><object name="M1"><Text/></object>
+        <object name="M2"><Text/></object><object name="S1"><Text/></object><object name="S2"><Text/></object>
+        </object>)");
+    std::string digits;
+    clock.Get<TimeText>()->SetTime(7, 5, 9);
+    for (const char* name : {"H1", "H2", "M1", "M2", "S1", "S2"}) digits += clock.Find(name)->Get<Text>()->GetText();
+    EXPECT_EQ(digits, "070509");
+    digits.clear();
+    clock.Get<TimeText>()->SetTime(71, 59, 30);
+    for (const char* name : {"H1", "H2", "M1", "M2", "S1", "S2"}) digits += clock.Find(name)->Get<Text>()->GetText();
+    EXPECT_EQ(digits, "715930");
 }
 
 TEST_F(Widgets, ABarRunsUpAndThenShowsItsMark) {
@@ -319,48 +347,101 @@ TEST_F(Widgets, AGiftIsPaidOnceWhetherItIsClaimedOrAChangeOfSceneClosesIt) {
     const struct {
         const char* window;
         int coins;
+        bool banked;  ///< stored by the opener, so that the window only shows them
         bool claims;
         float closedAt;  ///< when a change of scene closes every window, from the claim or the opening
-        float paidAt;    ///< from the claim, if it comes before the close
+        float toldAt;    ///< when the counters hear of the coins, from the claim, if that comes before the close
         int mostCoinsFlying;
     } gifts[] = {
-        {"GiftDialog.prefab", 25, true, 5, 0, 0},  // after it has closed by itself
-        {"GiftDialog.prefab", 25, true, 0.5f, 0, 0},   {"GiftDialog.prefab", 25, false, 0.5f, 0, 0},
-        {"BackDialog.prefab", 100, true, 0.2f, 0, 2},  // while the coins leave
-        {"BackDialog.prefab", 100, true, 5, 0.4f, 5},  {"RateGiftDialog.prefab", 75, true, 0.7f, 0.4f, 5},
-        {"BackDialog.prefab", 100, false, 0.5f, 0, 0},
+        {"GiftDialog.prefab", 25, false, true, 5, 1.2f, 0},      // after it has closed by itself
+        {"GiftDialog.prefab", 25, false, true, 0.5f, 0, 0},      // while the heap flies
+        {"GiftDialog.prefab", 25, false, false, 0.5f, 0, 0},     // unclaimed
+        {"BackDialog.prefab", 100, false, true, 0.2f, 0, 2},     // while the coins leave
+        {"BackDialog.prefab", 100, false, true, 5, 1, 5},        // once the last coin has left, and a moment
+        {"RateGiftDialog.prefab", 75, false, true, 0.7f, 0, 5},  // with the coins on their way
+        {"BackDialog.prefab", 100, false, false, 0.5f, 0, 0},    // unclaimed
+        {"GiftDialog.prefab", 25, true, true, 5, 1.2f, 0},       // a video's, stored as it ended
+        {"GiftDialog.prefab", 25, true, false, 0.5f, 0, 0},      // a video's, unclaimed
+        {"RateGiftDialog.prefab", 75, true, true, 5, 1, 5},      // stored with the rating
+        {"RateGiftDialog.prefab", 75, true, true, 0.2f, 0, 2},   // stored with the rating, closed early
     };
-    for (auto [window, coins, claims, closedAt, paidAt, mostCoinsFlying] : gifts) {
-        SCOPED_TRACE(fmt::format("{}, claimed {}, closed at {} s", window, claims, closedAt));
-        auto paid = [before = DataManager::CurrencyData().CurrentBalance()] {
-            return DataManager::CurrencyData().CurrentBalance() - before;
-        };
+    int told = 0;
+    float sinceClaim = 0;
+    std::optional<float> firstTold;
+    DataManager::CurrencyData().OnBalanceChanged.Add({this, [&](int, RubyAniType) {
+                                                          ++told;
+                                                          if (!firstTold) firstTold = sinceClaim;
+                                                      }});
+    for (auto [window, coins, banked, claims, closedAt, toldAt, mostCoinsFlying] : gifts) {
+        SCOPED_TRACE(fmt::format("{}, banked {}, claimed {}, closed at {} s", window, banked, claims, closedAt));
+        CurrencyData& currency = DataManager::CurrencyData();
+        auto paid = [&, before = currency.CurrentBalance()] { return currency.CurrentBalance() - before; };
+        auto shown = [&, before = currency.ShownBalance()] { return currency.ShownBalance() - before; };
         auto flying = [] {
             auto coins = UIManager::Layer(UIType::TopBar).Children();
             return static_cast<int>(
                 std::ranges::count_if(coins, [](const auto& coin) { return coin->Name() == "Coin"; }));
         };
-        UIManager::OpenUIAsync(window, {.args = {DialogData{.coin = coins}}});
+        told = 0;
+        firstTold.reset();
+        if (banked) currency.Bank(coins);  // as the opener does
+        UIManager::OpenUIAsync(window, {.args = {DialogData{.coin = coins, .banked = banked}}});
         Pass(1);
-        if (claims) Tap("Confirm");
-        std::optional<float> firstPaid;
+        if (claims) {
+            Tap("Confirm");
+            EXPECT_EQ(paid(), coins) << "stored by the tap that claims, or before";
+        }
         int mostFlying = 0;
-        for (float time = 3 * Time::kFrameTime; time < closedAt; time += Time::kFrameTime) {
+        for (sinceClaim = 3 * Time::kFrameTime; sinceClaim < closedAt; sinceClaim += Time::kFrameTime) {
             mostFlying = std::max(mostFlying, flying());
-            if (!firstPaid && paid() != 0) firstPaid = time;
+            if (!firstTold) EXPECT_EQ(shown(), 0) << "the counters leave the coins out until they arrive";
             Frames(1);
         }
-        if (paidAt > 0) {
-            ASSERT_TRUE(firstPaid);
+        if (toldAt > 0) {
+            ASSERT_TRUE(firstTold);
             // Each gap between coins lasts whole frames.
-            EXPECT_NEAR(*firstPaid, paidAt, 0.2f) << "once the last coin has left";
+            EXPECT_NEAR(*firstTold, toldAt, 0.15f);
         }
         EXPECT_EQ(mostFlying, mostCoinsFlying);
         UIManager::CloseAllUI(false);
         Pass(2);
         EXPECT_EQ(paid(), coins);
+        EXPECT_EQ(shown(), coins);
+        EXPECT_EQ(told, 1) << "the counters count up once, whoever stored the coins";
         EXPECT_TRUE(Visible().empty());
         EXPECT_EQ(flying(), 0) << "every coin arrives, or goes with the scene";
+    }
+}
+
+TEST_F(Widgets, AVideosCoinsOrHintAreStoredWhenItEndsBeforeTheirWindowOpens) {
+    Assets::Mount("assets");
+    AdManager adverts;
+    adverts.Init();
+    bool ended = false;
+    EventDispatcher::AddEventListener(GlobalEvents::RewardVideoSucc, {this, [&] { ended = true; }});
+    for (auto [hint, window] : {std::pair{false, "GiftDialog.prefab"}, std::pair{true, "HintRewardDialog.prefab"}}) {
+        SCOPED_TRACE(window);
+        DataManager::AdsData().GP_RV_RewardHint = hint;
+        CurrencyData& currency = DataManager::CurrencyData();
+        const int coins = currency.CurrentBalance(), shown = currency.ShownBalance();
+        const int hints = DataManager::SkillData().NormalHintRemainCount();
+        ended = false;
+        ASSERT_TRUE(AdManager::ShowRewardVideo(AdManager::REWARD_GAME));
+        for (int frame = 0; frame < 300 && !ended; ++frame) Frames(1);
+        ASSERT_TRUE(ended);
+        EXPECT_THAT(Visible(), testing::IsEmpty());
+        EXPECT_EQ(DataManager::SkillData().NormalHintRemainCount(), hints + (hint ? 1 : 0));
+        const int paid = hint ? 0 : DataManager::AdsData().GP_RV_RewardCoin;
+        EXPECT_EQ(currency.CurrentBalance(), coins + paid);
+        EXPECT_EQ(currency.ShownBalance(), shown) << "the window shows the coins arriving";
+
+        Pass(1);
+        EXPECT_THAT(Visible(), ElementsAre(window));
+        UIManager::CloseAllUI(false);
+        Pass(2);
+        EXPECT_EQ(DataManager::SkillData().NormalHintRemainCount(), hints + (hint ? 1 : 0)) << "once";
+        EXPECT_EQ(currency.CurrentBalance(), coins + paid);
+        EXPECT_EQ(currency.ShownBalance(), shown + paid);
     }
 }
 
@@ -451,6 +532,53 @@ TEST_F(Widgets, AnObjectTakesItsPoseAndItsPlaceAmongItsNewSiblings) {
         EXPECT_EQ(item.SiblingIndex(), index);
     }
     EXPECT_EQ(item.LocalPosition(), Vec2(10, 20));
+}
+
+TEST(CoinTumble, LooksFromTheFrontAsAFlatCoinTurnedInThreeDimensions) {
+    const struct {
+        std::array<float, 3> axis;
+        float degrees;
+        float rotation;
+        Vec2 flattening;
+    } cases[] = {
+        {{0, 0, 1}, 30, 30, {1, 1}},        // in the plane
+        {{0, 0, -2}, 30, -30, {1, 1}},      // the axis's length does not count
+        {{1, 0, 0}, 60, 0, {1, 0.5f}},      // tipped forwards
+        {{0, 1, 0}, 60, 0, {0.5f, 1}},      // turned sideways
+        {{0, 1, 0}, 80, 0, {0.17365f, 1}},  // nearly edge on
+        {{0, 0, 0}, 45, 0, {1, 1}},         // no axis, no turn
+    };
+    for (const auto& each : cases) {
+        CoinTumble tumble;
+        tumble.Turn(each.axis, each.degrees);
+        EXPECT_NEAR(tumble.Rotation(), each.rotation, 1e-3) << each.degrees;
+        EXPECT_NEAR(tumble.Flattening().x, each.flattening.x, 1e-4) << each.degrees;
+        EXPECT_NEAR(tumble.Flattening().y, each.flattening.y, 1e-4) << each.degrees;
+    }
+    CoinTumble turns;
+    for (int i = 0; i < 9; ++i) turns.Turn({0, 0, 1}, 10);
+    EXPECT_NEAR(turns.Rotation(), 90, 1e-3) << "turns add up";
+    turns.Reset();
+    EXPECT_EQ(turns.Rotation(), 0);
+}
+
+TEST_F(Widgets, ASingleCoinPopsUpTumblingInFrontThenSettlesFlatAndGoes) {
+    SceneObject& coin = Show(R"(<object><DestroyAfterTime time="1"/><object name="root"/></object>)");
+    SceneObject& face = *coin.Find("root");
+    EXPECT_EQ(face.Place().depth, -300) << "nearer than what it flies over";
+    EXPECT_GT(std::max(face.Scale().x, face.Scale().y), 1.1f) << "it appears swollen";
+    Pass(0.15f);
+    EXPECT_TRUE(face.Rotation() != 0 || face.Scale().x != face.Scale().y) << "it tumbles while it pops";
+    EXPECT_LT(std::max(face.Scale().x, face.Scale().y), 500 / 400.0f);
+    Pass(0.2f);
+    EXPECT_EQ(face.Rotation(), 0) << "flat again once popped";
+    EXPECT_LT(face.Scale().x, 500 / 400.0f);
+    EXPECT_FLOAT_EQ(face.Scale().x, face.Scale().y);
+    Pass(0.3f);
+    EXPECT_FLOAT_EQ(face.Scale().x, 300 / 400.0f);
+    const Ref<SceneObject> held = coin;
+    Pass(0.5f);
+    EXPECT_FALSE(held) << "gone after its time";
 }
 
 }  // namespace

@@ -306,6 +306,25 @@ TEST_F(Windows, ToastsStayOnAScreenOfAnySizeAndTakeNoTouches) {
     EXPECT_FALSE(hit && hit->IsInside(UIManager::GetUI(UIKeys::ToastWindow)->Object())) << hit->Name();
 }
 
+TEST_F(Windows, ToastsStandAtTheirFourHeights) {
+    // From the middle of the screen, in its pixels: h/2 - h/5 up, the middle, h/2 - h/5 down, h/2 - h/20 down.
+    const std::pair<ToastPositionEnum, float> heights[] = {{ToastPositionEnum::high, 0.5f - 0.2f},
+                                                           {ToastPositionEnum::middle, 0},
+                                                           {ToastPositionEnum::low, -0.5f + 0.2f},
+                                                           {ToastPositionEnum::verylow, -0.5f + 0.05f}};
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{540, 1200}, Vec2{720, 960}}) {
+        Screen::SetSize(size);
+        Frames();
+        for (const auto [position, fromMiddle] : heights) {
+            UIManager::ShowMessage("Here", 1, position);
+            Frames(2);
+            const Vec2 middle = Screen::WorldToScreen(Scenes::Find("ToastWindow.prefab/Panel")->WorldPosition());
+            EXPECT_NEAR(middle.y, size.y / 2 + fromMiddle * size.y, 1) << size.x << "x" << size.y;
+            Pass(3);
+        }
+    }
+}
+
 TEST_F(Windows, ANoticeGivesWayOnlyToAnotherMessage) {
     auto notice = [](const char* text) {
         Open(UIKeys::NormalNotice, {.type = OpenType::Replace, .args = {text}});

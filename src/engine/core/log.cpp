@@ -37,6 +37,8 @@ struct Output {
     bool verbose = false;
     std::vector<LogEntry> pending;
     std::vector<Log::Told> toldPlayer;
+    /// The troubles told since the last good news.
+    std::vector<std::string> troubles;
 
     // Main thread only.
     Signal<const LogEntry&> written;
@@ -105,6 +107,15 @@ void Log::Exception(const std::exception& error) {
 }
 
 void Log::TellPlayer(std::string message, Telling how) {
+    {
+        std::scoped_lock lock(TheOutput().mutex);
+        std::vector<std::string>& troubles = TheOutput().troubles;
+        if (how == Telling::InPassing) troubles.clear();
+        if (how == Telling::OncePerTrouble) {
+            if (std::ranges::find(troubles, message) != troubles.end()) return;
+            troubles.push_back(message);
+        }
+    }
     Record(EntryOf(LogLevel::Error, message), true);
     std::scoped_lock lock(TheOutput().mutex);
     std::vector<Told>& told = TheOutput().toldPlayer;
@@ -162,7 +173,7 @@ void Log::OpenFile(const std::filesystem::path& file) {
         logger->set_error_handler([](const std::string&) {});
         ReplaceFile(std::move(logger));
     } catch (const spdlog::spdlog_ex& error) {
-        TellPlayer(fmt::format("The game runs without a log file. {}", error.what()));
+        throw std::runtime_error(error.what());
     }
 }
 

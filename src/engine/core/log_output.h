@@ -27,6 +27,9 @@ Signal<const LogEntry&>& Written();
 enum class Telling {
     Notice,     ///< a window that stays until the player has read it
     InPassing,  ///< good news, which a toast is enough for
+    /// A notice of a trouble that fails several parts of the game, such as a disk that takes no writes, each of which
+    /// tells it in the same words: told once, until the next good news.
+    OncePerTrouble,
 };
 
 /// Something the player has to know, such as a full disk. It is logged as an error and always reaches the terminal,
@@ -52,7 +55,8 @@ void KeepCallStacks(bool keep);
 /// The text without its <color=...> and </color> tags, as the file and the terminal show it.
 std::string WithoutColorTags(std::string_view text);
 
-/// Appends to `file` from now on. When it is full it replaces one older file beside it.
+/// Appends to `file` from now on. When it is full it replaces one older file beside it. Throws when the file cannot be
+/// opened, and the log then goes on without one.
 void OpenFile(const std::filesystem::path& file);
 void CloseFile();
 

@@ -70,7 +70,9 @@ void Overlay(const Json& values) {
 }
 
 void OverlayFile(const std::filesystem::path& file) {
-    const std::string text = Files::Read(file);
+    // Settings are a few kilobytes; a larger file is a mistake, such as the wrong name, and is not read whole.
+    constexpr std::size_t kLargest = 1 << 20;
+    const std::string text = Files::Read(file, kLargest);
     try {
         Overlay(Json::parse(text));
     } catch (const std::exception& error) {

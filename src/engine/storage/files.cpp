@@ -13,6 +13,7 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/core/log_output.h"
 #include "engine/core/strings.h"
 
 namespace pemmle {
@@ -84,6 +85,10 @@ bool Files::Exists(const fs::path& file) {
 }
 
 std::string Files::Read(const fs::path& file) {
+    return Read(file, std::string().max_size());
+}
+
+std::string Files::Read(const fs::path& file, std::size_t most) {
     OpenFile stream(std::fopen(file.c_str(), "rbe"));
     if (!stream) Fail("read", file, LastError());
     std::string bytes;
@@ -91,6 +96,9 @@ std::string Files::Read(const fs::path& file) {
     // NOLINTNEXTLINE(clang-analyzer-unix.Stream): fread tells of the end by reading nothing, and ferror follows
     while (std::size_t count = std::fread(buffer.data(), 1, buffer.size(), stream.get())) {
         bytes.append(buffer.data(), count);
+        if (bytes.size() > most) {
+            throw FileError(fmt::format("{} is larger than the {} KiB that it may be.", file.string(), most / 1024));
+        }
     }
     if (std::ferror(stream.get())) Fail("read", file, LastError());
     return bytes;
@@ -114,6 +122,41 @@ void Files::Delete(const fs::path& path) {
     std::error_code error;
     fs::remove_all(path, error);
     if (error) Fail("delete", path, error);
+}
+
+std::optional<std::string> Files::WhyUnwritable(const fs::path& folder) {
+    std::string probe = (folder / ".written-XXXXXX").string();
+    const int descriptor = mkostemp(probe.data(), O_CLOEXEC);
+    if (descriptor >= 0) {
+        const bool written = WriteToDisk(descriptor, "x");
+        const int error = errno;
+        close(descriptor);
+        unlink(probe.c_str());
+        if (written) return std::nullopt;
+        errno = error;
+    }
+    switch (errno) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return "the disk is full";
+        case EROFS: return "the disk is read-only";
+        case EACCES:
+        case EPERM: return "it does not allow changes";
+        default: return LastError().message();
+    }
+}
+
+bool Files::TellIfUnwritable(const fs::path& folder) {
+    const std::optional<std::string> why = WhyUnwritable(folder);
+    if (!why) return false;
+    const bool full = *why == "the disk is full";
+    Log::TellPlayer(fmt::format("Your progress cannot be saved in the folder {}: {}. {} The game plays on, and keeps "
+                                "trying.",
+                                folder.string(), *why,
+                                full ? "Free some space on the disk, or choose another folder with --data-dir."
+                                     : "Make it writable, or choose another folder with --data-dir."),
+                    Log::Telling::OncePerTrouble);
+    return true;
 }
 
 // The folder itself is locked, not a file in it, so this works on a full or read-only disk too.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,11 +30,21 @@ std::filesystem::path InDataFolder(std::string_view relativePath);
 bool Exists(const std::filesystem::path& file);
 /// The file's bytes. Throws `FileError`.
 std::string Read(const std::filesystem::path& file);
+/// The same for a file that should not be larger than `most` bytes: one that is, or that never ends, such as a device,
+/// throws `FileError` once that much is read.
+std::string Read(const std::filesystem::path& file, std::size_t most);
 /// Creates or replaces the file, and creates its folders. It holds the old bytes or the new, never a mix.
 /// Throws `FileError`.
 void Write(const std::filesystem::path& file, std::string_view bytes);
 /// Removes a file, or a folder with all in it. One that is missing is no error. Throws `FileError`.
 void Delete(const std::filesystem::path& path);
+
+/// Why nothing can be written in the folder, in a few words for the player such as "the disk is full"; nothing when it
+/// takes writes. It tries with a file of one byte, which it removes.
+std::optional<std::string> WhyUnwritable(const std::filesystem::path& folder);
+/// When nothing can be written in the folder, tells the player so once, with what to do, and answers true. Every part
+/// of the game that a refused write fails asks this first, so that one cause gives one notice.
+bool TellIfUnwritable(const std::filesystem::path& folder);
 
 }  // namespace Files
 

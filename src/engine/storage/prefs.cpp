@@ -7,6 +7,7 @@
 
 #include "engine/core/log_output.h"
 #include "engine/core/time.h"
+#include "engine/storage/files.h"
 #include "engine/storage/prefs_file.h"
 
 namespace pemmle::Prefs {
@@ -110,9 +111,9 @@ bool Flush() {
     try {
         if (store.file) store.file->Write(store.entries, store.changed);
     } catch (const std::exception& error) {
-        if (!std::exchange(store.retryAt, Time::Unscaled() + kRetrySeconds)) {
-            Log::TellPlayer(fmt::format(
-                "Progress cannot be saved ({}). Is the disk full or read-only? The game keeps trying.", error.what()));
+        if (!std::exchange(store.retryAt, Time::Unscaled() + kRetrySeconds) &&
+            !Files::TellIfUnwritable(store.file->Folder())) {
+            Log::TellPlayer(fmt::format("{} The game plays on and keeps trying.", error.what()));
         }
         return false;
     }

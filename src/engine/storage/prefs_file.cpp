@@ -16,10 +16,50 @@ namespace fs = std::filesystem;
 
 constexpr const char* kJournalSuffix = "-wal";
 
+/// Marks the file as a saved game of this game, in its header, where any program can read it.
+constexpr int kApplicationId = 0x506d6d6c;  // "Pmml"
+/// How the saved game is laid out. A later version that lays it out otherwise writes a higher number; as long as it
+/// keeps the table `prefs` with its columns `key` and `value`, this version can read and write it.
+constexpr int kFormat = 1;
+
 /// Another program's database may be sound, but holds tables that are not ours.
-constexpr const char* kForeignTables =
-    "SELECT count(*) FROM sqlite_master WHERE name <> 'prefs' AND name NOT LIKE 'sqlite_%'";
 constexpr const char* kNotOurs = "the file holds another program's tables";
+
+/// What a file holds, as far as telling whose it is goes.
+struct Contents {
+    int applicationId = 0;
+    int format = 0;
+    bool hasEntries = false;  ///< a table `prefs` with the columns `key` and `value`
+    bool hasTables = false;   ///< any table at all
+};
+
+Contents ContentsOf(SQLite::Database& database) {
+    Contents contents{.applicationId = database.execAndGet("PRAGMA application_id").getInt(),
+                      .format = database.execAndGet("PRAGMA user_version").getInt()};
+    contents.hasTables =
+        database.execAndGet("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")
+            .getInt() > 0;
+    contents.hasEntries =
+        database.execAndGet("SELECT count(*) FROM pragma_table_info('prefs') WHERE name IN ('key', 'value')")
+            .getInt() == 2;
+    return contents;
+}
+
+/// Throws unless the file is a saved game, or empty. One of another program is set aside as damaged ones are; one that
+/// a later version laid out beyond reading is left as it is, and the game does not start on it.
+void Recognise(SQLite::Database& database, const fs::path& path) {
+    const Contents contents = ContentsOf(database);
+    const bool ours = contents.applicationId == kApplicationId;
+    if (contents.hasEntries && (ours || contents.applicationId == 0)) return;
+    if (ours && contents.format > kFormat) {
+        throw FileError(fmt::format(
+            "The saved game {} was written by a later version of Pemmle, which this one cannot read. Start the "
+            "later version, or choose another data folder with --data-dir.",
+            path.string()));
+    }
+    if (!contents.hasTables && (ours || contents.applicationId == 0)) return;
+    throw SQLite::Exception(kNotOurs, SQLITE_NOTADB);
+}
 
 /// Our statements are fixed, so a plain error means that the file holds some other table.
 bool MeansDamage(const SQLite::Exception& error) {
@@ -29,9 +69,11 @@ bool MeansDamage(const SQLite::Exception& error) {
 
 /// The start of what the player is told about a file that is set aside.
 std::string WhatIsWrong(const SQLite::Exception& error, const fs::path& path) {
+    const std::string folder = path.parent_path().string();
     return error.what() == std::string_view(kNotOurs)
-               ? fmt::format("{} belongs to another program and holds no saved game", path.string())
-               : fmt::format("The saved game {} is damaged", path.string());
+               ? fmt::format("The file {} in the folder {} belongs to another program and holds no saved game",
+                             path.filename().string(), folder)
+               : fmt::format("Your saved game in the folder {} was damaged", folder);
 }
 
 /// Closing normally folds the journal into the file, which must not happen to a file that may be damaged.
@@ -51,9 +93,15 @@ Prefs::Entries ReadEntries(SQLite::Database& database) {
         throw SQLite::Exception("the integrity check failed", SQLITE_CORRUPT);
     }
     Prefs::Entries entries;
+    if (!ContentsOf(database).hasEntries) return entries;
     SQLite::Statement rows(database, "SELECT key, value FROM prefs");
     while (rows.executeStep()) entries.emplace(rows.getColumn(0).getString(), ValueOf(rows.getColumn(1)));
     return entries;
+}
+
+bool IsEmpty(const fs::path& file) {
+    std::error_code unknown;
+    return fs::is_regular_file(file, unknown) && fs::file_size(file, unknown) == 0;
 }
 
 /// For a disk that cannot be written. It would miss what a journal holds, so with one it throws.
@@ -62,6 +110,7 @@ Prefs::Entries ReadWithoutWriting(const fs::path& path) {
     if (Files::Exists(journal) && fs::file_size(journal) > 0) throw FileError("the folder cannot be written to");
     const std::string escaped = ReplaceAll(ReplaceAll(ReplaceAll(path.string(), "%", "%25"), "?", "%3F"), "#", "%23");
     SQLite::Database database("file:" + escaped + "?immutable=1", SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+    Recognise(database, path);
     return ReadEntries(database);
 }
 
@@ -73,8 +122,22 @@ PrefsFile::~PrefsFile() {
     if (database) FoldJournalOnClose(*database, true);
 }
 
+fs::path PrefsFile::Folder() const {
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
 Prefs::Entries PrefsFile::Read() {
+    if (fs::is_directory(path)) {
+        throw FileError(fmt::format(
+            "The saved game cannot be opened: {} is a folder, where the game keeps a file. Move that folder away, or "
+            "choose another data folder with --data-dir.",
+            path.string()));
+    }
     if (!fs::exists(path)) return {};
+    if (IsEmpty(path) && !(Files::Exists(path.string() + kJournalSuffix) && !IsEmpty(path.string() + kJournalSuffix))) {
+        Log::TellPlayer(fmt::format("The saved game prefs.db in the folder {} was empty, and a new game is begun.",
+                                    Folder().string()));
+    }
     try {
         Connect();
         return ReadEntries(*database);
@@ -84,9 +147,14 @@ Prefs::Entries PrefsFile::Read() {
             SetAside(WhatIsWrong(error, path));
             return {};
         }
+    } catch (const FileError&) {
+        database.reset();
+        throw;
     }
     try {
         return ReadWithoutWriting(path);
+    } catch (const FileError&) {
+        throw;
     } catch (const std::exception& error) {
         throw FileError(fmt::format("Cannot read the saved game in {}: {}.", path.string(), error.what()));
     }
@@ -115,7 +183,7 @@ void PrefsFile::Write(const Prefs::Entries& entries, const std::set<std::string>
     } catch (const SQLite::Exception& error) {
         database.reset();
         if (MeansDamage(error) && !startingOver) SetAside(WhatIsWrong(error, path));
-        throw;
+        throw FileError(fmt::format("Your progress cannot be saved in {}: {}.", path.string(), error.what()));
     }
 }
 
@@ -125,11 +193,17 @@ void PrefsFile::Connect() {
     // Exclusive before the first read, so that no shared-memory file is made; the tables are looked at before
     // anything is written, so that a file that is not ours is set aside as it was.
     database->exec("PRAGMA locking_mode = EXCLUSIVE");
-    if (database->execAndGet(kForeignTables).getInt() > 0) throw SQLite::Exception(kNotOurs, SQLITE_NOTADB);
+    Recognise(*database, path);
     // With a write-ahead journal a commit survives a kill without waiting for the disk, so frames stay smooth.
     database->exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    if (database->execAndGet("PRAGMA application_id").getInt() != kApplicationId) {
+        database->exec(fmt::format("PRAGMA application_id = {}", kApplicationId));
+    }
+    if (database->execAndGet("PRAGMA user_version").getInt() < kFormat) {
+        database->exec(fmt::format("PRAGMA user_version = {}", kFormat));
+    }
 }
 
 void PrefsFile::SetAside(std::string_view wrong) {
@@ -141,7 +215,8 @@ void PrefsFile::SetAside(std::string_view wrong) {
         if (fs::exists(path.string() + suffix)) fs::rename(path.string() + suffix, aside + suffix);
     }
     startingOver = true;
-    Log::TellPlayer(fmt::format("{}. It was moved to {}, and a new game is begun.", wrong, aside));
+    Log::TellPlayer(
+        fmt::format("{}. It was moved to {}, and a new game is begun.", wrong, fs::path(aside).filename().string()));
 }
 
 }  // namespace pemmle

@@ -20,10 +20,13 @@ public:
     explicit PrefsFile(std::filesystem::path path);
     ~PrefsFile();
 
-    /// Nothing when the file is missing, or damaged and now set aside. Throws `FileError` otherwise.
+    /// Nothing when the file is missing, or damaged, or another program's, and now set aside. Throws `FileError`, in
+    /// words for the player, otherwise, as for a folder in its place or a file that a later version cannot share.
     Prefs::Entries Read();
-    /// Makes the file agree with `entries` about the `changed` keys, all or none. Throws when it cannot.
+    /// Makes the file agree with `entries` about the `changed` keys, all or none. Throws `FileError` when it cannot.
     void Write(const Prefs::Entries& entries, const std::set<std::string>& changed);
+    /// Where the file lies.
+    std::filesystem::path Folder() const;
 
 private:
     void Connect();

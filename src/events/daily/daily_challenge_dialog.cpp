@@ -5,7 +5,6 @@
 #include "data/config/const.h"
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
-#include "data/text/language_manager.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/motion/tween.h"
@@ -177,9 +176,8 @@ void DailyChallengeDialog::ShowPlayButton() {
     playDaily->SetActive(!isDone);
     playClassic->SetActive(isDone);
     const LevelData& levels = DataManager::LevelData();
-    playText->SetText(levels.HasPassAllLevel() ? LanguageManager::Get("Home_ComingSoon")
-                                               : fmt::format("{} {}", LanguageManager::Get("Common_Text_Level"),
-                                                             levels.CurrentAbsUnlockLevel()));
+    playText->SetText(levels.HasPassAllLevel() ? "COMING SOON"
+                                               : fmt::format("LEVEL {}", levels.CurrentAbsUnlockLevel()));
 }
 
 void DailyChallengeDialog::ShowStarProgress(int total) {

@@ -68,6 +68,14 @@ private:
     /// An opened gift is not left behind. One that was not opened comes up again at the next visit home.
     void CloseByBackPress() override { isClick ? Claim() : Close(); }
 
+    /// A change of scene closes every window; the video's coins, stored already, are shown then.
+    void OnClose() override {
+        UIWindowBase::OnClose();
+        if (!isClaimed && videoCoins > 0) {
+            DataManager::CurrencyData().CreditBalance(videoCoins, RubyAniType::None, 0, true, /*addValue=*/false);
+        }
+    }
+
     void ClickBox(int chosen) {
         if (!ResponseClick() || std::exchange(isClick, true)) return;
         for (int i = 0; i < std::ssize(boxes); ++i) boxes[i]->Object().SetActive(i == chosen);
@@ -110,8 +118,11 @@ private:
         if (!ResponseClick() || isClaimed || !btnGroup->ActiveSelf()) return;  // it was some other video
         btnGroup->SetActive(false);
         ClamBtn->SetActive(true);
+        // The video's coins are the player's from the moment it ends, claimed or not.
         const int extra = DataManager::AdsData().Login_RV_CoinReward;
         reward[kCoins] += extra;
+        videoCoins += extra;
+        DataManager::CurrencyData().Bank(extra);
         DataManager::PropStatisticsData().AddReward(RewardLocation::daily_reward_ad, {.coin = extra});
         BQAnalyReport::GetChance(RewardItemType::Coin, kReportedVideoCoins, kTaken);
     }
@@ -134,7 +145,9 @@ private:
     void Grant() const {
         if (reward[kCoins] > 0) {
             CommandBinder::DispatchBinding(GameEvent::RubyFly, RubyFlyData{RubyType::single, gos[kCoins]});
-            DataManager::CurrencyData().CreditBalance(reward[kCoins], RubyAniType::SingleCoin, kCoinFlightTime);
+            CurrencyData& currency = DataManager::CurrencyData();
+            currency.Bank(reward[kCoins] - videoCoins);
+            currency.CreditBalance(reward[kCoins], RubyAniType::SingleCoin, kCoinFlightTime, true, /*addValue=*/false);
         }
         SkillData& hints = DataManager::SkillData();
         hints.AddNormalHintCount(reward[kNormalHints]);
@@ -153,7 +166,8 @@ private:
     Ref<SceneObject> ClamBtn, btnGroup, videoBtn, newClaimBtn;
 
     std::array<int, kItemCount> reward{};
-    int preCoin = 0;  ///< the coins without the video's
+    int preCoin = 0;     ///< the coins without the video's
+    int videoCoins = 0;  ///< stored already, when the video ended
     bool isClick = false;
     bool isClaimed = false;
 };

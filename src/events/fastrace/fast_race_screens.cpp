@@ -1,4 +1,7 @@
 // The fast race's entry button, the window with its standings, and the one that pays its prize.
+#include <cmath>
+#include <limits>
+
 #include "data/models/data_manager.h"
 #include "data/text/language_manager.h"
 #include "engine/draw/text.h"
@@ -13,6 +16,7 @@
 #include "framework/events/global_events.h"
 #include "framework/runtime/loom.h"
 #include "framework/runtime/timer.h"
+#include "framework/utils/date_time.h"
 #include "framework/utils/x_utils.h"
 #include "game/word/ruby_fly_command.h"
 #include "monetization/store/currency_data.h"
@@ -37,12 +41,13 @@ protected:
         if (Scenes::ActiveName() == SceneNames::kDaily) return;  // it shares the play screen, but its wins don't count
         if (gameButton) {
             FastRacePlaySystem::Get().SetGameButton(button);
-            // The button waits for the server's room; a player who has raced before is told why it does not come.
-            if (DataManager::FastRaceData().ActivityID() != FastRaceData::kNone) {
-                OfflineNote::TellIfOffline("FastRace_Offline");
-            }
         } else {
             FastRacePlaySystem::Get().SetWinButton(button);
+        }
+        // The button waits for the server's room; a player who has raced before is told why it does not come, as the
+        // tournament and the tile game tell of theirs.
+        if (!button->ActiveSelf() && DataManager::FastRaceData().ActivityID() != FastRaceData::kNone) {
+            OfflineNote::TellIfOffline("FastRace_Offline");
         }
         CheckBegion();
         EventDispatcher::AddEventListener(GlobalEvents::NewRoomEnter, {this, &FastRaceGameButton::CheckBegion});
@@ -167,8 +172,21 @@ protected:
     }
 
     void Update() override {
-        auto left = static_cast<std::int64_t>(std::max(endsAt - Time::Real(), 0.0) * kMillisecondsInSecond);
-        timeText->SetText(XUtils::GetLastTime(left));
+        const double now = Time::Real();
+        const double left = std::max(endsAt - now, 0.0);
+        timeText->SetText(XUtils::GetLastTime(static_cast<std::int64_t>(left * kMillisecondsInSecond)));
+        // The text shows whole minutes, or whole hours while days are left, and stays on nought.
+        constexpr double kSecondsInDay = 86400;
+        const double unit = left >= kSecondsInDay ? 3600 : 60;
+        changesAt = left > 0 ? now + std::fmod(left, unit) : std::numeric_limits<double>::infinity();
+    }
+
+    /// Until its text changes; under the help it waits for the help to go.
+    double StillFor() const override {
+        if (Object().CoverInScene() != Cover::None) return kStillForever;
+        constexpr double kPast = 1e-3;
+        const double wait = changesAt - Time::Real();
+        return wait > 0 ? wait + kPast : 0;
     }
 
 private:
@@ -198,6 +216,7 @@ private:
             if (i < data.RinkList.size()) items[i]->SetPlayerInfo(data.RinkList[i]);
         }
         endsAt = Time::Real() + static_cast<double>(data.CountDown) / kMillisecondsInSecond;
+        changesAt = 0;
     }
 
     void ClickHelp() { UIManager::OpenUIAsync(UIKeys::FastRaceHelpDialog); }
@@ -206,7 +225,8 @@ private:
     std::vector<Ref<Text>> TargetLevels;
     Ref<Text> okButton, timeText;
     Ref<SceneObject> loading, NetError, RaceUI, RaceOut, timeDisplay, textDes;
-    double endsAt = 0;  ///< in real time, so that the clock also runs while the help covers it
+    double endsAt = 0;     ///< in real time, so that the clock also runs while the help covers it
+    double changesAt = 0;  ///< in real time, when the text shown next changes
 };
 PEMMLE_COMPONENT(FastRaceDialog);
 

@@ -232,21 +232,21 @@ protected:
     void Update() override {
         const auto left = Left();
         timeObj->SetActive(ShowsTime(left));
-        timeText->SetText(TimeLeftText(left));
+        timeText->SetText(UnitsClock(left));
     }
 
 public:
-    /// Until the text changes: with the rounded second, and once an hour while it shows days.
+    /// Until the text changes: with the rounded second, and once a minute while it shows days.
     double StillFor() const override {
         constexpr double kPast = 1e-3;
-        constexpr std::int64_t kSecondsInHour = 3600, kSecondsInDay = 24 * kSecondsInHour;
+        constexpr std::int64_t kSecondsInMinute = 60, kSecondsInDay = 24 * 3600;
         const auto left = Left();
         if (timeObj->ActiveSelf() != ShowsTime(left)) return 0;
         if (!ShowsTime(left)) return kStillForever;
         const double now = std::chrono::duration<double>(Time::UtcNow().time_since_epoch()).count();
         const double untilTick = std::floor(now + 0.5) + 0.5 - now;
         const std::int64_t seconds = left.count();
-        return untilTick + (seconds < kSecondsInDay ? 0.0 : static_cast<double>(seconds % kSecondsInHour)) + kPast;
+        return untilTick + (seconds < kSecondsInDay ? 0.0 : static_cast<double>(seconds % kSecondsInMinute)) + kPast;
     }
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "analytics/eventlog/report_data_manager.h"
 #include "data/models/data_manager.h"
+#include "data/text/language_manager.h"
 #include "engine/draw/text.h"
 #include "engine/layout/fields.h"
 #include "engine/motion/animator.h"
@@ -53,8 +54,10 @@ private:
         CommUtil::SetParentActive(rankText, place > 0);
     }
 
+    /// Once the time is up, on the result day too, it says so rather than stand at 00:00:00.
     void OnClockProgress(int remainSeconds) {
-        countDownTime->SetText(TimeLeftText(std::chrono::seconds(remainSeconds)));
+        countDownTime->SetText(remainSeconds > 0 ? HoursClock(std::chrono::seconds(remainSeconds))
+                                                 : LanguageManager::Get("Tournament_Ended"));
     }
 
     void OnClick() {

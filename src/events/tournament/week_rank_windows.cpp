@@ -58,7 +58,12 @@ protected:
     }
 
 private:
-    void OnClockProgress(int remainSeconds) { countDownTime->Show(std::chrono::seconds(remainSeconds)); }
+    /// The hours go on past a day; a tournament is shorter than a hundred of them.
+    void OnClockProgress(int remainSeconds) {
+        const std::chrono::hh_mm_ss left{std::chrono::seconds(std::max(remainSeconds, 0))};
+        countDownTime->SetTime(static_cast<int>(left.hours().count()), static_cast<int>(left.minutes().count()),
+                               static_cast<int>(left.seconds().count()));
+    }
 
     Ref<TimeText> countDownTime;
 };

@@ -1,5 +1,9 @@
 #include "events/tournament/weekend_rank_manager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "analytics/eventlog/report_data_manager.h"
 #include "analytics/warehouse/bq_analy_report.h"
 #include "data/config/sheets.h"
@@ -8,13 +12,13 @@
 #include "data/models/level_data.h"
 #include "data/text/language_manager.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/scenes.h"
 #include "events/tournament/week_rank_commands.h"
 #include "framework/engine/app_engine.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
-#include "framework/utils/date_time.h"
 #include "framework/utils/x_utils.h"
 #include "monetization/ads/ad_manager.h"
 #include "online/fire_base_data.h"
@@ -192,33 +196,59 @@ void WeekendRankManager::OnCompleteLevel() {
 
 void WeekendRankManager::AddClockProgressEvent(Action<int> listener) {
     listener(SecondsOnClock());
+    if (const auto* viewer = dynamic_cast<const Component*>(listener.Id().owner)) {
+        std::erase_if(clockViewers, [](const Ref<const Component>& each) { return !each; });
+        if (std::ranges::find(clockViewers, Ref<const Component>(viewer)) == clockViewers.end()) {
+            clockViewers.emplace_back(viewer);
+        }
+    } else {
+        blindViewer = true;
+    }
     OnClockProgress.AddOnce(std::move(listener));
 }
 
 void WeekendRankManager::StartTimeUpdate() {
     // Again if it runs, for the end may have moved.
-    clock.Stop();
-    clock = StartRoutine(UpdateClockTime());
+    if (!counting) LogTournament("The countdown starts");
     counting = true;
+    shownSeconds = SecondsOnClock();
+    OnClockProgress(shownSeconds);
+    nextTickAt = 0;
+    Tick();
 }
 
 void WeekendRankManager::StopTimeUpdate() {
     if (!std::exchange(counting, false)) return;
-    clock.Stop();
     OnClockProgress(0);
     LogTournament("The countdown stops");
 }
 
-/// The listeners hear each change of what a countdown shows, which is once an hour while days are left. At the end
-/// time it stays on 0 until the server ends the tournament.
-Routine WeekendRankManager::UpdateClockTime() {
-    LogTournament("The countdown starts");
-    int shown = SecondsOnClock();
-    OnClockProgress(shown);
-    while (shown > 0) {
-        co_await WholeSeconds(static_cast<int>(SecondsUntilTimeLeftTextChanges(shown)));
-        if (const int seconds = SecondsOnClock(); std::exchange(shown, seconds) != seconds) OnClockProgress(seconds);
+void WeekendRankManager::Update() {
+    if (counting && Time::Real() >= nextTickAt) Tick();
+}
+
+/// The listeners hear each second that the clocks show, on the whole second so that it changes in the same frame as
+/// the other clocks. At the end time it stays on 0 until the server ends the tournament.
+void WeekendRankManager::Tick() {
+    if (const int seconds = SecondsOnClock(); std::exchange(shownSeconds, seconds) != seconds) {
+        OnClockProgress(seconds);
     }
+    constexpr double kTolerance = 1e-4;  // a frame that comes a hair early still counts as on the second
+    nextTickAt = shownSeconds > 0 ? std::floor(Time::Real() + kTolerance) + 1 : std::numeric_limits<double>::infinity();
+}
+
+bool WeekendRankManager::ClockInSight() const {
+    if (blindViewer) return true;
+    return std::ranges::any_of(clockViewers, [](const Ref<const Component>& viewer) {
+        return viewer && viewer->IsRunning() && viewer->Object().CoverInScene() == Cover::None;
+    });
+}
+
+double WeekendRankManager::StillFor() const {
+    if (!counting || !ClockInSight()) return kStillForever;
+    constexpr double kPast = 1e-3;
+    const double left = nextTickAt - Time::Real();
+    return left > 0 ? left + kPast : 0;
 }
 
 // ---- Rankings

@@ -75,22 +75,33 @@ public:
     void ReportWeekRankEnd();
     void ReportWeekRankGiftClaimed();
 
+    /// Until what the clock shows changes, while a listener shows it where nothing covers it. A covered clock is told
+    /// in the first frame after its cover has gone.
+    double StillFor() const override;
+
 protected:
     void OnCreate() override { Instance = this; }
     void OnStart() override;
+    void Update() override;
 
 private:
     void StartNewRank();
     void StartTimeUpdate();
     void StopTimeUpdate();
-    Routine UpdateClockTime();
+    /// Tells the listeners the seconds left, if what they show has changed, and when to look again.
+    void Tick();
+    bool ClockInSight() const;
     RankRows Walk(const RankRows& rows);
     void OnSceneChanged();
     void OnFaceBookUserInfoLoaded();
 
     Signal<int> OnClockProgress;
-    RoutineHandle clock;
+    /// The components that listen, to tell whether any of them can be seen; an owner that is not one counts as seen.
+    std::vector<Ref<const Component>> clockViewers;
+    bool blindViewer = false;
     bool counting = false;
+    int shownSeconds = 0;
+    double nextTickAt = 0;  ///< in real time; infinity once it shows 0
     std::shared_ptr<RankPlayer> curPlayer;
 };
 

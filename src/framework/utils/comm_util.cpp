@@ -7,7 +7,6 @@
 #include "engine/motion/tween.h"
 #include "engine/widgets/scroll_view.h"
 #include "framework/runtime/timer.h"
-#include "framework/utils/date_time.h"
 
 namespace pemmle {
 namespace {
@@ -80,7 +79,7 @@ void GameExtensions::LookAt2D(SceneObject& object, Vec2 target, float angle) {
 }
 
 void CExtension::SetTimeText(Text& label, std::string_view prefix, int seconds) {
-    label.SetText(fmt::format("{}{}", prefix, TimeLeftText(std::chrono::seconds(seconds))));
+    label.SetText(fmt::format("{}{:02}:{:02}", prefix, seconds / 60 % 60, seconds % 60));
 }
 
 void CExtension::SetText(Ref<SceneObject> object, std::string value) {

@@ -65,7 +65,7 @@ namespace CExtension {
 
 /// Sets the object's label, if it has one.
 void SetText(Ref<SceneObject> object, std::string value);
-/// Shows `prefix` and the time left, as `TimeLeftText` writes it.
+/// Shows `prefix` and "02:05", the minutes and seconds. Whole hours are dropped.
 void SetTimeText(Text& label, std::string_view prefix, int seconds);
 
 }  // namespace CExtension

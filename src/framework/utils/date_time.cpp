@@ -146,18 +146,17 @@ std::string HoursClock(TimeSpan span) {
     return fmt::format("{:02}:{:02}:{:02}", clock.hours().count(), clock.minutes().count(), clock.seconds().count());
 }
 
-std::string TimeLeftText(TimeSpan left) {
-    const SpanParts parts = PartsOf(std::max(left, TimeSpan::zero()));
-    if (parts.days > 0) return fmt::format("{}d {}h", parts.days, parts.hours);
-    return fmt::format("{:02}:{:02}:{:02}", parts.hours, parts.minutes, parts.seconds);
+std::string CountDownClock(std::int64_t seconds) {
+    constexpr std::int64_t kSecondsInHour = 3600;
+    seconds = std::max<std::int64_t>(seconds, 0);
+    const std::string minutes = fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+    return seconds >= kSecondsInHour ? fmt::format("{}:{}", seconds / kSecondsInHour, minutes) : minutes;
 }
 
-std::int64_t SecondsUntilTimeLeftTextChanges(std::int64_t secondsLeft) {
-    constexpr std::int64_t kSecondsInHour = 3600;
-    constexpr std::int64_t kSecondsInDay = 24 * kSecondsInHour;
-    if (secondsLeft <= 0) return 0;
-    // From a whole day on it shows whole hours, which change as the count falls below the hour.
-    return secondsLeft < kSecondsInDay ? 1 : secondsLeft % kSecondsInHour + 1;
+std::string UnitsClock(TimeSpan left) {
+    const SpanParts parts = PartsOf(std::max(left, TimeSpan::zero()));
+    if (parts.days > 0) return fmt::format("{}D:{}H:{}M", parts.days, parts.hours, parts.minutes);
+    return fmt::format("{}H:{}M:{}S", parts.hours, parts.minutes, parts.seconds);
 }
 
 std::string ShortClockText(double seconds) {
@@ -165,7 +164,7 @@ std::string ShortClockText(double seconds) {
     constexpr double kLongest = 1e12;  // some thirty thousand years, and no overflow
     // Whole seconds first: 59.99 s is a minute, never "00:60".
     const double whole = seconds > 0 ? std::ceil(std::min(seconds, kLongest)) : 0;
-    if (whole >= kSecondsInHour) return TimeLeftText(chrono::seconds(static_cast<std::int64_t>(whole)));
+    if (whole >= kSecondsInHour) return HoursClock(chrono::seconds(static_cast<std::int64_t>(whole)));
     const int total = static_cast<int>(whole);
     return fmt::format("{:02}:{:02}", total / 60, total % 60);
 }

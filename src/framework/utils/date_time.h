@@ -80,15 +80,15 @@ std::string FormatTime(UtcTime time, std::string_view pattern = kGeneralTimeForm
 /// "00:00:00".
 std::string HoursClock(TimeSpan span);
 
-/// How much time is left, as every countdown in the game shows it: days and hours from a whole day on ("5d 22h"),
-/// hours, minutes and seconds below that ("07:04:09"). Parts of a second are dropped, so a clock never shows a second
-/// that has already gone; nothing or less than nothing is "00:00:00".
-std::string TimeLeftText(TimeSpan left);
-/// In how many seconds `TimeLeftText` of a countdown that now has `secondsLeft` shows something else: the next second
-/// below a day, the next hour while it shows days. Zero once nothing is left, for then it stays as it is.
-std::int64_t SecondsUntilTimeLeftTextChanges(std::int64_t secondsLeft);
+/// A countdown label's plain clock: "1:05:09" from an hour on, with the hours unpadded and never folded into days
+/// ("25:00:00"); "59:59" and "00:07" below. Less than nothing is "00:00".
+std::string CountDownClock(std::int64_t seconds);
 
-/// A short countdown in play, in minutes and seconds ("04:59"), from an hour on as `TimeLeftText`. A part of a second
+/// Days, hours and minutes from a whole day on ("2D:4H:30M"), hours, minutes and seconds below ("5H:3M:9S"), with no
+/// zeros in front. Less than nothing is "0H:0M:0S".
+std::string UnitsClock(TimeSpan left);
+
+/// A short countdown in play, in minutes and seconds ("04:59"), from an hour on as `HoursClock`. A part of a second
 /// counts as a whole one, so it reads "00:00" only once the time is up.
 std::string ShortClockText(double seconds);
 

@@ -63,7 +63,7 @@ std::string GetAbbreviatedMonthName(int month) {
 }
 
 std::string CountDownTime(TimeSpan span) {
-    return TimeLeftText(span);
+    return ReplaceAll(GameTools::FormatLeftTime(span), " ", ":");
 }
 
 int GetIntValue(std::string_view counter, LocalTime today) {

@@ -19,7 +19,7 @@ bool IsWorkDay(LocalTime date);
 /// "September" and "SEPT"; empty outside 1 to 12.
 std::string GetMonthName(int month);
 std::string GetAbbreviatedMonthName(int month);
-/// `TimeLeftText`: "2d 5h", or under a day "00:59:05".
+/// "2d:5h", or under a day "00:59:05".
 std::string CountDownTime(TimeSpan span);
 
 /// A counter that starts afresh each day, kept as "20240305:2". A text of another form counts 0 and is not changed.

@@ -1,5 +1,6 @@
 #include "framework/utils/x_utils.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/log.h"
@@ -69,7 +70,9 @@ LocalTime TryParseDateTime(std::string_view text, std::string_view format) {
 }
 
 std::string GetLastTime(std::int64_t milliseconds) {
-    return TimeLeftText(TimeSpan(milliseconds)) + " left";
+    const SpanParts left = PartsOf(std::max(TimeSpan(milliseconds), TimeSpan::zero()));
+    return left.days >= 1 ? fmt::format("{}d:{}h left", left.days, left.hours)
+                          : fmt::format("{}h:{}m left", left.hours, left.minutes);
 }
 
 int TryParseInt(std::string_view text) {
@@ -154,7 +157,9 @@ bool IsIphoneX() {
 }  // namespace XUtils
 
 std::string GameTools::FormatLeftTime(TimeSpan span) {
-    return TimeLeftText(span);
+    const SpanParts left = PartsOf(std::max(span, TimeSpan::zero()));
+    return left.days >= 1 ? fmt::format("{}d {}h", left.days, left.hours)
+                          : fmt::format("{:02}:{:02}:{:02}", left.hours, left.minutes, left.seconds);
 }
 
 }  // namespace pemmle

@@ -39,7 +39,7 @@ LocalTime ConvertTime(std::string_view text, LocalTime defaultTime);
 /// `DateTimeZero` unless the text has exactly that format. `FormatTime` is the way back.
 LocalTime TryParseDateTime(std::string_view text, std::string_view format);
 
-/// `TimeLeftText` and " left": "1d 1h left", or under a day "01:30:00 left".
+/// "1d:1h left", or under a day "1h:30m left". Less than nothing is "0h:0m left".
 std::string GetLastTime(std::int64_t milliseconds);
 
 // ---- Configuration strings. What is not a number counts as 0.
@@ -80,7 +80,7 @@ bool IsIphoneX();
 
 namespace GameTools {
 
-/// `TimeLeftText`: "2d 5h", or under a day "00:59:05".
+/// "2d 5h", or under a day "00:59:05". Less than nothing is "00:00:00".
 std::string FormatLeftTime(TimeSpan span);
 
 }  // namespace GameTools

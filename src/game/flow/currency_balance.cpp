@@ -30,7 +30,7 @@ void CurrencyBalance::Describe(Fields& fields) {
 void CurrencyBalance::OnEnable() {
     CurrencyData& coins = DataManager::CurrencyData();
     coins.OnBalanceChanged.AddOnce({this, &CurrencyBalance::OnBalanceChanged});
-    Show(coins.CurrentBalance());
+    Show(coins.ShownBalance());
 }
 
 void CurrencyBalance::OnDisable() {
@@ -41,8 +41,8 @@ void CurrencyBalance::OnDisable() {
 
 void CurrencyBalance::OnBalanceChanged(int, RubyAniType) {
     counting.Kill();
-    counting = Tween::IntValue(shown, DataManager::CurrencyData().CurrentBalance(), kCountTime,
-                               {this, &CurrencyBalance::Show});
+    counting =
+        Tween::IntValue(shown, DataManager::CurrencyData().ShownBalance(), kCountTime, {this, &CurrencyBalance::Show});
 }
 
 void CurrencyBalance::Show(int coins) {

@@ -24,6 +24,7 @@
 #include "game/word/text_preview.h"
 #include "monetization/store/currency_data.h"
 #include "ui/dialogs/dialog_data.h"
+#include "ui/guides/sorting.h"
 #include "ui/windows/ui_keys.h"
 #include "ui/windows/ui_manager.h"
 
@@ -104,6 +105,7 @@ void Cell::Reset() {
     SetBeeCoin(false);
     Straighten(Object());
     Straighten(letterText->Object());
+    Sorting::Lower(Object());  // a tutorial's highlight ends with its level
     canvasGroup->alpha = 1;
     SetUnFinished();
 }

@@ -71,7 +71,7 @@ PEMMLE_COMPONENT(HintHalfComp);
 PEMMLE_COMPONENT(HintShade);
 
 std::string SaleCountdown(TimeSpan left) {
-    return TimeLeftText(left);
+    return HoursClock(left);
 }
 
 void HintBase::Describe(Fields& fields) {

@@ -12,7 +12,7 @@ class HintHalfComp;
 class Text;
 enum class PropType;
 
-/// The time left of a sale, as `TimeLeftText` writes it.
+/// The time left of a sale: hours, minutes and seconds, the hours going on past a day ("30:00:00").
 std::string SaleCountdown(TimeSpan left);
 
 class HintBase : public Component {

@@ -1,5 +1,7 @@
 #include "game/word/level_master.h"
 
+#include <numbers>
+
 #include "analytics/datasdk/custom_bvd_sdk.h"
 #include "analytics/eventlog/report_data_manager.h"
 #include "analytics/tracking/prop_statistics_data.h"
@@ -7,6 +9,7 @@
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
 #include "data/models/process_data.h"
+#include "engine/core/screen.h"
 #include "engine/draw/image.h"
 #include "engine/layout/fields.h"
 #include "engine/scene/scenes.h"
@@ -159,10 +162,22 @@ double LevelMaster::StillFor() const {
     constexpr double kPast = 1e-3;
     if (OffersVideoNow()) return 0;
     if (gameTVShowCD > 0) {
-        if (gameTV && DataManager::AdsData().GP_RV_LastTime > 0) return 0;  // its bar empties as it goes
-        return Time::RealSecondsFor(gameTVShowCD + kPast);
+        const double left = gameTVShowCD + kPast;
+        const bool ringShown = gameTV && gameTV->Object().ActiveInScene() && DataManager::AdsData().GP_RV_LastTime > 0;
+        if (!ringShown) return Time::RealSecondsFor(left);
+        return Time::RealSecondsFor(std::min(left, SecondsUntilRingMoves()));
     }
     return gameTVHideCD > 0 ? Time::RealSecondsFor(gameTVHideCD + kPast) : kStillForever;
+}
+
+// The ring's end moves a pixel along its outer edge in a pixel's share of the offer's time, so a frame sooner would
+// draw the same ring. Each frame shows the count as the last one left it, a frame behind, and so moves it one pixel.
+double LevelMaster::SecondsUntilRingMoves() const {
+    const Rect place = gameTV->progressImg->Object().WorldRect();
+    const float diameter =
+        Distance(Screen::WorldToScreen(place.min), Screen::WorldToScreen({place.min.x, place.max.y}));
+    const float circumference = std::numbers::pi_v<float> * std::max(diameter, 1.0f);
+    return static_cast<double>(DataManager::AdsData().GP_RV_LastTime) / circumference;
 }
 
 void LevelMaster::OfferVideo() {

@@ -62,7 +62,8 @@ public:
     /// Set by the win panels. No video is offered until the next level.
     bool gameFinished = false;
 
-    /// Every frame while the video button's bar empties, else until the button is due to come or go.
+    /// While the video button's ring empties, each time its end has moved a pixel; else until the button is due to
+    /// come or go.
     double StillFor() const override;
 
 protected:
@@ -76,6 +77,7 @@ private:
     void PauseTVButton();
     void OnRewardedVideoAvailabilityChanged(bool isAvailable);
     bool OffersVideoNow() const;
+    double SecondsUntilRingMoves() const;
 
     std::map<std::string, Ref<SceneObject>> movedObjectParents;
     /// Seconds that the video button has left to stay, and to stay away.

@@ -25,10 +25,12 @@
 #include "game/tile/props/tile_prop_video.h"
 #include "game/word/base_game.h"
 #include "game/word/level_master.h"
+#include "game/word/skill_data.h"
 #include "monetization/ads/ad_state.h"
 #include "monetization/ads/ad_util.h"
 #include "monetization/ads/advertisement_data.h"
 #include "monetization/ads/rep_ads_data.h"
+#include "monetization/store/currency_data.h"
 #include "ui/dialogs/dialog_data.h"
 #include "ui/windows/ui_manager.h"
 
@@ -68,20 +70,30 @@ std::optional<VideoReward> RewardAt(const std::string& placement) {
     return std::nullopt;
 }
 
+/// Stores what a window will hand over, in the frame the video ends, so that a kill before the window is claimed
+/// loses nothing.
+void BankReward(const VideoReward& reward) {
+    if (reward.hint) {
+        DataManager::SkillData().AddNormalHintCount(1);
+    } else if (!reward.tileProp) {
+        DataManager::CurrencyData().Bank(reward.coins);
+    }
+    bool fromGuide = std::exchange(DataManager::ProcessData().tvWrong3Guid, false);
+    DataManager::PropStatisticsData().AddReward(fromGuide ? RewardLocation::Wrong3TV : reward.location,
+                                                {.hint1 = reward.hint ? 1 : 0, .coin = reward.coins});
+}
+
 void PresentReward(const VideoReward& reward) {
     if (reward.hint) {
         UIManager::OpenUIAsync(UIKeys::HintRewardDialog);
     } else if (reward.tileProp) {
         TilePropVideo::ShowRewardPage(*reward.tileProp);
     } else {
-        UIManager::OpenUIAsync(UIKeys::GiftDialog, {.args = {DialogData{.coin = reward.coins}}});
+        UIManager::OpenUIAsync(UIKeys::GiftDialog, {.args = {DialogData{.coin = reward.coins, .banked = true}}});
     }
     if (DataManager::PlayerData().VideoShowTimes() >= AdManager::VideoMaxCount()) {
         EventDispatcher::TriggerEvent(GlobalEvents::RewardVideoRunOutOf);
     }
-    bool fromGuide = std::exchange(DataManager::ProcessData().tvWrong3Guid, false);
-    DataManager::PropStatisticsData().AddReward(fromGuide ? RewardLocation::Wrong3TV : reward.location,
-                                                {.hint1 = reward.hint ? 1 : 0, .coin = reward.coins});
 }
 
 /// Pays for a video that was watched at a placement. Any other place earns nothing.
@@ -100,6 +112,7 @@ void DoVideoReward(const std::string& placement) {
     DataManager::PlayerData().VideoShowTimes += 1;
     if (LevelMaster::instance && LevelMaster::instance->gamePtr) ++LevelMaster::instance->gamePtr->watchVideoCount;
     if (reward->opensWindow) {
+        BankReward(*reward);
         Timer::Schedule(Loom::Current(), kRewardWindowDelay, Unowned([reward] { PresentReward(*reward); }));
     }
     CustomBVDSdk::AD_RewardVideo_GetReward(AdManager::GetVideoEnterPathName(placement), reward->coins);

@@ -3,8 +3,10 @@
 #include "data/config/ab_testing.h"
 #include "data/models/data_manager.h"
 #include "engine/motion/tween.h"
+#include "engine/scene/scenes.h"
 #include "framework/runtime/loom.h"
 #include "framework/utils/date_time.h"
+#include "game/flow/currency_balance.h"
 #include "monetization/ads/rep_ads_data.h"
 #include "monetization/shop/ads_on_sale_icon_ctrl.h"
 #include "monetization/shop/shop_dialog.h"
@@ -52,7 +54,7 @@ protected:
     void OnEnable() override {
         ShopBaseItem::OnEnable();
         UpdateClock();
-        StartRoutine(TickAsShown());
+        StartRoutine(EverySecond({this, &PromotionItem::UpdateClock}));
     }
 
     void OnDisable() override {
@@ -98,35 +100,12 @@ private:
         return m_giftData.get();
     }
 
-    /// Shows the time left each time that its text changes, which is once an hour while it shows days, and at once when
-    /// the offer is bought or withdrawn. The offers' seconds are counted in the frames that run, so it looks in each of
-    /// them, but wakes the game itself only when the text is due to change.
-    Routine TickAsShown() {
-        for (;;) {
-            GiftData();
-            const std::shared_ptr<RepGiftData> offer = m_giftData;
-            const std::int64_t changesIn = offer ? SecondsUntilTimeLeftTextChanges(offer->Time) : 0;
-            if (changesIn <= 1) {
-                co_await WholeSeconds();
-            } else {
-                // The count may come a moment after the game's second: whichever is first.
-                const auto next = static_cast<int>(offer->Time - changesIn);
-                const double due = Time::Now() + static_cast<double>(changesIn);
-                Wait changed{.isOver = [offer, next, due] { return offer->Time <= next || Time::Now() >= due; },
-                             .clock = Time::Now,
-                             .due = due};
-                co_await std::move(changed);
-            }
-            UpdateClock();
-        }
-    }
-
     void UpdateClock() {
         const RepGiftData* offer = GiftData();
         if (!offer) return;
         bool bought = offer->Time == RepGiftData::kBought;
         bool over = bought || IsExpired(*offer);
-        TextClock->SetText(IsExpired(*offer) ? "EXPIRED" : TimeLeftText(std::chrono::seconds(offer->Time)));
+        TextClock->SetText(IsExpired(*offer) ? "EXPIRED" : HoursClock(std::chrono::seconds(offer->Time)));
         TextClock->Object().SetActive(!bought);
         BuyButton()->interactable = !over;
         if (imgMask) imgMask->SetActive(over);
@@ -220,6 +199,10 @@ public:
 
 protected:
     void Initialize() override {
+        // A row without a picture of its own keeps the first, and says so to whoever shows it next.
+        if (ImgParent && (IapItem->ImageType < 0 || IapItem->ImageType >= ImgParent->ChildCount())) {
+            IapItem->ImageType = 0;
+        }
         ShopBaseItem::Initialize();
         ShowPercentMore(*TextMore, *IapItem);
     }
@@ -257,6 +240,8 @@ public:
     void Describe(Fields& fields) override {
         ShopBaseDialog::Describe(fields);
         fields("EffectObject", EffectObject);
+        fields("Mask", Mask);
+        fields("Content", Content);
     }
 
 protected:
@@ -297,13 +282,14 @@ protected:
     }
 
     Routine ExitAnim() override {
-        Ref<AdsOnSaleIconCtrl> coinButton = AdsOnSaleIconCtrl::instance();
-        if (coinButton) {
-            Vec2 target = coinButton->GetCoinTransform()->WorldPosition();
-            Tween::Move(Object().Find("Panel"), target, kFlightTime).Ease(coinButton->CoinAnimCurve());
-        }
+        if (Mask) Mask->SetActive(false);
+        auto display = Scenes::FindOfType<CurrencyBalance>();
+        const Vec2 target = display ? display->Object().WorldPosition() : Object().WorldPosition();
+        Tween::Move(Content, target, kFlightTime).Ease(Ease::InCubic);
         co_await Seconds(kFlightTime - kLandingTime);
-        if (coinButton) coinButton->TriggerRubyAni(RubyAniType::PromoUp);
+        if (Ref<AdsOnSaleIconCtrl> coinButton = AdsOnSaleIconCtrl::instance()) {
+            coinButton->TriggerRubyAni(RubyAniType::PromoUp);
+        }
         co_await Seconds(kLandingTime);
         ExitSuccess();
     }
@@ -312,6 +298,8 @@ private:
     static constexpr float kFlightTime = 0.5f;
     static constexpr float kLandingTime = 0.1f;
 
+    /// The dimming, which goes at once, and what flies into the coin display.
+    Ref<SceneObject> Mask, Content;
     /// A decoration that plays while the window is open. Optional.
     Ref<SceneObject> EffectObject;
 };

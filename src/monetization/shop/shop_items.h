@@ -56,6 +56,7 @@ protected:
 
     /// Null until the item is bound.
     IapProductConfig_Data* IapItem = nullptr;
+    Ref<SceneObject> ImgParent;  ///< optional: one picture for each `ImageType`
 
 private:
     void OnPurchaseSucceed(const IapProductConfig_Data& item);
@@ -69,7 +70,6 @@ private:
     // Optional.
     Ref<Text> TextTitle, TextOriginalPrice;
     Ref<ProductContents> contents;
-    Ref<SceneObject> ImgParent;  ///< one picture for each `ImageType`
     Ref<SceneObject> flyCoinPosition;
 };
 

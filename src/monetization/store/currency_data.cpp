@@ -1,5 +1,7 @@
 #include "monetization/store/currency_data.h"
 
+#include <algorithm>
+
 #include "analytics/eventlog/report_data_manager.h"
 #include "data/config/ab_testing.h"
 #include "data/config/sheets.h"
@@ -16,6 +18,7 @@ void CurrencyData::Initialize() {
         UPlayerPrefs::SetInt(PrefKeys::Currency, hints->First().DefaultCurrency);
     }
     balance = UPlayerPrefs::GetInt(PrefKeys::Currency);
+    unshown = 0;
 
     // The mirror only shows that something else has changed the stored balance; it never corrects it.
     if (UPlayerPrefs::HasKey(PrefKeys::NewCurrency)) {
@@ -37,7 +40,16 @@ void CurrencyData::SetBalance(int value) {
 
 void CurrencyData::CreditBalance(int value, RubyAniType type, float delay, bool ani, bool addValue) {
     if (addValue) SetBalance(CurrentBalance() + value);
-    if (ani) Timer::Schedule(Loom::Current(), delay, {this, [this, value, type] { Announce(value, type); }});
+    if (!ani) return;
+    Timer::Schedule(Loom::Current(), delay, {this, [this, value, type, addValue] {
+                                                 if (!addValue) unshown = std::max(unshown - value, 0);
+                                                 Announce(value, type);
+                                             }});
+}
+
+void CurrencyData::Bank(int value) {
+    SetBalance(CurrentBalance() + value);
+    unshown += value;
 }
 
 bool CurrencyData::DebitBalance(int value) {

@@ -16,8 +16,14 @@ public:
     virtual int CurrentBalance() const { return balance; }
     /// Tells no counter.
     virtual void SetBalance(int value);
-    /// With `addValue` the balance grows at once. With `ani` the counters hear of it after `delay` seconds.
+    /// With `addValue` the balance grows at once. With `ani` the counters hear of it after `delay` seconds; without
+    /// `addValue` they hear of coins stored earlier, by `Bank`.
     void CreditBalance(int value, RubyAniType type, float delay, bool ani = true, bool addValue = true);
+    /// Stores coins that a window or page is still to show arriving. The counters leave them out until they hear of
+    /// them through `CreditBalance` without `addValue`.
+    void Bank(int value);
+    /// What the counters show: the balance without the coins banked and not yet shown.
+    int ShownBalance() const { return CurrentBalance() - unshown; }
     /// False, and nothing changes, when the balance is too low.
     bool DebitBalance(int value);
 
@@ -35,6 +41,7 @@ protected:
 
 private:
     int balance = 0;
+    int unshown = 0;  ///< banked, and not yet shown; a restart shows them at once
 };
 
 /// Silver is earned and never spent.

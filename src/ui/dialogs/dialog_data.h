@@ -17,6 +17,8 @@ struct DialogData {
     int coin = 0;
     const IapProductConfig_Data* iapitem = nullptr;  ///< a row of the product sheet
     std::string para{};                              ///< what opened the dialog
+    /// The coins are stored already, by whatever earned them; a gift window then only shows them arriving.
+    bool banked = false;
 };
 
 /// Values by name.

@@ -1,10 +1,12 @@
 // What the game has to tell the player about their saved game or its own files, which would otherwise reach only the
 // terminal: a saved game begun anew, progress that cannot be saved, a level file that is damaged.
+#include <cstdlib>
 #include <deque>
 
 #include "data/models/data_manager.h"
 #include "data/models/process_data.h"
 #include "engine/core/log_output.h"
+#include "engine/core/strings.h"
 #include "engine/draw/text.h"
 #include "engine/scene/scenes.h"
 #include "framework/engine/framework_const.h"
@@ -13,6 +15,17 @@
 
 namespace pemmle {
 namespace {
+
+/// The lines of a text break after its hyphens, which would part names such as "--data-dir" or "prefs.db.damaged-1".
+/// The hyphen sign of the font looks the same and holds them together. The home folder is written as "~", so that
+/// the usual data folder fits on one line.
+std::string WithWholeNames(std::string text) {
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/' && std::string_view(home) != "/") {
+        text = ReplaceAll(text, std::string(home) + "/", "~/");
+    }
+    return ReplaceAll(text, "-", "\u2010");
+}
 
 /// A message and an OK button. Its arguments are the message and what to call once the player has read it, by the
 /// button or the back key.
@@ -26,7 +39,7 @@ public:
 private:
     void OnOpen() override {
         OkDialog::OnOpen();
-        message->SetText(Arg<std::string>(0));
+        message->SetText(WithWholeNames(Arg<std::string>(0)));
         onOkClick = ArgOr<Action<>>(1);
     }
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/rating.h"
 
 #include "analytics/eventlog/report_data_manager.h"
+#include "analytics/tracking/prop_statistics_data.h"
 #include "data/config/links.h"
 #include "data/config/sheets.h"
 #include "data/models/data_manager.h"
@@ -10,6 +11,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "framework/logging/logger_helper.h"
+#include "monetization/store/currency_data.h"
 #include "online/platform_util.h"
 #include "ui/dialogs/dialog_data.h"
 #include "ui/dialogs/per_game_initial.h"
@@ -71,8 +73,12 @@ protected:
 
         OldRateDialog::OnClickRate();
         if (!HasGift()) return;
+        // The gift is stored with its flag, so that a kill before the window is claimed neither loses nor repeats it.
+        const int coins = Rating::Config().RewardCoin;
         UPlayerPrefs::SetBool(PrefKeys::rateGiveCoin, true);
-        UIManager::OpenUIAsync(kGiftWindow, {.args = {DialogData{.coin = Rating::Config().RewardCoin}}});
+        DataManager::CurrencyData().Bank(coins);
+        DataManager::PropStatisticsData().AddReward(RewardLocation::rate, {.coin = coins});
+        UIManager::OpenUIAsync(kGiftWindow, {.args = {DialogData{.coin = coins, .banked = true}}});
     }
 
 private:

@@ -10,7 +10,6 @@
 #include "framework/runtime/timer.h"
 #include "framework/utils/x_utils.h"
 #include "game/word/ruby_fly_command.h"
-#include "game/word/skill_data.h"
 #include "monetization/shop/ads_on_sale_icon_ctrl.h"
 #include "ui/dialogs/dialog_data.h"
 #include "ui/windows/ui_manager.h"
@@ -20,8 +19,9 @@ namespace {
 
 /// Coins behind a claim button. The player cannot close it without them.
 ///
-/// The coins are credited once: by the claim's own steps, or by whatever closes or uncovers the window before those
-/// steps got that far, since the player has earned them either way.
+/// The coins are stored once, by the tap that claims them, unless the opener has stored them already. Whatever closes
+/// or uncovers the window before the claim's steps have shown them shows them at once, since the player has earned
+/// them either way.
 class ClaimDialog : public UIWindowBase {
 public:
     void Describe(Fields& fields) override {
@@ -39,7 +39,9 @@ public:
 protected:
     void OnOpen() override {
         UIWindowBase::OnOpen();
-        giftCoins = ArgOr(0, DialogData{.coin = giftCoins}).coin;
+        const auto data = ArgOr(0, DialogData{.coin = giftCoins});
+        giftCoins = data.coin;
+        banked = data.banked;
         description->SetText(Description());
     }
 
@@ -47,28 +49,35 @@ protected:
     void OnShow() override {
         constexpr float kLingerTime = 1;
         if (!haveClaim) return;
-        CreditOnce();
+        CreditOnce(CounterDelay());
         Timer::Schedule(this, kLingerTime, &ClaimDialog::Close);
     }
 
     /// A change of scene closes every window.
     void OnClose() override {
         haveClaim = true;
-        CreditOnce();
+        CreditOnce(CounterDelay());
         UIWindowBase::OnClose();
     }
 
     virtual std::string Description() const = 0;
-    /// Runs the claim's steps, which end in `CreditOnce` and `Close`.
+    /// Runs the claim's steps, which end in `Close`.
     virtual void StartClaim() = 0;
-    virtual void Credit() = 0;
+    /// Stores the coins, unless they are banked already, and tells the counters of them after `counterDelay`.
+    virtual void Credit(float counterDelay) = 0;
 
-    void CreditOnce() {
-        if (!std::exchange(credited, true)) Credit();
+    void CreditOnce(float counterDelay) {
+        if (!std::exchange(credited, true)) Credit(counterDelay);
     }
+
+    /// From the first coins' landing to the counter's counting up.
+    static constexpr float kCounterDelay = 0.6f;
+    /// From the coins' setting off to the counter's counting up.
+    virtual float CounterDelay() const { return kCounterDelay; }
 
     Ref<SceneObject> coinsStartTrans;
     int giftCoins = 25;  ///< unless the opener names another amount
+    bool banked = false;
 
 private:
     void Claim() {
@@ -95,16 +104,21 @@ protected:
         Timer::Schedule(this, kLongestClaim, &ClaimDialog::Close);
     }
 
-    void Credit() override {
-        constexpr float kCounterDelay = 1.2f;
-        DataManager::CurrencyData().CreditBalance(giftCoins, RubyAniType::MoreCoin, kCounterDelay);
+    void Credit(float counterDelay) override {
+        if (!banked) DataManager::CurrencyData().Bank(giftCoins);
+        DataManager::CurrencyData().CreditBalance(giftCoins, RubyAniType::MoreCoin, counterDelay, true, false);
     }
 
+    float CounterDelay() const override { return kBurstTime; }
+
 private:
+    /// The heap takes this long to reach the counter.
+    static constexpr float kBurstTime = 1.2f;
+
     Routine BurstAndClose() {
         constexpr float kLingerTime = 1;
         CommandBinder::DispatchBinding(GameEvent::RubyFly, RubyFlyData{RubyType::stack, coinsStartTrans});
-        CreditOnce();
+        CreditOnce(CounterDelay());
         co_await Seconds(kLingerTime);
         Close();
     }
@@ -137,25 +151,37 @@ private:
     }
 };
 
-/// A gift whose five coins fly one after another to the display; it is credited once the last has left.
+/// A gift whose five coins fly one after another to the display. The counter counts up once the last has left.
 class FiveCoinsDialog : public ClaimDialog {
 protected:
     FiveCoinsDialog(RewardLocation bookedAs, ClaimCoin::Flight flight) : location(bookedAs), flight(flight) {}
 
     void StartClaim() override {
         if (auto icon = AdsOnSaleIconCtrl::instance()) icon->TriggerRubyAni(RubyAniType::SingleCoin);
+        CreditOnce(LaunchTime() + kCounterDelay);
         StartRoutine(FlyAndClose());
     }
 
-    void Credit() override {
-        constexpr float kCounterDelay = 0.6f;
-        DataManager::CurrencyData().CreditBalance(giftCoins, RubyAniType::SingleCoin, kCounterDelay);
-        DataManager::PropStatisticsData().AddReward(location, {.coin = giftCoins});
+    void Credit(float counterDelay) override {
+        if (!banked) {
+            DataManager::CurrencyData().Bank(giftCoins);
+            DataManager::PropStatisticsData().AddReward(location, {.coin = giftCoins});
+        }
+        DataManager::CurrencyData().CreditBalance(giftCoins, RubyAniType::SingleCoin, counterDelay, true, false);
     }
 
 private:
     static constexpr int kCoins = 5;
     static constexpr float kFirstGap = 0.06f, kGapGrowth = 0.01f;
+
+    static constexpr float Gap(int coin) { return kFirstGap + kGapGrowth * static_cast<float>(coin); }
+
+    /// From the first coin's setting off to the last's.
+    static constexpr float LaunchTime() {
+        float total = 0;
+        for (int i = 0; i < kCoins; ++i) total += Gap(i);
+        return total;
+    }
 
     static Vec2 Display() {
         auto icon = AdsOnSaleIconCtrl::instance();
@@ -174,9 +200,8 @@ private:
             SceneObject& coin = *ResMgr::Instantiate("ClaimCoin.prefab", UIManager::Layer(UIType::TopBar));
             coin.Add<ClaimCoin>().Fly(from, Display(), flight, Pace());
             PlaySFX("getcoin.wav");
-            co_await Seconds(kFirstGap + kGapGrowth * static_cast<float>(i));
+            co_await Seconds(Gap(i));
         }
-        CreditOnce();
         Close();
     }
 
@@ -206,13 +231,8 @@ private:
     static constexpr int kWelcomeGift = 100;
 };
 
-class HintRewardDialog : public UIWindowBase {
-protected:
-    void OnOpen() override {
-        UIWindowBase::OnOpen();
-        DataManager::SkillData().AddNormalHintCount(1);
-    }
-};
+/// Shows the hint that a video has earned; the video's end stored it.
+class HintRewardDialog : public UIWindowBase {};
 
 }  // namespace
 

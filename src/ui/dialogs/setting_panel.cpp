@@ -10,11 +10,13 @@
 #include "engine/draw/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/layout_groups.h"
 #include "framework/commands/command_channel.h"
 #include "framework/engine/app_engine.h"
 #include "framework/engine/framework_const.h"
 #include "framework/engine/game_setting.h"
 #include "framework/events/global_events.h"
+#include "framework/utils/x_utils.h"
 #include "game/word/base_game.h"
 #include "monetization/ads/ad_util.h"
 #include "monetization/shop/shop_dialog.h"
@@ -58,6 +60,7 @@ public:
         fields("notifications", notifications);
         fields("wayOut", wayOut);
         fields("debugTools", debugTools);
+        fields("notchGaps", notchGaps);
         fields.Handler("SetMusic", this, &SettingPanel::SetMusic);
         fields.Handler("SetSound", this, &SettingPanel::SetSound);
         fields.Handler("ClickSelectHowToPlay", this, &SettingPanel::ClickSelectHowToPlay);
@@ -89,6 +92,7 @@ protected:
         notifications->SetActive(!inLevel && notifications->ChildCount() > 0);
         for (const auto& button : wayOut) button->SetActive(!inLevel && scene != SceneNames::kHome);
         for (const auto& button : debugTools) button->SetActive(GameSetting::IsDebugMode);
+        if (XUtils::IsIphoneX() && !std::exchange(spread, true)) SpreadOut();  // once, for a kept window
     }
 
     // These two run however the panel comes and goes, so the swipe line and the banner always come back.
@@ -99,6 +103,22 @@ protected:
     void OnHide() override { EventDispatcher::TriggerEvent(GlobalEvents::OnSettingSlideShow, false); }
 
 private:
+    /// A notched screen is taller, and the panel uses the room: the title rises, and so do the rows below it a little
+    /// less, while the links and the version drop. The panel grows to hold them.
+    void SpreadOut() {
+        constexpr float kTitleRise = 130, kRowsRise = 40, kLinksDrop = 30, kVersionDrop = 60;
+        SceneObject& panel = *Object().Find("Panel");
+        auto& column = *panel.Get<VerticalGroup>();
+        column.padding.top += kTitleRise - kRowsRise;
+        const float gaps[] = {kRowsRise + kLinksDrop, kVersionDrop - kLinksDrop};
+        for (std::size_t i = 0; i < notchGaps.size() && i < std::size(gaps); ++i) {
+            // The gap's own spacing counts too.
+            notchGaps[i]->SetHeight(std::max(gaps[i] - column.spacing, 0.0f));
+            notchGaps[i]->SetActive(true);
+        }
+        panel.Place().anchoredPosition.y += (kTitleRise - kVersionDrop) / 2;
+    }
+
     /// False when the panel is on its way out already, which is what makes a second tap harmless.
     bool Leave() {
         if (!ResponseClick()) return false;
@@ -178,6 +198,9 @@ private:
     /// The home and map buttons, for a scene that has none of its own.
     std::vector<Ref<SceneObject>> wayOut;
     std::vector<Ref<SceneObject>> debugTools;
+    /// Between the rows and the links, and between the links and the version.
+    std::vector<Ref<SceneObject>> notchGaps;
+    bool spread = false;
 };
 
 /// A shorter settings window, with a button that moves the player to a random advert group.

@@ -20,6 +20,8 @@ public:
     virtual void CloseBaseBoard();
     /// How long the board takes to go.
     float HidingTime() const;
+    /// Until a part that it keeps over an object is left behind by it.
+    double StillFor() const override;
 
 protected:
     static constexpr char kHidingAnimation[] = "close";

@@ -187,6 +187,16 @@ void NoviceGuide::LateUpdate() {
     }
 }
 
+// A target moves in frames that something else asks for, and is followed in the same frame's late update; a board
+// that stands still asks for none.
+double NoviceGuide::StillFor() const {
+    constexpr float kAtTarget = 1e-4f;  // world units, far below a pixel; setting a world position rounds a little
+    for (const auto& [part, target] : followers) {
+        if (part && target && Distance(part->WorldPosition(), target->WorldPosition()) > kAtTarget) return 0;
+    }
+    return kStillForever;
+}
+
 void GotItButton::OnCreate() {
     Object().Get<Button>()->onClick.Add({this, &GotItButton::OnButtonClick});
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
+#include "framework/logging/logger_helper.h"
 #include "game/word/base_game.h"
 #include "game/word/cell.h"
 #include "game/word/level_master.h"
@@ -20,6 +21,7 @@ namespace pemmle {
 namespace {
 
 constexpr float kStartDelay = 0.5f;
+constexpr float kHandFadeDelay = 0.05f;
 constexpr float kHandFadeTime = 0.5f;
 constexpr float kTraceTime = 3;
 
@@ -50,7 +52,7 @@ public:
         const Word& word = *unsolved.front();
 
         Explain(word.answer);
-        for (const Ref<Cell>& cell : word.cellList) Lift(cell->Object());
+        HighlightCells(word);
         Lift(*game.pan->centerPoint, Sorting::kPan);
         hintLine = Object().GetInParents<DrawLines>();
         hintLine->color = LevelMaster::instance->look.panColor;
@@ -65,6 +67,12 @@ public:
     }
 
 private:
+    /// The cells stay above the mask when this board goes: the words already spelt stay lit under the next one.
+    static void HighlightCells(const Word& word) {
+        if (word.cellList.empty()) return LoggerHelper::Log("HighlightCurrentWordCells count is zero");
+        for (const Ref<Cell>& cell : word.cellList) Sorting::Lift(cell->Object());
+    }
+
     void Explain(const std::string& answer) {
         const char* key = "DailyWord_Gui";
         if (Scenes::ActiveName() != SceneNames::kDaily) {
@@ -89,7 +97,7 @@ private:
         hintLine->Draw(onScreen);
 
         hand->SetWorldPosition(points.front());
-        co_await Tween::Fade(hand, 1, kHandFadeTime);
+        co_await Tween::Fade(hand, 1, kHandFadeTime).Delay(kHandFadeDelay);
         handAni->SetTrigger("down");
         // Letter to letter at an even pace, in straight lines, as a finger would go.
         co_await Tween::Path(hand, points, kTraceTime, PathType::Linear).Ease(Ease::Linear);

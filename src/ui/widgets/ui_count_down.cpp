@@ -1,12 +1,14 @@
 #include "ui/widgets/ui_count_down.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "data/text/language_manager.h"
 #include "engine/layout/fields.h"
 #include "framework/engine/app_engine.h"
 #include "framework/utils/date_time.h"
+#include "framework/utils/x_utils.h"
 #include "online/time_heart.h"
 
 namespace pemmle {
@@ -14,10 +16,6 @@ namespace {
 
 constexpr double kSecondsInHour = 3600;
 constexpr double kSecondsInDay = 24 * kSecondsInHour;
-
-bool IsDigit(char each) {
-    return each >= '0' && each <= '9';
-}
 
 TimeSpan TimeUntil(UtcTime time) {
     return time - AppEngine::STimeHeart->ServerTime();
@@ -72,21 +70,26 @@ double UICountDown::StillFor() const {
     if (!endsAt) return kStillForever;
     const double left = *endsAt - Time::Real();
     const double seconds = SecondsShown();
-    if (left <= 0 || static_cast<int>(seconds) != shownSeconds) return 0;
+    if (left <= 0) return 0;
     constexpr double kPast = 1e-3;
+    // Under a window its text waits for the window to go, and is right in the first frame after; its end cannot wait.
+    if (Object().CoverInScene() != Cover::None) return left + kPast;
+    if (static_cast<int>(seconds) != shownSeconds) return 0;
     // Past the last tick, only the end is to come.
     if (seconds <= 0) return left + kPast;
-    // It looks again each time the second shown changes, but the text changes only once the time falls below what it
-    // shows: while it shows days, that is an hour.
+    // It looks again each time the second shown changes, but in days and hours the text changes only once the time
+    // falls below the hour it shows.
     const double tick = seconds - std::floor(seconds);
-    const double shown = dayHourTarget ? TotalSeconds(TimeUntil(*dayHourTarget)) : seconds;
+    if (!dayHourTarget) return tick + kPast;
+    const double shown = TotalSeconds(TimeUntil(*dayHourTarget));
     if (shown < kSecondsInDay) return tick + kPast;
     const double changesIn = shown - std::floor(shown / kSecondsInHour) * kSecondsInHour;
     return tick + std::max(std::ceil(changesIn - tick), 0.0) + kPast;
 }
 
 void UICountDown::ShowTimeLeft() {
-    Label().SetText(TimeLeftText(dayHourTarget ? TimeUntil(*dayHourTarget) : std::chrono::seconds(shownSeconds)));
+    Label().SetText(dayHourTarget ? GameTools::FormatLeftTime(TimeUntil(*dayHourTarget))
+                                  : CountDownClock(shownSeconds));
 }
 
 void UICountDown::CountDownOver() {
@@ -113,26 +116,13 @@ void UICountDown::CodeSetEndTimeText(std::string text) {
 }
 
 void TimeText::Describe(Fields& fields) {
-    fields("digit", digit);
-    fields("mark", mark);
+    constexpr std::array kNames{"hour1Text", "hour2Text", "minute1Text", "minute2Text", "second1Text", "second2Text"};
+    for (std::size_t i = 0; i < digits.size(); ++i) fields(kNames[i], digits[i]);
 }
 
-void TimeText::Show(TimeSpan left) {
-    const std::string text = TimeLeftText(left);
-    std::string newShape = text;
-    std::ranges::replace_if(newShape, IsDigit, '0');
-    if (std::exchange(shape, newShape) != newShape) Build();
-    for (std::size_t i = 0; i < text.size(); ++i) pieces[i]->GetAllInChildren<Text>().at(0)->SetText(text.substr(i, 1));
-}
-
-void TimeText::Build() {
-    for (const Ref<SceneObject>& piece : pieces) Destroy(piece);
-    pieces.clear();
-    for (char each : shape) {
-        SceneObject& piece = Clone(IsDigit(each) ? *digit : *mark, Object());
-        piece.SetActive(true);
-        pieces.push_back(piece);
-    }
+void TimeText::SetTime(int hour, int minute, int second) {
+    const std::array values{hour / 10, hour % 10, minute / 10, minute % 10, second / 10, second % 10};
+    for (std::size_t i = 0; i < digits.size(); ++i) digits[i]->SetText(std::to_string(values[i]));
 }
 
 }  // namespace pemmle

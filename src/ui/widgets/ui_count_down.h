@@ -1,23 +1,23 @@
 // Labels that show how much time is left.
 #pragma once
 
+#include <array>
 #include <string>
-#include <vector>
 
 #include "engine/core/time.h"
 #include "engine/draw/text.h"
 #include "engine/scene/scene_object.h"
-#include "framework/utils/date_time.h"
 
 namespace pemmle {
 
-/// Counts down as "2d 5h" or "01:05:09" (`TimeLeftText`), whatever the time scale.
+/// Counts down whatever the time scale: as a plain clock, "25:00:00", "1:05:09" or "59:59" (`CountDownClock`), or in
+/// days and hours from a day on, "2d 5h", with "00:59:05" below (`GameTools::FormatLeftTime`).
 class UICountDown : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// To a time of the server's clock. One that has passed ends it at once. With `isDayHourFormat` each tick reads
-    /// the server's clock afresh, so that a corrected clock shows at once; the text has the same form either way.
+    /// To a time of the server's clock. One that has passed ends it at once. With `isDayHourFormat` it shows days and
+    /// hours, and each tick reads the server's clock afresh, so that a corrected clock shows at once.
     void Show(UtcTime finishTime, Action<> onCountDownOver, bool isDayHourFormat, std::string endStr);
     void Show(double seconds, std::string endStr, Action<> onCountDownOver);
     /// Shows the end text, or hides when there is none, and calls back.
@@ -29,7 +29,7 @@ public:
     /// The one on this object, unless another is named.
     Ref<Text> timeText;
 
-    /// Until the shown second changes.
+    /// Until the shown second changes; under a window, until the end.
     double StillFor() const override;
 
 protected:
@@ -50,19 +50,15 @@ private:
     std::string codeSetEndTimeText;
 };
 
-/// A clock of tiles: each digit of the time left on a tile of its own, and the marks between them ("2d 5h",
-/// "01:05:09") beside the tiles. It lays out nothing itself; its object's group does.
+/// A clock with a label for each of its six digits.
 class TimeText : public Component {
 public:
     void Describe(Fields& fields) override;
-    void Show(TimeSpan left);
+    /// Each below 100.
+    void SetTime(int hour, int minute, int second);
 
 private:
-    void Build();
-
-    Ref<SceneObject> digit, mark;  ///< hidden templates, each with a text
-    std::vector<Ref<SceneObject>> pieces;
-    std::string shape;  ///< of what is shown: its marks, and a 0 for each digit
+    std::array<Ref<Text>, 6> digits;
 };
 
 }  // namespace pemmle

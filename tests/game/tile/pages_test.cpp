@@ -9,6 +9,7 @@
 #include "framework/events/event_key.h"
 #include "game/tile/flow/tile_keys.h"
 #include "game/tile/pages/tile_page_params.h"
+#include "game/tile/pages/ui_tile_game_guide.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/store/currency_data.h"
 #include "online/time_heart.h"
@@ -37,7 +38,8 @@ TEST_F(TilePage, PlayGoesOnOnceWhenThereIsNoVideo) {
     EXPECT_EQ(resumed, 1) << "a later video is not this page's";
 }
 
-TEST_F(TilePage, ASuccessPageThatIsKeptPaysOnceAtEachOpening) {
+/// The win has stored the rewards already; the page's claim only shows the coins arriving.
+TEST_F(TilePage, ASuccessPageThatIsKeptShowsItsCoinsOnceAtEachOpeningAndStoresNothing) {
     Sheets::kPages->Find(&UISystemConfig_Data::Name, TilePages::Success)->NeedCache = true;
     UPlayerPrefs::SetBool("TileGameGuideLevelPass", false);
     TimeHeart clock;
@@ -45,15 +47,19 @@ TEST_F(TilePage, ASuccessPageThatIsKeptPaysOnceAtEachOpening) {
     ActivityManager::Instance().Init();
     EventDispatcher::TriggerEvent(EventKey::E_GetServerTimeSuccess);
 
+    std::vector<int> told;
+    DataManager::CurrencyData().OnBalanceChanged.Add({this, [&](int amount, RubyAniType) { told.push_back(amount); }});
     std::set<PageBase*> pages;
     for (int win = 1; win <= 2; ++win) {
         const int coins = DataManager::CurrencyData().CurrentBalance();
+        told.clear();
         pages.insert(PageManager::Instance().OpenUI(TilePages::Success, UITileGameSuccessParam{{{10, 7}}}).Get());
         Pass(2);
         Tap("Claim");
         Tap("Claim");
         Pass(3);
-        EXPECT_EQ(DataManager::CurrencyData().CurrentBalance(), coins + 7) << win;
+        EXPECT_EQ(DataManager::CurrencyData().CurrentBalance(), coins) << win;
+        EXPECT_THAT(told, testing::ElementsAre(7)) << win;
     }
     EXPECT_EQ(pages.size(), 1u);
 }
@@ -69,6 +75,34 @@ TEST_F(TilePage, AClearEffectGoesOnceItHasPlayedForAsLongAsItsParticlesCountingO
     EXPECT_TRUE(effect);
     Pass(0.2f);
     EXPECT_FALSE(effect);
+}
+
+TEST(TileGuide, PutsItsHandAndMessageWhereTheyHideNothingThatWasPointedAtBefore) {
+    const Rect screen{{-540, -960}, {540, 960}};
+    const Vec2 message{900, 300};
+    const Rect low{{-50, -400}, {50, -300}}, high{{-50, 300}, {50, 400}};
+    const struct {
+        const char* what;
+        Rect hole;
+        std::vector<Rect> keepClear;
+        float side;
+    } cases[] = {
+        {"a hole low on the screen points from above", low, {}, 1},
+        {"a hole high on the screen points from below", high, {}, -1},
+        {"a tile turned just above the low hole", low, {{{-50, -290}, {50, -190}}}, -1},
+        {"a tile turned beside it changes nothing", low, {{{-200, -400}, {-100, -300}}}, 1},
+        {"a tile turned just below the high hole", high, {{{-50, 190}, {50, 290}}}, 1},
+        {"with both sides taken it keeps to the roomier",
+         low,
+         {{{-50, -290}, {50, -190}}, {{-50, -520}, {50, -420}}},
+         1},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(UITileGameGuide::SideFor(each.hole, screen, message, each.keepClear), each.side) << each.what;
+    }
+    // Below a hole at the bottom there is no room for the message, whatever lies above.
+    const Rect bottom{{-50, -900}, {50, -800}};
+    EXPECT_EQ(UITileGameGuide::SideFor(bottom, screen, message, std::vector{Rect{{-50, -790}, {50, -690}}}), 1);
 }
 
 }  // namespace

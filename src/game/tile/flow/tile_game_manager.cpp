@@ -326,8 +326,8 @@ bool TileGameManager::NeedShowInter() const {
     return UPlayerPrefs::GetInt(TileKeys::InterCount) >= pace.levelEnds;
 }
 
-Routine TileGameManager::ShowInterIfDue() {
-    if (!NeedShowInter() || !AdManager::CanShowTileGameInter()) co_return;
+Routine TileGameManager::ShowInterIfDue(bool due) {
+    if (!due || !AdManager::CanShowTileGameInter()) co_return;
     co_await ShowInter();
     ShowAD();
 }

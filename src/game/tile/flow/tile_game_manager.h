@@ -117,7 +117,9 @@ public:
     static void CountLevelEnd();
     bool NeedShowInter() const;
     /// Shows one if it is due and ready, and ends when the player is back.
-    Routine ShowInterIfDue();
+    Routine ShowInterIfDue() { return ShowInterIfDue(NeedShowInter()); }
+    /// The same, with `due` worked out earlier.
+    Routine ShowInterIfDue(bool due);
 
     // ---- Guides
 

@@ -103,14 +103,13 @@ private:
         guide.StartGuide();
     }
 
+    /// The win stored the rewards; the claim shows the coins arriving.
     Routine Claim() override {
         InputLock lock;
         for (auto [id, count] : rewards) {
-            if (id == TilePropManager::kCoinId) {
-                DataManager::CurrencyData().CreditBalance(count, RubyAniType::SingleCoin, kCoinArrival);
-            } else {
-                TilePropManager::Instance().AddProp(id, count);
-            }
+            if (id != TilePropManager::kCoinId) continue;
+            DataManager::CurrencyData().CreditBalance(count, RubyAniType::SingleCoin, kCoinArrival, true,
+                                                      /*addValue=*/false);
         }
         co_await Seconds(list->FlyCoins());
         TilePageSteps::OpenMap(OpenReason::LevelPass);

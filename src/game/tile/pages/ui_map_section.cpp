@@ -188,14 +188,15 @@ void UIMapItemCheck::OpenGift() {
     PlaySFX("Tile_GiftBox_open.ogg");
 }
 
+/// The gift is stored as opened, with what it holds, at the tap; the box opens after.
 Routine UIMapItemCheck::getGameReward() {
     InputLock lock;
-    SetGiftState(GiftState::Opening);
-    co_await Seconds(kGiftOpenTime);
-
     auto& manager = TileGameManager::Instance();
     TilePropManager::Instance().AddProps(rewards);
     manager.MarkGiftOpened(LevelIndex());
+    SetGiftState(GiftState::Opening);
+    co_await Seconds(kGiftOpenTime);
+
     TilePageSteps::ReportRewards(rewards, fmt::format("Tile-{}-CheckPoint-{}", manager.EventId(), LevelIndex()),
                                  "Tile_LevelMap", fmt::format("TileCheckPoint_{}", LevelIndex()));
     Refresh();

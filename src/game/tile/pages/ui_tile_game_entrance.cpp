@@ -92,7 +92,7 @@ private:
     void ShowTime() {
         const auto& manager = TileGameManager::Instance();
         if (manager.AllLevelFinished()) return timeCountDown->CodeSetEndTimeText(kFinished);
-        timeCountDown->Show(manager.EndDateTime(), {}, true, kFinished);
+        timeCountDown->Show(manager.EndDateTime(), {}, false, kFinished);
     }
 
     /// On the next frame, when a window that is closing has gone.
@@ -175,7 +175,7 @@ private:
     void OnOpen() override {
         UIWindowBase::OnOpen();
         ShowOnlyForPlayMode(pictures);
-        countDown->Show(TileGameManager::Instance().EndDateTime(), {}, true, kFinished);
+        countDown->Show(TileGameManager::Instance().EndDateTime(), {}, false, kFinished);
         TileGameManager::Instance().JoinActivity();
     }
 

@@ -21,6 +21,31 @@ constexpr float kBubbleDistance = 340;
 /// Without a hole the message leaves the middle of the screen free, and stays above the bar.
 constexpr float kPlainBubbleY = -190;
 
+constexpr bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+}  // namespace
+
+float UITileGameGuide::SideFor(const Rect& hole, const Rect& screen, Vec2 message, std::span<const Rect> keepClear) {
+    // What the hand and the message take on a side: from the hole's edge to the far end of the message.
+    const float reach = kBubbleDistance + message.y / 2;
+    auto span = [&](float side) {
+        const float edge = side > 0 ? hole.max.y : hole.min.y;
+        const float far = edge + side * reach;
+        return Rect{{-message.x / 2, std::min(edge, far)}, {message.x / 2, std::max(edge, far)}};
+    };
+    auto isClear = [&](float side) {
+        const Rect taken = span(side);
+        return taken.min.y >= screen.min.y && taken.max.y <= screen.max.y &&
+               std::ranges::none_of(keepClear, [&](const Rect& kept) { return Overlap(taken, kept); });
+    };
+    const float roomier = hole.Center().y > screen.Center().y ? -1 : 1;
+    return isClear(roomier) || !isClear(-roomier) ? roomier : -roomier;
+}
+
+namespace {
+
 /// The columns of one row of pixels that a shape leaves open, left to right.
 using Runs = std::vector<std::pair<int, int>>;
 
@@ -226,8 +251,16 @@ void UITileGameGuide::FollowTarget(const TileGameGuideStepData& step) {
     mask->SetSize(step.MaskSize == Vec2{} ? place.Size() : step.MaskSize);
     mask->SetLocalPosition(middle);
 
-    // The hand and the message go to the side that has more room.
-    const float side = middle.y > 0 ? -1 : 1;
+    // The hand and the message go to the side that has more room, unless they would hide there what the steps before
+    // pointed at, such as the tile just turned, whose twin this step asks for.
+    const Affine toLocal = Object().LocalToWorld().Inverse();
+    std::vector<Rect> earlier;
+    for (std::size_t before = 0; before < curStep; ++before) {
+        const Ref<SceneObject>& shown = guideSteps[before].MaskPositionTransform;
+        if (shown && shown != target && shown->ActiveInScene()) earlier.push_back(toLocal.Bounds(shown->WorldRect()));
+    }
+    const Rect hole{middle - mask->Size() / 2, middle + mask->Size() / 2};
+    const float side = SideFor(hole, toLocal.Bounds(Object().WorldRect()), bubble->Size(), earlier);
     const float edge = middle.y + side * mask->Size().y / 2;
     arrowImage->SetLocalPosition({middle.x, edge});
     arrowImage->SetScale({1, -side});

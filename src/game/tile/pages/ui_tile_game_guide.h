@@ -5,6 +5,7 @@
 //     guide.StartGuide();
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ public:
 
     /// Until its target moves.
     double StillFor() const override;
+
+    /// The side of `hole` on which the hand and a message of that size go, 1 above it and -1 below: the one with more
+    /// room on `screen`, unless there they would leave the screen or lie over one of `keepClear` and on the other
+    /// side they would not.
+    static float SideFor(const Rect& hole, const Rect& screen, Vec2 message, std::span<const Rect> keepClear);
 
 protected:
     void LateUpdate() override;

@@ -60,7 +60,7 @@ std::string PriceOf(const DataShopItem& item) {
 }
 
 void CountDownToActivityEnd(UICountDown& countDown, Action<> onOver = {}) {
-    countDown.Show(TileGameManager::Instance().EndDateTime(), std::move(onOver), /*isDayHourFormat=*/true, kEndedText);
+    countDown.Show(TileGameManager::Instance().EndDateTime(), std::move(onOver), /*isDayHourFormat=*/false, kEndedText);
 }
 
 void RecordPurchase(const DataShopItem& item) {

@@ -251,6 +251,7 @@ Routine TileGameFlipRule::LevelSuccess() {
     TileGameArchive::SetTimeScale(1);
     TileGameArchive::SetTileGamePlayTime(0);
     if (!TileGameManager::Instance().IsRepeatPlay()) TileGameArchive::SetPlayonTimes(0);
+    SettleLevel(rewards);
     co_await HoldStill();
     co_await FinishLevel(rewards);
 }

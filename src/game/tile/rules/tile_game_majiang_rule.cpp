@@ -198,7 +198,9 @@ Routine TileGameMajiangRule::AutoFinish() {
 
 Routine TileGameMajiangRule::LevelSuccess() {
     DropHeartPledge();
-    co_await FinishLevel(GetLevelReward());
+    std::vector<PropLocalData> rewards = GetLevelReward();
+    SettleLevel(rewards);
+    co_await FinishLevel(std::move(rewards));
 }
 
 // ---- Guides

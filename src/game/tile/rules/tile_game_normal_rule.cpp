@@ -149,6 +149,7 @@ Routine TileGameNormalRule::LevelSuccess() {
     std::vector<PropLocalData> rewards = GetLevelReward();
     TileGameArchive::SetTileGamePlayTime(0);
     TileGameArchive::SetPlayonTimes(0);
+    SettleLevel(rewards);
     co_await HoldStill();
     co_await FinishLevel(rewards);
 }

@@ -1,6 +1,7 @@
 #include "game/tile/rules/tile_game_rule_base.h"
 
 #include "analytics/warehouse/bq_analy_report.h"
+#include "data/models/data_manager.h"
 #include "engine/widgets/button.h"
 #include "framework/commands/command_channel.h"
 #include "framework/engine/game_setting.h"
@@ -11,6 +12,8 @@
 #include "game/tile/flow/tile_game_manager.h"
 #include "game/tile/flow/ui_tile_game.h"
 #include "game/tile/pages/tile_page_params.h"
+#include "game/tile/props/tile_prop_manager.h"
+#include "monetization/store/currency_data.h"
 #include "ui/pages/page_manager.h"
 
 namespace pemmle {
@@ -58,14 +61,28 @@ Routine TileGameRuleBase::HoldStill() {
 }
 
 Routine TileGameRuleBase::LevelSuccess() {
-    co_await FinishLevel(GetLevelReward());
+    std::vector<PropLocalData> rewards = GetLevelReward();
+    SettleLevel(rewards);
+    co_await FinishLevel(std::move(rewards));
+}
+
+void TileGameRuleBase::SettleLevel(const std::vector<PropLocalData>& rewards) {
+    TileGameManager& manager = TileGameManager::Instance();
+    TileGameManager::CountLevelEnd();
+    // Asked before the pass is recorded, which moves the newest level on.
+    interDue = manager.NeedShowInter();
+    manager.LevelFinish();
+    for (auto [id, count] : rewards) {
+        if (id == TilePropManager::kCoinId) {
+            DataManager::CurrencyData().Bank(count);  // the success page shows them arriving
+        } else {
+            TilePropManager::Instance().AddProp(id, count);
+        }
+    }
 }
 
 Routine TileGameRuleBase::FinishLevel(std::vector<PropLocalData> rewards) {
-    TileGameManager& manager = TileGameManager::Instance();
-    TileGameManager::CountLevelEnd();
-    co_await manager.ShowInterIfDue();
-    manager.LevelFinish();
+    co_await TileGameManager::Instance().ShowInterIfDue(interDue);
     PageManager::Instance().OpenUI(TilePages::Success, UITileGameSuccessParam{std::move(rewards)});
 }
 

@@ -78,7 +78,9 @@ protected:
     static void PledgeHeart();
     static void DropHeartPledge();
 
-    /// Shows the advert that may be due, records the pass and opens the success page.
+    /// Records the pass and stores its rewards, in the frame of the win, so that a kill after it loses neither.
+    void SettleLevel(const std::vector<PropLocalData>& rewards);
+    /// Shows the advert that was due at the win, and opens the success page with the rewards stored already.
     Routine FinishLevel(std::vector<PropLocalData> rewards);
     /// A moment to take in the end, during which nothing can be touched.
     static Routine HoldStill();
@@ -95,6 +97,10 @@ protected:
     void OfferDebugAction(Action<> action);
 
     UITileGame& uiTileGame;
+
+private:
+    /// Whether an interstitial was due when the level was settled.
+    bool interDue = false;
 };
 
 }  // namespace pemmle
