@@ -58,7 +58,7 @@ ReqWriteData& SyncData::LocalData() {
     localData.GuidData = DataManager::GuideData().GetUpLoadString();
     localData.DailyChallengeData = DataManager::DailyChallengeData().GetData();
     localData.DailySignCount = DataManager::DailySignCount();
-    LoggerHelper::Log("Daily challenge guide synchronised, uploaded: {}", *localData.GuidData);
+    LoggerHelper::Log("同步每日挑战新手引导 上传:{}", *localData.GuidData);
     return localData;
 }
 
