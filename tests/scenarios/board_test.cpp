@@ -209,6 +209,31 @@ TEST(Board, AFoundWordOutlastsAKill) {
     EXPECT_EQ(VerdictOn(game, "DOG"), "repeat");
 }
 
+/// What the object of that name shows.
+std::string ShownText(RunningGame& game, const std::string& name) {
+    const std::string line = game.Send("tree " + name)["tree"].at(0);
+    const auto quote = line.find('\'');
+    return quote == std::string::npos ? "" : line.substr(quote + 1, line.rfind('\'') - quote - 1);
+}
+
+TEST(Board, AnExtraWordIsKeptAsItIsSwipedAndCountedWhenItLands) {
+    const std::string counter = "Count/BadgeText";
+    auto game = Playing(AtLevel(7));
+    game.Swipe("GOD");
+    EXPECT_EQ(game.Prefs()["Extra_prefixClassic"], "GOD") << "kept before its flight";
+    EXPECT_EQ(ShownText(game, counter), "0") << "the counter waits for it to land";
+    game.Wait(2);
+    EXPECT_EQ(ShownText(game, counter), "1");
+
+    auto killed = Playing(AtLevel(7));
+    killed.Swipe("GOD");
+    killed.Kill();  // while it flies
+    killed.Relaunch();
+    killed.EnterLevel();
+    EXPECT_EQ(ShownText(killed, counter), "1");
+    EXPECT_EQ(VerdictOn(killed, "swipe GOD", "GOD"), "repeat");
+}
+
 TEST(Board, WinningAReplayKeepsTheNewestLevelsWords) {
     auto game = Playing(AtLevel(7).With("remove_ads", 1));
     game.Swipe("DOG");

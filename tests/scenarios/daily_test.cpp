@@ -125,6 +125,40 @@ TEST(Daily, AStepAndExtraWordsArePaidOnceHoweverTheWinIsLeft) {
     }
 }
 
+// The teaching level 1 takes NAP as an extra word. Its win lights three stars, which reach the first step of the track.
+TEST(Daily, TheDayIsRecordedAndPaidAtTheLastWord) {
+    const auto play = [](RunningGame& game) {
+        EnterDaily(game);
+        game.Swipe("NAP");
+        game.Wait(2);
+        game.Solve();
+    };
+    auto whole = Launch(Regular(1));
+    play(whole);
+    whole.WaitForButton("NextBtn");
+    whole.Wait(6);
+    const int score = Pref(whole, "All_PlayerScore");
+    ASSERT_GT(score, 0);
+
+    for (double killedAfter : {0.0, 0.5, 1.2, 2.5}) {
+        SCOPED_TRACE(killedAfter);
+        auto game = Launch(Regular(1));
+        play(game);
+        game.Wait(killedAfter);
+        game.Kill();
+        game.Relaunch();
+        game.WaitForHome();
+        EXPECT_EQ(game.Coins(), kStartCoins + kFirstStepCoins + 1) << "the step's coins and the extra word's";
+        EXPECT_EQ(Pref(game, "DailyChallengeData"), "2024|3|-1|-1|-1|-1|3");
+        EXPECT_TRUE(Pref(game, "DailyProgressBar202435").is_null()) << "the day's catches are forgotten";
+        EXPECT_TRUE(Pref(game, "DailyChallenge_progress").is_null());
+        EXPECT_EQ(Pref(game, "All_PlayerScore"), score) << "with the points of the last words' run";
+        EXPECT_EQ(Pref(game, "DailyGuidLevelIndex"), 2);
+        game.Tap("LeftEntries/Daily");
+        game.WaitForText("Done today");
+    }
+}
+
 TEST(Daily, ANewMonthStartsTheTrackAgain) {
     auto game = Launch(Regular().With("DailyChallengeData", "2024|3|3|3|3|3").At("2024-03-31T23:00:00Z"));
     WinDaily(game);

@@ -158,6 +158,10 @@ TEST(Flow, TheTournamentStarsMoveFromTheCounterIntoTheWinPanelWithoutShowingTwic
     });
     EXPECT_EQ(counter, 0);
     EXPECT_TRUE(game.HasText(fmt::format("+{}", stars)));
+    game.WaitUntil("the counter to show the tournament's total",
+                   [&] { return ShownNumber(game, "StarCounter/Count") == 10 + stars; });
+    game.Wait(1);
+    EXPECT_EQ(ShownNumber(game, "StarCounter/Count"), game.Prefs().value("weekrank_star", 0));
 }
 
 TEST(Flow, TheFirstChestPaysAndTheMapShowsTheWayOn) {
@@ -185,13 +189,70 @@ TEST(Flow, TheFirstChestPaysAndTheMapShowsTheWayOn) {
 TEST(Flow, AVideoDoublesTheChest) {
     auto game = Launch(WithoutAdverts(30));
     game.EnterLevel();
-    game.WinLevel();
     const int coins = game.Coins();
+    game.WinLevel();
     game.Tap("VideoButton");
     game.WaitForText("x50");
     game.GoOn();
     EXPECT_EQ(game.Coins(), coins + 50);
     EXPECT_TRUE(game.HasText("Level 31"));
+}
+
+/// Plays into the win of the level on screen, and waits for the frame in which the win moves the player on.
+void WinUntilItIsStored(RunningGame& game) {
+    const nlohmann::json before = game.Prefs()["unlocked_level"];
+    game.Solve();
+    game.WaitUntil("the win to be stored", [&] {
+        game.Wait(1.0 / 30);
+        return game.Prefs()["unlocked_level"] != before;
+    });
+}
+
+// Level 8 has the extra words TAME and EAT; level 12 ends the first subworld with its chest, as level 30 ends another.
+TEST(Flow, AWinIsPaidInFullInTheFrameItIsDecided) {
+    struct Case {
+        const char* what;
+        int level;
+        std::vector<std::string> extraWords;
+        double killedAfter;
+        int coins;
+    };
+    for (const Case& c : {
+             Case{"two extra words, killed at once", 8, {"TAME", "EAT"}, 0, 202},
+             Case{"two extra words, killed 0.3 s later", 8, {"TAME", "EAT"}, 0.3, 202},
+             Case{"two extra words, killed 0.8 s later", 8, {"TAME", "EAT"}, 0.8, 202},
+             Case{"two extra words, killed 1.5 s later", 8, {"TAME", "EAT"}, 1.5, 202},
+             Case{"a chest and an extra word, killed before the claim", 12, {"TENS"}, 2, 226},
+         }) {
+        SCOPED_TRACE(c.what);
+        auto game = Launch(AtLevel(c.level).WithCoins(200).With("remove_ads", 1));
+        game.EnterLevel();
+        for (const std::string& word : c.extraWords) game.Swipe(word);
+        game.Wait(2);
+        WinUntilItIsStored(game);
+        game.Wait(c.killedAfter);
+        game.Kill();
+        game.Relaunch();
+        game.WaitForHome();
+        EXPECT_EQ(game.Coins(), c.coins);
+        EXPECT_TRUE(game.HasButton(fmt::format("Level {}", c.level + 1)));
+        EXPECT_TRUE(game.Prefs().value("Extra_prefixClassic", "").empty()) << "the extra words were paid for";
+    }
+}
+
+TEST(Flow, AVideoThatDoublesTheChestIsKeptBeforeTheClaim) {
+    auto game = Launch(WithoutAdverts(30));
+    game.EnterLevel();
+    game.WinLevel();
+    const int coins = game.Coins();
+    EXPECT_EQ(coins, 125) << "the chest is stored with the win";
+    game.Tap("VideoButton");
+    game.WaitForText("x50");
+    EXPECT_EQ(game.Coins(), coins + 25);
+    game.Kill();
+    game.Relaunch();
+    game.WaitForHome();
+    EXPECT_EQ(game.Coins(), coins + 25);
 }
 
 TEST(Flow, AFirstRunOpensLevel1AndTakesASwipeWithinThreeAndAHalfSeconds) {
@@ -219,8 +280,8 @@ TEST(Flow, SlowAHundredLevelsInARow) {
 }
 
 TEST(Flow, ReplayingTheLevelBeforeTheNewestChangesNothingOfIt) {
-    const nlohmann::json newest = {{"Playerscore", 40}, {"week_rank_progress_star", 3}, {"All_PlayerScore", 500}};
-    LaunchSetup setup = WithoutAdverts(8);
+    const nlohmann::json newest = {{"Playerscore", 40}, {"All_PlayerScore", 500}};
+    LaunchSetup setup = WithoutAdverts(8).With("week_rank_progress_star", 3);
     setup.prefs.update(newest);
     auto game = Launch(setup);
     OpenMap(game);
@@ -232,6 +293,7 @@ TEST(Flow, ReplayingTheLevelBeforeTheNewestChangesNothingOfIt) {
 
     EXPECT_TRUE(game.HasButton("Level 8"));
     for (const auto& [key, value] : newest.items()) EXPECT_EQ(game.Prefs()[key], value) << key;
+    EXPECT_EQ(game.Prefs()["week_rank_progress_star"], 0) << "any win ends the level's tournament stars";
     EXPECT_EQ(game.Prefs()["unlocked_level"], 7);
     EXPECT_EQ(game.Coins(), 100);
 }

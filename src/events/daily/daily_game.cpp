@@ -6,6 +6,7 @@
 #include "engine/draw/text.h"
 #include "engine/input/input.h"
 #include "events/daily/daily_progress_bar.h"
+#include "events/daily/daily_win_settlement.h"
 #include "framework/commands/command_channel.h"
 #include "framework/engine/game_setting.h"
 #include "framework/events/global_events.h"
@@ -208,8 +209,12 @@ private:
 
     // ---- The win
 
+    /// The saved board has just been dropped: in the same frame the day is recorded and paid, and its catches are
+    /// forgotten, so that a kill before the panel opens loses nothing and leaves nothing to win twice.
     void OnGameComplete() override {
         StaticUI::Instance().isWinDialogShowing = true;
+        BankDailyWin(progressBar->Stars(), extraWords.Get());
+        progressBar->ForgetCount();
         StartRoutine(OnCompleteCor());
     }
 
@@ -221,7 +226,6 @@ private:
         PlaySFX("level_win.wav");
 
         co_await Seconds(winDialogDelayTime);
-        progressBar->ForgetCount();
         PlaySFX("complete_change.wav");
         PlaySceneStateController::winMoveController->Win();
         IntPrefData& step = DataManager::GuideData().NewDailyGuidStep;

@@ -37,6 +37,8 @@ public:
     void AddStar(Vec2 from, int star);
     /// Counts down to 0.
     void PlayEndAni(float duration) { CountTo(0, duration); }
+    /// Counts up to the tournament's total, into which the level's stars have gone.
+    void ShowTotal(int total, float duration) { CountTo(total, duration); }
 
     /// For the win: moves out of the panel's way, and above it.
     void SetParent(Ref<SceneObject> parent);

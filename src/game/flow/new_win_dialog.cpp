@@ -67,8 +67,8 @@ constexpr float kClipPause = 0.2f;
 constexpr float kBonusCountTime = 1;
 constexpr float kBonusFadeTime = 0.3f;
 constexpr float kScoreCountTime = 0.5f;
+constexpr float kTotalCountTime = 0.3f;
 constexpr float kProgressTime = 0.2f;
-constexpr float kRaceDelay = 0.3f;
 constexpr float kDeclineVideoDelay = 5;
 constexpr float kDoublingTime = 0.8f;
 constexpr float kChestCreditDelay = 0.6f;
@@ -109,10 +109,6 @@ void StartNextLevel() {
     Ref<PlaySceneStateController> states = PlaySceneStateController::winMoveController;
     states->ReStart();
     Timer::Schedule(states.Get(), kSceneChangedDelay, [] { TriggerEvent(GlobalEvents::SceneChanged); });
-}
-
-void CountWinForRace() {
-    FastRacePlaySystem::Get().GameWin();
 }
 
 /// Closing it leads to the next level.
@@ -161,6 +157,7 @@ void NewWinDialog::OnEnable() {
 }
 
 void NewWinDialog::OnDisable() {
+    ShowHeldCoins(heldCoins, 0);  // whatever way the panel was left, the counters come to the stored balance
     Destroy(coinDisplayLayer);
     StaticUI::Instance().isWinDialogShowing = false;  // an entry may have led away from it
     EventDispatcher::RemoveEventListener(GlobalEvents::RewardVideoSucc, {this, &NewWinDialog::OnVideoFinished});
@@ -181,9 +178,8 @@ void NewWinDialog::Init() {
         counter->SetParent(LevelMaster::instance->HighestUIGroup);
     }
     settlement = SettleWin(won, TallyWin());
-    BankWin(won, settlement);
-    Ref<ExtraWordComponent> extraWords = LevelMaster::instance->gamePtr->extraWords;
-    if (extraWords && won.newest) extraWords->ClearExtraWords();
+    BankWin(won, settlement, LevelMaster::instance->gamePtr->extraWords.Get());
+    heldCoins = settlement.bonusCoins + settlement.chestCoins;
 
     ShowResults();
     ShowButtons();
@@ -194,8 +190,6 @@ void NewWinDialog::Init() {
         DataManager::GuideData().FirstLevel = true;
     }
     PlaySFX("panel_show.wav");
-    // The race counts the win even when the panel is left at once, but not into the run after a restart.
-    if (won.newest) Timer::Schedule(&AppThreadController::Instance(), kRaceDelay, CountWinForRace);
     if (won.subworldEnd) TriggerEvent(GlobalEvents::HideBanner);
 }
 
@@ -289,6 +283,14 @@ void NewWinDialog::ShowChestCoins(int coins) const {
     chestCountText->SetText(fmt::format("x{}", coins));
 }
 
+/// The coins were stored with the win; the counters count them in when they land.
+void NewWinDialog::ShowHeldCoins(int coins, float delay) {
+    coins = std::min(coins, heldCoins);
+    if (coins <= 0 || !DataManager::CurrencyData.Exists()) return;
+    heldCoins -= coins;
+    DataManager::CurrencyData().CreditBalance(coins, RubyAniType::SingleCoin, delay, /*ani=*/true, /*addValue=*/false);
+}
+
 // ---- The celebration
 
 Routine NewWinDialog::PlayAnimation() {
@@ -323,7 +325,7 @@ Routine NewWinDialog::PlayClip(std::string name, float pause) {
 }
 
 /// The counter gives up its stars as they take off, and the panel's row counts them as they land, so that between
-/// the two no star is ever shown twice.
+/// the two no star is ever shown twice. Then the counter counts up to the tournament's stored total.
 Routine NewWinDialog::FlyStars() {
     Ref<WeekRankStarComp> counter = Scenes::FindOfType<WeekRankStarComp>();
     if (!counter) {
@@ -336,6 +338,7 @@ Routine NewWinDialog::FlyStars() {
     counter->PlayEndAni(takingOff);
     Tween::IntValue(0, settlement.stars, takingOff, {this, &NewWinDialog::ShowStars}).Delay(timing.GetStarFlyTime);
 
+    float waited = 0;
     for (int i = 0; i < count; ++i) {
         SceneObject& flying = Instantiate(counter->StarPrefab, LevelMaster::instance->HighestUIGroup);
         flying.SetWorldPosition(counter->starTrans->WorldPosition());
@@ -345,14 +348,17 @@ Routine NewWinDialog::FlyStars() {
         Tween::Move(flying, starsRow->Find("pos")->WorldPosition(), timing.GetStarFlyTime);
         PlaySFX("getcoin.wav");
         co_await Seconds(timing.GetStarFlyInterBaseTime + timing.GetStarFlyInterTime * i);
+        waited += timing.GetStarFlyInterBaseTime + timing.GetStarFlyInterTime * i;
     }
+    // Once the row has counted the last of them.
+    co_await Seconds(std::max(takingOff - waited, 0.0f) + timing.GetStarFlyTime + kClipPause);
+    counter->ShowTotal(DataManager::WeekendRankData().Star(), kTotalCountTime);
 }
 
 Routine NewWinDialog::PayBonus() {
     const int coins = settlement.bonusCoins;
     Tween::IntValue(coins, 0, kBonusCountTime, {this, &NewWinDialog::ShowBonus});
-    TallyCoins(RewardLocation::bonus_word_new, coins);
-    DataManager::CurrencyData().CreditBalance(coins, RubyAniType::SingleCoin, coinFlightTime / 2);
+    ShowHeldCoins(coins, coinFlightTime / 2);
     for (int i = 0; i < coins; ++i) {
         StartRoutine(SingleCoinFly::FlySingleGolds(bonusText->Object().WorldPosition(), coinFlightTime));
         co_await Seconds(bonusSpreadTime / coins);
@@ -386,6 +392,10 @@ void NewWinDialog::OnVideoFinished() {
     chestRate = kVideoRewardRate;
     buttonGroup->SetActive(false);
     claimButton->SetActive(true);
+    // The doubling is kept the moment the video has paid for it, and flies with the chest.
+    const int extra = settlement.chestCoins * (kVideoRewardRate - 1);
+    DataManager::CurrencyData().Bank(extra);
+    heldCoins += extra;
     TallyCoins(RewardLocation::subworld_reward_ad, kChestCoins);
 }
 
@@ -426,15 +436,13 @@ void NewWinDialog::NextClick() {
 
 Routine NewWinDialog::PayChest() {
     TriggerEvent(GlobalEvents::RubyBalanceSet, true, true);
-    DataManager::CurrencyData().CreditBalance(chestRate * settlement.chestCoins, RubyAniType::SingleCoin,
-                                              kChestCreditDelay);
+    ShowHeldCoins(chestRate * settlement.chestCoins, kChestCreditDelay);
     ani->SetTrigger("IsClaimed");
     co_await SingleCoinFly::FlyGolds(chestCoinsImage->WorldPosition());
     TriggerEvent(GlobalEvents::RubyBalanceSet, false, false);
     DataManager::ProcessData().Show13UserGuid = true;
     co_await Seconds(kChestLingerTime);
 
-    TallyCoins(RewardLocation::sub_world, kChestCoins);
     DataSyncManager::DoNormalSync();
     const LevelData& levels = DataManager::LevelData();
     if (levels.HasPassAllLevel()) {

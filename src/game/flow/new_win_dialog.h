@@ -38,6 +38,7 @@ private:
     void ShowBonus(int coins) const;
     void ShowStars(int stars) const;
     void ShowChestCoins(int coins) const;
+    void ShowHeldCoins(int coins, float delay);
 
     // The celebration
     Routine PlayAnimation();
@@ -70,6 +71,7 @@ private:
     Ref<Canvas> coinDisplayLayer;
     WinSettlement settlement;
     int chestRate = 1;  ///< 2 once a video has doubled the chest
+    int heldCoins = 0;  ///< stored with the win, and not yet shown on the counters
 };
 
 }  // namespace pemmle

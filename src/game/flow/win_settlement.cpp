@@ -4,10 +4,14 @@
 
 #include "data/config/const.h"
 #include "data/models/data_manager.h"
+#include "events/fastrace/fast_race_play_system.h"
 #include "events/rank/insight_rank_mgr.h"
 #include "events/tournament/weekend_rank_data.h"
 #include "events/tournament/weekend_rank_manager.h"
+#include "game/flow/level_tally.h"
+#include "game/word/extra_word_component.h"
 #include "game/word/score_data.h"
+#include "monetization/store/currency_data.h"
 
 namespace pemmle {
 
@@ -30,21 +34,33 @@ WinSettlement SettleWin(const WonLevel& won, const WinTally& tally) {
     return settlement;
 }
 
-void BankWin(const WonLevel& won, const WinSettlement& settlement) {
+void BankWin(const WonLevel& won, const WinSettlement& settlement, ExtraWordComponent* extraWords) {
     ScoreData& scores = DataManager::ScoreData();
+    WeekendRankData& tournament = DataManager::WeekendRankData();
     if (won.newest) {
         const int levelScore = settlement.scoreAfter - settlement.scoreBefore;
         scores.All_PlayerScore = settlement.scoreAfter;
         scores.Month_PlayerScore += levelScore;
         scores.ClearScore();
 
-        WeekendRankData& tournament = DataManager::WeekendRankData();
         if (won.tournament) {
             tournament.Star += settlement.stars;
             if (WeekendRankManager::Instance) WeekendRankManager::Instance->OnCompleteLevel();
         }
-        tournament.LevelProgressStar = 0;
+        FastRacePlaySystem::Get().GameWin();
+
+        CurrencyData& coins = DataManager::CurrencyData();
+        if (settlement.bonusCoins > 0) {
+            coins.Bank(settlement.bonusCoins);
+            TallyCoins(RewardLocation::bonus_word_new, settlement.bonusCoins);
+        }
+        if (settlement.HasChest()) {
+            coins.Bank(settlement.chestCoins);
+            TallyCoins(RewardLocation::sub_world, settlement.chestCoins);
+        }
+        if (extraWords) extraWords->ClearExtraWords();
     }
+    tournament.LevelProgressStar = 0;
     InsightRankMgr::UploadScore();
 }
 

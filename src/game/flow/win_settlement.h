@@ -1,8 +1,11 @@
 // What a won level pays: the tournament's stars, the score, the coins for extra words and the chest at the end of a
-// subworld. The numbers are worked out once, before the win panel opens, and the panel only shows them.
+// subworld. The numbers are worked out and stored once, in the frame in which the level is won, before the win panel
+// opens; the panel and its coin flights only show them.
 #pragma once
 
 namespace pemmle {
+
+class ExtraWordComponent;
 
 /// What is known of the level that was won, while `LevelData` already points at the next.
 struct WonLevel {
@@ -26,12 +29,12 @@ struct WinTally {
 
 struct WinSettlement {
     int stars = 0;       ///< added to the tournament's total
-    int bonusCoins = 0;  ///< for extra words, paid while the panel celebrates
+    int bonusCoins = 0;  ///< for extra words, shown flying while the panel celebrates
     int scoreBefore = 0;
     int scoreAfter = 0;
     int levelsPassed = 0;  ///< of the subworld just played, the level won included
     int levelCount = 1;
-    int chestCoins = 0;  ///< paid on the tap that claims the chest, doubled after a video
+    int chestCoins = 0;  ///< shown flying on the tap that claims the chest; a video adds as many again
     bool offersVideo = false;
 
     bool HasChest() const { return chestCoins > 0; }
@@ -39,8 +42,9 @@ struct WinSettlement {
 
 WinSettlement SettleWin(const WonLevel& won, const WinTally& tally);
 
-/// Puts the settlement into the player's models: the score and the tournament's stars. Coins are credited by the
-/// panel when they fly.
-void BankWin(const WonLevel& won, const WinSettlement& settlement);
+/// Stores the settlement in one frame: the score, the tournament's stars, the race's count of levels, and the coins
+/// for the extra words and the chest, which the counters leave out until the panel's flights land. The level's extra
+/// words are forgotten once paid for, and its tournament stars after any win.
+void BankWin(const WonLevel& won, const WinSettlement& settlement, ExtraWordComponent* extraWords);
 
 }  // namespace pemmle

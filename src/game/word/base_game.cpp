@@ -257,9 +257,24 @@ void BaseGame::NewFindCellOperation(const CellList& cells) {
     CheckNewFindWord();
     if (int count = static_cast<int>(newFindWordList.size()); count > 0) {
         DataManager::ScoreData().GetExtraScores(count);
-        Timer::Schedule(this, kComboWait, [this, count] { comboManager->Combo(count); });
+        pendingCombos.push_back({.words = count});
+        Timer::Schedule(this, kComboWait, [this] { PraiseCombo(); });
     }
     SaveLevelProgress();
+}
+
+void BaseGame::PraiseCombo() {
+    if (pendingCombos.empty()) return;
+    const PendingCombo combo = pendingCombos.front();
+    pendingCombos.pop_front();
+    if (combo.run > 0) return comboManager->Praise(combo.run);
+    comboManager->Combo(combo.words);
+}
+
+void BaseGame::CountPendingCombos() {
+    for (PendingCombo& combo : pendingCombos) {
+        if (combo.run == 0) combo.run = comboManager->Count(combo.words);
+    }
 }
 
 void BaseGame::CheckNewFindWord() {
@@ -296,6 +311,7 @@ void BaseGame::GameComplete() {
     DataManager::PlayerData().EnterClassicLevel = false;
     tapBlocker->SetActive(true);
     pan->lineDrawer->canControl = false;
+    CountPendingCombos();
     ClearLevelProgress();
     pan->ReportWordList();
     ReportLevelEnd(true);

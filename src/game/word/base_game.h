@@ -4,6 +4,7 @@
 // level played in its scene.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <span>
@@ -155,6 +156,15 @@ protected:
     void CheckNewFindWord();
 
 private:
+    /// Words found in one move, counted into the run when their praise is due.
+    struct PendingCombo {
+        int words = 0;
+        int run = 0;  ///< once counted already
+    };
+    void PraiseCombo();
+    /// The level is over, and no move can break the run: the points of the words still waiting are scored now.
+    void CountPendingCombos();
+
     void SetUpLevel();
     void LayOutBoard(const GameLevel& level);
     Routine ShowBoard();
@@ -176,6 +186,7 @@ private:
     std::optional<UtcTime> loseFocusTime;
     bool initedDicBtnStatus = false;
     bool forbiddenDicIconShow = false;
+    std::deque<PendingCombo> pendingCombos;
 };
 
 }  // namespace pemmle

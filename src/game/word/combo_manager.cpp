@@ -73,12 +73,15 @@ public:
     }
 
     /// Without pop-ups there is no praise, and no points for it either.
+    void Score(int correctTimes) const {
+        if (!complimentPackList.empty()) DataManager::ScoreData().comboword(correctTimes);
+    }
+
     void Show(int correctTimes) {
         if (complimentPackList.empty()) return;
         complimentPackList.at(current)->ResetComppack();
         current = (current + 1) % complimentPackList.size();
         complimentPackList[current]->Show(correctTimes);
-        DataManager::ScoreData().comboword(correctTimes);
     }
 
 protected:
@@ -166,14 +169,18 @@ void ComboManager::Describe(Fields& fields) {
     fields("comboBGEffect", comboBGEffect);
 }
 
-void ComboManager::Combo(int times) {
-    if (times <= 0) return;
+int ComboManager::Count(int times) {
+    if (times <= 0) return 0;
     comboNum += times;
-    if (IsComboStatus()) {
-        compliment->Show(comboNum);
-        comboBGEffect->ShowComboBGEffect(true, comboNum);
-    }
+    if (IsComboStatus()) compliment->Score(comboNum);
     ReportDataManager::Combo(comboNum);
+    return comboNum;
+}
+
+void ComboManager::Praise(int run) {
+    if (run < kShortestRun) return;
+    compliment->Show(run);
+    comboBGEffect->ShowComboBGEffect(true, run);
 }
 
 bool ComboManager::IsComboStatus() const {

@@ -13,7 +13,10 @@ public:
     void Describe(Fields& fields) override;
 
     /// One move has completed that many words.
-    void Combo(int times);
+    void Combo(int times) { Praise(Count(times)); }
+    /// The points of a run are scored as the words are counted; the praise may follow. Answers the run's length.
+    int Count(int times);
+    void Praise(int run);
     void BreakCombo();
     int GetComboNum() const { return comboNum; }
     bool IsComboStatus() const;

@@ -91,7 +91,8 @@ void ExtraWordComponent::Init() {
     preferkey = PrefKeys::Extra_prefix + EnumName(levels.gameMode);
     isLastLevel = levels.gameMode == GameMode::Daily || levels.IsLastLevel();
     extraWords = isLastLevel ? DataManager::PlayerData().GetExtraWords(preferkey) : std::vector<std::string>{};
-    bonusCountText->SetText(std::to_string(BonusWordCount()));
+    inFlight.clear();
+    ShowCount();
 
     disableWord = ShortestAnswer(LevelMaster::instance->gamePtr->wordList) - 1;
     disableText->SetText(std::to_string(disableWord));
@@ -115,7 +116,11 @@ int ExtraWordComponent::BonusWordCount() const {
 }
 
 bool ExtraWordComponent::IsFoundExtra(const std::string& word) const {
-    return std::ranges::count(extraWords, word) + std::ranges::count(inFlight, word) > 0;
+    return std::ranges::count(extraWords, word) > 0;
+}
+
+void ExtraWordComponent::ShowCount() const {
+    bonusCountText->SetText(std::to_string(BonusWordCount() - std::ssize(inFlight)));
 }
 
 ExtraWordType ExtraWordComponent::CheckExtraWordType(const std::string& word) {
@@ -128,6 +133,7 @@ ExtraWordType ExtraWordComponent::CheckExtraWordType(const std::string& word) {
         return ExtraWordType::Disable;
     }
     ShowExtraWord(true);
+    AddNewExtraWord(word);
     inFlight.push_back(word);
     StartRoutine(Fly(word, LevelMaster::instance->gamePtr->pan->textPreview->Object().WorldPosition()));
     return ExtraWordType::Valid;
@@ -161,7 +167,7 @@ Routine ExtraWordComponent::Fly(std::string word, Vec2 from) {
 
 void ExtraWordComponent::Land(const std::string& word) {
     std::erase(inFlight, word);
-    AddNewExtraWord(word);
+    ShowCount();
     parSys->Play();
 
     // After the level's last word the tutorial waits for another extra word, or it would cover the win.
@@ -171,10 +177,10 @@ void ExtraWordComponent::Land(const std::string& word) {
     player.Unlocked_ExtraWord = true;
 }
 
+/// Kept and scored as it takes off, so that a game killed during its flight still has it.
 void ExtraWordComponent::AddNewExtraWord(const std::string& word) {
     auto longer = std::ranges::find_if(extraWords, [&](const std::string& each) { return each.size() > word.size(); });
     extraWords.insert(longer, word);
-    bonusCountText->SetText(std::to_string(BonusWordCount()));
     ++LevelMaster::instance->gamePtr->bonusWordCount;
     if (!isLastLevel) return;
     DataManager::PlayerData().SetExtraWords(preferkey, extraWords);

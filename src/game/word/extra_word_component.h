@@ -30,7 +30,7 @@ public:
 
     /// Judges a word that the dictionary knows, and shows the verdict.
     ExtraWordType CheckExtraWordType(const std::string& word);
-    /// A word counts from the moment it takes off.
+    /// A word counts, and is stored, from the moment it takes off; the counter shows it when it lands.
     bool IsFoundExtra(const std::string& word) const;
     /// Shortest first.
     const std::vector<std::string>& ExtraWords() const { return extraWords; }
@@ -56,6 +56,8 @@ private:
     Routine Fly(std::string word, Vec2 from);
     void Land(const std::string& word);
     void AddNewExtraWord(const std::string& word);
+    /// The words that have landed.
+    void ShowCount() const;
     Routine ShowToast(ToastType type);
 
     Ref<Text> bonusCountText, disableText;
@@ -65,7 +67,7 @@ private:
     float quarter = 0.3f;      ///< the height of the rise, in world units
 
     std::vector<std::string> extraWords;
-    std::vector<std::string> inFlight;
+    std::vector<std::string> inFlight;  ///< kept already, and not yet on the counter
     std::string preferkey;
     int disableWord = 0;
     bool isLastLevel = false;
