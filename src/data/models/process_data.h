@@ -30,7 +30,7 @@ public:
     int dailyGetStar = -1;
     int LevelTemp = 0;
     /// The subworld tutorial is showing.
-    bool Show13UserGuid = false;
+    bool show13UserGuide = false;
     /// The video on offer comes from the wrong-word tutorial.
     bool tvWrong3Guid = false;
 

@@ -38,9 +38,9 @@ inline constexpr char Unlocked_World[] = "unlocked_world";
 inline constexpr char UserLevelConfigJson[] = "user_level_config_json";
 
 // Tutorials.
-inline constexpr char DailyGuidLevelIndex[] = "DailyGuidLevelIndex";
-inline constexpr char DailyGuidStep[] = "DailyGuidStep";
-inline constexpr char DailyGuidThreeInfo[] = "DailyGuidThreeInfo";
+inline constexpr char DailyGuideLevelIndex[] = "DailyGuidLevelIndex";
+inline constexpr char DailyGuideStep[] = "DailyGuidStep";
+inline constexpr char DailyGuideThreeInfo[] = "DailyGuidThreeInfo";
 inline constexpr char HouseGuideIndex[] = "HouseGuideIndex";
 inline constexpr char NoviceGuidance_BeeReward[] = "noviceguidance_beereward";
 inline constexpr char NoviceGuidance_Bonus[] = "noviceguidance_bonus";
@@ -53,7 +53,7 @@ inline constexpr char NoviceGuidance_ReduceMoves[] = "NoviceGuidance_ReduceMoves
 inline constexpr char NoviceGuidance_RemoveAds[] = "noviceguidance_removeads";
 inline constexpr char NoviceGuidance_ShuffleAndHint[] = "noviceguidance_shuffleandhint";
 inline constexpr char NoviceGuidance_SpecificHint[] = "noviceguidance_specifichint";
-inline constexpr char PlayerMapDailyGuidIsShowed[] = "PlayerMapDailyGuidIsShowed";
+inline constexpr char PlayerMapDailyGuideIsShowed[] = "PlayerMapDailyGuidIsShowed";
 inline constexpr char SeasonGuideData[] = "SeasonGuideData";
 inline constexpr char YearGuideData[] = "YearGuideData";
 

@@ -69,12 +69,12 @@ void DailyPlayButton::OnClick() {
 }
 
 void DailyPlayButton::ShowGuide() {
-    IntPrefData& step = DataManager::GuideData().NewDailyGuidStep;
-    if (!IsDailyUnlocked() || step() > Const::DailyGuidStep1 || DailyRecords::IsTodaysDailyPlayed()) return;
+    IntPrefData& step = DataManager::GuideData().newDailyGuideStep;
+    if (!IsDailyUnlocked() || step() > Const::DailyGuideStep1 || DailyRecords::IsTodaysDailyPlayed()) return;
     GuideQueue::Ask(
         this,
         [this] {
-            DataManager::GuideData().NewDailyGuidStep = Const::DailyGuidStep2;
+            DataManager::GuideData().newDailyGuideStep = Const::DailyGuideStep2;
             ToDailyScene = true;
             hand = ResMgr::Instantiate("DailyHomeGuide.prefab", Object());
         },
@@ -141,7 +141,7 @@ class DailyUnlockNotice : public Component {
     }
 
     void OnNewLevel(GameMode, int level) {
-        if (level != Const::DailyUnlockLevel || DataManager::GuideData().NewDailyGuidStep() > 0) return;
+        if (level != Const::DailyUnlockLevel || DataManager::GuideData().newDailyGuideStep() > 0) return;
         Timer::Schedule(this, kWait, [] { UIManager::OpenUIAsync("DailyUnlockDialog.prefab"); });
     }
 };
@@ -161,7 +161,7 @@ private:
 
     void OnOpen() override {
         UIWindowBase::OnOpen();
-        DataManager::GuideData().NewDailyGuidStep = Const::DailyGuidStep1;
+        DataManager::GuideData().newDailyGuideStep = Const::DailyGuideStep1;
     }
 
     /// The little board spells its word.

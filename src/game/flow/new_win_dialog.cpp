@@ -426,7 +426,7 @@ void NewWinDialog::NextClick() {
         AskForAdvert();
         StartNextLevel();
         PlaySFX("entergame.wav");
-        DataManager::ProcessData().Show13UserGuid = false;
+        DataManager::ProcessData().show13UserGuide = false;
         if (FastRacePlaySystem::Get().ShowReward()) UIManager::OpenUIAsync(UIKeys::FastRaceGiftDialog);
         Close();
         TriggerEvent(GlobalEvents::ShowBanner);
@@ -440,7 +440,7 @@ Routine NewWinDialog::PayChest() {
     ani->SetTrigger("IsClaimed");
     co_await SingleCoinFly::FlyGolds(chestCoinsImage->WorldPosition());
     TriggerEvent(GlobalEvents::RubyBalanceSet, false, false);
-    DataManager::ProcessData().Show13UserGuid = true;
+    DataManager::ProcessData().show13UserGuide = true;
     co_await Seconds(kChestLingerTime);
 
     DataSyncManager::DoNormalSync();

@@ -197,7 +197,7 @@ private:
         co_await Seconds(kCoinFlightTime);
         Close();
         EventDispatcher::TriggerEvent(GlobalEvents::RubyBalanceSet, false, false);
-        DataManager::ProcessData().Show13UserGuid = true;
+        DataManager::ProcessData().show13UserGuide = true;
         StaticUI::Instance().isWinDialogShowing = false;
         GoOn();
     }

@@ -28,7 +28,7 @@
 #include "monetization/store/purchase_data.h"
 #include "ui/dialogs/dialog_data.h"
 #include "ui/guides/novice_guide.h"
-#include "ui/guides/user_guid.h"
+#include "ui/guides/user_guide.h"
 #include "ui/guides/watch_video_guide.h"
 #include "ui/windows/ui_manager.h"
 
@@ -115,11 +115,11 @@ private:
 };
 
 /// Lights up the word whose cells carry coins, and puts its card just below that word.
-class ChallengeGuid : public NoviceGuide {
+class ChallengeGuide : public NoviceGuide {
 public:
     void Describe(Fields& fields) override {
         fields("card", card);
-        fields.Handler("ClickIt", this, &ChallengeGuid::ClickIt);
+        fields.Handler("ClickIt", this, &ChallengeGuide::ClickIt);
     }
 
     void InitGuide(BaseGame& game) override {
@@ -179,7 +179,7 @@ private:
 
     void OnClickStore() {
         if (DataManager::ShopData().ShowNoAdsSale()) DataManager::ShopData().ShowNoAdsSale = false;
-        UserGuid::EndGuide();
+        UserGuide::EndGuide();
         if (balance) balance->Object().Get<Button>()->Click();
     }
 
@@ -245,7 +245,7 @@ private:
 };
 
 /// Gives two multi hints, and uses one of them as it closes.
-class MultiHintGuid : public NoviceGuide {
+class MultiHintGuide : public NoviceGuide {
 public:
     void Describe(Fields& fields) override { fields("fakehint", fakehint); }
 
@@ -285,7 +285,7 @@ public:
         const bool leadsOn =
             ArgOr<DialogData>(0).para != MultiHint::kLockedClick && SceneNames::IsPlayScene(Scenes::ActiveName());
         UIWindowBase::Close();
-        if (leadsOn) LevelMaster::instance->userGuide->InitUserGuide(UserGuid::GuideType::MultiHint);
+        if (leadsOn) LevelMaster::instance->userGuide->InitUserGuide(UserGuide::GuideType::MultiHint);
     }
 
 protected:
@@ -305,11 +305,11 @@ private:
 };
 
 /// Explains the stars of the daily level's progress bar, which is its sibling.
-class StarGuid : public Component {
+class StarGuide : public Component {
 public:
     void Describe(Fields& fields) override {
         fields("content", content);
-        fields.Handler("ClickOk", this, &StarGuid::ClickOk);
+        fields.Handler("ClickOk", this, &StarGuide::ClickOk);
     }
 
 protected:
@@ -340,13 +340,13 @@ PEMMLE_COMPONENT(ShuffleHintButton);
 PEMMLE_COMPONENT(BonusGuide);
 PEMMLE_COMPONENT(DisableWordGuide);
 PEMMLE_COMPONENT(ReduceMovesGuide);
-PEMMLE_COMPONENT(ChallengeGuid);
+PEMMLE_COMPONENT_NAMED(ChallengeGuide, "ChallengeGuid");
 PEMMLE_COMPONENT(DailyMoreGuide);
 PEMMLE_COMPONENT(RemoveAdsGuide);
 PEMMLE_COMPONENT(GuideSpecificHint);
-PEMMLE_COMPONENT(MultiHintGuid);
+PEMMLE_COMPONENT_NAMED(MultiHintGuide, "MultiHintGuid");
 PEMMLE_COMPONENT(MultiHintGuideDialog);
-PEMMLE_COMPONENT(StarGuid);
+PEMMLE_COMPONENT_NAMED(StarGuide, "StarGuid");
 PEMMLE_COMPONENT(WatchVideoGuide);
 
 void WatchVideoGuide::Describe(Fields& fields) {
@@ -365,7 +365,7 @@ void WatchVideoGuide::OnStart() {
 void WatchVideoGuide::OnDisable() {
     // The button also goes away by itself, and must not leave the mask behind.
     if (!std::exchange(isShowing, false) || Object().Parent()->IsBeingDestroyed()) return;
-    UserGuid::EndGuide();
+    UserGuide::EndGuide();
     Sorting::Lower(target);
     Destroy(Object());
 }
