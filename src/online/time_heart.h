@@ -37,7 +37,7 @@ public:
     Action<> OnTimeUpdate;
 
 private:
-    void AyncTime(Action<> callback = {});
+    void AsyncTime(Action<> callback = {});
     void OnAnswer(const HttpCall& call);
     void OnSuccess(std::int64_t stamp);
     void TimeGetError(std::string_view error);

@@ -29,7 +29,7 @@ void AskForGift() {
 void SendClaim(SignCount gift, Action<> onHeard = {}) {
     UPlayerPrefs::SetBool(kClaimUnsentKey, true);
     Send(URLSetting::SERVER_DAILYSIGN_CLAM, OpCodes::ClaimDailySignGift, gift,
-         Unowned([onHeard](ResponseStatus status, const IncommingMessage&) {
+         Unowned([onHeard](ResponseStatus status, const IncomingMessage&) {
              if (status != ResponseStatus::Success) return;
              UPlayerPrefs::DeleteKey(kClaimUnsentKey);
              onHeard();

@@ -30,7 +30,7 @@ Bitmap TextureCut(const Bitmap& picture, float ratio) {
 }
 
 void SaveImage(const Bitmap& picture, std::string_view sceneIndex) {
-    UPlayerPrefs::SaveStringInFileAnsy(EncodePng(TextureCut(picture, kSnapshotRatio)), FileOf(sceneIndex));
+    UPlayerPrefs::SaveStringInFileAsync(EncodePng(TextureCut(picture, kSnapshotRatio)), FileOf(sceneIndex));
 }
 
 bool HasImage(std::string_view sceneIndex) {
@@ -49,7 +49,7 @@ void StartRead(std::string_view sceneIndex, Action<Asset<Sprite>> done) {
     auto decode = [done = std::move(done)](const std::string& bytes) {
         if (Asset<Sprite> sprite = Sprite::FromBytes(bytes)) done(sprite);
     };
-    if (HasImage(sceneIndex)) UPlayerPrefs::LoadFileAnsy(FileOf(sceneIndex), Unowned(decode));
+    if (HasImage(sceneIndex)) UPlayerPrefs::LoadFileAsync(FileOf(sceneIndex), Unowned(decode));
 }
 
 }  // namespace pemmle::XUtils

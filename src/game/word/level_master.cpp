@@ -103,7 +103,7 @@ void LevelMaster::OnLevelPicked() {
     StopAllRoutines();
     Timer::Schedule(this, kDictionaryWait, [this] {
         gamePtr->CheckDictionaryBtnShow();
-        DictionaryButtonScript::InitDictionaryDilog();
+        DictionaryButtonScript::InitDictionaryDialog();
     });
     DataManager::PropStatisticsData().ResetInGameData();
     PauseTVButton();

@@ -69,11 +69,11 @@ void CurrencyData::SetTempCoin(int coins) {
 }
 
 int SliverCoinData::CurrentBalance() const {
-    return UPlayerPrefs::GetInt(PrefKeys::SliverCoin);
+    return UPlayerPrefs::GetInt(PrefKeys::SilverCoinBalance);
 }
 
 void SliverCoinData::SetBalance(int value) {
-    UPlayerPrefs::SetInt(PrefKeys::SliverCoin, value);
+    UPlayerPrefs::SetInt(PrefKeys::SilverCoinBalance, value);
 }
 
 }  // namespace pemmle
