@@ -98,11 +98,11 @@ struct CashStore_Data : SheetRow {
 };
 using CashStore = BaseSheet<CashStore_Data>;
 
-/// A pack of the tile game's shop. `PorpString` lists what it grants.
+/// A pack of the tile game's shop. `PropString` lists what it grants.
 struct TileShopConfig_Data : SheetRow {
     std::string ProductID = Column("ProductID");
     float Price = Column("Price");
-    std::string PorpString = Column("PorpString");
+    std::string PropString = Column("PorpString");
     float OriginalPrice = Column("OriginalPrice");
     int SellRepeat = Column("SellRepeat");
     int Type = Column("Type");

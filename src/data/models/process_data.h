@@ -32,7 +32,7 @@ public:
     /// The subworld tutorial is showing.
     bool show13UserGuide = false;
     /// The video on offer comes from the wrong-word tutorial.
-    bool tvWrong3Guid = false;
+    bool tvWrong3Guide = false;
 
     // Notes of the reports.
     std::string BuyiapCostMax_Login;  ///< the money spent, as of the login

@@ -78,7 +78,7 @@ void BankReward(const VideoReward& reward) {
     } else if (!reward.tileProp) {
         DataManager::CurrencyData().Bank(reward.coins);
     }
-    bool fromGuide = std::exchange(DataManager::ProcessData().tvWrong3Guid, false);
+    bool fromGuide = std::exchange(DataManager::ProcessData().tvWrong3Guide, false);
     DataManager::PropStatisticsData().AddReward(fromGuide ? RewardLocation::Wrong3TV : reward.location,
                                                 {.hint1 = reward.hint ? 1 : 0, .coin = reward.coins});
 }

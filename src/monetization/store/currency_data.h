@@ -51,10 +51,10 @@ public:
     int CurrentBalance() const override;
     void SetBalance(int value) override;
 
-    Signal<int, RubyAniType> OnBalanceSliverChanged;
+    Signal<int, RubyAniType> OnBalanceSilverChanged;
 
 protected:
-    void Announce(int amount, RubyAniType type) override { OnBalanceSliverChanged(amount, type); }
+    void Announce(int amount, RubyAniType type) override { OnBalanceSilverChanged(amount, type); }
 };
 
 }  // namespace pemmle
