@@ -53,7 +53,7 @@ struct ActivityResponse : RepPacket {
 };
 
 /// Names the player's room. By itself, it asks for the room's list.
-struct ReqWekRankParamData {
+struct ReqWeekRankParamData {
     int RankId = DataManager::WeekendRankData().RankId();
     int RoomId = DataManager::WeekendRankData().RoomId();
 
@@ -70,7 +70,7 @@ struct ReqWeekRankData {
     std::string AppVer = PlatformUtil::GetVersionName();
     std::string Country = PlatformUtil::GetNativeCountry();
     std::string PlayerTag = DataManager::BusinessData().PlayerTag();
-    ReqWekRankParamData room;
+    ReqWeekRankParamData room;
     std::string RoomerIndex = DataManager::WeekendRankData().RoomerIndex();
     std::string UserName = DataManager::WeekendRankData().UserName();
     int Star = DataManager::WeekendRankData().Star();
@@ -114,7 +114,7 @@ struct RankingResponse : RepPacket {
 
 struct PlainReport {
     std::vector<std::pair<const char*, int>> figures;
-    ReqWekRankParamData room{};
+    ReqWeekRankParamData room{};
     std::string DeviceId = WeekendRankManager::DeviceId();
 
     void Describe(JsonFields& fields) {
@@ -322,7 +322,7 @@ void WeekRankGetListCommand::Request(std::string tag) {
 void WeekRankGetListCommand::Execute() {
     const std::string tag = DataAs<std::string>() ? *DataAs<std::string>() : "";
     ReportDataManager::WeekRankGetList(tag);
-    const int id = Send(URLSetting::SERVER_WEEKRANK_GET_URL, ToJson(ReqWekRankParamData()), kListTimeout);
+    const int id = Send(URLSetting::SERVER_WEEKRANK_GET_URL, ToJson(ReqWeekRankParamData()), kListTimeout);
     WeekRankGetListHandler::IdPath[id] = tag;
     BQAnalyReport::WeekRankGetList(
         {.deviceId = WeekendRankManager::DeviceId(), .path = tag, .isRequest = true, .requestId = id});
