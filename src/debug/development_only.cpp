@@ -30,7 +30,7 @@ Ref<ConsoleManager> ConsoleManager::Instance() {
 void ConsoleManager::Init() {
     AppIsRelease = PlatformUtil::GetAppIsRelease(/*ignoreForce=*/false);
     UseTestURL = !AppIsRelease;
-    LoggerHelper::Log("Release server: {}", AppIsRelease ? "True" : "False");
+    LoggerHelper::Log("正式服务器？：{}", AppIsRelease ? "True" : "False");
 }
 
 void DevelopmentOnly::Describe(Fields& fields) {

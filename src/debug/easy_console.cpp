@@ -20,7 +20,7 @@ constexpr float kPointRadius = 200;
 constexpr float kArrowPadding = 2;
 
 Color ColorOf(LogLevel level) {
-    if (level == LogLevel::Info) return {1, 1, 1, 1};
+    if (level == LogLevel::Debug || level == LogLevel::Info) return {1, 1, 1, 1};
     return level == LogLevel::Warning ? Color{1, 0.92f, 0.2f, 1} : Color{1, 0.4f, 0.4f, 1};
 }
 

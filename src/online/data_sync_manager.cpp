@@ -90,7 +90,7 @@ void DataSyncManager::OnFBLogined() {
     LoggerHelper::Log("##DataSync##OnFBLogined and wait get user info");
     if (IsFbLoggedIn()) return;
     ShowWait([] {
-        LoggerHelper::Log("Sign-in gift sync get info time out, will show");
+        LoggerHelper::Log("登录奖励 sync get info time out, will show");
         OfferLoginGift();
     });
     // One listener serves every sign-in of the run.
@@ -158,7 +158,7 @@ void DataSyncManager::OfferLoginGift() {
 
 void DataSyncManager::OfferPostponedLoginGift(std::string_view chosen) {
     if (!std::exchange(DataManager::SyncData().ShowFbGiftAfterSync, false)) return;
-    LoggerHelper::Log("Sign-in gift use {}", chosen);
+    LoggerHelper::Log("登录奖励 use {}", chosen);
     OfferLoginGift();
 }
 

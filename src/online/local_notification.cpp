@@ -22,7 +22,7 @@ namespace LocalNotification {
 void SendNotification(int id, std::chrono::milliseconds delay, const std::string& message, const std::string& type,
                       const std::string& title) {
     constexpr std::chrono::seconds kShownFor{16200};
-    if (IsSwitchedOff()) return LoggerHelper::Log("The player has turned reminders off");
+    if (IsSwitchedOff()) return LoggerHelper::Log("用户禁止推送通知");
     Notifications::Current().Send({.id = id,
                                    .delay = delay,
                                    .shownFor = kShownFor,

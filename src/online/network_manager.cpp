@@ -28,14 +28,22 @@ private:
     Action<const IncomingMessage&> handle;
 };
 
+/// Who reads a reply: the request's own callback, or the handler of its operation.
+enum class Reader { Callback, Handler };
+
 /// Runs code that reads a reply. That the reply is bad is no bug of the game's; anything else that goes wrong is.
 template <class Read>
-void ReadReply(const IncomingMessage& message, Read read) {
+void ReadReply(const IncomingMessage& message, Reader reader, Read read) {
     try {
         read();
     } catch (const JsonError& error) {
-        LoggerHelper::Error("Failed to handle a message. OpCode: {}  {} {}", Number(message.OpCode), message.body,
-                            error.what());
+        if (reader == Reader::Callback) {
+            LoggerHelper::Error("Opcode :{}, Failed parsing an incomming message: {}", Number(message.OpCode),
+                                error.what());
+        } else {
+            LoggerHelper::Error("Failed to handle a message. OpCode: {}  {} {}", Number(message.OpCode), message.body,
+                                error.what());
+        }
     } catch (const std::exception& error) {
         LoggerHelper::Exception(error);
     }
@@ -75,7 +83,7 @@ void IPacketHandler::LogRefusal(RepCodes code) const {
 }
 
 void IPacketHandler::LogReply(RepCodes code, const IncomingMessage& message) {
-    Log::Info("Reply status: {}  \tcontent   {}", static_cast<int>(code), message.body);
+    Log::Info("返回状态：{}  \t返回内容   {}", static_cast<int>(code), message.body);
 }
 
 // ---- One exchange
@@ -105,7 +113,7 @@ public:
         if (!call->Succeeded()) return End(MadeUpReply(RepCodes::ERROR_NET, ResponseStatus::Error));
 
         const IncomingMessage reply{.OpCode = opCode, .PeerId = id, .body = call->body};
-        ReadReply(reply, [&] { std::exchange(callback, nullptr)(ResponseStatus::Success, reply); });
+        ReadReply(reply, Reader::Callback, [&] { std::exchange(callback, nullptr)(ResponseStatus::Success, reply); });
         End(reply);
         if (opCode == OpCodes::RequestGift) return;  // too long for the log
         LoggerHelper::Log("Opcode :{}, Success receive message: {}", Number(opCode), reply.body);
@@ -129,7 +137,7 @@ private:
     void OnTimeOut() {
         const IncomingMessage reply = MadeUpReply(RepCodes::ERROR_TIMEOUT, ResponseStatus::Timeout);
         End(reply);
-        ReadReply(reply, [&] { callback(ResponseStatus::Timeout, reply); });
+        ReadReply(reply, Reader::Callback, [&] { callback(ResponseStatus::Timeout, reply); });
     }
 
     OpCodes opCode;
@@ -187,7 +195,7 @@ void NetworkManager::HandleMessage(const IncomingMessage& message) {
 
     LoggerHelper::Log("Success to handle a message {}. OpCode: {}", message.body, Number(message.OpCode));
     const std::shared_ptr<IPacketHandler> handler = found->second;  // it may be replaced while it runs
-    ReadReply(message, [&] { handler->Handle(message); });
+    ReadReply(message, Reader::Handler, [&] { handler->Handle(message); });
 }
 
 }  // namespace pemmle

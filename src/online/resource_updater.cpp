@@ -94,7 +94,7 @@ private:
     void FetchBundles(const std::string& manifest) {
         const auto server = FromJson<AssetBundleInfo>(manifest);
         const auto local = LocalManifest();
-        Log::Info("Bundle version here: {}, on the server: {}", local.version, server.version);
+        Log::Info("本地Bundle版本:{}线上Bundle版本:{}", local.version, server.version);
         if (local.version >= server.version) return Finish();
 
         for (const auto& [name, bundle] : server.metaData) {

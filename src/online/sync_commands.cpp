@@ -39,7 +39,7 @@ public:
             return OnFailure(reply.code);
         }
         if (reply.data) {
-            LoggerHelper::Log("##DataSync## online record {}", message.body);
+            LoggerHelper::Log("##DataSync## 线上记录 {}", message.body);
         } else {
             sync.SetIsUserSyncDataDone(true);
         }
@@ -62,12 +62,12 @@ public:
 private:
     void OnSuccess(const RepSyncPacket& reply) override {
         if (SyncData& sync = DataManager::SyncData(); !sync.IgnoreResponse) sync.CacheWebData = reply.data;
-        LoggerHelper::Log("##DataSync##synchronised in game, online record higher={} FB binding over limit={}",
-                          reply.data.has_value(), reply.full);
+        LoggerHelper::Log("##DataSync##游戏内同步完成 线上记录更高={} FB绑定超限制={}", reply.data.has_value(),
+                          reply.full);
     }
 
     void OnFailure(RepCodes code) override {
-        LoggerHelper::Log("##DataSync##not synchronised in game code={}", RepCodeName(code));
+        LoggerHelper::Log("##DataSync##游戏内同步失败 code={}", RepCodeName(code));
     }
 };
 
@@ -94,19 +94,19 @@ private:
     }
 
     void OnFailure(RepCodes code) override {
-        LoggerHelper::Log("Sign-in gift sync error {}", RepCodeName(code));
+        LoggerHelper::Log("登录奖励 sync error {}", RepCodeName(code));
         DataSyncManager::OfferLoginGift();
     }
 
     static void SettleGift(const RepSyncPacket& reply) {
         if (!reply.fb) {
-            LoggerHelper::Log("Sign-in gift not first time, no gift{}", reply.data ? " later" : "");
+            LoggerHelper::Log("登录奖励 not first time, no gift{}", reply.data ? " later" : "");
             DataManager::PlayerData().FbLoginGiftClaimed = true;
             NoFbGiftToast();
         } else if (reply.data) {
             DataManager::SyncData().ShowFbGiftAfterSync = true;  // or taking the cloud copy would overwrite its coins
         } else {
-            LoggerHelper::Log("Sign-in gift first time login facebook");
+            LoggerHelper::Log("登录奖励 first time login facebook");
             DataSyncManager::OfferLoginGift();
         }
     }

@@ -58,7 +58,7 @@ ReqWriteData& SyncData::LocalData() {
     localData.GuideData = DataManager::GuideData().GetUpLoadString();
     localData.DailyChallengeData = DataManager::DailyChallengeData().GetData();
     localData.DailySignCount = DataManager::DailySignCount();
-    LoggerHelper::Log("Daily challenge guide synchronised, uploaded: {}", *localData.GuideData);
+    LoggerHelper::Log("同步每日挑战新手引导 上传:{}", *localData.GuideData);
     return localData;
 }
 

@@ -57,7 +57,7 @@ void TimeHeart::OnAnswer(const HttpCall& call) {
 void TimeHeart::OnSuccess(std::int64_t stamp) {
     serverTime = XUtils::TimeStampToUTCDateTime(stamp);
     fixUTCTime = serverTime - Time::UtcNow();
-    Log::Info("Server time: {} delta={}", stamp, TotalSeconds(fixUTCTime));
+    Log::Info("时间获取成功:{} delta={}", stamp, TotalSeconds(fixUTCTime));
     ErrorTimes = 0;
     OnTimeUpdate();
     EventDispatcher::TriggerEvent(EventKey::E_GetServerTimeSuccess);
@@ -65,7 +65,7 @@ void TimeHeart::OnSuccess(std::int64_t stamp) {
 
 void TimeHeart::TimeGetError(std::string_view error) {
     ++ErrorTimes;
-    Log::Info("No server time: {}", error);
+    Log::Info("时间获取失败:{}", error);
 }
 
 }  // namespace pemmle

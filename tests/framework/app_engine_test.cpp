@@ -41,11 +41,7 @@ class Boot : public Component {
 
 class Game : public EngineTest {
 protected:
-    Game() {
-        LoggerHelper::AlwaysLogExceptions();
-        InstallGameParts();
-    }
-    ~Game() override { LoggerHelper::LogExceptionsOnlyInDebugMode(); }
+    Game() { InstallGameParts(); }
 
     void Start() {
         SceneObject& root = SceneObject::Create("Boot");

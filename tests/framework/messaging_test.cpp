@@ -96,13 +96,13 @@ TEST_F(Commands, EachDispatchHasItsOwnDataAndOnlyRemovalReleases) {
     EXPECT_THAT(current, ElementsAre("bound", "literal", "string", "released"));
 }
 
-TEST_F(Commands, AFailureIsContainedAndLoggedOnlyInDebugMode) {
+TEST_F(Commands, AFailureIsContainedAndLoggedInEveryBuild) {
     std::vector<std::string> log;
     CommandBinder::AddBinding(GameEvent::Login, std::make_shared<EchoCommand>(log));
     for (bool debug : {false, true}) {
         LoggerHelper::Init(debug);
         CommandBinder::DispatchBinding(GameEvent::Login);
-        EXPECT_THAT(TakeExceptions(), SizeIs(debug ? 1 : 0));
+        EXPECT_THAT(TakeExceptions(), SizeIs(1)) << (debug ? "in debug mode" : "in a release");
     }
 }
 

@@ -20,7 +20,6 @@ namespace pemmle {
 class OnlineTest : public EngineTest {
 protected:
     OnlineTest() {
-        LoggerHelper::AlwaysLogExceptions();
         InstallGameParts();
         Http::SetFaults([this](const HttpRequest& request) {
             sent[request.url].push_back(request.body);

@@ -7,6 +7,8 @@
 namespace pemmle {
 namespace {
 
+using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// The lines of the log that are errors or exceptions, without their time.
@@ -72,6 +74,16 @@ TEST(LogFile, AStretchOfOrdinaryPlayLogsNoError) {
     game.Wait(3);
     game.Quit();
     EXPECT_THAT(Errors(game), IsEmpty());
+}
+
+// A release run, as the driver is without --debug: what goes wrong must still reach the file, where a player's report
+// of a fault can be read.
+TEST(LogFile, ADamagedSavedBoardIsLoggedInARelease) {
+    auto game = Launch(AtLevel(27).With("level_progress", "not a record at all"));
+    game.EnterLevel();
+    game.Wait(2);
+    game.Quit();
+    EXPECT_THAT(Errors(game), Contains(HasSubstr("level_progress")));
 }
 
 }  // namespace

@@ -412,6 +412,7 @@ TEST_F(Windows, PopUpsThatCannotBeLoadedAreNamedAndSkippedButAMissingPictureIsLe
     EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("BrokenDialog.xml:2")));
     EXPECT_THAT(errors, Contains(HasSubstr("BrokenDialog.prefab cannot be opened")));
     EXPECT_THAT(errors, Contains(HasSubstr("NoSuchDialog.prefab cannot be opened")));
+    EXPECT_THAT(errors, Contains("找不到:NoSuchDialog.prefab"));
     EXPECT_THAT(errors, Contains(AllOf(HasSubstr("PhotoDialog.xml:3"), HasSubstr("no_such_picture"))));
 }
 

@@ -14,14 +14,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "framework/events/event_dispatcher.h"
-#include "framework/logging/logger_helper.h"
 #include "framework/runtime/loom.h"
 
 namespace pemmle::Drive {
 namespace {
-
-// A release build keeps quiet about failures in commands and listeners; a test must hear of them.
-const AtLaunch hearEveryException(&LoggerHelper::AlwaysLogExceptions);
 
 /// The update times of all frames so far, counted in steps of a microsecond, so that a long run keeps to the same
 /// memory. The last step holds all that are longer.

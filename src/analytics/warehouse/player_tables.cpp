@@ -77,9 +77,8 @@ void PlayerTagChange() {
                              {"itemAB", groups.GroupAB()},
                              {"raceAB", groups.ZellRegisterData ? groups.ZellRegisterData->acRandId : "no match"}};
     std::string text = RowText(row);
-    if (text == UPlayerPrefs::GetString(kLastTagRowKey))
-        return LoggerHelper::Log("The tag has not changed, so there is no tag change row");
-    LoggerHelper::Log("The tag has changed, so a tag change row is posted");
+    if (text == UPlayerPrefs::GetString(kLastTagRowKey)) return LoggerHelper::Log("不需要上报tagchange变化表");
+    LoggerHelper::Log("需要上报tagchange变化表");
     UPlayerPrefs::SetString(kLastTagRowKey, text);
     PostCommTable({"UserTagChange", "用户标签转换表"}, row);
 }

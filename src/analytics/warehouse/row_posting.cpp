@@ -129,17 +129,17 @@ private:
 /// Logs the outcome, and answers whether the host took the row.
 bool WasAccepted(const Table& table, const HttpCall& call) {
     if (!call.Succeeded()) {
-        Log::Warning("<color=#FF0000>Report not sent__{} -- {}</color>", call.error, table.name);
+        Log::Warning("<color=#FF0000>上报失败__{} -- {}{}</color>", call.error, table.label, table.name);
         return false;
     }
-    Log::Info("<color=#00FF00>Report sent: {}</color>", table.name);
-    Log::Info("{} result : {}", table.name, call.body);
+    Log::Info("<color=#00FF00>上报成功xx{}{}</color>", table.label, table.name);
+    Log::Info("{}{} result : {}", table.label, table.name, call.body);
     return Contains(call.body, "ok");
 }
 
 std::shared_ptr<HttpCall> PostRecord(const Table& table, const Json& record, Action<const HttpCall&> completed) {
-    Log::Info("<color=#CF38C9>PostCommTable BQ: {}</color>", table.name);
-    Log::Info("{}__report: {}", table.name, Indented(Masked(record)));
+    Log::Info("<color=#CF38C9>PostCommTable BQ: {}{}</color>", table.name, table.label);
+    Log::Info("{}__上报：{}", table.name, Indented(Masked(record)));
     return Send(kRowPath, record, std::move(completed));
 }
 

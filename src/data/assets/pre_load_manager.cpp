@@ -75,11 +75,11 @@ void PreLoadTextAsset(std::string pool, const std::vector<std::string>& addresse
 Asset<void> detail::FindAsset(std::type_index kind, const std::string& pool, std::string_view address) {
     auto assets = AssetPools().find({kind, pool});
     if (assets == AssetPools().end()) {
-        Log::Error("Nothing is preloaded in {}", pool);
+        Log::Error("没有预加载:{}", pool);
         return nullptr;
     }
     if (auto asset = assets->second.find(ToLower(address)); asset != assets->second.end()) return asset->second;
-    Log::Error("The preload pool has no {}-{}", pool, ToLower(address));
+    Log::Error("预加载池中没有:{}-{}", pool, ToLower(address));
     return nullptr;
 }
 
@@ -90,12 +90,12 @@ void detail::ReleasePool(std::type_index kind, const std::string& pool) {
 AnySheet* detail::FindSheet(std::string_view pool, std::string_view address) {
     auto sheets = sheetPools.find(pool);
     if (sheets == sheetPools.end()) {
-        Log::Error("Nothing is preloaded in {}", pool);
+        Log::Error("没有预加载:{}", pool);
         return nullptr;
     }
     auto sheet = sheets->second.find(ToLower(address));
     if (sheet == sheets->second.end()) {
-        Log::Error("The preload pool {} has no {}", pool, ToLower(address));
+        Log::Error("{} 预加载池中没有: {}", pool, ToLower(address));
         return nullptr;
     }
     return sheet->second.get();

@@ -130,7 +130,7 @@ const std::vector<std::shared_ptr<RepGiftData>>& DataManager::GiftDatas() {
 }
 
 void DataManager::SetGiftDatas(std::vector<std::shared_ptr<RepGiftData>> offers) {
-    LoggerHelper::LogRed("GiftDatas are set again");
+    LoggerHelper::LogRed("GiftDatas被重新设置");
     giftDatas = std::move(offers);
 }
 
@@ -175,7 +175,7 @@ const GameLevel* DataManager::GetGameLevel(int world, int subWorld, int level) {
 const GameLevel* DataManager::GetDDGameLevel(int level) {
     const auto& levels = WordData().GameDdlSubWorld.gamelevellist;
     if (auto found = std::ranges::find(levels, level, &GameLevel::level); found != levels.end()) return &*found;
-    Log::Error("A dynamic level is empty");
+    Log::Error("动态关卡出现了空值");
     return nullptr;
 }
 

@@ -99,13 +99,14 @@ void SetDate(std::string_view key, LocalTime date) {
 }
 
 void detail::LogUnreadable(std::string_view key, const std::exception& error) {
-    LoggerHelper::Log("The stored value of \"{}\" cannot be read: {}", key, error.what());
+    Log::Error("The stored value of \"{}\" cannot be read, and its default stands: {}", key, error.what());
 }
 
 bool HasFile(std::string_view filename) {
     try {
         return Files::Exists(Files::InDataFolder(filename));
-    } catch (const FileError&) {
+    } catch (const FileError& error) {
+        Log::Error("{} is taken as missing: {}", filename, error.what());
         return false;
     }
 }

@@ -26,10 +26,11 @@ constexpr std::size_t kMaxPending = 1000;
 constexpr std::size_t kMaxToldPlayer = 8;
 /// Enough to see past the logging functions to the code that logged, and a good way up from there.
 constexpr int kMostCallers = 32;
-constexpr std::array kLevelNames{"info", "warning", "error", "exception"};
+constexpr std::array kLevelNames{"debug", "info", "warning", "error", "exception"};
 
 const std::thread::id mainThread = std::this_thread::get_id();
 std::atomic<bool> keepCallStacks = false;
+std::atomic<bool> debugLines = false;
 
 struct Output {
     std::mutex mutex;
@@ -98,7 +99,16 @@ std::string ExceptionText(const std::exception& error) {
     return fmt::format("{}: {}", TypeName(typeid(error)), error.what());
 }
 
+bool Log::Writes(LogLevel level) {
+    return level != LogLevel::Debug || debugLines;
+}
+
+void Log::WriteDebugLines(bool on) {
+    debugLines = on;
+}
+
 void Log::Write(LogLevel level, std::string message) {
+    if (!Writes(level)) return;
     Record(EntryOf(level, std::move(message)), false);
 }
 

@@ -8,11 +8,23 @@
 
 namespace pemmle {
 
-enum class LogLevel { Info, Warning, Error, Exception };
+/// Debug lines are for testers and are written in debug mode only; every other level is written in every build.
+enum class LogLevel { Debug, Info, Warning, Error, Exception };
 
 namespace Log {
 
+/// Whether an entry of that level is written at all. The one place that decides it.
+bool Writes(LogLevel level);
+/// Turns debug lines on or off; off at the start.
+void WriteDebugLines(bool on);
+
 void Write(LogLevel level, std::string message);
+
+/// Chatter that only testers need. Its arguments are not even formatted outside debug mode.
+template <class... Args>
+void Debug(fmt::format_string<Args...> format, Args&&... args) {
+    if (Writes(LogLevel::Debug)) Write(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
+}
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
@@ -37,7 +49,7 @@ void Exception(const std::exception& error);
 /// "Type: message".
 std::string ExceptionText(const std::exception& error);
 
-/// Runs `work`, and logs what it throws instead of passing it on.
+/// Runs `work`, and logs what it throws, as an exception, instead of passing it on.
 template <class F>
 void Guarded(F&& work) {
     try {

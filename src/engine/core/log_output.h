@@ -45,8 +45,8 @@ std::vector<Told> TakeToldPlayer();
 /// Whether something waits to be told to the player.
 bool HasToldPlayer();
 
-/// The game logs routine chatter as errors, so unless this is on, standard error shows only exceptions and what the
-/// player is told.
+/// Whether standard error shows every entry that is written, as the file does. Off, it shows only exceptions and what
+/// the player is told, so that a player's terminal is not filled with routine play.
 void SetVerbose(bool verbose);
 
 /// Whether entries carry their `callers`, which costs a walk up the stack for each. Off at the start.

@@ -53,7 +53,7 @@ void FastRacePlaySystem::OnConfigLoad() {
 
 void FastRacePlaySystem::NewTurnStart() {
     if (!LevelEnough()) {
-        Log::Info("Too few levels are left for the race, which closes");
+        Log::Info("关卡不足，关闭活动");
         activityEnable = false;
     } else if (!notReachLevel) {
         net.CreateRoom({this, &FastRacePlaySystem::OnRoom});
@@ -83,9 +83,9 @@ void FastRacePlaySystem::GameWin() {
     }
     const int target = Race().VictoryLevel();
     Race().LevelPass = std::min(Race().LevelPass() + 1, target);
-    Log::Info("Race levels passed {} of {}", Race().LevelPass(), target);
+    Log::Info("得分满足{}-{}", Race().LevelPass(), target);
     const bool finished = Race().LevelPass() == target;
-    if (finished) Log::Info("The race's target is reached");
+    if (finished) Log::Info("得分满足");
     UpScore(finished);
 }
 
@@ -103,7 +103,7 @@ void FastRacePlaySystem::UpScore(bool getreward, Action<const UploadScoreRepData
 
 void FastRacePlaySystem::OnStandings(const UploadScoreRepData& standings, bool getreward) {
     activityEnable = !standings.IsEnd;
-    if (standings.IsEnd) Log::Info("The race is over and closes");
+    if (standings.IsEnd) Log::Info("活动结束，关闭活动");
 
     auto own = std::ranges::find_if(standings.RinkList, &FastRacePerson::IsPlayer);
     if (getreward && own != standings.RinkList.end() && own->Type == FastRacePerson::kWinner) GetReward(own->Reward);
@@ -113,7 +113,7 @@ void FastRacePlaySystem::GetReward(int coinNumber) {
     auto onReply = [this, coinNumber, room = Race().RoomId()](bool granted) {
         if (!granted || room != Race().RoomId()) return;
         activityEnable = false;
-        Log::Info("The race's prize is claimed, and the race closes");
+        Log::Info("领取奖励，关闭活动");
         // These reach the disk together, so the prize is either still on the server or waiting here.
         Race().PendingReward += std::max(coinNumber, 0);
         Race().NewActivityStart();

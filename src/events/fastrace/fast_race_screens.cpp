@@ -210,7 +210,7 @@ private:
         const int stretch = DataManager::FastRaceData().VictoryLevel() / kMilestones;
         for (int i = 0; i < std::ssize(TargetLevels); ++i) TargetLevels[i]->SetText(std::to_string(stretch * (i + 1)));
 
-        Log::Info("Players in the race: {}", data.RinkList.size());
+        Log::Info("房间人数:{}", data.RinkList.size());
         for (std::size_t i = 0; i < items.size(); ++i) {
             items[i]->Object().SetActive(i < data.RinkList.size());
             if (i < data.RinkList.size()) items[i]->SetPlayerInfo(data.RinkList[i]);

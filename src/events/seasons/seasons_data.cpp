@@ -3,7 +3,7 @@
 namespace pemmle {
 
 void SeasonsData::UpdateScoreDic(int year, int seasonID, int score) {
-    if (!IsSeason(seasonID)) return Log::Error("There is no season with the ID {}", seasonID);
+    if (!IsSeason(seasonID)) return Log::Error("数据有误：ID {}", seasonID);
 
     SeasonHistory history = ScoreDic();
     std::vector<SeasonScore>& seasons = history[year];

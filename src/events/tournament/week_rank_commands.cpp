@@ -205,12 +205,12 @@ public:
         WeekendRankData& data = DataManager::WeekendRankData();
         data.IsUploading = false;
         if (data.TestUploadNetFail()) {
-            LogTournament("UploadRecord made to fail for a test");
+            LogTournament("UploadRecord 测试设置成失败");
             return AnnounceResult(false);
         }
 
         const RankingResponse reply = Read(message);
-        LogTournament((reply.Succeeded() ? "UploadRecord succeeded " : "UploadRecord error ") + message.body);
+        LogTournament((reply.Succeeded() ? "UploadRecord成功 " : "UploadRecord error ") + message.body);
         if (!reply.Succeeded()) return Refuse(reply, "UploadDataError");
 
         data.UploadDataSuccess = true;
@@ -228,7 +228,7 @@ public:
 
     void Handle(const IncomingMessage& message) override {
         const RankingResponse reply = Read(message);
-        LogTournament((reply.Succeeded() ? "GetRankList succeeded " : "GetRankList error ") + message.body);
+        LogTournament((reply.Succeeded() ? "GetRankList成功 " : "GetRankList error ") + message.body);
         const std::string error = ErrorOf(reply);
         BQAnalyReport::WeekRankGetList({.deviceId = WeekendRankManager::DeviceId(),
                                         .path = IdPath[message.PeerId],
@@ -261,9 +261,9 @@ struct ReportKind {
 };
 
 constexpr ReportKind kEndReport{URLSetting::SERVER_WEEKRANK_REPORT_END_URL, &WeekendRankData::WeekRankEndFbRecord,
-                                "The tournament's end is reported to Firebase"};
+                                "上报结束状态到Firebase"};
 constexpr ReportKind kClaimReport{URLSetting::SERVER_WEEKRANK_REPORT_CLAIM_URL, &WeekendRankData::WeekRankClaimFbRecord,
-                                  "The tournament's prize is reported to Firebase"};
+                                  "上报领奖状态到Firebase"};
 
 /// A report's callback does all the work, but the message layer wants a handler.
 class ReportHandler : public IPacketHandler {

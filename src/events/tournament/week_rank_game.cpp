@@ -6,6 +6,7 @@
 #include "engine/layout/fields.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/scenes.h"
+#include "events/tournament/week_rank_commands.h"
 #include "events/tournament/week_rank_star_comp.h"
 #include "events/tournament/weekend_rank_data.h"
 #include "framework/commands/command_channel.h"
@@ -55,7 +56,10 @@ public:
     }
 
 protected:
-    void OnNewExtraWord(const std::string&) override { EarnStar(pan->textPreview->Object()); }
+    void OnNewExtraWord(const std::string& word) override {
+        LogTournament(fmt::format("额外词{}", word));
+        EarnStar(pan->textPreview->Object());
+    }
 
 private:
     void EarnStar(const SceneObject& from) const {

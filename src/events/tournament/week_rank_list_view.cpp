@@ -8,6 +8,7 @@
 #include "engine/widgets/layout_groups.h"
 #include "events/tournament/weekend_rank_manager.h"
 #include "framework/events/global_events.h"
+#include "framework/logging/logger_helper.h"
 #include "online/photo.h"
 #include "ui/windows/ui_keys.h"
 #include "ui/windows/ui_manager.h"
@@ -67,6 +68,7 @@ void WeekRankItem::Init(std::shared_ptr<RankPlayer> player) {
 
     headPhoto->sprite = WeekendRankManager::GetHeaderIcon(data->HeadIndex);
     headPhoto->url = data->HeadUrl;
+    if (!data->HeadUrl.empty()) LoggerHelper::Log("##WeekRank##第 {} 加载头像 {}", data->Rank, data->HeadUrl);
     headPhoto->Load();
 }
 

@@ -126,16 +126,15 @@ void WeekendRankManager::OnFaceBookUserInfoLoaded() {
 // ---- The tournament's life
 
 void WeekendRankManager::RequestConfig() {
-    LogTournament("Asking for the tournament's configuration");
+    LogTournament("请求锦标赛配置");
     CommandBinder::DispatchBinding(GameEvent::ActivityConfig);
 }
 
 void WeekendRankManager::OnActivityConfigLoaded(const std::optional<WeekendRank>& config) {
-    if (!config) return LogTournament("The tournament has no configuration");
-    LogTournament("The tournament's configuration came");
-    LogTournament(config->IsStart
-                      ? fmt::format("The tournament is on, ID={} ends at {}", config->RankId, config->EndDateTime)
-                      : fmt::format("The tournament is not on, ID={}", config->RankId));
+    if (!config) return LogTournament("锦标赛无配置");
+    LogTournament("锦标赛配置获取成功");
+    LogTournament(config->IsStart ? fmt::format("锦标赛开启，ID={} 结束时间{}", config->RankId, config->EndDateTime)
+                                  : fmt::format("锦标赛未开启，ID={}", config->RankId));
 
     WeekendRankData& data = Stored();
     if (config->RankId != data.RankId()) {
@@ -160,7 +159,7 @@ void WeekendRankManager::OnActivityConfigLoaded(const std::optional<WeekendRank>
 }
 
 void WeekendRankManager::StartNewRank() {
-    LogTournament(fmt::format("A new tournament begins id={}", Stored().RankId()));
+    LogTournament(fmt::format("新锦标赛开启 id={}", Stored().RankId()));
     curPlayer = nullptr;
     ForgetStanding();
     EnterPhase(/*running=*/true, /*settled=*/false);
@@ -171,7 +170,7 @@ void WeekendRankManager::StartNewRank() {
 }
 
 void WeekendRankManager::ResetRankData() {
-    LogTournament("The tournament's data is reset");
+    LogTournament("重置锦标赛数据");
     curPlayer = nullptr;
     ForgetStanding();
     EnterPhase(/*running=*/false, /*settled=*/true);
@@ -180,7 +179,7 @@ void WeekendRankManager::ResetRankData() {
 }
 
 void WeekendRankManager::OnCurRankEnd() {
-    LogTournament(fmt::format("The current tournament ends id={}", Stored().RankId()));
+    LogTournament(fmt::format("当前锦标赛结束 id={}", Stored().RankId()));
     curPlayer = nullptr;
     EnterPhase(/*running=*/false, /*settled=*/false);
     StopTimeUpdate();
@@ -209,7 +208,7 @@ void WeekendRankManager::AddClockProgressEvent(Action<int> listener) {
 
 void WeekendRankManager::StartTimeUpdate() {
     // Again if it runs, for the end may have moved.
-    if (!counting) LogTournament("The countdown starts");
+    LogTournament(counting ? "重复开启计时" : "开启计时");
     counting = true;
     shownSeconds = SecondsOnClock();
     OnClockProgress(shownSeconds);
@@ -220,7 +219,7 @@ void WeekendRankManager::StartTimeUpdate() {
 void WeekendRankManager::StopTimeUpdate() {
     if (!std::exchange(counting, false)) return;
     OnClockProgress(0);
-    LogTournament("The countdown stops");
+    LogTournament("结束计时");
 }
 
 void WeekendRankManager::Update() {

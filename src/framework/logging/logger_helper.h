@@ -1,4 +1,6 @@
-// The framework's names for `Log`, silent outside debug mode. `Log` is the one front that writes.
+// The framework's names for writing to the log. They are `Log` under other names: `Log` decides what is written, so a
+// warning or an error reaches the log in every build, and only `LoggerHelper::Log`, the testers' chatter, waits for
+// debug mode.
 #pragma once
 
 #include <string_view>
@@ -7,41 +9,37 @@
 
 namespace pemmle::LoggerHelper {
 
+/// Turns the debug lines on in debug mode; each start sets it.
 void Init(bool isLog);
 bool LogEnable();
-/// Logs exceptions outside debug mode too, so that a test of a release run sees the ones the game contains.
-void AlwaysLogExceptions();
-/// Goes back to logging them in debug mode only.
-void LogExceptionsOnlyInDebugMode();
 
+/// A debug line.
 template <class... Args>
 void Log(fmt::format_string<Args...> format, Args&&... args) {
-    if (LogEnable()) pemmle::Log::Info(format, std::forward<Args>(args)...);
+    pemmle::Log::Debug(format, std::forward<Args>(args)...);
 }
 
 template <class... Args>
 void Warning(fmt::format_string<Args...> format, Args&&... args) {
-    if (LogEnable()) pemmle::Log::Warning(format, std::forward<Args>(args)...);
+    pemmle::Log::Warning(format, std::forward<Args>(args)...);
 }
 
 template <class... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args) {
-    if (LogEnable()) pemmle::Log::Error(format, std::forward<Args>(args)...);
+    pemmle::Log::Error(format, std::forward<Args>(args)...);
 }
 
-void Exception(const std::exception& error);
+inline void Exception(const std::exception& error) {
+    pemmle::Log::Exception(error);
+}
 
 /// Always writes, marked up in red.
 void LogRed(std::string_view text);
 
-/// Runs `work`, and hands what it throws to `Exception` instead of passing it on.
+/// Runs `work`, and logs what it throws as an exception instead of passing it on.
 template <class F>
 void Contain(F&& work) {
-    try {
-        work();
-    } catch (const std::exception& error) {
-        Exception(error);
-    }
+    Guarded(std::forward<F>(work));
 }
 
 }  // namespace pemmle::LoggerHelper

@@ -16,8 +16,13 @@ void PrefabPool::Preload(int amount) {
 
 SceneObject& PrefabPool::Spawn(Ref<SceneObject> parent) {
     std::erase(spawned, nullptr);
-    std::erase(despawned, nullptr);
-    if (despawned.empty()) return *spawned.emplace_back(Instantiate(prefab, parent));
+    // An idle copy can go with a scene that it was lent to and never given back from.
+    if (std::erase(despawned, nullptr) > 0) LoggerHelper::Log("[对象池] {} : 对象被销毁了 ''.", name);
+    if (despawned.empty()) {
+        SceneObject& made = *spawned.emplace_back(Instantiate(prefab, parent));
+        LoggerHelper::Log("[对象池] {} : 创建了一个新对象{}", name, made.Name());
+        return made;
+    }
     SceneObject& copy = *spawned.emplace_back(despawned.front());
     despawned.pop_front();
     copy.SetParent(parent);
@@ -26,7 +31,7 @@ SceneObject& PrefabPool::Spawn(Ref<SceneObject> parent) {
 
 bool PrefabPool::Despawn(SceneObject& copy) {
     if (std::ranges::count(despawned, Ref(copy)) > 0) {
-        LoggerHelper::Error("[Object pool] {}: {} is put back, but is already idle", name, copy.Name());
+        LoggerHelper::Error("[对象池] {} : 设置闲置对象时,对象已经在闲置列表 {}", name, copy.Name());
         return false;
     }
     std::erase(spawned, Ref(copy));
@@ -35,6 +40,7 @@ bool PrefabPool::Despawn(SceneObject& copy) {
     } else {
         copy.SetParent(holder);
         despawned.emplace_back(copy);
+        LoggerHelper::Log("[对象池] {} : 成功回收了对象 {}", name, copy.Name());
     }
     return true;
 }

@@ -30,7 +30,7 @@ public:
     }
 
     const T& Peek() const {
-        if (items.empty()) throw std::out_of_range("The queue is empty");
+        if (items.empty()) throw std::out_of_range("队列为空");
         return items.front();
     }
 

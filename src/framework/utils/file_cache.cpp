@@ -18,8 +18,9 @@ Path PathOf(std::string_view folder, std::string_view name) {
     return Files::InDataFolder(fmt::format("{}/{}", folder, name));
 }
 
-void Discard(std::string_view folder, std::string_view name) {
-    Log::Info("Deleting the file {}", name);
+/// A cached file that cannot be read or decoded is fetched again next time.
+void Discard(std::string_view folder, std::string_view name, std::string_view why) {
+    Log::Warning("删除文件{}: {}", name, why);
     FileUtils::DeleteFile(folder, name);
 }
 
@@ -27,8 +28,8 @@ std::optional<std::string> ReadCached(std::string_view folder, std::string_view 
     if (!FileUtils::CheckFileExists(folder, name)) return std::nullopt;
     try {
         return Files::Read(PathOf(folder, name));
-    } catch (const FileError&) {
-        Discard(folder, name);
+    } catch (const FileError& error) {
+        Discard(folder, name, error.what());
         return std::nullopt;
     }
 }
@@ -53,7 +54,7 @@ bool CreateFile(std::string_view folder, std::string_view name, std::string_view
         decoded.erase(file);
         return true;
     } catch (const FileError& error) {
-        Log::Error("Could not save {}: {}", name, error.what());
+        Log::Error("保存失败 {}: {}", name, error.what());
         return false;
     }
 }
@@ -83,7 +84,7 @@ Asset<Sprite> LoadCachedSprite(std::string_view folder, std::string_view name) {
     if (!bytes) return nullptr;
     Asset<Sprite> sprite = Sprite::FromBytes(*bytes, std::string(name));
     decoded[file] = sprite;
-    if (!sprite) Discard(folder, name);
+    if (!sprite) Discard(folder, name, "not a picture");
     return sprite;
 }
 
@@ -91,7 +92,7 @@ void LoadTexture2D(std::string_view serverPath, std::string folder, std::string 
     if (FileUtils::CheckFileExists(folder, name)) return callback(LoadCachedSprite(folder, name));
 
     auto keepAndAnswer = [folder, name, callback](const HttpCall& call) {
-        if (!call.Succeeded()) Log::Info("Could not download {}", call.request.url);
+        if (!call.Succeeded()) Log::Info("Url错误{}", call.request.url);
         Asset<Sprite> sprite = call.Succeeded() ? Sprite::FromBytes(call.body, name) : nullptr;
         if (sprite) FileUtils::CreateFile(folder, name, call.body);
         callback(sprite);

@@ -34,6 +34,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 
 namespace pemmle {
@@ -212,7 +213,8 @@ std::optional<T> TryFromJson(std::string_view text) {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
     try {
         return FromJson<std::optional<T>>(text);
-    } catch (const JsonError&) {
+    } catch (const JsonError& error) {
+        Log::Warning("{} cannot be read, and is taken as none: {}", TypeName(typeid(T)), error.what());
         return std::nullopt;
     }
 }

@@ -148,7 +148,7 @@ Routine SceneLoadManager::HandStarsToCalendar() {
         }
         co_await NextFrame();
     }
-    Log::Error("The dailyChallengeDialog was not found");
+    Log::Error("没有找到 dailyChallengeDialog");
     Destroy(loadingobj);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/commands/command_channel.h"
 #include "framework/events/global_events.h"
+#include "framework/logging/logger_helper.h"
 #include "framework/runtime/timer.h"
 #include "game/word/board_geometry.h"
 #include "game/word/bonus_data.h"
@@ -185,10 +186,14 @@ void BaseGame::AnswerCheckQueue(const std::string& word) {
     const Judgement judgement = board.Judge(word, isBonusWord);
     switch (judgement.verdict) {
         case SwipeVerdict::NewWord:
+            LoggerHelper::Log("找到单词:{}", word);
             FillWord(*wordList[judgement.word]);
             LevelGuides::OnWordFound();
             break;
-        case SwipeVerdict::FoundAgain: ShakeFoundWord(*wordList[judgement.word]); break;
+        case SwipeVerdict::FoundAgain:
+            LoggerHelper::Log("找到单词:{}", word);
+            ShakeFoundWord(*wordList[judgement.word]);
+            break;
         case SwipeVerdict::BonusWord: TakeExtraWord(word); break;
         case SwipeVerdict::Wrong: return WrongAnswerOperation();
     }

@@ -12,6 +12,7 @@
 #include "framework/commands/command_channel.h"
 #include "framework/engine/game_setting.h"
 #include "framework/events/global_events.h"
+#include "framework/logging/logger_helper.h"
 #include "framework/runtime/timer.h"
 #include "framework/utils/x_utils.h"
 #include "game/word/base_game.h"
@@ -439,7 +440,9 @@ void Cell::SpecificClick() {
 }
 
 void Cell::LookUpWords() {
+    LoggerHelper::Log("{}", letter);
     std::vector<std::string> words = Game().FoundWordsThrough(*this);
+    for (const std::string& word : words) LoggerHelper::Log("find word {}", word);
     if (words.empty()) return;
     DialogParams params;
     params.putExtraObject("DictionaryDialogExtraObjectKey", std::move(words));

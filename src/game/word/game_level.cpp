@@ -23,7 +23,7 @@ AnswerInfo::AnswerInfo(std::string_view record) {
         col = ParseNumber<std::uint8_t>(parts[1]);
     }
     if (!row || !col) {
-        Log::Error("An answer record cannot be read");
+        Log::Error("词库错误");
         return;
     }
     firstLetterRow = *row;

@@ -14,7 +14,7 @@ Result Call(std::string_view name, Result (*function)(Args...), std::type_identi
     try {
         return function(std::move(args)...);
     } catch (const std::exception& error) {
-        Log::Info("callSdk error:{}", error.what());
+        Log::Warning("callSdk error:{}", error.what());
         return Result();
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/layout/fields.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/events/global_events.h"
+#include "framework/logging/logger_helper.h"
 #include "monetization/ads/ad_manager.h"
 
 namespace pemmle {
@@ -29,8 +30,13 @@ private:
     }
 
     void OnConfigDataGot() {
-        if (!CanShowBannerForSelfReason()) return HideBanner();
-        if (!AdManager::IsBannerAvailable() || hiddenBannerForCurrentUI) {
+        if (!CanShowBannerForSelfReason()) {
+            HideBanner();
+            return LoggerHelper::Log("selfreason banner not show");
+        }
+        const bool canShowAd = AdManager::IsBannerAvailable() && !hiddenBannerForCurrentUI;
+        LoggerHelper::Log("OnConfigDataGot adjustUI >>>>{} {}", canShowAd ? "True" : "False", Object().Name());
+        if (!canShowAd) {
             m_UIAdjusted = false;
             TakeBannerDown();
         } else if (!std::exchange(m_UIAdjusted, true)) {
@@ -39,7 +45,10 @@ private:
     }
 
     void ShowBanner() {
-        if (!CanShowBannerForSelfReason()) return HideBanner();
+        if (!CanShowBannerForSelfReason()) {
+            HideBanner();
+            return LoggerHelper::Log("selfreason 不显示banner");
+        }
         hiddenBannerForCurrentUI = false;
         m_UIAdjusted ? PutBannerUp() : OnConfigDataGot();
     }
@@ -52,11 +61,13 @@ private:
     void OnSettingPanel(bool isOpen) { isOpen ? HideBanner() : ShowBanner(); }
 
     static void PutBannerUp() {
+        LoggerHelper::Log("ShowBanner>>>>");
         AdManager::ShowBanner();
         EventDispatcher::TriggerEvent(GlobalEvents::BannerAppeared);
     }
 
     static void TakeBannerDown() {
+        LoggerHelper::Log("HideBanner>>>>");
         AdManager::HideBanner();
         if (DataManager::PlayerData().IsRemoveAd()) EventDispatcher::TriggerEvent(GlobalEvents::BannerDisaAppeared);
     }

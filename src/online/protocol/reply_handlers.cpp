@@ -113,7 +113,7 @@ void RepGiftData::Describe(JsonFields& fields) {
 void HandleGiftMsg::Handle(const IncomingMessage& message) {
     // What is on show must stay what is sold.
     if (UIManager::GetUI(UIKeys::Promotion_Normal_Dialog) || UIManager::GetUI(UIKeys::EStoreDialog)) {
-        return Log::Info("The shop is open, so the gift waits");
+        return Log::Info("打开商店中，不处理礼包");
     }
     auto reply = message.Deserialize<RepGiftPacket>();
     if (!reply.Succeeded()) {

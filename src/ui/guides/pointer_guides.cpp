@@ -9,12 +9,14 @@
 #include "data/storage/pref_keys.h"
 #include "data/storage/u_player_prefs.h"
 #include "data/text/language_manager.h"
+#include "engine/core/log.h"
 #include "engine/draw/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "framework/commands/command_channel.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
+#include "framework/logging/logger_helper.h"
 #include "game/flow/currency_balance.h"
 #include "game/word/cell.h"
 #include "game/word/extra_word_component.h"
@@ -152,9 +154,13 @@ private:
 class DailyMoreGuide : public NoviceGuide {
 public:
     void InitGuide(BaseGame& game) override {
+        int useful = 0;
         for (int i = 0; i < std::ssize(game.allCells); ++i) {
-            if (game.board.Cells()[i].hasFlower) Lift(game.allCells[i]->Object());
+            if (!game.board.Cells()[i].hasFlower) continue;
+            Lift(game.allCells[i]->Object());
+            ++useful;
         }
+        LoggerHelper::Log("----------- usefulList {}", useful);
     }
 };
 
@@ -355,6 +361,7 @@ void WatchVideoGuide::Describe(Fields& fields) {
 }
 
 void WatchVideoGuide::OnStart() {
+    Log::Info("cancontrol false watchvideo start");
     if (!target) target = Object().Parent();
     ForbidSwiping(*LevelMaster::instance->gamePtr);
     LevelMaster::instance->userGuide->SetMaskState(true);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kFlingSpeed = 300;
 constexpr float kButtonTurnTime = 0.5f;
-constexpr char kNoSuchPage[] = "There is no such page";
+constexpr char kNoSuchPage[] = "页码不存在";
 
 }  // namespace
 
@@ -74,6 +74,7 @@ void PagedScroll::OnEndDrag(const PointerEvent&) {
     int page = flip != 0 ? std::clamp(currentPageIndex + flip, 0, LastPage())
                          : NearestPage(Clamp01(position + (position - startDragHorizontal) * sensitivity));
     glideTime = 0;
+    LoggerHelper::Log(">>>> index{}", page);
     SetPageIndex(page);
 }
 

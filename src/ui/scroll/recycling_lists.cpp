@@ -126,7 +126,7 @@ void UIMultiScroller::CreateItem(int index) {
 }
 
 void UIMultiScroller::AddItem(int index) {
-    if (index < 0 || index > dataCount) return Log::Error("Cannot add an item at {}", index);
+    if (index < 0 || index > dataCount) return Log::Error("添加错误:{}", index);
     for (const auto& item : itemList) {
         if (item->Index() >= index) item->SetIndex(item->Index() + 1);
     }
@@ -135,7 +135,7 @@ void UIMultiScroller::AddItem(int index) {
 }
 
 void UIMultiScroller::DelItem(int index) {
-    if (index < 0 || index >= dataCount) return Log::Error("Cannot remove the item at {}", index);
+    if (index < 0 || index >= dataCount) return Log::Error("删除错误:{}", index);
     int lastShown = -1;
     for (const auto& item : std::vector(itemList)) {
         lastShown = std::max(lastShown, item->Index());
@@ -186,6 +186,9 @@ void LoopList::Reset() {
     for (const auto& element : elementParent->Children()) {
         element->GetOrAdd<LayoutElement>().preferredHeight = elementHeight;
     }
+    const float rows = static_cast<float>(elementParent->ChildCount());
+    Log::Info("top and bottom = {}, {}", kSpareRows * elementHeight,
+              (rows - kSpareRows) * elementHeight - scrollRect->Viewport().Size().y);
 }
 
 void LoopList::LoadDataIntoScrollRectElement(int dataIndex, SceneObject& element) {

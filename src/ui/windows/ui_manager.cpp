@@ -144,6 +144,7 @@ void UIManager::OnLayoutLoaded(const std::string& name, const Asset<Layout>& lay
     auto request = state.openingUI.find(name);
     if (!layout) {
         // A damaged layout has logged where it is damaged. The window is skipped, and the ones after it still come.
+        Log::Error("找不到:{}", name);
         Log::Error("The window {} cannot be opened: its layout {} is missing or damaged", name,
                    request == state.openingUI.end() || request->second.layout.empty() ? name : request->second.layout);
     } else if (request != state.openingUI.end()) {

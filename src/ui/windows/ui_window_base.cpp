@@ -28,7 +28,10 @@ void UIWindowBase::RunHook(std::string_view stage, void (UIWindowBase::*hook)())
     try {
         (this->*hook)();
     } catch (const std::exception& error) {
-        Log::Write(LogLevel::Exception, fmt::format("{} {} Exception: {}", UIName(), stage, ExceptionText(error)));
+        // A window that fails while it is torn down is gone all the same, so its name adds nothing.
+        Log::Write(LogLevel::Exception,
+                   stage == "OnDestroy" ? fmt::format("OnDestroy :{}", ExceptionText(error))
+                                        : fmt::format("{} {} Exception: {}", UIName(), stage, ExceptionText(error)));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "data/assets/res_mgr.h"
 #include "data/models/data_manager.h"
 #include "data/models/player_data.h"
+#include "engine/core/log.h"
 #include "game/tile/board/base_block.h"
 #include "game/tile/board/block_util.h"
 #include "game/tile/board/data_asset.h"
@@ -71,6 +72,8 @@ void BlockCreate::Init(bool isNewLevel, bool isBack, bool isSpecial) {
     isNewLevel ? ReadNewBoard() : ReadSavedBoard();
 
     fit = FitBoard(*levelData, Room());
+    Log::Info("牌块缩放:{},宽:{},高:{}", fit.scale, BaseBlock::kNormalSize.x * fit.scale,
+              BaseBlock::kNormalSize.y * fit.scale);
     uiTileGame.boardCenterPos = fit.center;
     uiTileGame.showRoot->SetLocalPosition(fit.rootPosition);
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "game/tile/board/data_asset.h"
 
@@ -52,6 +53,7 @@ float LiftOf(const Rect& region, float tileHeight, const BoardRoom& room, SpaceW
     float overTop = region.max.y + tileHeight / 2 - (halfScreen - room.distanceAbove);
     float overflow = overBottom + overTop;
     float bothWeights = weights.top + weights.bottom;
+    if (overflow > 0) Log::Info("关卡图形调整");
     if (overflow > 0 || bothWeights <= 0) return (overBottom - overTop) / 2;
     return overflow * weights.top / bothWeights - overTop;
 }

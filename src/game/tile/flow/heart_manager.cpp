@@ -36,7 +36,7 @@ void HeartManager::Init() {
                                  : AsUtc(XUtils::TryParseDateTime(stored, XUtils::DATETIME_FORMAT)));
     CheckTime();
     if (UPlayerPrefs::GetBool(TileKeys::PrepareUseHeart)) {
-        Log::Info("A heart that a killed game did not take is taken now");
+        Log::Info("存在因杀端未扣除的体力");
         TilePropManager::Instance().UseProp(ConfigData::TILE_HEART_ID, 1);
         SetPledged(false);
     }

@@ -1,6 +1,7 @@
 #include "game/tile/flow/tile_game_archive.h"
 
 #include "data/storage/u_player_prefs.h"
+#include "framework/logging/logger_helper.h"
 #include "game/tile/flow/tile_keys.h"
 
 namespace pemmle {
@@ -70,11 +71,14 @@ std::vector<CacheWithdrawBlockData> GetWithdrawBlockData() {
 }
 
 void SetTileGamePlayTime(double seconds) {
+    LoggerHelper::Log("SetTileGamePlayTime:{}", seconds);
     UPlayerPrefs::SetDouble(kPlayTime, seconds);
 }
 
 double GetTileGamePlayTime() {
-    return UPlayerPrefs::GetDouble(kPlayTime);
+    const double seconds = UPlayerPrefs::GetDouble(kPlayTime);
+    LoggerHelper::Log("GetTileGamePlayTime:{}", seconds);
+    return seconds;
 }
 
 void SetPlayonTimes(int times) {

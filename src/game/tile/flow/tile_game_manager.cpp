@@ -12,6 +12,7 @@
 #include "events/activity/activity_manager.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/event_key.h"
+#include "framework/logging/logger_helper.h"
 #include "framework/utils/date_time.h"
 #include "game/tile/board/data_asset.h"
 #include "game/tile/flow/heart_manager.h"
@@ -146,6 +147,10 @@ void TileGameManager::PrepareNewActivity() {
 void TileGameManager::initLevelConfigs() {
     using namespace TileConfigData;
     std::string_view variant = PlayMode() == TilePlayMode::kNormal ? "" : "_Flip";
+    if (activity->IsNewPlayer) {
+        const int begin = UPlayerPrefs::GetInt(kProgressKey, 1);
+        LoggerHelper::Log("levelIdBegin:{} levelIdEnd:{}", begin, begin + activity->TileLevelCount - 1);
+    }
     tileLevels = activity->IsNewPlayer
                      ? TriggeredLevels(TileNewLevelConfigList(variant), TileNewMapConfigList(),
                                        UPlayerPrefs::GetInt(kProgressKey, 1), activity->TileLevelCount)
@@ -204,6 +209,7 @@ void TileGameManager::JoinActivity() {
 // ---- Progress
 
 int TileGameManager::GetNewPlayerLevelId(int levelIndex) const {
+    LoggerHelper::Log("GetNewPlayerLevelId:{}", levelIndex);
     return activity && activity->IsNewPlayer && !tileLevels.empty() ? GetLevelConfig(ClampToList(levelIndex)).id : 0;
 }
 

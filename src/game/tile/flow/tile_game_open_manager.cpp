@@ -6,6 +6,7 @@
 #include "data/models/level_data.h"
 #include "data/storage/u_player_prefs.h"
 #include "events/activity/activity_manager.h"
+#include "framework/logging/logger_helper.h"
 #include "framework/utils/x_utils.h"
 #include "game/tile/flow/tile_config_data.h"
 #include "game/tile/flow/tile_game_manager.h"
@@ -70,6 +71,8 @@ void TileGameActivityData::Describe(JsonFields& fields) {
 
 void TileGameOpenManager::Init() {
     tilegameActivities = UPlayerPrefs::GetObject<std::vector<TileGameActivityData>>(kRecordsKey);
+    const std::string stored = UPlayerPrefs::GetString(kRecordsKey);
+    if (!stored.empty()) LoggerHelper::Log("tilegameActivities:{}", stored);
 }
 
 void TileGameOpenManager::SaveActivities() const {

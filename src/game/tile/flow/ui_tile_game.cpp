@@ -157,6 +157,7 @@ void UITileGame::BuildLevel(bool isBack) {
 }
 
 void UITileGame::OnOpened(bool isBack) {
+    Log::Info("uitilegame try showbanner !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
     EventDispatcher::TriggerEvent(GlobalEvents::ShowBanner);
     if (!isBack) PlaySFX("Tile_Level_Begin.mp3");
 }
@@ -166,6 +167,7 @@ void UITileGame::OnCoverPageRemove(const std::string& pageName) {
 }
 
 void UITileGame::OnBeginClose() {
+    Log::Info("OnBeginClose");
     SavePlayTime();
 }
 
@@ -198,7 +200,7 @@ void UITileGame::LevelSuccess() {
     outcome = Outcome::Won;
     ClearArchive();
     Log::Info("GameSuccess");
-    Log::Info("Level {} won in {} s", level, PlayTime());
+    Log::Info("Level{}成功，花费了{}秒", level, PlayTime());
     BQAnalyReport::PutTileLevelPass({.isReplay = replayCount > 0,
                                      .playTime = static_cast<int>(PlayTime()),
                                      .level = level,
@@ -216,7 +218,7 @@ void UITileGame::LevelFailed() {
     param.playTime = SavePlayTime();
     param.replayCount = TileGameArchive::GetPlayonTime();
     Log::Info("GameOver");
-    Log::Info("Level {}, {} s", level, param.playTime);
+    Log::Info("Level{}，花费了{}秒", level, param.playTime);
     for (const Ref<BaseBlock>& block : displaySelectBlocks) block->FailedShowGrayMask();
     TileGameManager::CountLevelEnd();
     StartRoutine(rule->LevelFailed(param));

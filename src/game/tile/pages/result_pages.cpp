@@ -2,6 +2,8 @@
 #include "data/models/data_manager.h"
 #include "data/models/game_reward_param.h"
 #include "data/storage/u_player_prefs.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/draw/text.h"
 #include "engine/layout/fields.h"
 #include "engine/widgets/button.h"
@@ -35,6 +37,7 @@ protected:
 
 private:
     void OnClickClaimButton() {
+        Log::Info("{} OnClickClaimButton", TypeName(typeid(*this)));
         claimButton->interactable = false;
         StartRoutine(Claim());
     }

@@ -7,6 +7,7 @@
 #include "engine/layout/layout.h"
 #include "engine/motion/animator.h"
 #include "framework/commands/command_channel.h"
+#include "framework/logging/logger_helper.h"
 #include "framework/utils/x_utils.h"
 #include "game/tile/flow/tile_game_manager.h"
 #include "game/tile/pages/page_steps.h"
@@ -112,7 +113,10 @@ void UIMapItem::OnClick() {
     auto& manager = TileGameManager::Instance();
     if (levelIndex < manager.CurLevelIndex()) return OfferReplay();
     if (levelIndex > manager.CurLevelIndex()) return UIManager::ShowMessage("Adventure not reached.");
-    if (manager.AllLevelFinished()) return UIManager::ShowMessage(kClearedToast);
+    if (manager.AllLevelFinished()) {
+        LoggerHelper::Log("All  Level  Finished!");
+        return UIManager::ShowMessage(kClearedToast);
+    }
     manager.EnterLevel();
 }
 
@@ -240,6 +244,7 @@ void UIMapSection::DrawTrail(int firstLevel, int lastLevel) {
 }
 
 void UIMapSection::RefreshItemState() {
+    if (items.empty()) return Log::Error("出错-----");
     for (const auto& item : items) item->Refresh();
 }
 

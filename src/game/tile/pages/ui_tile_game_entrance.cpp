@@ -119,7 +119,7 @@ private:
         } else if (!isUnguided && manager.IsAnotherNewActivity()) {
             UIManager::OpenUIAsync(kNewStartWindow);
         } else if (manager.AllLevelFinished() && !manager.CheckPointGifts().empty()) {
-            Log::Info("The current event's prizes are not claimed");
+            Log::Info("当前活动未领取奖励");
             UIManager::OpenUIAsync(kGiftClearWindow);
         }
     }

@@ -215,6 +215,7 @@ void UITileGameGuide::StartGuide(Action<> guideFinishCallBack) {
 void UITileGameGuide::StartGuideByStep(std::size_t step) {
     curStep = step;
     if (step >= guideSteps.size()) {
+        Log::Info("GuideByStep Finish");
         Destroy(Object());
         return finishCallBack();
     }

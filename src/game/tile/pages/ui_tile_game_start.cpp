@@ -7,6 +7,7 @@
 #include "framework/engine/app_facade.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
+#include "framework/logging/logger_helper.h"
 #include "game/flow/scene_load_manager.h"
 #include "game/tile/flow/tile_game_manager.h"
 #include "game/tile/pages/page_steps.h"
@@ -160,7 +161,9 @@ protected:
         if (showingLevelId != needToShowLevelId()) co_await airplaneMove();
         const auto* params = FindParam<TileGameStartParams>();
         const OpenReason reason = params ? params->OpenReason : OpenReason::None;
-        if (!tryShowGuide(reason)) co_await tryOpenGifts();
+        const bool isGuiding = tryShowGuide(reason);
+        LoggerHelper::Log("tryShowGuide isGuiding = {}", isGuiding ? 1 : 0);
+        if (!isGuiding) co_await tryOpenGifts();
     }
 
     Routine airplaneMove() {
@@ -188,6 +191,7 @@ protected:
         const std::vector<int> gifts = Manager().CheckPointGifts();
         if (gifts.empty()) co_return;
         const int level = gifts.front();
+        Log::Info("tryOpenGifts levelIndex:{}", level);
         co_await Seconds(kPause);
         co_await ScrollTo(level, std::min(kScrollTimePerLevel * std::abs(showingLevelId - level), kLongestScroll));
         Node(level).Object().Get<UIMapItemCheck>()->OpenGift();

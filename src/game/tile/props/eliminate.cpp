@@ -54,7 +54,7 @@ void Eliminate::DoAction(BaseBlock& block, int propID) {
     const std::size_t partners = isTriple ? UITileGame::eliminateCount - 1 : 1;
     BlockList set = GetUseProp3TargetBlock(block, partners);
     if (set.size() < partners) {
-        Log::Info("Nothing found");
+        Log::Info("未找到结果");
         return block.SetImgRaycastTarget(true);
     }
     set.insert(set.begin(), block);

@@ -6,6 +6,7 @@
 #include "engine/motion/animator.h"
 #include "engine/widgets/button.h"
 #include "framework/events/event_key.h"
+#include "framework/logging/logger_helper.h"
 #include "game/tile/board/base_block.h"
 #include "game/tile/flow/tile_game_archive.h"
 #include "game/tile/flow/tile_game_open_manager.h"
@@ -153,7 +154,9 @@ void PropRoot::Use(BuyAddress prop) {
     switch (prop) {
         case BuyTileUndo: return withdraw->DoAction(kUndoTiles);
         case BuyTileMagnetite:
-        case BuyTileMagnetNew: return SetProp3UseState(!isUsingMagnetProp);
+        case BuyTileMagnetNew:
+            LoggerHelper::Log("===当前isUsingMagnetProp:{}", isUsingMagnetProp ? "False" : "True");
+            return SetProp3UseState(!isUsingMagnetProp);
         case BuyTileShuffle: return shuffle->DoAction();
         case BuyTileFlipHint: return FlipHint::DoAction(*uiTileGame);
         case BuyTileTimeFreeze: return timeFreeze->DoAction();

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/core/random.h"
+#include "framework/logging/logger_helper.h"
 
 namespace pemmle {
 namespace {
@@ -44,7 +45,11 @@ public:
         for (const auto& [key, group] : groups) bySize[group.size()].push_back(group);
 
         // Each group takes the places of the next in a random ring, so none keeps its own.
+        LoggerHelper::Log("shuffle 互换花色");
+        int run = 0;
         for (auto& [size, ring] : bySize) {
+            ++run;
+            if (ring.size() == 1) LoggerHelper::Log("shuffle 第{}组:不交换", run);
             Random::Shuffle(ring);
             for (std::size_t group = 1; group < ring.size(); ++group) {
                 for (std::size_t i = 0; i < size; ++i) std::swap(placeOf[ring[group - 1][i]], placeOf[ring[group][i]]);
@@ -96,6 +101,8 @@ std::vector<int> PlanShuffle(std::span<const ShufflePlace> places, std::span<con
     }
 
     Planner planner(places);
+    LoggerHelper::Log("=====保护有解花色=====");
+    if (couples.empty()) LoggerHelper::Log("无有解花色");
     for (int face : couples) planner.KeepOneInReach(face);
     if (!couples.empty()) {
         planner.BringWithinReach(Random::Pick(couples), kSetSize - 2);

@@ -2,6 +2,7 @@
 
 #include "data/text/language_manager.h"
 #include "engine/widgets/button.h"
+#include "framework/logging/logger_helper.h"
 #include "game/tile/board/base_block.h"
 #include "game/tile/flow/ui_tile_game.h"
 #include "game/tile/pages/ui_tile_game_guide.h"
@@ -23,6 +24,10 @@ BlockList FindExampleTiles(const BlockList& blocks, int count) {
     for (const Ref<BaseBlock>& block : blocks) {
         if (std::ssize(found) == count || !block->IsActive()) continue;
         if (found.empty() || block->cardData.showCard == found.front()->cardData.showCard) found.push_back(block);
+    }
+    for (const Ref<BaseBlock>& block : found) {
+        const Vec2 position = block->Object().LocalPosition();
+        LoggerHelper::Log("============ guide block position:({}, {})", position.x, position.y);
     }
     return found;
 }

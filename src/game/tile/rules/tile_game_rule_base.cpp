@@ -115,7 +115,7 @@ void TileGameRuleBase::BeginNewTry() {
     BQAnalyReport::PutTileLevelEntry(true);
     ClearArchive();
     TileGameArchive::SetTileGamePlayTime(0);
-    Log::Info("Replay: the level and time are kept, level:{}", uiTileGame.Level());
+    Log::Info("replay记录关卡和时间，level:{}", uiTileGame.Level());
 }
 
 void TileGameRuleBase::DealAnew(bool needDropAnimation) {

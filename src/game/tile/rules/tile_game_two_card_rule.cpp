@@ -116,7 +116,7 @@ Routine TileGameTwoCardRule::LevelDataTestOperation() {
         uiTileGame.SetBlockMask();
         co_await NextFrame();
     }
-    Log::Info("Removing pairs while {} are left", fmt::join(useProp, ","));
+    Log::Info("在牌剩余{},时使用消除", fmt::join(useProp, ","));
     if (uiTileGame.blocks.empty()) uiTileGame.LevelSuccess();
 }
 
@@ -140,7 +140,7 @@ bool TileGameTwoCardRule::RemoveAsMagnetWould() {
         return tile->IsActive() && std::ranges::any_of(tile->posData.children, isWanted);
     });
     if (target == blocks.end()) {
-        Log::Info("No tiles suit the removing prop");
+        Log::Info("没有合适使用消除道具的牌");
         return false;
     }
     auto partner = std::ranges::find_if(blocks, [&](const Ref<BaseBlock>& tile) {
