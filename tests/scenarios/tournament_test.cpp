@@ -121,7 +121,7 @@ TEST(Tournament, RunsFromItsTipToItsPrize) {
     EXPECT_EQ(Stored(game, "weekrank_star"), 0);
 }
 
-TEST(Tournament, TheCupCountsDownInHoursAndSaysWhenTheTimeIsUp) {
+TEST(Tournament, TheCupCountsDownInHoursAndStopsAtNoughtWhenTheTimeIsUp) {
     auto game = WithStars(48, Entrant().At("2024-03-04T23:00:00Z").With("weekrank_endtime", "03/07/2024 00:00:00"));
     EXPECT_TRUE(game.HasText("48:59:")) << "hours go on past a day";
     OpenList(game);
@@ -135,8 +135,7 @@ TEST(Tournament, TheCupCountsDownInHoursAndSaysWhenTheTimeIsUp) {
 
     game.JumpClock(49h);
     game.Wait(3);
-    EXPECT_TRUE(game.HasText("Ended"));
-    EXPECT_FALSE(game.HasText("00:00:00"));
+    EXPECT_TRUE(game.HasText("00:00:00")) << "a clock at nought says that the time is up";
 }
 
 TEST(Tournament, PaysOnceAcrossKills) {

@@ -1,4 +1,5 @@
 // Each tutorial is played through by real taps, leaves the level playable, and does not come back.
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -119,6 +120,22 @@ TEST(Tutorials, Level1TracesEachWordAndComesBackAfterAMiss) {
     game.GoOn();
     EXPECT_FALSE(game.HasText("spell"));
     EXPECT_EQ(game.Prefs()["noviceguidance_firstlevel"], 1);
+}
+
+TEST(Tutorials, Level1KeepsTheFirstWordLitWhileItTracesTheSecond) {
+    // The texts come in the order they are drawn. The title stays under the mask, so whatever is drawn before it is
+    // dimmed with it; CAT and ACT share their A.
+    auto game = Launch(NewPlayer());
+    game.WaitForText("spell CAT");
+    game.Swipe("CAT");
+    game.WaitForText("spell ACT");
+    game.Wait(1);
+    const std::vector<std::string> texts = game.Texts();
+    const auto title = std::ranges::find(texts, "Level 1");
+    ASSERT_NE(title, texts.end());
+    EXPECT_THAT(std::vector(texts.begin(), title), testing::IsEmpty()) << "a letter of CAT lies under the mask";
+    EXPECT_EQ(std::ranges::count(title, texts.end(), "C"), 2) << "the board's C and the wheel's";
+    EXPECT_EQ(std::ranges::count(title, texts.end(), "T"), 2) << "the board's T and the wheel's";
 }
 
 TEST(Tutorials, BoardsThatOnlyExplainHoldSwipingUntilGotIt) {

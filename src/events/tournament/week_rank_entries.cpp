@@ -2,7 +2,6 @@
 
 #include "analytics/eventlog/report_data_manager.h"
 #include "data/models/data_manager.h"
-#include "data/text/language_manager.h"
 #include "engine/draw/text.h"
 #include "engine/layout/fields.h"
 #include "engine/motion/animator.h"
@@ -54,11 +53,8 @@ private:
         CommUtil::SetParentActive(rankText, place > 0);
     }
 
-    /// Once the time is up, on the result day too, it says so rather than stand at 00:00:00.
-    void OnClockProgress(int remainSeconds) {
-        countDownTime->SetText(remainSeconds > 0 ? HoursClock(std::chrono::seconds(remainSeconds))
-                                                 : LanguageManager::Get("Tournament_Ended"));
-    }
+    /// The hours go on past a day; once the time is up, on the result day too, it stands at 00:00:00.
+    void OnClockProgress(int remainSeconds) { countDownTime->SetText(HoursClock(std::chrono::seconds(remainSeconds))); }
 
     void OnClick() {
         if (guarded) return;
