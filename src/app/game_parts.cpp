@@ -1,13 +1,25 @@
 #include "app/game_parts.h"
 
+#include "analytics/datasdk/custom_bvd_sdk.h"
+#include "analytics/eventlog/report_data.h"
 #include "analytics/eventlog/report_data_manager.h"
 #include "analytics/tracking/user_track_manager.h"
+#include "data/assets/common_command_group.h"
 #include "data/assets/pre_load_manager.h"
+#include "data/config/ab_testing.h"
 #include "data/config/sheets.h"
+#include "data/models/business_data.h"
 #include "data/models/data_manager.h"
+#include "data/models/level_data.h"
+#include "data/models/player_data.h"
+#include "data/storage/pref_keys.h"
 #include "data/text/language_manager.h"
 #include "engine/core/log_output.h"
+#include "events/fastrace/fast_race_data.h"
 #include "events/fastrace/fast_race_play_system.h"
+#include "events/rank/rank_data_manager.h"
+#include "events/seasons/seasons_data.h"
+#include "events/tournament/weekend_rank_data.h"
 #include "framework/engine/app_engine.h"
 #include "framework/engine/controller_center.h"
 #include "framework/engine/framework_const.h"
@@ -19,13 +31,21 @@
 #include "framework/runtime/object_pool_manager.h"
 #include "framework/runtime/timers_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "game/flow/map_data.h"
+#include "game/tile/flow/tile_game_manager.h"
+#include "game/word/score_data.h"
+#include "game/word/skill_data.h"
 #include "monetization/ads/ad_manager.h"
+#include "monetization/ads/advertisement_data.h"
+#include "monetization/store/currency_data.h"
+#include "monetization/store/purchase_data.h"
 #include "monetization/store/purchaser_manager.h"
 #include "online/download_manager.h"
 #include "online/network_manager.h"
 #include "online/platform_util.h"
 #include "online/sdk_manager.h"
 #include "online/time_heart.h"
+#include "ui/guides/guide_data.h"
 #include "ui/windows/ui_manager.h"
 
 namespace pemmle {
@@ -38,11 +58,37 @@ void ReportException(const LogEntry& entry) {
     if (entry.level == LogLevel::Exception) ReportDataManager::PostUseExceptoin_new(entry.message, entry.message);
 }
 
+void ReportDisagreeingCopy(const char* copyKey, int value, int copy) {
+    std::string_view key = copyKey;
+    if (key == PrefKeys::New_Unlocked_World) ReportDataManager::UnlockWordError(value, copy);
+    if (key == PrefKeys::New_Unlocked_Sub_World) ReportDataManager::UnlockSuWordError(value, copy);
+    if (key == PrefKeys::New_Unlocked_Level) ReportDataManager::UnlockLevelError(value, copy);
+}
+
+void ReportTestGroup(const std::string& group) {
+    CustomBVDSdk::BuisinessABTest({{"group", group}});
+}
+
+int PlayingTileLevel() {
+    return TileGameManager::Instance().PlayingLevelIndex();
+}
+
+/// What the models tell, and what they ask of the features. Once is enough.
+void ConnectModels() {
+    LevelData::copyDisagrees.AddOnce(&ReportDisagreeingCopy);
+    LevelData::playingTileLevel = &PlayingTileLevel;
+    ABTestingCommand::groupKnown.AddOnce(&ReportTestGroup);
+}
+
 void ApplySettings() {
     GameSetting::IsDebugMode = !PlatformUtil::GetAppIsRelease(false);
     LoggerHelper::Init(GameSetting::IsDebugMode);
     Log::Written().AddOnce(&ReportException);
     PlatformUtil::Init();  // forgets the last start's sign-in callback
+}
+
+std::shared_ptr<Tracked> BindCommands() {
+    return std::make_shared<CommonCommandGroup>();
 }
 
 template <class T>
@@ -74,7 +120,7 @@ void LoadSheets(Action<> loaded) {
 }
 
 void MakeModels() {
-    DataManager::Init();
+    MakeDataModels();
     LanguageManager::Init();
 }
 
@@ -89,8 +135,30 @@ void DropModels() {
 
 }  // namespace
 
+void MakeDataModels() {
+    DataManager::MapData();
+    DataManager::BusinessData();
+    DataManager::ShopData();
+    DataManager::PlayerData();
+    DataManager::SkillData();
+    DataManager::LevelData();
+    DataManager::AdData();
+    DataManager::CurrencyData();
+    DataManager::ReportData();
+    DataManager::GuideData();
+    DataManager::ScoreData();
+    DataManager::FastRaceData();
+    DataManager::WeekendRankData();
+    DataManager::ABTestingData();
+    DataManager::RankDataMg();
+    DataManager::SeasonsData();
+    if (AppEngine::userTrackManager) AppEngine::userTrackManager->StartTrack();
+}
+
 void InstallGameParts() {
+    ConnectModels();
     AppEngine::Install({.applySettings = &ApplySettings,
+                        .bindCommands = &BindCommands,
                         .registerModules = &RegisterModules,
                         .loadSheets = &LoadSheets,
                         .makeModels = &MakeModels,

@@ -7,4 +7,7 @@ namespace pemmle {
 /// starts the game with its real modules.
 void InstallGameParts();
 
+/// Makes the data models that every start begins with, in their order, and starts user tracking.
+void MakeDataModels();
+
 }  // namespace pemmle

@@ -13,6 +13,7 @@
 #include "framework/utils/date_time.h"
 #include "game/flow/map_data.h"
 #include "game/flow/sub_world.h"
+#include "game/word/word_data.h"
 #include "online/local_notification_command.h"
 #include "platform/device/notifications.h"
 

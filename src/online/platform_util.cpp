@@ -18,8 +18,6 @@ namespace pemmle {
 namespace PlatformUtil {
 namespace {
 
-constexpr char kForceReleaseKey[] = "forceRelease";
-
 constexpr char kSupportMail[] = R"(
 
 ***Please don't delete the infomation below.***
@@ -57,8 +55,7 @@ std::string GetIDFA() {
 }
 
 std::string GetDeviceId() {
-    std::string id = GetIDFA();
-    return id.empty() || id == "00000000" ? GetAdId() : id;
+    return DeviceData::IdOfDevice();
 }
 
 std::string GetAdId() {
@@ -106,15 +103,15 @@ bool AppIsInstall(const std::string& packageName) {
 }
 
 bool ForceRelease() {
-    return UPlayerPrefs::GetBool(kForceReleaseKey, false);
+    return DeviceData::ForceRelease();
 }
 
 void SetForceRelease(bool force) {
-    UPlayerPrefs::SetBool(kForceReleaseKey, force);
+    DeviceData::SetForceRelease(force);
 }
 
 bool GetAppIsRelease(bool ignoreForce) {
-    return !Settings::Launch().debug || (!ignoreForce && ForceRelease());
+    return DeviceData::IsReleaseRun(ignoreForce);
 }
 
 int GetNotificationBackId() {

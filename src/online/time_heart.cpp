@@ -22,7 +22,7 @@ void TimeHeart::Init() {
 
 void TimeHeart::Execute(float deltaTime) {
     heartCd += deltaTime;
-    if (heartCd >= HeartCd) AsyncTime();
+    if (heartCd >= HeartCd) AsyncTime({}, /*wakes=*/!IsTimeReal());
 }
 
 void TimeHeart::Refresh(Action<> onRefresh) {
@@ -37,13 +37,14 @@ std::chrono::milliseconds TimeHeart::SubtractTimeStamp(std::int64_t timeStamp) c
     return XUtils::TimeStampToUTCDateTime(timeStamp) - RealTime();
 }
 
-void TimeHeart::AsyncTime(Action<> callback) {
+void TimeHeart::AsyncTime(Action<> callback, bool wakes) {
     heartCd = 0;
     auto answered = [this, callback](const HttpCall& call) {
         OnAnswer(call);
         callback();
     };
-    WebRequestGetUtility::Instance().Get(URLSetting::TimeServerUrl(), {this, answered});
+    WebRequestGetUtility::Instance().Get(HttpRequest{.url = URLSetting::TimeServerUrl(), .wakes = wakes},
+                                         {this, answered});
 }
 
 void TimeHeart::OnAnswer(const HttpCall& call) {
@@ -51,12 +52,13 @@ void TimeHeart::OnAnswer(const HttpCall& call) {
     const auto reply = TryFromJson<RepDataPacket<std::int64_t>>(call.body);
     if (reply && !reply->Succeeded()) return TimeGetError(fmt::format("error code={}", static_cast<int>(reply->code)));
     if (!reply || *reply->data < 0 || *reply->data > kLastStamp) return TimeGetError("response error " + call.body);
-    OnSuccess(*reply->data);
+    OnSuccess(*reply->data, call.endedAt.value_or(Time::UtcNow()));
 }
 
-void TimeHeart::OnSuccess(std::int64_t stamp) {
+void TimeHeart::OnSuccess(std::int64_t stamp, UtcTime answeredAt) {
     serverTime = XUtils::TimeStampToUTCDateTime(stamp);
-    fixUTCTime = serverTime - Time::UtcNow();
+    // Reckoned from when the answer came in, which may be a rest before it is taken in.
+    fixUTCTime = serverTime - answeredAt;
     Log::Info("时间获取成功:{} delta={}", stamp, TotalSeconds(fixUTCTime));
     ErrorTimes = 0;
     OnTimeUpdate();

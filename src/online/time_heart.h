@@ -1,4 +1,6 @@
-// Keeps the game server's time, which it asks for every 20 seconds.
+// Keeps the game server's time, which it asks for every 20 seconds. Once the time is known, the answer to a routine
+// poll does not wake a game at rest: it is taken in at the start of the next frame that runs, for that poll or for
+// anything else, and so before anything in that frame reads the time.
 #pragma once
 
 #include <cstdint>
@@ -37,9 +39,11 @@ public:
     Action<> OnTimeUpdate;
 
 private:
-    void AsyncTime(Action<> callback = {});
+    /// `wakes` says whether its answer wakes a game at rest.
+    void AsyncTime(Action<> callback = {}, bool wakes = true);
     void OnAnswer(const HttpCall& call);
-    void OnSuccess(std::int64_t stamp);
+    /// `answeredAt` is the device's time when the answer came in.
+    void OnSuccess(std::int64_t stamp, UtcTime answeredAt);
     void TimeGetError(std::string_view error);
 
     float heartCd = 0;

@@ -37,7 +37,13 @@ PEMMLE_COMPONENT(WebRequestGetUtility);
 PEMMLE_COMPONENT(WebRequestPostUtility);
 
 void WebRequestGetUtility::Get(std::string url, WebCallback action) {
-    SendFor(*this, {.url = std::move(url)}, std::move(action));
+    Get(HttpRequest{.url = std::move(url)}, std::move(action));
+}
+
+void WebRequestGetUtility::Get(HttpRequest request, WebCallback action) {
+    request.method = HttpMethod::Get;
+    HttpFields headers = std::move(request.headers);
+    SendFor(*this, std::move(request), std::move(action), std::move(headers));
 }
 
 void WebRequestGetUtility::GetFile(std::string url, WebCallback action, std::filesystem::path filePath) {

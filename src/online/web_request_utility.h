@@ -16,6 +16,8 @@ class WebRequestGetUtility : public MonoSingleton<WebRequestGetUtility> {
 public:
     /// For text, pictures and bundles alike: the reply's bytes are in the call's `body`.
     void Get(std::string url, WebCallback action);
+    /// A GET of the caller's own making, such as one whose answer need not wake the game.
+    void Get(HttpRequest request, WebCallback action);
     /// Also writes a whole reply to the file. A call whose file cannot be written has failed.
     void GetFile(std::string url, WebCallback action, std::filesystem::path filePath);
     /// A multipart form.

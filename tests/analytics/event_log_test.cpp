@@ -143,7 +143,7 @@ TEST_F(EventReports, TheStoredSpendIsCheckedAgainstThePurchasesToTheCent) {
         business.SetPlayerCostMoney(stored);
         Sent();
 
-        EXPECT_FLOAT_EQ(business.PlayerCostMoney(), 8.97f) << stored;
+        EXPECT_FLOAT_EQ(DataManager::ShopData().PlayerCostMoney(), 8.97f) << stored;
         EXPECT_FLOAT_EQ(UPlayerPrefs::GetFloat("PlayerCostMoney"), kept) << stored;
         EXPECT_EQ(Sent() == Names{"PlayerCostMoneyErrorReport"}, reported) << stored;
     }

@@ -113,7 +113,7 @@ TEST_F(UserTracking, TheShippedSheetHasEveryKindOfTargetUnderNamesOfItsOwn) {
         types.insert(row.EventType);
         EXPECT_TRUE(names.insert(row.EventName).second) << row.EventName;
         if (row.EventType != static_cast<int>(CommonOutputEventType::BuyProduct)) continue;
-        EXPECT_NE(DataManager::BusinessData().GetStringPrice(row.Property), "0") << row.Property << " is not for sale";
+        EXPECT_NE(DataManager::ShopData().GetStringPrice(row.Property), "0") << row.Property << " is not for sale";
     }
     EXPECT_THAT(types, testing::IsSupersetOf({1, 2, 3, 4, 5, 6}));
     manager.StartTrack();

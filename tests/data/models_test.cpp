@@ -1,4 +1,5 @@
 // The player's data: the models' lifetimes, level progress, the daily reset and the test groups.
+#include "app/game_parts.h"
 #include "data/config/ab_testing.h"
 #include "data/config/constant_data.h"
 #include "data/config/sheets.h"
@@ -7,10 +8,12 @@
 #include "data/models/level_data.h"
 #include "data/models/player_data.h"
 #include "data/models/process_data.h"
-#include "data/models/reset_per_day_command.h"
 #include "engine/core/log_output.h"
 #include "engine/storage/prefs.h"
 #include "framework/utils/date_time.h"
+#include "game/flow/reset_per_day_command.h"
+#include "game/word/game_level_data.h"
+#include "game/word/word_data.h"
 #include "support/engine_test.h"
 #include "ui/guides/guide_data.h"
 
@@ -76,13 +79,13 @@ TEST_F(Models, StoredValuesOfTheWrongKindNeverStopAStart) {
         SCOPED_TRACE(what);
         Prefs::DeleteAll();
         DataManager::Clear();
-        DataManager::Init();
+        MakeDataModels();
         StartAt({2024, 3, 5});
         ABTestingCommand().Execute();
         for (const auto& [key, value] : Prefs::Entries(Prefs::All())) spoil(key);
 
         DataManager::Clear();
-        DataManager::Init();
+        MakeDataModels();
         EXPECT_EQ(StartAt({2024, 3, 6}).LoginDays(), 1);
         EXPECT_EQ(DataManager::LevelData().CurrentAbsUnlockLevel(), 1);
     }
@@ -168,7 +171,7 @@ TEST_F(Models, TheDailyLevelFollowsTheTutorialAndThenTheCalendar) {
     levels.gameMode = LevelData::GameMode::Daily;
     auto indexOn = [&](const DateParts& date) {
         SetClock(date);
-        levels.LoadGameLevel();
+        DataManager::gameLevelData().LoadGameLevel();
         return levels.DailyLevelIndex();
     };
     EXPECT_EQ(indexOn({2019, 1, 1}), 0);

@@ -100,6 +100,36 @@ TEST_F(InProcess, ASlowAnswerHoldsUpNoFrame) {
     EXPECT_THAT(completed, ElementsAre("http://here.invalid/wait", "http://here.invalid/after"));
 }
 
+TEST_F(InProcess, AnEndThatNeedNotWakeTheGameWaitsForTheNextFrameAndSaysWhenItCame) {
+    auto quiet = Send({.url = "/wait", .wakes = false});
+    Frames();
+    EXPECT_TRUE(Http::HasPending()) << "on its way, it wants frames like any other";
+    Release();
+    Http::Settle();
+    EXPECT_FALSE(Http::HasPending()) << "its answer is in";
+    const UtcTime cameIn = Time::UtcNow();
+    Loop::Step(20);
+    EXPECT_TRUE(quiet->Succeeded()) << "handed over by the next frame, however long after";
+    EXPECT_EQ(quiet->endedAt, cameIn);
+
+    auto waking = Send({.url = "/a"});
+    Http::Settle();
+    EXPECT_TRUE(Http::HasPending()) << "its answer wakes the game";
+    const UtcTime answered = Time::UtcNow();
+    Frames();
+    EXPECT_TRUE(waking->Succeeded());
+    EXPECT_EQ(waking->endedAt, answered);
+
+    Http::SetReachable(false);
+    const UtcTime failed = Time::UtcNow();
+    auto offline = Send({.url = "/b", .wakes = false});
+    EXPECT_FALSE(Http::HasPending()) << "a failure is an end too";
+    Loop::Step(5);
+    EXPECT_EQ(offline->error, "No network");
+    EXPECT_EQ(offline->endedAt, failed);
+    EXPECT_THAT(completed, ElementsAre("http://here.invalid/wait", "http://here.invalid/a", "http://here.invalid/b"));
+}
+
 TEST_F(InProcess, TheNetworksStateAndTheFaultsApply) {
     Http::SetFaults([](const HttpRequest& request) {
         if (request.url.ends_with("/refused")) return HttpFault{.refuse = true};

@@ -1,12 +1,16 @@
 // The message layer, the endpoints, the server's time and the replies that are no part of the cloud progress.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <atomic>
+
 #include "data/models/business_data.h"
 #include "engine/core/settings.h"
 #include "engine/storage/prefs.h"
 #include "framework/engine/game_setting.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/events/global_events.h"
+#include "framework/utils/date_time.h"
 #include "monetization/ads/rep_ads_data.h"
 #include "monetization/store/iap_data.h"
 #include "monetization/store/purchase_data.h"
@@ -125,6 +129,70 @@ TEST_F(ServerTime, IsRefreshedOnlyWhenTheLastPollIsOverASecondOld) {
     Frames(kSettleFrames);
     EXPECT_EQ(refreshed, 2);
     EXPECT_EQ(Sent(TimeServerUrl).size(), polls + 1);
+}
+
+/// The server's clock on a server in this process, whose answers come in between frames as those of the game's own
+/// server do.
+class ServerClock : public OnlineTest {
+protected:
+    static constexpr const char* kOrigin = "http://clock.invalid";
+
+    ServerClock() : serverBefore(Settings::Launch().serverUrl) {
+        Settings::Launch().serverUrl = kOrigin;
+        Http::ServeInProcess(kOrigin, [this](const HttpRequest&) {
+            ++answers;
+            return HttpAnswer{.body = fmt::format(R"({{"code":200,"data":{}}})", stamp.load())};
+        });
+        Http::SetFaults([](const HttpRequest& request) {
+            return request.url == TimeServerUrl() ? HttpFault() : HttpFault{.refuse = true};
+        });
+    }
+
+    ~ServerClock() override {
+        Http::ServeInProcess(kOrigin, {});
+        Settings::Launch().serverUrl = serverBefore;
+    }
+
+    /// Rests as the window does, with one frame for all the time until something is due, and counts the frames that
+    /// ran. The frame that ends the rest, as input would, is not counted.
+    static int RestFor(double left) {
+        int frames = 0;
+        while (left > 0) {
+            Http::Settle();
+            const double still = std::max<double>(Loop::StillFor(), Time::kFrameTime);
+            if (still < left) ++frames;
+            const double step = std::min(still, left);
+            Loop::Step(static_cast<float>(step));
+            left -= step;
+        }
+        return frames;
+    }
+
+    std::atomic<std::int64_t> stamp = 1'700'000'000;
+    std::atomic<int> answers = 0;
+
+private:
+    std::string serverBefore;
+};
+
+TEST_F(ServerClock, OnceKnownItsPollsWakeTheGameOnceEachAndCountFromWhenTheAnswerCameIn) {
+    const TimeHeart& heart = *AppEngine::STimeHeart;
+    for (int frame = 0; frame < 1000 && !heart.IsTimeReal(); ++frame) {
+        Http::Settle();
+        Frames();
+    }
+    ASSERT_TRUE(heart.IsTimeReal());
+    EXPECT_EQ(heart.ServerTime(), UtcTime(1'700'000'000s));
+
+    constexpr std::int64_t kLater = 1'700'000'100;
+    stamp = kLater;
+    const int asked = answers;
+    // Polls fall due 20, 40 and 60 seconds on. The last one's answer comes in at 60 and is taken in by the frame that
+    // ends the rest, at 70.
+    EXPECT_EQ(RestFor(70), 3) << "a frame for each poll, and none for its answer";
+    EXPECT_EQ(answers - asked, 3);
+    EXPECT_EQ(heart.ServerTime(), UtcTime(std::chrono::seconds(kLater)));
+    EXPECT_NEAR(TotalSeconds(heart.RealTime() - heart.ServerTime()), 10, 0.1);
 }
 
 class Replies : public OnlineTest {

@@ -65,6 +65,7 @@ protected:
 private:
     class Boot : public Component {
         void Update() override { AppEngine::Update(); }
+        double StillFor() const override { return AppEngine::StillFor(); }
     };
 
     struct Restart : ICommand {

@@ -89,6 +89,26 @@ TEST(Rest, AWindowOverTheHomeScreenLetsItsMotionsRest) {
     }
 }
 
+TEST(Rest, TheSettingsOverHomeWakeOnlyToAskForTheServersTime) {
+    // The tests' date, and the tournament's last day.
+    for (const char* now : {"2024-03-05T12:00:00Z", "2026-12-29T15:00:00Z"}) {
+        SCOPED_TRACE(now);
+        auto game = Launch(AtLevel(60).With("remove_ads", 1).At(now));
+        game.WaitForHome();
+        game.Wait(30);
+        game.Tap("SettingButton");
+        game.Wait(3);
+        ASSERT_THAT(game.Windows(), testing::ElementsAre("NewSettingPanel.prefab"));
+        game.ClearLog();
+        constexpr double kMinute = 60;
+        const Rest rest = RestFor(game, kMinute);
+        // Once every 20 seconds, and the answer waits for the next wake.
+        EXPECT_LT(rest.frames, kMinute / 10) << testing::PrintToString(rest.counts);
+        EXPECT_EQ(rest.For("a request"), 0);
+        EXPECT_EQ(game.Requests("getTime").size(), 3u) << "the server's time is still asked for every 20 seconds";
+    }
+}
+
 /// "47:59:04" that many seconds later.
 std::string SecondsBelow(const std::string& clock, int seconds) {
     int hours = 0, minutes = 0, left = 0;

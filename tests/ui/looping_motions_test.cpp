@@ -92,7 +92,9 @@ protected:
     int FramesDrawnWhileResting(double seconds) {
         int drawn = 0;
         for (double left = seconds; left > 1e-9;) {
-            const double still = std::clamp(Loop::StillFor(), static_cast<double>(Time::kFrameTime), left);
+            // At least a frame, even for the last sliver of the time.
+            constexpr auto kFrame = static_cast<double>(Time::kFrameTime);
+            const double still = std::clamp(Loop::StillFor(), kFrame, std::max(left, kFrame));
             Loop::Step(static_cast<float>(still));
             left -= still;
             if (!renderer.Draw().empty()) ++drawn;

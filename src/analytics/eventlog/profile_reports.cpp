@@ -10,6 +10,7 @@
 #include "data/models/process_data.h"
 #include "engine/core/random.h"
 #include "monetization/ads/advertisement_data.h"
+#include "monetization/store/purchase_data.h"
 
 namespace pemmle::ReportDataManager {
 namespace {
@@ -101,7 +102,7 @@ void PlayerChangePay(const std::string& iaptype) {
 
 void PlayerLogin() {
     LoggerHelper::Contain([] {
-        const float spent = DataManager::BusinessData().PlayerCostMoney();
+        const float spent = DataManager::ShopData().PlayerCostMoney();
         DataManager::ProcessData().BuyiapCostMax_Login = fmt::to_string(spent);
 
         GameAnalytics::LogPartEvent("user_active", {{"abslevel", FrontierLevel()},
@@ -135,7 +136,7 @@ void ShopItemPurchaserSuccess(const IapProductConfig_Data& item) {
         const EventParams buyer{{"absLevel", FrontierLevel()},
                                 {"adclass", Tag()},
                                 {"pay_group", fmt::format("Group{}", PlayerRecords::GetPlayerADGroup())},
-                                {"maxpay", DataManager::BusinessData().PlayerCostMoney()},
+                                {"maxpay", DataManager::ShopData().PlayerCostMoney()},
                                 {"purchasetype", item.IapType},
                                 {"offerId", isOffer ? offer.GiftId : -1},
                                 {"remainTime", isOffer ? offer.Time : -1}};

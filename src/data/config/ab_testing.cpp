@@ -1,6 +1,5 @@
 #include "data/config/ab_testing.h"
 
-#include "analytics/datasdk/custom_bvd_sdk.h"
 #include "data/models/data_manager.h"
 #include "data/models/player_data.h"
 #include "engine/core/random.h"
@@ -45,7 +44,7 @@ void ABTestingCommand::Execute() {
     auto& reported = DataManager::PlayerData().ReportBiAbtab;
     if (reported()) return;
     reported = true;
-    CustomBVDSdk::BuisinessABTest({{"group", testing.GroupAB()}});
+    groupKnown(testing.GroupAB());
 }
 
 }  // namespace pemmle

@@ -45,10 +45,13 @@ public:
     std::string GroupAB() const;
 };
 
-/// Draws the test group at each start until the first level is passed, and reports it once for each install.
+/// Draws the test group at each start until the first level is passed, and has it reported once for each install.
 class ABTestingCommand : public ICommand {
 public:
     void Execute() override;
+
+    /// Raised with `GroupAB()` the first time that the group is known, for the report of it.
+    static inline Signal<const std::string&> groupKnown;
 };
 
 }  // namespace pemmle

@@ -36,12 +36,9 @@ public:
     /// The tag's number in `PlayerTagEnum`; that of `unknown` for a tag that is not listed.
     int PlayerTagValue() const;
 
-    /// Dollars spent, summed from the purchase history. A stored total that is clearly higher is reported.
-    float PlayerCostMoney();
+    /// Dollars spent, as stored. The shop checks it against the purchase history (`PurchaseData::PlayerCostMoney`).
+    float StoredPlayerCostMoney() const;
     void SetPlayerCostMoney(float dollars);
-    /// A product's price in dollars; 0 when the product is unknown or its price is not a number.
-    float GetPrice(const std::string& productId) const;
-    std::string GetStringPrice(const std::string& productId) const;
     static std::string HintRatio() { return "1"; }
 
     /// Notes a purchase made now, and the whole days since the one before.

@@ -26,7 +26,6 @@ class DailyChallengeData;
 class DeviceData;
 class FastRaceData;
 class FireBaseData;
-class GameLevel;
 class GuideData;
 class IapData;
 class LevelData;
@@ -45,7 +44,6 @@ class SliverCoinData;
 class SyncData;
 class WeekendRankData;
 class WordData;
-struct RepAdsData;
 struct RepDailySignGiftData;
 struct RepGiftData;
 enum class GroupType;
@@ -90,13 +88,9 @@ inline constexpr ModelSlot<pemmle::ReportData> ReportData;
 inline constexpr ModelSlot<pemmle::ReportWordData> MReportWordData;
 inline constexpr ModelSlot<pemmle::PropStatisticsData> PropStatisticsData;
 
-/// Makes the core models, in a fixed order, and starts user tracking.
-void Init();
 /// For a restart: drops every model but those of the whole run, so that the next use reads the store again.
 void Clear();
 
-/// The advert settings: the sheet's row for the player's tag, until the server's are assigned to it.
-RepAdsData& AdsData();
 /// Whether the server has sent advert settings in this run.
 inline bool HasAdsData = false;
 
@@ -111,18 +105,8 @@ inline std::shared_ptr<RepDailySignGiftData> DailySignGiftData;
 std::string DailySignCount();
 void SetDailySignCount(std::string count);
 
-/// Makes that subworld the loaded one, then calls `done`: at once when it is already. When its file is missing or bad
-/// the player is told so, each time it is asked for, and `failed` is called instead. A request is dropped, `done` and
-/// all, when another subworld is asked for before it arrives.
-void LoadLevel(int world, int subWorld, Action<> done = {}, Action<> failed = {});
-/// False once that subworld's file has been found missing or bad.
-bool CanLoadLevel(int world, int subWorld);
 /// Tells the player that a level file is missing or bad: `problem` is such as "is missing".
 void TellLevelFileDamaged(const std::string& address, std::string_view problem);
-/// Null when that subworld is not the loaded one, or has no such level.
-const GameLevel* GetGameLevel(int world, int subWorld, int level);
-/// The dynamic level with that number; null, which is logged, when there is none.
-const GameLevel* GetDDGameLevel(int level);
 
 }  // namespace DataManager
 

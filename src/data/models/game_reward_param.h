@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "analytics/tracking/prop_from.h"
+#include "data/models/prop_from.h"
 #include "engine/core/ref.h"
 #include "framework/utils/x_utils.h"
 

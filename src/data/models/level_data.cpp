@@ -1,17 +1,12 @@
 #include "data/models/level_data.h"
 
-#include "analytics/eventlog/report_data_manager.h"
 #include "data/config/const.h"
-#include "data/models/data_manager.h"
+#include "data/config/sheets.h"
 #include "data/storage/crypto_player_prefs_x.h"
 #include "engine/scene/scenes.h"
 #include "framework/engine/framework_const.h"
 #include "framework/utils/x_utils.h"
-#include "game/flow/map_data.h"
-#include "game/tile/flow/tile_game_manager.h"
-#include "game/word/game_level_data.h"
 #include "platform/device/device.h"
-#include "ui/guides/guide_data.h"
 
 namespace pemmle {
 namespace {
@@ -20,28 +15,10 @@ namespace {
 constexpr int kMostWorlds = 10000;
 constexpr int kHighestDynamicLevel = 5000;
 
-/// The daily levels come round one a day, and the first day of 2019 had this one.
-constexpr int kDailyIndexAtEpoch = 20;
-constexpr DateParts kDailyEpoch{2019, 1, 1};
-constexpr int kDailyCycle = Const::DailyLevelCount + 1;
-
-struct DailyChoice {
-    int index;
-    bool isTutorial;
-};
-
-DailyChoice ChooseDailyLevel(GuideData& guide) {
-    if (guide.newDailyGuideStep() < Const::DailyGuideStep4) return {0, true};
-    if (guide.dailyGuideLevelIndex() == 0) guide.dailyGuideLevelIndex = 1;
-    if (guide.dailyGuideLevelIndex() < Const::MaxDailyLevels) return {guide.dailyGuideLevelIndex(), true};
-    int days = CalendarDaysBetween(MakeTime(kDailyEpoch), Time::LocalNow());
-    return {std::max((days + kDailyIndexAtEpoch) % kDailyCycle, 0), false};
-}
-
-/// Reports a copy that disagrees with `value`, and from now on writes the copy whenever `value` is set.
-void KeepCopy(PrefData<int>& value, const char* copyKey, void (*report)(int, int)) {
+/// Tells of a copy that disagrees with `value`, and from now on writes the copy whenever `value` is set.
+void KeepCopy(PrefData<int>& value, const char* copyKey) {
     int copy = UPlayerPrefs::GetInt(copyKey, value());
-    if (copy != value()) report(value(), copy);
+    if (copy != value()) LevelData::copyDisagrees(copyKey, value(), copy);
     value.onChange.Add(Unowned([&value, copyKey] { UPlayerPrefs::SetInt(copyKey, value()); }));
 }
 
@@ -53,6 +30,11 @@ void KeepInRange(PrefData<int>& world, PrefData<int>& subWorld, PrefData<int>& l
     clamp(world, kMostWorlds);
     clamp(subWorld, Const::NUM_SUBWORLD - 1);
     clamp(level, LevelData::LevelsInSubWorld(world(), subWorld()) - 1);
+}
+
+/// The map's: a row of the map sheet for each subworld of a complete world.
+int WorldCount() {
+    return static_cast<int>(Sheets::kMap->dataList.size()) / Const::NUM_SUBWORLD;
 }
 
 }  // namespace
@@ -67,9 +49,9 @@ void LevelData::Initialize() {
     unlockedMapLevel = CurrentAbsUnlockLevel() - 1;
     UserId = Device::Id();
 
-    KeepCopy(UnlockedWorld, PrefKeys::New_Unlocked_World, ReportDataManager::UnlockWordError);
-    KeepCopy(UnlockedSubWorld, PrefKeys::New_Unlocked_Sub_World, ReportDataManager::UnlockSuWordError);
-    KeepCopy(UnlockedLevel, PrefKeys::New_Unlocked_Level, ReportDataManager::UnlockLevelError);
+    KeepCopy(UnlockedWorld, PrefKeys::New_Unlocked_World);
+    KeepCopy(UnlockedSubWorld, PrefKeys::New_Unlocked_Sub_World);
+    KeepCopy(UnlockedLevel, PrefKeys::New_Unlocked_Level);
 
     SetBaseDynamicLevel(BaseDynamicLevel());
     SetDynamicLevelSynced(DynamicLevelSynced());
@@ -105,7 +87,7 @@ int LevelData::GetCurrentLevelNum() const {
         return CurrentAbsLevel();
     }
     if (scene == SceneNames::kDaily) return DailyLevelIndex() + 1;
-    if (scene == SceneNames::kTile) return TileGameManager::Instance().PlayingLevelIndex();
+    if (scene == SceneNames::kTile && playingTileLevel) return playingTileLevel();
     return -1;
 }
 
@@ -122,11 +104,11 @@ bool LevelData::IsLastLevel(int world, int subWorld, int level) const {
 }
 
 bool LevelData::HasPassAllLevel() const {
-    return UnlockedWorld() >= DataManager::MapData().WorldCount();
+    return UnlockedWorld() >= WorldCount();
 }
 
 int LevelData::ClassicTotalLevelCount() const {
-    return GetLevelIndes(DataManager::MapData().WorldCount(), 0, 0) - 1;
+    return GetLevelIndes(WorldCount(), 0, 0) - 1;
 }
 
 void LevelData::SetBaseDynamicLevel(int level) {
@@ -165,25 +147,6 @@ void LevelData::SetDailyLevelProgress(const std::vector<std::string>& words) {
 void LevelData::ForgetDailyProgress() {
     UPlayerPrefs::DeleteKey(PrefKeys::Daily_Level_Progress);
     UPlayerPrefs::DeleteKey(fmt::format("{}Daily", PrefKeys::Extra_prefix));
-}
-
-GameLevelData& LevelData::gameLevelData() {
-    if (!loader) loader = std::make_shared<GameLevelData>();
-    return *loader;
-}
-
-void LevelData::LoadGameLevel(Action<> done) {
-    if (gameMode == GameMode::Daily) return LoadDailyLevel(std::move(done));
-    gameLevelData().LoadClassicGameLevel(CurrentWorld(), CurrentSubWorld(), CurrentLevel());
-    done();
-}
-
-void LevelData::LoadDailyLevel(Action<> done) {
-    auto [index, isTutorial] = ChooseDailyLevel(DataManager::GuideData());
-    // The daily reset runs only at a start, and midnight may have passed since.
-    if (index != DailyLevelIndex()) ForgetDailyProgress();
-    DailyLevelIndex = index;
-    gameLevelData().LoadDailyGameLevel(index, std::move(done), isTutorial);
 }
 
 }  // namespace pemmle

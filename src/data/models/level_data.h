@@ -1,7 +1,6 @@
 // Where the player stands in the classic levels, how levels are numbered, and which one is played next.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,8 +8,6 @@
 #include "data/storage/pref_keys.h"
 
 namespace pemmle {
-
-class GameLevelData;
 
 enum class GameMode { Classic, Daily };
 
@@ -39,6 +36,8 @@ public:
     bool IsSubWorldLastLevel() const;
     /// The level number that goes with the scene on show; -1 when it has none.
     int GetCurrentLevelNum() const;
+    /// The number of the tile level being played, which the tile game tells. Without it the tile scene has none.
+    static inline int (*playingTileLevel)() = nullptr;
 
     // The furthest level unlocked. Each is stored twice, so that a damaged store can be told at the next start.
     PrefData<int> UnlockedWorld{PrefKeys::Unlocked_World};
@@ -46,6 +45,8 @@ public:
     PrefData<int> UnlockedLevel{PrefKeys::Unlocked_Level};
 
     int CurrentAbsUnlockLevel() const;
+    /// Raised as the model is set up, for each stored copy of the furthest level that disagrees with its value.
+    static inline Signal<const char* /*copyKey*/, int /*value*/, int /*copy*/> copyDisagrees;
     /// The absolute index, from 0, of the level that was the furthest at the start.
     int UnlockedMapLevel() const { return unlockedMapLevel(); }
     /// Whether the current level, or the one given, is the furthest unlocked.
@@ -78,19 +79,10 @@ public:
     /// Forgets the half-played daily board and the extra words found on it.
     static void ForgetDailyProgress();
 
-    /// The level to play, once `LoadGameLevel` has picked it.
-    GameLevelData& gameLevelData();
-    /// Picks the current classic level and calls `done` at once, or loads the daily level that is due and calls it
-    /// then.
-    void LoadGameLevel(Action<> done = {});
-
 private:
-    void LoadDailyLevel(Action<> done);
-
     PrefData<int> unlockedMapLevel{PrefKeys::Unlocked_Maplevel};
     PrefData<int> baseDynamicLevel{PrefKeys::BaseDynamicLevel, CurrentAbsUnlockLevel()};
     PrefData<bool> dynamicLevelSynced{PrefKeys::DynamicLevelSynced};
-    std::shared_ptr<GameLevelData> loader;
 };
 
 }  // namespace pemmle

@@ -1,11 +1,11 @@
 #include "data/models/process_data.h"
 
-#include "online/platform_util.h"
+#include "data/models/device_data.h"
 
 namespace pemmle {
 
 bool ProcessData::CanShowWinTopTip() {
-    std::chrono::minutes wait(PlatformUtil::GetAppIsRelease(false) ? 9 : 1);
+    std::chrono::minutes wait(DeviceData::IsReleaseRun(false) ? 9 : 1);
     if (lastShowTopTiptime && Time::UtcNow() - *lastShowTopTiptime < wait) return false;
     lastShowTopTiptime = Time::UtcNow();
     return true;

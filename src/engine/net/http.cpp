@@ -108,6 +108,14 @@ void Perform() {
     if (TheClient().multi) HttpTransfer::Perform(TheClient().multi);
 }
 
+/// Notes when each call is first seen to have ended, which for an end that does not wake the game may be long before it
+/// is handed over.
+void NoteEnds() {
+    for (Pending& pending : TheClient().pending) {
+        if (!pending.call->endedAt && pending.HasEnded()) pending.call->endedAt = Time::UtcNow();
+    }
+}
+
 /// Hands the answer of a server in this process to the call, as a transfer would its reply.
 void ReportAnswer(HttpCall& call, InProcessServer::Job& job) {
     if (!job.answered) return;
@@ -253,6 +261,7 @@ void Http::Settle(std::chrono::milliseconds patience) {
             Perform();
         }
     }
+    NoteEnds();
 }
 
 void Http::Transfer() {
@@ -261,6 +270,7 @@ void Http::Transfer() {
     if (all.empty()) return;
     for (Pending& pending : all) EnsureStarted(pending);
     Perform();
+    NoteEnds();
 }
 
 void Http::Update() {
@@ -272,12 +282,17 @@ void Http::Update() {
         Pending& pending = *next++;
         if (pending.call->IsFinished()) continue;
         Report(pending);
-        if (pending.call->IsFinished()) Guarded([&] { pending.completed(*pending.call); });
+        if (!pending.call->IsFinished()) continue;
+        if (!pending.call->endedAt) pending.call->endedAt = Time::UtcNow();
+        Guarded([&] { pending.completed(*pending.call); });
     }
 }
 
 bool Http::HasPending() {
-    return std::ranges::any_of(TheClient().pending, [](const Pending& pending) { return !pending.call->IsFinished(); });
+    NoteEnds();
+    return std::ranges::any_of(TheClient().pending, [](const Pending& pending) {
+        return !pending.call->IsFinished() && (pending.call->request.wakes || !pending.HasEnded());
+    });
 }
 
 void Http::AbortAll() {

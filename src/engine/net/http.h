@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/action.h"
+#include "engine/core/time.h"
 #include "engine/scene/routine.h"
 
 namespace pemmle {
@@ -34,6 +35,9 @@ struct HttpRequest {
     std::string contentType;               ///< of the body; "application/octet-stream" when empty
     float timeout = 0;                     ///< unscaled seconds for the whole request; 0 for none
     std::size_t maxReplySize = 32u << 20;  ///< a longer reply is a transport error
+    /// Whether its end wakes a game at rest. An end that need not is handed over at the start of the next frame that
+    /// runs for something else, and `HttpCall::endedAt` says when it came.
+    bool wakes = true;
 };
 
 enum class HttpResult {
@@ -52,6 +56,9 @@ struct HttpCall : std::enable_shared_from_this<HttpCall> {
     std::string error;  ///< empty unless it failed
     std::size_t bytesReceived = 0;
     float progress = 0;  ///< from 0 to 1, where the server tells the length
+    /// The wall clock when the client first saw the reply in, or the failure, which may be some frames before the
+    /// call is handed over. Set once it has ended.
+    std::optional<UtcTime> endedAt;
 
     bool IsFinished() const { return result != HttpResult::InProgress; }
     bool Succeeded() const { return result == HttpResult::Done; }
@@ -116,7 +123,7 @@ void Transfer();
 void Update();
 /// Aborts every call.
 void AbortAll();
-/// Whether a request is on its way, or its answer not yet handed over.
+/// Whether a request is on its way, or its end not yet handed over, leaving out the ends that do not wake the game.
 bool HasPending();
 
 }  // namespace Http

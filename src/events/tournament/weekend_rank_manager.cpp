@@ -38,8 +38,7 @@ void AnnounceState() {
 }
 
 void ShowNoConnection() {
-    constexpr float kReadingTime = 3;  // seconds: the text is a whole sentence
-    UIManager::ShowMessage(LanguageManager::Get("Sync_Data_Conn_Fail"), kReadingTime);
+    UIManager::ShowMessage(LanguageManager::Get("Sync_Data_Conn_Fail"));
 }
 
 /// Negative after the end.

@@ -23,7 +23,7 @@ struct ChannelCommand {
 
 namespace CommonCommandConst {
 inline constexpr ChannelCommand<std::string /*address*/, int /*count*/> PRELOAD_ASSET_OBJECT{"PRELOAD_ASSET_OBJECT"};
-/// Their requests are in common_command_group.h.
+/// Their requests are in data/assets/common_command_group.h.
 inline constexpr ChannelCommand<const AssetRequest&> GET_ASSET_OBJECT{"getAssetObject"};
 inline constexpr ChannelCommand<const SpawnRequest&> GET_ASSET_POOL_OBJECT{"getAssetPoolObject"};
 inline constexpr ChannelCommand<std::string /*address*/> PLAY_BGM{"playBGM"};

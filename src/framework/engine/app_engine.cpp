@@ -6,7 +6,6 @@
 #include "engine/net/http.h"
 #include "engine/scene/scenes.h"
 #include "framework/commands/command_binder.h"
-#include "framework/commands/common_command_group.h"
 #include "framework/engine/controller_center.h"
 
 namespace pemmle::AppEngine {
@@ -21,7 +20,7 @@ struct GameWorld : Tracked {
     bool hadNetwork = false;
     bool running = true;
     ControllerCenter modules;
-    CommonCommandGroup commands;
+    std::shared_ptr<Tracked> commands = parts.bindCommands();
 
     void OnLoadConfigSuccess() {
         if (!running) return;
@@ -38,8 +37,8 @@ std::vector<Ref<SceneObject>> keptObjects;
 }  // namespace
 
 void Install(const GameParts& given) {
-    if (!given.applySettings || !given.registerModules || !given.loadSheets || !given.makeModels ||
-        !given.closeWindows || !given.dropModels) {
+    if (!given.applySettings || !given.bindCommands || !given.registerModules || !given.loadSheets ||
+        !given.makeModels || !given.closeWindows || !given.dropModels) {
         throw std::invalid_argument("The game's parts are incomplete");
     }
     parts = given;

@@ -1,6 +1,7 @@
 // The root of the running game: it starts the modules, drives them every frame and tears them down for a restart.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ namespace AppEngine {
 struct GameParts {
     /// Settles debug mode and logging, and has logged exceptions reported from now on. Runs first at every start.
     void (*applySettings)() = nullptr;
+    /// Binds the handlers of the command channel's commands, which last as long as what it answers. Runs next.
+    std::shared_ptr<Tracked> (*bindCommands)() = nullptr;
     /// Registers the modules, in the order in which they are initialised, run and shut, and the systems among them.
     void (*registerModules)(ControllerCenter& modules) = nullptr;
     /// Starts loading the sheets. `loaded` runs on a later frame.

@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "engine/net/http.h"
 #include "engine/storage/files.h"
-#include "online/web_request_utility.h"
 
 namespace pemmle {
 namespace {
@@ -97,7 +97,7 @@ void LoadTexture2D(std::string_view serverPath, std::string folder, std::string 
         if (sprite) FileUtils::CreateFile(folder, name, call.body);
         callback(sprite);
     };
-    WebRequestGetUtility::Instance().Get(fmt::format("{}{}", serverPath, name), Unowned(keepAndAnswer));
+    Http::Send({.url = fmt::format("{}{}", serverPath, name)}, Unowned(keepAndAnswer));
 }
 
 bool HasCacheText(std::string_view name) {

@@ -1,7 +1,9 @@
 #include "framework/utils/scene_snapshots.h"
 
-#include "data/storage/u_player_prefs.h"
+#include "engine/core/log.h"
 #include "engine/draw/renderer.h"
+#include "engine/storage/files.h"
+#include "framework/runtime/loom.h"
 
 namespace pemmle::XUtils {
 
@@ -12,6 +14,20 @@ constexpr Pixel kOpaque = 0xFF000000;
 
 std::string FileOf(std::string_view sceneIndex) {
     return fmt::format("Scene{}.png", sceneIndex);
+}
+
+/// A name that would lead out of the data folder is no file.
+bool HasFile(std::string_view file) {
+    try {
+        return Files::Exists(Files::InDataFolder(file));
+    } catch (const FileError& error) {
+        Log::Error("{} is taken as missing: {}", file, error.what());
+        return false;
+    }
+}
+
+std::string Read(std::string_view file) {
+    return Files::Read(Files::InDataFolder(file));
 }
 
 }  // namespace
@@ -30,26 +46,31 @@ Bitmap TextureCut(const Bitmap& picture, float ratio) {
 }
 
 void SaveImage(const Bitmap& picture, std::string_view sceneIndex) {
-    UPlayerPrefs::SaveStringInFileAsync(EncodePng(TextureCut(picture, kSnapshotRatio)), FileOf(sceneIndex));
+    Loom::RunAsync([bytes = EncodePng(TextureCut(picture, kSnapshotRatio)), file = FileOf(sceneIndex)] {
+        Files::Write(Files::InDataFolder(file), bytes);
+    });
 }
 
 bool HasImage(std::string_view sceneIndex) {
-    return UPlayerPrefs::HasFile(FileOf(sceneIndex));
+    return HasFile(FileOf(sceneIndex));
 }
 
 void DeleteSceneImage(std::string_view sceneIndex) {
-    UPlayerPrefs::DeleteFile(FileOf(sceneIndex));
+    if (HasImage(sceneIndex)) Files::Delete(Files::InDataFolder(FileOf(sceneIndex)));
 }
 
 Asset<Sprite> GetImage(std::string_view sceneIndex) {
-    return HasImage(sceneIndex) ? Sprite::FromBytes(UPlayerPrefs::LoadFileByBytes(FileOf(sceneIndex))) : nullptr;
+    return HasImage(sceneIndex) ? Sprite::FromBytes(Read(FileOf(sceneIndex))) : nullptr;
 }
 
 void StartRead(std::string_view sceneIndex, Action<Asset<Sprite>> done) {
     auto decode = [done = std::move(done)](const std::string& bytes) {
         if (Asset<Sprite> sprite = Sprite::FromBytes(bytes)) done(sprite);
     };
-    if (HasImage(sceneIndex)) UPlayerPrefs::LoadFileAsync(FileOf(sceneIndex), Unowned(decode));
+    if (!HasImage(sceneIndex)) return;
+    Loom::RunAsync([file = FileOf(sceneIndex), decode = std::move(decode)] {
+        Loom::QueueOnMainThread(Unowned([bytes = Read(file), decode] { decode(bytes); }));
+    });
 }
 
 }  // namespace pemmle::XUtils

@@ -9,6 +9,7 @@
 #include "framework/engine/framework_const.h"
 #include "game/flow/map_data.h"
 #include "game/flow/scene_load_manager.h"
+#include "game/word/word_data.h"
 
 namespace pemmle::ClassicEntry {
 

@@ -20,6 +20,7 @@
 #include "game/word/level_master.h"
 #include "game/word/line_drawer.h"
 #include "game/word/pan.h"
+#include "game/word/word_data.h"
 #include "ui/windows/ui_manager.h"
 
 namespace pemmle {

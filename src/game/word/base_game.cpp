@@ -92,7 +92,7 @@ void BaseGame::SetUpLevel() {
     DataManager::PlayerData().WordWrongTimes = 0;
     DataManager::PlayerData().WrongWordVideoShowTimesOneLevel = 0;
 
-    const GameLevelData& level = DataManager::LevelData().gameLevelData();
+    const GameLevelData& level = DataManager::gameLevelData();
     LayOutBoard(level.gameLevel);
     pan->Load(*this, level.word);
     StartRoutine(ShowBoard());

@@ -67,7 +67,7 @@ void BaseGame::ReportLevelEnd(bool won) {
                          .conjunction = swipeCount,
                          .watchVideo = won ? watchVideoCount : 0,
                          .dailyGetStar = won ? dailyGetStar : 0,
-                         .letterNum = static_cast<int>(levels.gameLevelData().word.size())};
+                         .letterNum = static_cast<int>(DataManager::gameLevelData().word.size())};
     if (won) {
         Timer::Schedule(this, kPassReportWait, [pass] { BQAnalyReport::LevelPass(pass); });
     } else {

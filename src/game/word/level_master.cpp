@@ -17,6 +17,7 @@
 #include "framework/runtime/timer.h"
 #include "game/flow/map_data.h"
 #include "game/word/base_game.h"
+#include "game/word/game_level_data.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/ads/game_tv.h"
 #include "monetization/ads/rep_ads_data.h"
@@ -82,7 +83,7 @@ void LevelMaster::OnCreate() {
 void LevelMaster::StartPlayGame() {
     gameFinished = false;
     StartFromTheBeginningIfNew();
-    DataManager::LevelData().LoadGameLevel({this, &LevelMaster::OnLevelPicked});
+    DataManager::gameLevelData().LoadGameLevel({this, &LevelMaster::OnLevelPicked});
 }
 
 void LevelMaster::TestLevelFunc() {

@@ -20,6 +20,7 @@
 #include "game/word/level_master.h"
 #include "game/word/object_pool.h"
 #include "game/word/pan.h"
+#include "game/word/word_data.h"
 #include "online/protocol/request_commands.h"
 #include "ui/dialogs/popup_checker.h"
 #include "ui/guides/guide_data.h"

@@ -1,10 +1,16 @@
 #include "monetization/ads/rep_ads_data.h"
 
+#include "data/config/sheets.h"
 #include "data/config/shop_rows.h"
+#include "data/models/business_data.h"
+#include "data/models/data_manager.h"
+#include "data/models/model_slot.h"
 #include "framework/utils/json.h"
 
 namespace pemmle {
 namespace {
+
+constexpr ModelSlot<RepAdsData> adsData;
 
 /// Calls `visit` with each setting's name in the server's reply, its member and its column in the sheet.
 void ForEachSetting(RepAdsData& ads, auto visit) {
@@ -56,6 +62,13 @@ void RepAdsData::ConvertToThis(const AdsConfig_Data* row) {
 
 void RepAdsData::Describe(JsonFields& fields) {
     ForEachSetting(*this, [&fields](const char* name, auto& setting, auto) { fields(name, setting); });
+}
+
+RepAdsData& DataManager::AdsData() {
+    if (!adsData.Exists()) {
+        adsData().ConvertToThis(Sheets::kAds->Find(&AdsConfig_Data::BusinessKey, BusinessData().PlayerTag()));
+    }
+    return adsData();
 }
 
 }  // namespace pemmle

@@ -63,4 +63,9 @@ struct RepAdsData {
     bool SubworldReward_RV_IsShown = false;
 };
 
+namespace DataManager {
+/// The advert settings: the sheet's row for the player's tag, until the server's are assigned to it.
+RepAdsData& AdsData();
+}  // namespace DataManager
+
 }  // namespace pemmle

@@ -7,6 +7,7 @@
 #include "engine/layout/fields.h"
 #include "framework/commands/command_channel.h"
 #include "framework/engine/framework_const.h"
+#include "game/word/word_data.h"
 #include "ui/widgets/screen_fader.h"
 #include "ui/windows/static_ui.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "analytics/tracking/prop_from.h"
+#include "data/models/prop_from.h"
 #include "game/tile/pages/tile_page_params.h"
 
 namespace pemmle::TilePageSteps {

@@ -1,4 +1,4 @@
-#include "framework/commands/common_command_group.h"
+#include "data/assets/common_command_group.h"
 
 #include "data/assets/res_mgr.h"
 #include "data/storage/pref_keys.h"

@@ -1,4 +1,4 @@
-#include "data/models/reset_per_day_command.h"
+#include "game/flow/reset_per_day_command.h"
 
 #include "analytics/eventlog/report_data_manager.h"
 #include "data/models/data_manager.h"
