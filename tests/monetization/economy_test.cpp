@@ -172,7 +172,7 @@ TEST_F(Economy, AnInterstitialNeverTakesThePlaceOfAVideo) {
     AdManager adverts;
     adverts.Init();
     int rewards = 0;
-    EventDispatcher::AddEventListener(GlobalEvents::RewardVideoSucc, {this, [&] { ++rewards; }});
+    EventDispatcher::AddEventListener(GlobalEvents::RewardVideoSuccess, {this, [&] { ++rewards; }});
     auto askForInterstitial = [] {
         AdManager::ShowInterstitial(InterstitialCallPlace::OnFocus);
         Pass(1);

@@ -57,7 +57,7 @@ public:
 private:
     void OnOpen() override {
         UIWindowBase::OnOpen();
-        EventDispatcher::AddEventListener(GlobalEvents::RewardVideoSucc, {this, &DailyGiftDialog::OnVideoFinished});
+        EventDispatcher::AddEventListener(GlobalEvents::RewardVideoSuccess, {this, &DailyGiftDialog::OnVideoFinished});
         EventDispatcher::AddEventListener(GlobalEvents::ActivitysRewardDialogClose,
                                           {this, &DailyGiftDialog::OnVideoClosed});
         if (GameSetting::IsDebugMode) title->SetText(DataManager::DailySignCount());

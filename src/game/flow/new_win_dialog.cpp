@@ -151,7 +151,7 @@ void NewWinDialog::Describe(Fields& fields) {
 }
 
 void NewWinDialog::OnEnable() {
-    EventDispatcher::AddEventListener(GlobalEvents::RewardVideoSucc, {this, &NewWinDialog::OnVideoFinished});
+    EventDispatcher::AddEventListener(GlobalEvents::RewardVideoSuccess, {this, &NewWinDialog::OnVideoFinished});
     EventDispatcher::AddEventListener(GlobalEvents::ActivitysRewardDialogClose, {this, &NewWinDialog::OnVideoClosed});
     KeyEventManager::AddBackPressListener(KeyEventManager::Priority::high, {this, &NewWinDialog::OnBackPressed});
 }
@@ -160,7 +160,7 @@ void NewWinDialog::OnDisable() {
     ShowHeldCoins(heldCoins, 0);  // whatever way the panel was left, the counters come to the stored balance
     Destroy(coinDisplayLayer);
     StaticUI::Instance().isWinDialogShowing = false;  // an entry may have led away from it
-    EventDispatcher::RemoveEventListener(GlobalEvents::RewardVideoSucc, {this, &NewWinDialog::OnVideoFinished});
+    EventDispatcher::RemoveEventListener(GlobalEvents::RewardVideoSuccess, {this, &NewWinDialog::OnVideoFinished});
     EventDispatcher::RemoveEventListener(GlobalEvents::ActivitysRewardDialogClose,
                                          {this, &NewWinDialog::OnVideoClosed});
     KeyEventManager::RemoveBackPressListener(KeyEventManager::Priority::high, {this, &NewWinDialog::OnBackPressed});

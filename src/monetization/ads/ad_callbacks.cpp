@@ -100,7 +100,7 @@ void PresentReward(const VideoReward& reward) {
 void DoVideoReward(const std::string& placement) {
     std::optional<VideoReward> reward = RewardAt(placement);
     if (!reward) return;
-    EventDispatcher::TriggerEvent(GlobalEvents::RewardVideoSucc);
+    EventDispatcher::TriggerEvent(GlobalEvents::RewardVideoSuccess);
     if (placement == AdManager::REWARD_GAME) {
         ReportDataManager::GameRewardVideoComplete();
     } else {

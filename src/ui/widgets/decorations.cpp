@@ -14,7 +14,7 @@ class EllipsisText : public Component {
 protected:
     void OnStart() override {
         Text& label = *Object().Get<Text>();
-        MethodExtention::SetTextWithEllipsis(label, std::string(label.GetText()));
+        MethodExtension::SetTextWithEllipsis(label, std::string(label.GetText()));
     }
 };
 

@@ -229,7 +229,7 @@ void UIFit::OnCreate() {
     hasBanner = AdManager::IsBannerAvailable();
     FitScreen();
     EventDispatcher::AddEventListener(GlobalEvents::BannerAppeared, {this, [this] { SetHasBanner(true); }});
-    EventDispatcher::AddEventListener(GlobalEvents::BannerDisaAppeared, {this, [this] { SetHasBanner(false); }});
+    EventDispatcher::AddEventListener(GlobalEvents::BannerDisappeared, {this, [this] { SetHasBanner(false); }});
 }
 
 void UIFit::SetHasBanner(bool value) {
