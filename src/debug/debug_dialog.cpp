@@ -100,7 +100,7 @@ private:
     void OnAddSilverBtnClick() {
         auto balance = NumberIn(TextSilver);
         if (!balance) return;
-        DataManager::SliverCoinData().SetBalance(*balance);
+        DataManager::SilverCoinData().SetBalance(*balance);
         Close();
     }
 

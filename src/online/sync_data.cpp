@@ -52,7 +52,7 @@ ReqWriteData& SyncData::LocalData() {
     localData.DynamicLevelSynced = DataManager::LevelData().DynamicLevelSynced();
     localData.PurchaseRecord = DataManager::ShopData().PurchasedItems();
     localData.Coin = DataManager::CurrencyData().CurrentBalance();
-    localData.SilverCoin = DataManager::SliverCoinData().CurrentBalance();
+    localData.SilverCoin = DataManager::SilverCoinData().CurrentBalance();
     localData.ScoreDic = DataManager::SeasonsData().ScoreDic();
     localData.PlayerTag = DataManager::BusinessData().PlayerTag();
     localData.GuideData = DataManager::GuideData().GetUpLoadString();
@@ -69,7 +69,7 @@ void SyncData::SaveToLocal(const RepSyncData& copy) {
     DataManager::LevelData().SetDynamicLevelSynced(copy.DynamicLevelSynced);
     if (copy.PurchaseRecord) DataManager::ShopData().SetPurchasedItems(*copy.PurchaseRecord);
     DataManager::CurrencyData().SetBalance(copy.Coin);
-    DataManager::SliverCoinData().SetBalance(copy.SilverCoin);
+    DataManager::SilverCoinData().SetBalance(copy.SilverCoin);
     if (copy.ScoreDic) DataManager::SeasonsData().SetScoreDic(*copy.ScoreDic);
 
     using Text = const std::string&;

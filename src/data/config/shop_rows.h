@@ -30,7 +30,7 @@ struct AdsConfig_Data : SheetRow {
     int RV_MaxCount = Column("RV_MaxCount");
     int IN_ShopOpenTimes = Column("IN_ShopOpenTimes");
     int IN_CD = Column("IN_CD");
-    int IN_BegainLevel = Column("IN_BegainLevel");
+    int IN_BeginLevel = Column("IN_BegainLevel");
     int IN_MaxCount = Column("IN_MaxCount");
     int WK_IN_MaxCount = Column("WK_IN_MaxCount");
     int WK_IN_CD = Column("WK_IN_CD");

@@ -55,7 +55,7 @@ struct UploadRequest {
     InsightRankPlayer player = OwnRow(ServerCode::AllRank);
     int scoreM = DataManager::ScoreData().Month_PlayerScore();
     int level = DataManager::LevelData().CurrentAbsUnlockLevel();
-    int silverCoin = DataManager::SliverCoinData().CurrentBalance();
+    int silverCoin = DataManager::SilverCoinData().CurrentBalance();
 
     void Describe(JsonFields& fields) {
         fields("mId", mId);

@@ -191,7 +191,7 @@ public:
 
 private:
     void ShowCurrentSeason() {
-        const int silver = DataManager::SliverCoinData().CurrentBalance();
+        const int silver = DataManager::SilverCoinData().CurrentBalance();
         seasonName->SetText(SeasonDataManager::SeasonName());
         seasonTime->SetText(SeasonDataManager::SeasonDates());
         silverCoinNum->SetText(std::to_string(silver));

@@ -45,7 +45,7 @@ private:
 };
 
 /// Silver is earned and never spent.
-class SliverCoinData : public CurrencyData {
+class SilverCoinData : public CurrencyData {
 public:
     void Initialize() override {}
     int CurrentBalance() const override;
