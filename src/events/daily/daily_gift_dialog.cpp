@@ -137,7 +137,7 @@ private:
         if (const auto offer = DataManager::DailySignGiftData) {
             Grant();
             CommandBinder::DispatchBinding(GameEvent::DailySignGift, *offer);
-            ReportDataManager::DailySignGiftClam();
+            ReportDataManager::DailySignGiftClaim();
         }
         Timer::Schedule(this, reward[kCoins] > 0 ? kLingerTime : 0, [this] { Close(); });
     }

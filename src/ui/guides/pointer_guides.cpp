@@ -145,7 +145,7 @@ private:
         card->Place().anchoredPosition.y += wordBottom - kTailRoom - top;
     }
 
-    void ClickIt() { ReportDataManager::Extraword_expain(); }
+    void ClickIt() { ReportDataManager::Extraword_explain(); }
 
     Ref<SceneObject> card;
 };
