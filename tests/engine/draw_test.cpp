@@ -1,5 +1,7 @@
 // Drawing, checked on the pixels that come out.
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "engine/draw/canvas.h"
 #include "engine/draw/compositor.h"
@@ -8,6 +10,7 @@
 #include "engine/draw/shape.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
+#include "engine/draw/workers.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
 
@@ -17,6 +20,7 @@ namespace {
 constexpr Pixel kRed = 0xFFFF0000;
 constexpr Pixel kBlue = 0xFF0000FF;
 constexpr Pixel kBlack = 0xFF000000;
+constexpr Pixel kGreen = 0xFF00FF00;
 
 /// A black canvas of 200 x 200 pixels, one for each unit.
 class Drawing : public EngineTest {
@@ -400,23 +404,28 @@ TEST(Sprites, ALargeDrawingComesOutWhole) {
         <rect x="-50" y="-45" width="100" height="30" fill="#FFC43A"/>
         <rect x="-50" y="-5" width="100" height="30" fill="#FFC43A"/>
         <rect x="-10" y="-60" width="20" height="120" fill="#F4694B"/></svg>)";
-    constexpr int kWidth = 540, kHeight = 960, kRowsPerUnit = kHeight / 120, kMargin = 2;
-    Bitmap stripes = Sprite::Load({"stripes", folder / "stripes.svg"})->Rasterise(kWidth, kHeight);
-    ASSERT_EQ(stripes.width, kWidth);
-    ASSERT_EQ(stripes.height, kHeight);
+    constexpr int kMargin = 2;
+    // The screen's size, in bands as many as there are threads; and that of a wide window's landscape, in more bands
+    // than threads, which take them one after another.
+    for (const auto& [kWidth, kHeight] : {std::pair{540, 960}, std::pair{1620, 2880}}) {
+        const int kRowsPerUnit = kHeight / 120;
+        Bitmap stripes = Sprite::Load({"stripes", folder / "stripes.svg"})->Rasterise(kWidth, kHeight);
+        ASSERT_EQ(stripes.width, kWidth);
+        ASSERT_EQ(stripes.height, kHeight);
 
-    auto colourAt = [&](int x, int y) { return stripes.Row(y)[x] & 0xFFFFFF; };
-    auto rowOf = [](int unit) { return (unit + 60) * kRowsPerUnit; };
-    auto isStripe = [&](int y, int top, int bottom) { return y >= rowOf(top) && y < rowOf(bottom); };
-    auto isNearEdge = [&](int y) {
-        return std::ranges::any_of(std::array{-45, -15, -5, 25},
-                                   [&](int unit) { return std::abs(y - rowOf(unit)) <= kMargin; });
-    };
-    for (int y = 0; y < kHeight; ++y) {
-        ASSERT_EQ(colourAt(kWidth / 2, y), 0xF4694Bu) << "row " << y;
-        if (isNearEdge(y)) continue;
-        const bool gold = isStripe(y, -45, -15) || isStripe(y, -5, 25);
-        ASSERT_EQ(colourAt(kWidth / 8, y), gold ? 0xFFC43Au : 0x3C8CE7u) << "row " << y;
+        auto colourAt = [&](int x, int y) { return stripes.Row(y)[x] & 0xFFFFFF; };
+        auto rowOf = [&](int unit) { return (unit + 60) * kRowsPerUnit; };
+        auto isStripe = [&](int y, int top, int bottom) { return y >= rowOf(top) && y < rowOf(bottom); };
+        auto isNearEdge = [&](int y) {
+            return std::ranges::any_of(std::array{-45, -15, -5, 25},
+                                       [&](int unit) { return std::abs(y - rowOf(unit)) <= kMargin; });
+        };
+        for (int y = 0; y < kHeight; ++y) {
+            ASSERT_EQ(colourAt(kWidth / 2, y), 0xF4694Bu) << kWidth << " wide, row " << y;
+            if (isNearEdge(y)) continue;
+            const bool gold = isStripe(y, -45, -15) || isStripe(y, -5, 25);
+            ASSERT_EQ(colourAt(kWidth / 8, y), gold ? 0xFFC43Au : 0x3C8CE7u) << kWidth << " wide, row " << y;
+        }
     }
 }
 
@@ -526,6 +535,157 @@ TEST_F(Drawing, TagsNestAndAnythingElseIsShown) {
 
     text.SetText("1 < 2 <size=x> <b>so</b>");
     EXPECT_EQ(text.PlainText(), "1 < 2 <size=x> so");
+}
+
+// A landscape that covers a wide window is far taller than a bitmap may be: it is cut to the rows that it shows, each
+// pixel where it belongs, rather than rasterised whole and squeezed.
+TEST_F(Drawing, APictureTooLongForOneBitmapIsCutToWhatItShows) {
+    auto colourAt = [](int x, int y) { return 0xFF000000 | static_cast<Pixel>(y) << 8 | static_cast<Pixel>(x); };
+    auto paint = [&](const PixelRect& part) {
+        Bitmap bitmap(part.Width(), part.Height());
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = 0; x < bitmap.width; ++x) bitmap.Row(y)[x] = colourAt(part.left + x, part.top + y);
+        }
+        return bitmap;
+    };
+    std::vector<PixelRect> asked;
+    auto sprite = std::make_shared<Sprite>(
+        "", Vec2{8, 200},
+        [&](int width, int height) {
+            asked.push_back({0, 0, width, height});
+            return paint({0, 0, width, height});
+        },
+        [&](int, int, const PixelRect& part) {
+            asked.push_back(part);
+            return paint(part);
+        });
+    // 200 wide, so 5000 tall, of which the middle 200 rows are shown.
+    Show(R"(<object size="200"><Image fit="Cover"/></object>)").Child(0).Get<Image>()->sprite = sprite;
+    renderer.Draw();
+
+    ASSERT_FALSE(asked.empty());
+    for (const PixelRect& part : asked) EXPECT_LE(part.Height(), 400) << "of 5000 rows";
+    for (int y = 0; y < 200; y += 3) {
+        for (int x = 0; x < 200; x += 7) ASSERT_EQ(renderer.Frame().Row(y)[x], colourAt(x, y + 2400)) << x << ", " << y;
+    }
+}
+
+// What is not on screen is kept up to a number of bytes that does not grow with the window: in a large one, a
+// picture that fills much of it goes once it is not shown, and a small one stays for a window that opens again.
+TEST_F(Drawing, SpareBitmapsAreKeptWithinAFixedNumberOfBytesInAnyWindow) {
+    Screen::SetSize({2000, 2000});  // ten pixels a unit
+    struct Case {
+        int side;  ///< in units
+        bool kept;
+    };
+    for (const Case& each : {Case{60, true}, Case{110, false}}) {
+        std::weak_ptr<const Sprite> picture;
+        {
+            auto sprite = std::make_shared<Sprite>("picture", Vec2{10, 10},
+                                                   [](int width, int height) { return Bitmap(width, height); });
+            picture = sprite;
+            Show(fmt::format(R"(<object size="{}"><Image/></object>)", each.side)).Child(0).Get<Image>()->sprite =
+                sprite;
+        }
+        renderer.Draw();
+        ASSERT_FALSE(picture.expired());
+        DestroyNow(root);
+        Frames();
+        renderer.Draw();
+        EXPECT_EQ(!picture.expired(), each.kept) << each.side * 10 << " pixels a side";
+    }
+}
+
+// A frame large enough is painted in bands on several threads; each pixel comes out as it does when only the area
+// around it is painted again.
+TEST_F(Drawing, ALargeFrameIsPaintedInBandsAsItIsInOne) {
+    Screen::SetSize({400, 400});
+    Show(
+        R"(<object repeat="6" size="70 50"><Shape color="coral/0.7" radius="12" lip="4"/><Text text="B$i" size="20"/></object>
+            <object><Line color="blue/0.5" points="-80 0, 10 60, 90 -70"/></object>)");
+    for (int step = 0; step < 12; ++step) {
+        SceneObject& object = root->Child(step % root->ChildCount());
+        object.SetAnchoredPosition(Direction(step * 53.0f) * (step * 6.0f));
+        const std::vector<PixelRect> areas = renderer.Draw();
+        for (const PixelRect& area : areas) ASSERT_LT(area.Width() * area.Height(), 400 * 400) << "step " << step;
+        Renderer whole;
+        whole.Draw();
+        ASSERT_TRUE(renderer.Frame().pixels == whole.Frame().pixels) << "step " << step;
+    }
+}
+
+// In a window, a drawing is rasterised on another thread. Until it is ready the window keeps its last frame, unless
+// an opaque box hides the picture, as a loading cover does; a picture that changes size shows the size it had
+// meanwhile.
+TEST_F(Drawing, AWindowKeepsItsLastFrameUntilAPictureThatCanBeSeenIsReady) {
+    std::promise<void> go;
+    std::shared_future<void> allowed = go.get_future().share();
+    std::atomic<int> made = 0;
+    auto slow = std::make_shared<Sprite>(
+        "slow", Vec2{10, 10},
+        [allowed, &made](int width, int height) {
+            allowed.wait();
+            ++made;
+            Bitmap bitmap(width, height);
+            std::ranges::fill(bitmap.pixels, kGreen);
+            return bitmap;
+        },
+        nullptr, Sprite::Threads::Any);
+    SceneObject& screen = Show(R"(<object name="Picture" size="100"><Image/></object>
+        <object name="Cover" size="200" active="false"><Image color="blue"/></object>)");
+    std::vector<Pixel> pixels(200 * 200, kRed);
+    const PixelRows window(pixels.data(), 200, 200, 200);
+    auto middle = [&] { return window.Row(100)[100]; };
+    Renderer inWindow;
+    ASSERT_EQ(inWindow.DrawInto(window, false), std::vector{window.Bounds()});
+    EXPECT_FALSE(Renderer::PicturesPending());
+    const Pixel bare = middle();  // a box with no picture
+
+    screen.Find("Picture")->Get<Image>()->sprite = slow;
+    EXPECT_TRUE(inWindow.DrawInto(window, false).empty()) << "kept back";
+    EXPECT_EQ(middle(), bare);
+    EXPECT_TRUE(Renderer::PicturesPending());
+    screen.Find("Cover")->SetActive(true);
+    EXPECT_FALSE(inWindow.DrawInto(window, false).empty()) << "what the cover hides can wait";
+    const Pixel covered = middle();
+    EXPECT_NE(covered, bare);
+    EXPECT_TRUE(Renderer::PicturesPending());
+    screen.Find("Cover")->SetActive(false);
+    EXPECT_TRUE(inWindow.DrawInto(window, false).empty());
+    EXPECT_EQ(middle(), covered) << "the last frame stays";
+
+    go.set_value();
+    auto drawnOnceReady = [&] {
+        for (int tries = 0; tries < 5000; ++tries) {
+            inWindow.DrawInto(window, false);
+            if (!Renderer::PicturesPending()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    };
+    ASSERT_TRUE(drawnOnceReady());
+    EXPECT_EQ(middle(), kGreen);
+    EXPECT_EQ(made, 1);
+
+    screen.Find("Picture")->SetSize({110, 110});
+    EXPECT_FALSE(inWindow.DrawInto(window, false).empty()) << "the size that it had stands in";
+    inWindow.DrawInto(window, false);
+    EXPECT_TRUE(Renderer::PicturesPending()) << "the new size is on its way";
+    EXPECT_EQ(window.Row(100)[46], kGreen);
+    ASSERT_TRUE(drawnOnceReady());
+    EXPECT_EQ(made, 2) << "rasterised at its new size";
+}
+
+TEST(Workers, EachIndexRunsOnceAndAFailureReachesTheCaller) {
+    Workers workers(3);
+    std::vector<std::atomic<int>> runs(40);
+    workers.ForEach(40, [&](int index) { ++runs[index]; });
+    EXPECT_TRUE(std::ranges::all_of(runs, [](const std::atomic<int>& count) { return count == 1; }));
+    EXPECT_THROW(workers.ForEach(5,
+                                 [](int index) {
+                                     if (index == 3) throw std::runtime_error("failed");
+                                 }),
+                 std::runtime_error);
 }
 
 }  // namespace

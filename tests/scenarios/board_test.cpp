@@ -278,6 +278,22 @@ TEST(Board, ACoinWordPaysOnceAlsoAfterARelaunch) {
     }
 }
 
+TEST(Board, ACoinWordsCoinsAreKeptByAKillWhileTheyFly) {
+    for (double killedAfter : {0.0, 0.3, 0.6}) {
+        SCOPED_TRACE(killedAfter);
+        auto game = Playing(AtLevel(17).WithCoins(100));
+        game.Wait(2);
+        game.Swipe("SON");
+        game.Wait(killedAfter);
+        game.Kill();
+        game.Relaunch();
+        game.EnterLevel();
+        game.Wait(2);
+        EXPECT_EQ(game.Coins(), 103);
+        EXPECT_EQ(game.Board()["record"].back(), "111");
+    }
+}
+
 TEST(Board, AWinLeadsToACleanNextLevel) {
     auto game = Playing(AtLevel(6));
     game.Solve();

@@ -2,12 +2,14 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/allocator.h"
 #include "engine/core/log.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/compositor.h"
 #include "engine/draw/graphic.h"
 #include "engine/draw/sprite_cache.h"
 #include "engine/draw/surface.h"
+#include "engine/draw/workers.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 
@@ -17,6 +19,11 @@ namespace {
 constexpr Color kBackdrop = Colors::kInk;
 /// With more separate areas than this, some are joined although they do not overlap.
 constexpr std::size_t kMostDamagedAreas = 24;
+/// An area this large is painted in bands of rows side by side, each on a thread of its own: a whole frame of a large
+/// window, under a fading dim, would otherwise take longer than a frame's time.
+constexpr int kLeastPixelsForBands = 1 << 16;
+constexpr int kLeastPixelsABand = 1 << 15;
+constexpr int kMostBands = 6;
 
 DrawList RecordScene(const PixelRect& frame) {
     Affine screenToPixels{.yAxis = {0, -1}, .origin = {0, frame.Height()}};
@@ -65,10 +72,54 @@ std::vector<PixelRect> Damage(const std::vector<DrawCommand>& before, const std:
     return areas;
 }
 
-void Repaint(const std::vector<DrawCommand>& commands, const PixelRect& area, const PixelRows& frame) {
+void RepaintBand(const std::vector<DrawCommand>& commands, const PixelRect& area, const PixelRows& frame) {
     for (int y = area.top; y < area.bottom; ++y)
         std::fill_n(frame.Row(y) + area.left, area.Width(), ToPixel(kBackdrop));
     for (const DrawCommand& command : commands) Composite(command, area, frame);
+}
+
+/// A pixel comes out the same however the area is cut, so the bands are painted at once.
+void Repaint(const std::vector<DrawCommand>& commands, const PixelRect& area, const PixelRows& frame) {
+    const int pixels = area.Width() * area.Height();
+    if (pixels < kLeastPixelsForBands) return RepaintBand(commands, area, frame);
+    static const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    static Workers painters(std::min(cores, kMostBands) - 1);
+    const int bands = std::clamp(pixels / kLeastPixelsABand, 1, std::min(painters.Threads() + 1, area.Height()));
+    painters.ForEach(bands, [&](int band) {
+        const PixelRect rows{area.left, area.top + area.Height() * band / bands, area.right,
+                             area.top + area.Height() * (band + 1) / bands};
+        RepaintBand(commands, rows, frame);
+    });
+}
+
+/// The pixels that a command paints over whatever lies below, if it is a plain opaque box.
+std::optional<PixelRect> Hides(const DrawCommand& command) {
+    const auto* box = std::get_if<BoxCommand>(&command.what);
+    const auto& [xAxis, yAxis, origin] = command.toPixels;
+    const bool plain = box && !command.sprite && box->style == BoxStyle{.borderColor = box->style.borderColor};
+    if (!plain || xAxis.y != 0 || yAxis.x != 0 || ToPixel(command.color) >> 24 != 0xFF) return std::nullopt;
+    if (command.sector.sweep < 360 || command.clip.radius > 0) return std::nullopt;
+    return PixelRect::Nearest(command.toPixels.Bounds(command.rect)).Intersection(command.bounds);
+}
+
+/// Leaves out the pictures that have no bitmap yet, when a box drawn over each hides all of it. Answers whether it
+/// could: otherwise a picture that can be seen is missing, and the list is as it was.
+bool LeaveOutHidden(std::vector<DrawCommand>& commands) {
+    std::vector<std::size_t> missing;
+    std::optional<PixelRect> hidden;  // what the boxes drawn after the command hide, as one rectangle
+    for (std::size_t i = commands.size(); i-- > 0;) {
+        const DrawCommand& command = commands[i];
+        if (command.sprite && !command.bitmap) {
+            const bool covered = hidden && hidden->Intersection(command.bounds) == command.bounds;
+            if (!covered) return false;
+            missing.push_back(i);
+        } else if (std::optional<PixelRect> box = Hides(command);
+                   box && (!hidden || box->Intersection(*hidden) == *hidden)) {
+            hidden = box;
+        }
+    }
+    for (std::size_t i : missing) commands.erase(commands.begin() + static_cast<std::ptrdiff_t>(i));
+    return true;
 }
 
 }  // namespace
@@ -80,15 +131,34 @@ struct Renderer::State {
     std::vector<DrawCommand> shown;
     SpriteCache sprites;
     std::uint64_t sceneSwaps = 0;
+    /// A frame was kept back since a new scene came, so the next one is painted whole.
+    bool paintWhole = false;
+    bool picturesPending = false;
+    bool rasterising = false;
 };
 
+namespace {
+
+/// The renderer that paints a window.
+const Renderer* windowRenderer = nullptr;
+
+}  // namespace
+
 Renderer::Renderer() : state(std::make_unique<State>()) {}
-Renderer::~Renderer() = default;
+
+Renderer::~Renderer() {
+    if (windowRenderer == this) windowRenderer = nullptr;
+}
+
+bool Renderer::PicturesPending() {
+    const State* window = windowRenderer ? windowRenderer->state.get() : nullptr;
+    return window && (window->picturesPending || window->sceneSwaps != Scenes::SwapCount());
+}
 
 std::vector<PixelRect> Renderer::Draw() {
     const PixelRect screen = PixelRect::Nearest({{}, Screen::Size()});
     if (screen != state->frame.Bounds()) state->frame = Bitmap(screen.Width(), screen.Height());
-    return Paint(state->frame, false);
+    return Paint(state->frame, false, /*mayWait=*/false);
 }
 
 std::vector<PixelRect> Renderer::DrawInto(const PixelRows& target, bool whole) {
@@ -96,10 +166,11 @@ std::vector<PixelRect> Renderer::DrawInto(const PixelRows& target, bool whole) {
         throw std::invalid_argument("the pixels to paint are not the screen's size");
     }
     state->frame = {};
-    return Paint(target, whole);
+    windowRenderer = this;
+    return Paint(target, whole, /*mayWait=*/true);
 }
 
-std::vector<PixelRect> Renderer::Paint(const PixelRows& target, bool whole) {
+std::vector<PixelRect> Renderer::Paint(const PixelRows& target, bool whole, bool mayWait) {
     const PixelRect screen = target.Bounds();
     const bool resized = screen != state->painted.Bounds();
     if (resized) Canvas::FitAll();
@@ -111,12 +182,27 @@ std::vector<PixelRect> Renderer::Paint(const PixelRows& target, bool whole) {
     const bool newScene = std::exchange(state->sceneSwaps, Scenes::SwapCount()) != Scenes::SwapCount();
     if (newScene) state->shown.clear();
     std::vector<DrawCommand> commands = RecordScene(screen).commands;
-    if (newScene) state->sprites.KeepOnly(commands);
+    if (newScene) {
+        state->sprites.KeepOnly(commands);
+        // What the scene before held goes back to the system before the new one's pictures are rasterised beside it.
+        Allocator::GiveBack();
+    }
     // Neither the windows that were closed nor the screen under the cover of a loading screen come back once another
     // scene is on its way, and reading it takes memory of its own.
-    state->sprites.Resolve(commands, /*keepSpares=*/!Scenes::HasPending());
+    // Pixels that hold nothing of the last frame are painted at once, whatever the pictures cost.
+    const bool complete =
+        state->sprites.Resolve(commands, /*keepSpares=*/!Scenes::HasPending(), /*wait=*/whole || !mayWait);
+    const bool wasRasterising = std::exchange(state->rasterising, state->sprites.Rasterising());
+    state->picturesPending = !complete || state->rasterising;
+    // Reading a drawing leaves holes of many small blocks among the pool's pages.
+    if (wasRasterising && !state->rasterising) Allocator::GiveBack();
+    if (!complete && !LeaveOutHidden(commands)) {
+        state->paintWhole = state->paintWhole || newScene;
+        return {};
+    }
 
-    std::vector<PixelRect> areas = whole || newScene ? std::vector{screen} : Damage(state->shown, commands);
+    const bool paintWhole = std::exchange(state->paintWhole, false) || whole || newScene;
+    std::vector<PixelRect> areas = paintWhole ? std::vector{screen} : Damage(state->shown, commands);
     for (const PixelRect& area : areas) Repaint(commands, area, target);
     state->shown = std::move(commands);
     return areas;

@@ -21,11 +21,19 @@ public:
     /// The same, but paints into pixels of the screen's size that the caller owns, such as a window's, which a frame of
     /// the renderer's own would only be copied to. All of them are painted when they are not those of the last call or
     /// `whole` says so. `Frame()` is empty after it.
+    ///
+    /// It does not wait for drawings to be rasterised: while a picture that can be seen has no bitmap of any size yet,
+    /// the pixels keep the last frame, and nothing is painted. A picture that an opaque box hides, as the cover of a
+    /// loading scene does, is left out meanwhile.
     std::vector<PixelRect> DrawInto(const PixelRows& target, bool whole);
     const Bitmap& Frame() const;
 
+    /// Whether the window's pictures are still on their way: the scene on show has not been drawn yet, a frame was
+    /// kept back or left a picture out, or a bitmap is being rasterised. Never while no window draws.
+    static bool PicturesPending();
+
 private:
-    std::vector<PixelRect> Paint(const PixelRows& target, bool whole);
+    std::vector<PixelRect> Paint(const PixelRows& target, bool whole, bool mayWait);
 
     struct State;
     std::unique_ptr<State> state;

@@ -37,9 +37,10 @@ Surface Decode(std::string_view bytes, SDL_Surface* (*decoder)(SDL_RWops*)) {
 /// For pixels that are all there is of a picture.
 Asset<Sprite> FromBitmap(std::string name, Bitmap bitmap) {
     Vec2 size{bitmap.width, bitmap.height};
-    return std::make_shared<Sprite>(std::move(name), size, [bitmap = std::move(bitmap)](int width, int height) {
-        return bitmap.Resized(width, height);
-    });
+    return std::make_shared<Sprite>(
+        std::move(name), size,
+        [bitmap = std::move(bitmap)](int width, int height) { return bitmap.Resized(width, height); }, nullptr,
+        Sprite::Threads::Any);
 }
 
 /// Bytes that are not there read as zero.
@@ -107,11 +108,18 @@ std::string SvgText(const pugi::xml_document& document, pugi::xml_node svg, cons
 /// that a screen which brings one does not stall its first frame.
 constexpr int kPixelsPerBand = 60'000;
 constexpr int kMostBands = 8;
+/// A very large one, as in a wide window, is cut into more bands than there are threads, which take one after another,
+/// so that the reader's surfaces hold only a few bands' pixels at a time beside the picture's own.
+constexpr int kPixelsForManyBands = 2'000'000;
+constexpr int kPixelsPerSmallBand = 250'000;
 
 Bitmap RasteriseSvg(const pugi::xml_document& document, pugi::xml_node svg, const ViewBox& view, int width,
                     int height) {
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int bands = std::clamp(width * height / kPixelsPerBand, 1, std::min({kMostBands, cores, height}));
+    const int threads = std::min({kMostBands, cores, height});
+    const int pixels = width * height;
+    const int bands = pixels < kPixelsForManyBands ? std::clamp(pixels / kPixelsPerBand, 1, threads)
+                                                   : std::clamp(pixels / kPixelsPerSmallBand, 1, height);
     if (bands == 1) return ToBitmap(Decode(SvgText(document, svg, view, width, height), IMG_LoadSVG_RW));
 
     // SDL shares one description of each pixel layout among its surfaces, and makes and frees it as they come and go.
@@ -120,19 +128,28 @@ Bitmap RasteriseSvg(const pugi::xml_document& document, pugi::xml_node svg, cons
     // Each band lands in the picture's own rows as soon as it is read, so that what a band holds besides is only the
     // reader's surface, and only while its thread runs.
     Bitmap whole(width, height);
-    std::vector<std::future<void>> parts;
     auto rowOf = [&](int band) { return height * band / bands; };
+    std::vector<std::string> texts;
     for (int band = 0; band < bands; ++band) {
         const float top = static_cast<float>(rowOf(band)) / height;
         const float bottom = static_cast<float>(rowOf(band + 1)) / height;
         ViewBox part{view.x, view.y + view.height * top, view.width, view.height * (bottom - top)};
-        const int rows = rowOf(band + 1) - rowOf(band);
-        parts.push_back(std::async(std::launch::async, [&whole, first = rowOf(band), rows,
-                                                        text = SvgText(document, svg, part, width, rows)]() mutable {
-            const Surface surface = Decode(std::exchange(text, {}), IMG_LoadSVG_RW);
-            if (!surface) throw std::runtime_error(SDL_GetError());
-            if (surface->w == whole.width && surface->h == rows) return CopyInto(surface, whole, first);
-            whole.Paste(ToBitmap(surface).Resized(whole.width, rows), 0, first);
+        texts.push_back(SvgText(document, svg, part, width, rowOf(band + 1) - rowOf(band)));
+    }
+    std::atomic<int> next = 0;
+    std::vector<std::future<void>> parts;
+    for (int thread = 0; thread < std::min(threads, bands); ++thread) {
+        parts.push_back(std::async(std::launch::async, [&] {
+            for (int band; (band = next++) < bands;) {
+                const int rows = rowOf(band + 1) - rowOf(band);
+                const Surface surface = Decode(std::exchange(texts[band], {}), IMG_LoadSVG_RW);
+                if (!surface) throw std::runtime_error(SDL_GetError());
+                if (surface->w == whole.width && surface->h == rows) {
+                    CopyInto(surface, whole, rowOf(band));
+                } else {
+                    whole.Paste(ToBitmap(surface).Resized(whole.width, rows), 0, rowOf(band));
+                }
+            }
         }));
     }
     std::exception_ptr failure;
@@ -183,7 +200,7 @@ Asset<Sprite> FromSvg(const AssetFile& file) {
                       rows * part.Height()};
         return RasteriseSvg(drawing.document, drawing.svg, shown, part.Width(), part.Height());
     };
-    return std::make_shared<Sprite>(file.name, size, whole, part);
+    return std::make_shared<Sprite>(file.name, size, whole, part, Sprite::Threads::Any);
 }
 
 /// Where a length is cut into its two borders and its middle.
@@ -226,14 +243,18 @@ struct Sprite::Decoded {
     std::optional<Bitmap> pixels;
 };
 
-Sprite::Sprite(std::string name, Vec2 size, Rasteriser rasteriser, PartRasteriser partRasteriser)
-    : name(std::move(name)), size(size), rasteriser(std::move(rasteriser)), partRasteriser(std::move(partRasteriser)) {
+Sprite::Sprite(std::string name, Vec2 size, Rasteriser rasteriser, PartRasteriser partRasteriser, Threads threads)
+    : name(std::move(name)),
+      size(size),
+      rasteriser(std::move(rasteriser)),
+      partRasteriser(std::move(partRasteriser)),
+      threads(threads) {
     static std::atomic<std::uint64_t> lastId = 0;
     id = ++lastId;
 }
 
-Sprite::Sprite(std::string name, Vec2 size, Decoder decoder, std::optional<Bitmap> decoded)
-    : Sprite(std::move(name), size, nullptr) {
+Sprite::Sprite(std::string name, Vec2 size, Decoder decoder, std::optional<Bitmap> decoded, Threads threads)
+    : Sprite(std::move(name), size, nullptr, nullptr, threads) {
     this->decoded = std::make_unique<Decoded>(std::move(decoder));
     this->decoded->Keep(std::move(decoded));
 }
@@ -297,7 +318,7 @@ Asset<Sprite> Sprite::FromBytes(std::string_view bytes, std::string name) {
         Surface surface = Decode(bytes, decoder);
         return surface ? ToBitmap(surface) : Bitmap();
     };
-    return std::make_shared<Sprite>(std::move(name), size, std::move(again), std::move(decoded));
+    return std::make_shared<Sprite>(std::move(name), size, std::move(again), std::move(decoded), Threads::Any);
 }
 
 Asset<Sprite> Sprite::StandIn(std::string_view address) {
@@ -317,11 +338,16 @@ Asset<Sprite> Sprite::Sliced(Asset<Sprite> source, Insets borders, Vec2 size) {
     // Borders that would meet are made smaller, all alike.
     float shrink =
         1 / std::max({1.0f, (borders.left + borders.right) / size.x, (borders.top + borders.bottom) / size.y});
-    return std::make_shared<Sprite>(source->Name(), size, [=](int width, int height) {
-        Bitmap sliced = Slice(*source, borders, shrink * std::min(width / size.x, height / size.y), {width, height});
-        source->LetGoOfDecoded();  // this size is kept as a bitmap of its own
-        return sliced;
-    });
+    const Threads threads = source->RasterisesOn();
+    return std::make_shared<Sprite>(
+        source->Name(), size,
+        [=](int width, int height) {
+            Bitmap sliced =
+                Slice(*source, borders, shrink * std::min(width / size.x, height / size.y), {width, height});
+            source->LetGoOfDecoded();  // this size is kept as a bitmap of its own
+            return sliced;
+        },
+        nullptr, threads);
 }
 
 SpriteAtlas::SpriteAtlas(std::string_view address) : prefix(std::filesystem::path(address).stem().string() + "_") {}

@@ -42,10 +42,16 @@ public:
     /// Pixels that are kept smaller than they are drawn, as a file's bytes or in a font: the decoder gives them again.
     using Decoder = std::function<Bitmap()>;
 
-    Sprite(std::string name, Vec2 size, Rasteriser rasteriser, PartRasteriser partRasteriser = nullptr);
+    /// Where `Rasterise` may run: on the main thread alone, as anything that reads a font must, or on any thread,
+    /// beside whatever else the game does.
+    enum class Threads { Main, Any };
+
+    Sprite(std::string name, Vec2 size, Rasteriser rasteriser, PartRasteriser partRasteriser = nullptr,
+           Threads threads = Threads::Main);
     /// A picture that the decoder gives the pixels of, which it holds only while it is being drawn at sizes that it was
     /// not drawn at before. The pixels may come with it, decoded already.
-    Sprite(std::string name, Vec2 size, Decoder decoder, std::optional<Bitmap> decoded);
+    Sprite(std::string name, Vec2 size, Decoder decoder, std::optional<Bitmap> decoded,
+           Threads threads = Threads::Main);
     ~Sprite();
 
     const std::string& Name() const { return name; }
@@ -54,6 +60,9 @@ public:
 
     /// For the renderer. No two sprites ever have the same id.
     std::uint64_t Id() const { return id; }
+    Threads RasterisesOn() const { return threads; }
+    /// Whether a part is rasterised without the rest.
+    bool RasterisesParts() const { return partRasteriser != nullptr; }
     Bitmap Rasterise(int width, int height) const;
     /// The pixels of `part` of the sprite at that size, without making the rest where it can.
     Bitmap Rasterise(int width, int height, const PixelRect& part) const;
@@ -73,6 +82,7 @@ private:
     PartRasteriser partRasteriser;
     std::unique_ptr<Decoded> decoded;
     std::uint64_t id;
+    Threads threads;
 };
 
 /// Sprites by name. The catalogue is flat, so an atlas is only a prefix: the sprite "coin" of the atlas "Shop" is the

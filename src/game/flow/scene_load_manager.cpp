@@ -6,6 +6,7 @@
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
 #include "data/models/process_data.h"
+#include "engine/draw/renderer.h"
 #include "engine/layout/layout.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/scenes.h"
@@ -27,6 +28,8 @@ constexpr float kCoverTime = 0.5f;
 constexpr float kUncoverTime = 1;
 constexpr float kSceneChangedDelay = 1;
 constexpr float kCalendarPatience = 2;
+/// The cover waits this long at most for the new scene's pictures.
+constexpr float kPicturePatience = 3;
 constexpr int kMostDailyStars = 3;
 constexpr int kLevelTunes = 4;
 
@@ -116,6 +119,11 @@ Routine SceneLoadManager::Switch(std::string sceneName, std::string loadingPrefa
     UIManager::CloseAllUI(false);
     loading.reset();
     while (!load->isDone && !load->failed) co_await NextFrame();
+    // The window rasterises the new scene's pictures under the cover, which lifts once they are all there.
+    for (const double deadline = Time::Now() + kPicturePatience;
+         Renderer::PicturesPending() && Time::Now() < deadline;) {
+        co_await NextFrame();
+    }
 
     AnimateLoadingScreen("end");
     if (CarriesDailyStars(loadingPrefab)) {

@@ -259,6 +259,8 @@ void BaseGame::NewFindCellOperation(const CellList& cells) {
         cell->MoveTo(cellShowTrans);
     }
     board.Show(indices);
+    // The saved board below no longer holds the coins of these cells, so they are stored with it.
+    for (const Ref<Cell>& cell : cells) cell->BankCoins();
     CheckNewFindWord();
     if (int count = static_cast<int>(newFindWordList.size()); count > 0) {
         DataManager::ScoreData().GetExtraScores(count);

@@ -90,7 +90,12 @@ void Cell::OnCreate() {
     EventDispatcher::AddEventListener(GlobalEvents::PassLevelItemShake, {this, &Cell::PassLevelShake});
 }
 
+void Cell::OnDisable() {
+    ShowBankedCoins();
+}
+
 void Cell::Reset() {
+    ShowBankedCoins();
     StopAllRoutines();
     Tween::KillOwnedBy(this);
     for (const Ref<SceneObject>& traveller : std::exchange(travellers, {})) Destroy(traveller);
@@ -189,9 +194,29 @@ void Cell::CollectCoins() {
     SetBeeCoin(false);
 }
 
+void Cell::BankCoins() {
+    const int waiting = (isCoin ? 1 : 0) + (showBeeCoin ? 1 : 0);
+    if (waiting <= bankedCoins) return;
+    DataManager::CurrencyData().Bank(waiting - bankedCoins);
+    bankedCoins = waiting;
+}
+
+/// The routines that would fly them off end with the cell, so the coins are counted as collected.
+void Cell::ShowBankedCoins() {
+    if (bankedCoins <= 0) return;
+    isCoin = showBeeCoin = false;
+    if (beeCoin) beeCoin->SetActive(false);
+    if (!DataManager::CurrencyData.Exists()) return;
+    DataManager::CurrencyData().CreditBalance(std::exchange(bankedCoins, 0), RubyAniType::MoreCoin, 0, /*ani=*/true,
+                                              /*addValue=*/false);
+}
+
 Routine Cell::GetCoin(RewardLocation location) {
     Detach(&ObjectPool::CellCoinImagePool);
-    DataManager::CurrencyData().CreditBalance(1, RubyAniType::MoreCoin, kCoinFlightTime);
+    const bool banked = bankedCoins > 0;
+    if (banked) --bankedCoins;
+    DataManager::CurrencyData().CreditBalance(1, RubyAniType::MoreCoin, kCoinFlightTime, /*ani=*/true,
+                                              /*addValue=*/!banked);
     PlaySFX("getcoin.wav");
     co_await SingleCoinFly::FlySingleGolds(Object().WorldPosition(), kCoinFlightTime);
     PropChange reward{.coin = 1, .isInGame = true, .level = DataManager::LevelData().CurrentAbsLevel()};

@@ -76,6 +76,9 @@ public:
     bool isCoin = false;
     /// A bee's coin waits here, likewise.
     bool showBeeCoin = false;
+    /// Stores the coins that wait here, in the frame in which the board takes the cell as shown and saves it so. The
+    /// counters leave them out until they fly off.
+    void BankCoins();
     bool isSpecificStatus = false;
     /// It was shown already when a word revealed it again: a crossing letter, which only nods.
     bool cellShowScale = false;
@@ -96,6 +99,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDisable() override;
 
 private:
     using Pool = ObjectPool::Pool ObjectPool::*;
@@ -115,6 +119,8 @@ private:
     Routine FinishReveal();
     void CollectCoins();
     Routine GetCoin(RewardLocation location);
+    /// Coins stored and not yet flown off are shown at once when the cell goes.
+    void ShowBankedCoins();
     void LookUpWords();
     void PassLevelShake();
 
@@ -123,6 +129,7 @@ private:
     Ref<CanvasGroup> canvasGroup;
     Curve showCurve, letterFlyCurve;
     std::vector<std::pair<Pool, Ref<SceneObject>>> attached;
+    int bankedCoins = 0;  ///< stored by `BankCoins`, and not yet shown flying off
     /// The letters and the hints' carriers on their way here.
     std::vector<Ref<SceneObject>> travellers;
     RoutineHandle finishing;
