@@ -1,5 +1,9 @@
 #include "app/game_parts.h"
 
+#include <map>
+#include <optional>
+#include <string>
+
 #include "analytics/datasdk/custom_bvd_sdk.h"
 #include "analytics/eventlog/report_data.h"
 #include "analytics/eventlog/report_data_manager.h"
@@ -55,7 +59,7 @@ using namespace AppEngine;
 
 void ReportException(const LogEntry& entry) {
     // An entry has no stack trace, so its message stands in for one.
-    if (entry.level == LogLevel::Exception) ReportDataManager::PostUseExceptoin_new(entry.message, entry.message);
+    if (entry.level == LogLevel::Exception) ReportDataManager::PostUseException_new(entry.message, entry.message);
 }
 
 void ReportDisagreeingCopy(const char* copyKey, int value, int copy) {
@@ -66,11 +70,21 @@ void ReportDisagreeingCopy(const char* copyKey, int value, int copy) {
 }
 
 void ReportTestGroup(const std::string& group) {
-    CustomBVDSdk::BuisinessABTest({{"group", group}});
+    CustomBVDSdk::BusinessABTest({{"group", group}});
 }
 
 int PlayingTileLevel() {
     return TileGameManager::Instance().PlayingLevelIndex();
+}
+
+std::optional<std::string> DollarPriceOf(const std::string& productId) {
+    auto product = DataManager::ShopData().GetIapProduct(productId);
+    if (!product) return std::nullopt;
+    return product->ProductDollarPrice;
+}
+
+std::map<std::string, int> PurchaseCounts() {
+    return DataManager::ShopData().PurchasedItems();
 }
 
 /// What the models tell, and what they ask of the features. Once is enough.
@@ -78,6 +92,10 @@ void ConnectModels() {
     LevelData::copyDisagrees.AddOnce(&ReportDisagreeingCopy);
     LevelData::playingTileLevel = &PlayingTileLevel;
     ABTestingCommand::groupKnown.AddOnce(&ReportTestGroup);
+    BusinessData::dollarPriceOf = &DollarPriceOf;
+    BusinessData::purchaseCounts = &PurchaseCounts;
+    BusinessData::priceFailed.AddOnce(&ReportDataManager::Exception);
+    BusinessData::spendDisagrees.AddOnce(&ReportDataManager::PlayerCostMoneyErrorReport);
 }
 
 void ApplySettings() {

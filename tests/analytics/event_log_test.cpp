@@ -2,6 +2,7 @@
 #include "analytics/eventlog/game_analytics.h"
 #include "analytics/eventlog/report_data_manager.h"
 #include "analytics/eventlog/spare_reports.h"
+#include "app/game_parts.h"
 #include "data/config/shop_rows.h"
 #include "data/models/business_data.h"
 #include "data/models/level_data.h"
@@ -112,22 +113,23 @@ TEST_F(EventReports, OnlyAnAcquisitionCampaignIsReportedAsOne) {
 }
 
 TEST_F(EventReports, TheExceptionReportCannotReenterItself) {
-    PostUseExceptoin_new("no colon", "trace");
+    PostUseException_new("no colon", "trace");
     EXPECT_EQ(Sent(), Names{});
 
-    EventSink::Recorded().Add({this, [](const RecordedEvent&) { PostUseExceptoin_new("Again: failed", ""); }});
-    PostUseExceptoin_new("FileError: disk: full", "a trace of more than twenty characters");
+    EventSink::Recorded().Add({this, [](const RecordedEvent&) { PostUseException_new("Again: failed", ""); }});
+    PostUseException_new("FileError: disk: full", "a trace of more than twenty characters");
     EXPECT_EQ(Last("PlayerException").params["info"], "FileError");
     EXPECT_EQ(Sent(), (Names{"PlayerException", "PlayerExceptionType"}));
 
     // A long trace is cut to 18 characters, not bytes, so the report stays readable text.
-    PostUseExceptoin_new("FileError: disk", "Диск переполнен: нет места");
+    PostUseException_new("FileError: disk", "Диск переполнен: нет места");
     EXPECT_EQ(Last("PlayerExceptionType").params["info"], "Диск переполнен: н");
 }
 
 TEST_F(EventReports, TheStoredSpendIsCheckedAgainstThePurchasesToTheCent) {
     // Two offers at 1.99 and one at 4.99 make 8.97. Only a stored total more than ten cents above that is suspect, and
     // it is kept as it is; a lower one is raised.
+    InstallGameParts();  // which prices the purchases and reports the disagreement
     struct Case {
         float stored, kept;
         bool reported;
@@ -143,7 +145,7 @@ TEST_F(EventReports, TheStoredSpendIsCheckedAgainstThePurchasesToTheCent) {
         business.SetPlayerCostMoney(stored);
         Sent();
 
-        EXPECT_FLOAT_EQ(DataManager::ShopData().PlayerCostMoney(), 8.97f) << stored;
+        EXPECT_FLOAT_EQ(business.PlayerCostMoney(), 8.97f) << stored;
         EXPECT_FLOAT_EQ(UPlayerPrefs::GetFloat("PlayerCostMoney"), kept) << stored;
         EXPECT_EQ(Sent() == Names{"PlayerCostMoneyErrorReport"}, reported) << stored;
     }

@@ -13,7 +13,6 @@
 #include "framework/utils/x_utils.h"
 #include "monetization/ads/advertisement_data.h"
 #include "monetization/ads/rep_ads_data.h"
-#include "monetization/store/purchase_data.h"
 
 namespace pemmle::CustomBVDSdk {
 namespace {
@@ -95,7 +94,7 @@ void SendStep(InterstitialStep step, const std::string& address, const EventPara
 
 }  // namespace
 
-int GetCentCout(float dollars) {
+int GetCentCount(float dollars) {
     const float cents = dollars * kCentsPerUnit;
     const int whole = static_cast<int>(cents);
     return cents - static_cast<float>(whole) > 0.5f ? whole + 1 : whole;
@@ -115,13 +114,14 @@ std::optional<int> LocalPriceInCents(std::string_view text) {
 }
 
 void SendUserBuy(const std::string& productId, const IapProductConfig_Data& item) {
-    const auto dollars = ParseNumber<float>(Read([&] { return DataManager::ShopData().GetStringPrice(productId); }));
+    const auto dollars =
+        ParseNumber<float>(Read([&] { return DataManager::BusinessData().GetStringPrice(productId); }));
     const auto localCents = LocalPriceInCents(item.ProductLocalizedPrice);
     if (!dollars || !localCents) return Log::Error("The purchase of {} has no readable price to report", productId);
 
     SendPurchase({.itemid = productId,
                   .itemName = item.LocalizedTitle,
-                  .usdPrice = GetCentCout(*dollars),
+                  .usdPrice = GetCentCount(*dollars),
                   .price = *localCents,
                   .currency = item.IsoCurrencyCode});
 }
@@ -129,7 +129,7 @@ void SendUserBuy(const std::string& productId, const IapProductConfig_Data& item
 void SendUserBuyTile(const std::string& productId, const TileShopConfig_Data& item) {
     Log::Info("custombvdsdk senduserbuytile");
     // Tile packs are not among the shop's products, so only the row knows their price, which is in dollars.
-    const int cents = GetCentCout(item.Price);
+    const int cents = GetCentCount(item.Price);
     SendPurchase(
         {.itemid = productId, .itemName = item.GiftType, .usdPrice = cents, .price = cents, .currency = "USD"});
 }
@@ -164,7 +164,7 @@ void SendAFjson(const std::string& json) {
     }
 }
 
-void BuisinessABTest(const EventParams& param) {
+void BusinessABTest(const EventParams& param) {
     BVDSdk::logCustomEvent("abtab", "ios_shopab1", param);
 }
 
