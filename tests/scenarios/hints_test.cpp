@@ -130,8 +130,13 @@ TEST(Hints, AKillAfterAHintKeepsItsPriceAndItsLetters) {
         {"the normal hint", {"NormalHint"}, level8, {0, 0.3}},
         {"the specific hint", {"SpecificHint", "HiddenCells/Cell"}, level8, {0, 0.3}},
     };
-    const char* const keeps[] = {"coins", "new_curreny", "normalhint_remain_count", "specifichint_remain_count",
-                                 "multihint_remain_count", "level_progress", "Playerscore"};
+    const char* const keeps[] = {"coins",
+                                 "new_curreny",
+                                 "normalhint_remain_count",
+                                 "specifichint_remain_count",
+                                 "multihint_remain_count",
+                                 "level_progress",
+                                 "Playerscore"};
     auto useHint = [](RunningGame& game, const Case& each) {
         game.EnterLevel();
         for (const std::string& button : each.taps) game.Tap(button);
