@@ -228,7 +228,11 @@ void MultiHint::MultiHintClick() {
     }
     const CellList topUp = baseGame->CellsOf(pick.topUp);
     std::ranges::copy(topUp, std::back_inserter(revealed));
-    if (!revealed.empty()) baseGame->NewFindCellOperation(revealed);
+    if (!revealed.empty()) {
+        baseGame->revealLag = kMultiHintLeadIn + kMultiHintWordGap * static_cast<float>(perWord.size());
+        baseGame->NewFindCellOperation(revealed);
+        baseGame->revealLag = 0;
+    }
     // The game owns the routine, because a tutorial may hide this button meanwhile.
     revealing = baseGame->StartRoutine(RevealLetters(perWord, topUp));
     ReportDataManager::GamePlayBtnHintMulti(report, static_cast<int>(tempCellList.size()), Price());
