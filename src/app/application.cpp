@@ -86,8 +86,12 @@ void Application::StartBackend() {
         Settings::Launch().serverUrl = EmbeddedBackend::kUrl;
     } catch (const backend::DataError& error) {
         // Like a device without a network, the game can still be played; its requests fail at once.
-        if (!Files::TellIfUnwritable(Files::DataFolder())) {
-            Log::TellPlayer(fmt::format("{} Until then the game plays without its online parts.", error.what()));
+        const std::string lost = fmt::format("{} Until then the game plays without its online parts.", error.what());
+        // A folder that takes no writes is told once, in its own words, but what it costs here must still be logged.
+        if (Files::TellIfUnwritable(Files::DataFolder())) {
+            Log::Error("{}", lost);
+        } else {
+            Log::TellPlayer(lost);
         }
     }
 }

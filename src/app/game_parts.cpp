@@ -1,5 +1,9 @@
 #include "app/game_parts.h"
 
+#include <map>
+#include <optional>
+#include <string>
+
 #include "analytics/datasdk/custom_bvd_sdk.h"
 #include "analytics/eventlog/report_data.h"
 #include "analytics/eventlog/report_data_manager.h"
@@ -73,11 +77,25 @@ int PlayingTileLevel() {
     return TileGameManager::Instance().PlayingLevelIndex();
 }
 
+std::optional<std::string> DollarPriceOf(const std::string& productId) {
+    auto product = DataManager::ShopData().GetIapProduct(productId);
+    if (!product) return std::nullopt;
+    return product->ProductDollarPrice;
+}
+
+std::map<std::string, int> PurchaseCounts() {
+    return DataManager::ShopData().PurchasedItems();
+}
+
 /// What the models tell, and what they ask of the features. Once is enough.
 void ConnectModels() {
     LevelData::copyDisagrees.AddOnce(&ReportDisagreeingCopy);
     LevelData::playingTileLevel = &PlayingTileLevel;
     ABTestingCommand::groupKnown.AddOnce(&ReportTestGroup);
+    BusinessData::dollarPriceOf = &DollarPriceOf;
+    BusinessData::purchaseCounts = &PurchaseCounts;
+    BusinessData::priceFailed.AddOnce(&ReportDataManager::Exception);
+    BusinessData::spendDisagrees.AddOnce(&ReportDataManager::PlayerCostMoneyErrorReport);
 }
 
 void ApplySettings() {

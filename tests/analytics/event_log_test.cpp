@@ -2,6 +2,7 @@
 #include "analytics/eventlog/game_analytics.h"
 #include "analytics/eventlog/report_data_manager.h"
 #include "analytics/eventlog/spare_reports.h"
+#include "app/game_parts.h"
 #include "data/config/shop_rows.h"
 #include "data/models/business_data.h"
 #include "data/models/level_data.h"
@@ -128,6 +129,7 @@ TEST_F(EventReports, TheExceptionReportCannotReenterItself) {
 TEST_F(EventReports, TheStoredSpendIsCheckedAgainstThePurchasesToTheCent) {
     // Two offers at 1.99 and one at 4.99 make 8.97. Only a stored total more than ten cents above that is suspect, and
     // it is kept as it is; a lower one is raised.
+    InstallGameParts();  // which prices the purchases and reports the disagreement
     struct Case {
         float stored, kept;
         bool reported;
@@ -143,7 +145,7 @@ TEST_F(EventReports, TheStoredSpendIsCheckedAgainstThePurchasesToTheCent) {
         business.SetPlayerCostMoney(stored);
         Sent();
 
-        EXPECT_FLOAT_EQ(DataManager::ShopData().PlayerCostMoney(), 8.97f) << stored;
+        EXPECT_FLOAT_EQ(business.PlayerCostMoney(), 8.97f) << stored;
         EXPECT_FLOAT_EQ(UPlayerPrefs::GetFloat("PlayerCostMoney"), kept) << stored;
         EXPECT_EQ(Sent() == Names{"PlayerCostMoneyErrorReport"}, reported) << stored;
     }

@@ -4,6 +4,7 @@
 #include "analytics/tracking/report_helper.h"
 #include "analytics/tracking/user_track_manager.h"
 #include "analytics/tracking/word_collector.h"
+#include "app/game_parts.h"
 #include "data/config/sheets.h"
 #include "data/models/business_data.h"
 #include "data/models/level_data.h"
@@ -107,13 +108,14 @@ TEST_F(UserTracking, ShuttingTwiceMakesNoModelAndARestartListensOnce) {
 }
 
 TEST_F(UserTracking, TheShippedSheetHasEveryKindOfTargetUnderNamesOfItsOwn) {
+    InstallGameParts();  // which prices the products
     std::set<int> types;
     std::set<std::string> names;
     for (const auto& row : Sheets::kUserTrack->dataList) {
         types.insert(row.EventType);
         EXPECT_TRUE(names.insert(row.EventName).second) << row.EventName;
         if (row.EventType != static_cast<int>(CommonOutputEventType::BuyProduct)) continue;
-        EXPECT_NE(DataManager::ShopData().GetStringPrice(row.Property), "0") << row.Property << " is not for sale";
+        EXPECT_NE(DataManager::BusinessData().GetStringPrice(row.Property), "0") << row.Property << " is not for sale";
     }
     EXPECT_THAT(types, testing::IsSupersetOf({1, 2, 3, 4, 5, 6}));
     manager.StartTrack();

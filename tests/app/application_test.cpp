@@ -4,11 +4,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/core/log_output.h"
 #include "engine/core/settings.h"
 #include "engine/net/http.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "support/temp_folder.h"
+#include "support/unwritable.h"
 
 namespace pemmle {
 namespace {
@@ -98,6 +100,23 @@ TEST(Application, SaysWhyItCannotStart) {
         EXPECT_THAT([&] { Application application(launch.first); },
                     testing::ThrowsMessage<std::runtime_error>(HasSubstr(launch.second)));
     }
+}
+
+// The player is told once that the folder takes no writes; that the built-in server could not start because of it,
+// and the online parts with it, is for the log to say.
+TEST(Application, AServerLostToAFolderThatTakesNoWritesIsLogged) {
+    TempFolder folder;
+    { Application first({.dataDir = folder / "data", .offline = true}); }
+    Unwritable frozen(folder / "data");
+    if (!frozen.Holds()) GTEST_SKIP() << Unwritable::kWhyNot;
+    std::vector<std::string> errors;
+    Tracked listener;
+    Log::Written().Add({&listener, [&](const LogEntry& entry) {
+                            if (entry.level == LogLevel::Error) errors.push_back(entry.message);
+                        }});
+    Application second({.dataDir = folder / "data", .offline = true});
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("cannot be saved")));
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("without its online parts")));
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 
 #include "analytics/reporting_test.h"
 #include "data/config/ab_testing.h"
+#include "data/models/business_data.h"
 #include "data/models/level_data.h"
 #include "data/models/player_data.h"
 #include "data/storage/pref_keys.h"
 #include "engine/scene/scenes.h"
 #include "framework/engine/framework_const.h"
 #include "game/tile/flow/tile_game_manager.h"
+#include "monetization/store/purchase_data.h"
 
 namespace pemmle {
 namespace {
@@ -61,6 +63,22 @@ TEST_F(GameParts, TheTestGroupIsReportedOnceForAnInstall) {
 
     ABTestingCommand().Execute();
     EXPECT_THAT(Sent(), testing::IsEmpty());
+}
+
+TEST_F(GameParts, TheSpendingIsPricedByTheShopAndItsFaultsAreReported) {
+    BusinessData& business = DataManager::BusinessData();
+    EXPECT_EQ(business.GetStringPrice("pemmle.offer2"), "4.99");
+    EXPECT_EQ(business.GetStringPrice("pemmle.nothing"), "0");
+    EXPECT_FLOAT_EQ(business.GetPrice("pemmle.nothing"), 0);
+    EXPECT_EQ(Last("PlayerException").params["info"], "GetPrice_IapItems_NUll");
+    EXPECT_EQ(Sent(), Names{"PlayerException"});
+
+    DataManager::ShopData().SetPurchasedItems({{"pemmle.offer1", 2}, {"pemmle.offer2", 1}});
+    business.SetPlayerCostMoney(10);
+    EXPECT_FLOAT_EQ(business.PlayerCostMoney(), 8.97f);
+    EXPECT_EQ(Last("PlayerCostMoneyErrorReport").params["numb1"], "10");
+    EXPECT_EQ(Last("PlayerCostMoneyErrorReport").params["numb2"], "8.97");
+    EXPECT_EQ(Sent(), Names{"PlayerCostMoneyErrorReport"});
 }
 
 TEST_F(GameParts, InTheTileSceneTheLevelIsTheTileGamesOwn) {

@@ -261,5 +261,32 @@ TEST_F(Models, ACustomerHasATagAndWholeDaysBetweenPurchases) {
     EXPECT_EQ(Prefs::GetInt("playerDistanceInTwoPay"), 2);
 }
 
+TEST_F(Models, APriceIsTheShopsTextWhenItIsANumberAndOtherwiseZeroAndReported) {
+    std::vector<std::string> failures;
+    BusinessData::priceFailed.Add({this, [&](const std::string& failure) { failures.push_back(failure); }});
+    const BusinessData& business = DataManager::BusinessData();
+    EXPECT_EQ(business.GetPrice("pemmle.offer1"), 0) << "no shop, no product";
+    EXPECT_THAT(failures, testing::ElementsAre("GetPrice_IapItems_NUll"));
+
+    BusinessData::dollarPriceOf = [](const std::string& productId) -> std::optional<std::string> {
+        if (productId == "priced") return "1.99";
+        if (productId == "unreadable") return "abc";
+        return std::nullopt;
+    };
+    struct Case {
+        const char* productId;
+        float price;
+        const char* text;
+        std::vector<std::string> failures;
+    };
+    for (const auto& each : {Case{"priced", 1.99f, "1.99", {}}, Case{"unreadable", 0, "0", {"GetPrice_Not_Right"}},
+                             Case{"unknown", 0, "0", {"GetPrice_IapItems_NUll"}}}) {
+        failures.clear();
+        EXPECT_FLOAT_EQ(business.GetPrice(each.productId), each.price) << each.productId;
+        EXPECT_EQ(business.GetStringPrice(each.productId), each.text) << each.productId;
+        EXPECT_EQ(failures, each.failures) << each.productId << ": the text is never reported";
+    }
+}
+
 }  // namespace
 }  // namespace pemmle

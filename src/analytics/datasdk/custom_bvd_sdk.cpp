@@ -13,7 +13,6 @@
 #include "framework/utils/x_utils.h"
 #include "monetization/ads/advertisement_data.h"
 #include "monetization/ads/rep_ads_data.h"
-#include "monetization/store/purchase_data.h"
 
 namespace pemmle::CustomBVDSdk {
 namespace {
@@ -115,7 +114,8 @@ std::optional<int> LocalPriceInCents(std::string_view text) {
 }
 
 void SendUserBuy(const std::string& productId, const IapProductConfig_Data& item) {
-    const auto dollars = ParseNumber<float>(Read([&] { return DataManager::ShopData().GetStringPrice(productId); }));
+    const auto dollars =
+        ParseNumber<float>(Read([&] { return DataManager::BusinessData().GetStringPrice(productId); }));
     const auto localCents = LocalPriceInCents(item.ProductLocalizedPrice);
     if (!dollars || !localCents) return Log::Error("The purchase of {} has no readable price to report", productId);
 

@@ -10,7 +10,6 @@
 #include "data/models/process_data.h"
 #include "engine/core/random.h"
 #include "monetization/ads/advertisement_data.h"
-#include "monetization/store/purchase_data.h"
 
 namespace pemmle::ReportDataManager {
 namespace {
@@ -102,7 +101,7 @@ void PlayerChangePay(const std::string& iaptype) {
 
 void PlayerLogin() {
     LoggerHelper::Contain([] {
-        const float spent = DataManager::ShopData().PlayerCostMoney();
+        const float spent = DataManager::BusinessData().PlayerCostMoney();
         DataManager::ProcessData().BuyiapCostMax_Login = fmt::to_string(spent);
 
         GameAnalytics::LogPartEvent("user_active", {{"abslevel", FrontierLevel()},
@@ -136,7 +135,7 @@ void ShopItemPurchaserSuccess(const IapProductConfig_Data& item) {
         const EventParams buyer{{"absLevel", FrontierLevel()},
                                 {"adclass", Tag()},
                                 {"pay_group", fmt::format("Group{}", PlayerRecords::GetPlayerADGroup())},
-                                {"maxpay", DataManager::ShopData().PlayerCostMoney()},
+                                {"maxpay", DataManager::BusinessData().PlayerCostMoney()},
                                 {"purchasetype", item.IapType},
                                 {"offerId", isOffer ? offer.GiftId : -1},
                                 {"remainTime", isOffer ? offer.Time : -1}};

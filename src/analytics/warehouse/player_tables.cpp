@@ -285,7 +285,7 @@ void BQAnalyse::PostPurchaseData(const std::string& productId) {
                    {"platform", "Android"},
                    {"fbid", account.FbUserId()},
                    {"email", account.FbEmail()},
-                   {"money", DataManager::ShopData().GetStringPrice(productId)}};
+                   {"money", DataManager::BusinessData().GetStringPrice(productId)}};
     });
 }
 

@@ -1,12 +1,31 @@
 #include "data/models/business_data.h"
 
+#include <cmath>
+
 #include "engine/core/enum_names.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "framework/utils/date_time.h"
 
 namespace pemmle {
 namespace {
 
 constexpr char kCostMoneyKey[] = "PlayerCostMoney";
+/// Cents by which the stored total may exceed the purchase history without being reported.
+constexpr long long kCostToleranceCents = 10;
+
+/// Spending is summed in whole cents, as prices are written, so that sums of binary fractions cannot tip the check.
+long long CentsOf(float dollars) {
+    return std::llround(static_cast<double>(dollars) * 100);
+}
+
+float DollarsOf(long long cents) {
+    return static_cast<float>(static_cast<double>(cents) / 100);
+}
+
+std::optional<std::string> DollarPriceOf(const std::string& productId) {
+    return BusinessData::dollarPriceOf ? BusinessData::dollarPriceOf(productId) : std::nullopt;
+}
 
 }  // namespace
 
@@ -19,12 +38,44 @@ int BusinessData::PlayerTagValue() const {
     return static_cast<int>(tag && EnumName(*tag) == PlayerTag() ? *tag : PlayerTagEnum::unknown);
 }
 
-float BusinessData::StoredPlayerCostMoney() const {
-    return UPlayerPrefs::GetFloat(kCostMoneyKey);
+float BusinessData::PlayerCostMoney() {
+    long long computed = 0;
+    if (purchaseCounts) {
+        for (const auto& [productId, count] : purchaseCounts()) computed += CentsOf(GetPrice(productId)) * count;
+    }
+    long long stored = CentsOf(UPlayerPrefs::GetFloat(kCostMoneyKey));
+    if (stored - computed > kCostToleranceCents) {
+        spendDisagrees(DollarsOf(stored), DollarsOf(computed));
+        Log::Info("PlayerCostMoneyErrorReport{}_{}", DollarsOf(stored), DollarsOf(computed));
+    } else if (computed > stored) {
+        SetPlayerCostMoney(DollarsOf(computed));
+    }
+    return DollarsOf(computed);
 }
 
 void BusinessData::SetPlayerCostMoney(float dollars) {
     UPlayerPrefs::SetFloat(kCostMoneyKey, dollars);
+}
+
+float BusinessData::GetPrice(const std::string& productId) const {
+    auto text = DollarPriceOf(productId);
+    if (!text) {
+        Log::Error("GetPrice IapItems NUll {}", productId);
+        priceFailed("GetPrice_IapItems_NUll");
+        return 0;
+    }
+    auto price = ParseNumber<float>(*text);
+    if (!price) {
+        Log::Error("GetPrice IapItems productPrice Not Right");
+        priceFailed("GetPrice_Not_Right");
+    }
+    return price.value_or(0);
+}
+
+std::string BusinessData::GetStringPrice(const std::string& productId) const {
+    auto text = DollarPriceOf(productId);
+    if (!text) Log::Error("GetPrice IapItems NUll");
+    return text && ParseNumber<float>(*text) ? *text : "0";
 }
 
 void BusinessData::SubPlayerPayDistance() {

@@ -1,27 +1,11 @@
 #include "monetization/store/purchase_data.h"
 
-#include <cmath>
-
-#include "analytics/eventlog/report_data_manager.h"
 #include "data/config/sheets.h"
-#include "data/models/business_data.h"
 #include "data/models/data_manager.h"
 #include "monetization/store/iap_data.h"
 
 namespace pemmle {
 namespace {
-
-/// Cents by which the stored total may exceed the purchase history without being reported.
-constexpr long long kCostToleranceCents = 10;
-
-/// Spending is summed in whole cents, as prices are written, so that sums of binary fractions cannot tip the check.
-long long CentsOf(float dollars) {
-    return std::llround(static_cast<double>(dollars) * 100);
-}
-
-float DollarsOf(long long cents) {
-    return static_cast<float>(static_cast<double>(cents) / 100);
-}
 
 void DescribeColumns(JsonFields& fields, IapProductConfig_Data& row) {
     fields("ProductID", row.ProductID);
@@ -145,43 +129,6 @@ std::optional<IapProductConfig_Data> PurchaseData::GetIapProduct(const std::stri
     product.ProductID = cashRow->ProductID;
     product.ProductDollarPrice = cashRow->ProductDollarPrice;
     return product;
-}
-
-float PurchaseData::PlayerCostMoney() {
-    long long computed = 0;
-    for (const auto& [productId, count] : PurchasedItems()) {
-        computed += CentsOf(GetPrice(productId)) * count;
-    }
-    BusinessData& business = DataManager::BusinessData();
-    long long stored = CentsOf(business.StoredPlayerCostMoney());
-    if (stored - computed > kCostToleranceCents) {
-        ReportDataManager::PlayerCostMoneyErrorReport(DollarsOf(stored), DollarsOf(computed));
-        Log::Info("PlayerCostMoneyErrorReport{}_{}", DollarsOf(stored), DollarsOf(computed));
-    } else if (computed > stored) {
-        business.SetPlayerCostMoney(DollarsOf(computed));
-    }
-    return DollarsOf(computed);
-}
-
-float PurchaseData::GetPrice(const std::string& productId) const {
-    auto product = GetIapProduct(productId);
-    if (!product) {
-        Log::Error("GetPrice IapItems NUll {}", productId);
-        ReportDataManager::Exception("GetPrice_IapItems_NUll");
-        return 0;
-    }
-    auto price = ParseNumber<float>(product->ProductDollarPrice);
-    if (!price) {
-        Log::Error("GetPrice IapItems productPrice Not Right");
-        ReportDataManager::Exception("GetPrice_Not_Right");
-    }
-    return price.value_or(0);
-}
-
-std::string PurchaseData::GetStringPrice(const std::string& productId) const {
-    auto product = GetIapProduct(productId);
-    if (!product) Log::Error("GetPrice IapItems NUll");
-    return product && ParseNumber<float>(product->ProductDollarPrice) ? product->ProductDollarPrice : "0";
 }
 
 }  // namespace pemmle

@@ -47,12 +47,6 @@ public:
 
     /// For price lookups: the product's row, or else one with just the id and price of a cash-store product.
     std::optional<IapProductConfig_Data> GetIapProduct(const std::string& id) const;
-    /// A product's price in dollars; 0 when the product is unknown or its price is not a number.
-    float GetPrice(const std::string& productId) const;
-    std::string GetStringPrice(const std::string& productId) const;
-    /// Dollars spent, summed from the purchase history. A stored total that is clearly higher is reported; a lower one
-    /// is raised.
-    float PlayerCostMoney();
 
     /// Purchases that were started on this install and that the store has neither completed nor failed.
     PendingList<IapProductConfig_Data> PendingProducts{PrefKeys::ShopPendingList};
