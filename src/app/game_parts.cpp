@@ -59,7 +59,7 @@ using namespace AppEngine;
 
 void ReportException(const LogEntry& entry) {
     // An entry has no stack trace, so its message stands in for one.
-    if (entry.level == LogLevel::Exception) ReportDataManager::PostUseExceptoin_new(entry.message, entry.message);
+    if (entry.level == LogLevel::Exception) ReportDataManager::PostUseException_new(entry.message, entry.message);
 }
 
 void ReportDisagreeingCopy(const char* copyKey, int value, int copy) {
@@ -70,7 +70,7 @@ void ReportDisagreeingCopy(const char* copyKey, int value, int copy) {
 }
 
 void ReportTestGroup(const std::string& group) {
-    CustomBVDSdk::BuisinessABTest({{"group", group}});
+    CustomBVDSdk::BusinessABTest({{"group", group}});
 }
 
 int PlayingTileLevel() {

@@ -63,7 +63,7 @@ public:
     void Describe(Fields& fields) override {
         UIWindowBase::Describe(fields);
         fields("TextCurrency", TextCurrency);
-        fields("TextSliver", TextSliver);
+        fields("TextSliver", TextSilver);
         fields("TextUnlockLevel", TextUnlockLevel);
         fields("hint1", hint1);
         fields("hint2", hint2);
@@ -71,7 +71,7 @@ public:
         fields("rowTemplate", rowTemplate);
         fields("ShowAnswerText", ShowAnswerText);
         fields.Handler("OnAddCurrencyBtnClick", this, &DebugDialog::OnAddCurrencyBtnClick);
-        fields.Handler("OnAddSliverBtnClick", this, &DebugDialog::OnAddSliverBtnClick);
+        fields.Handler("OnAddSliverBtnClick", this, &DebugDialog::OnAddSilverBtnClick);
         fields.Handler("OnUnlockLevelBtnClick", this, &DebugDialog::OnUnlockLevelBtnClick);
         fields.Handler("OnSwitchBtnClick", this, &DebugDialog::OnSwitchBtnClick);
         fields.Handler("AddHint", this, &DebugDialog::AddHint);
@@ -97,10 +97,10 @@ private:
         Close();
     }
 
-    void OnAddSliverBtnClick() {
-        auto balance = NumberIn(TextSliver);
+    void OnAddSilverBtnClick() {
+        auto balance = NumberIn(TextSilver);
         if (!balance) return;
-        DataManager::SliverCoinData().SetBalance(*balance);
+        DataManager::SilverCoinData().SetBalance(*balance);
         Close();
     }
 
@@ -142,7 +142,7 @@ private:
 
     void ShowAnswerState() { ShowAnswerText->SetText(GameSetting::ShowText ? "显示答案:True" : "显示答案:False"); }
 
-    Ref<InputField> TextCurrency, TextSliver, TextUnlockLevel, hint1, hint2, hint3;
+    Ref<InputField> TextCurrency, TextSilver, TextUnlockLevel, hint1, hint2, hint3;
     Ref<SceneObject> rowTemplate;
     Ref<Text> ShowAnswerText;
 };

@@ -67,7 +67,7 @@ constexpr Sample kSamples[] = {
      [] {
          setTags({"cc", "ace", "accd"});
      }},
-    {"注册事件", [] { logEventRegist("facebook", ""); }},
+    {"注册事件", [] { logEventRegister("facebook", ""); }},
     {"测试支付事件", [] { SamplePurchase(true); }},
     {"完成新手引导",
      [] {

@@ -23,7 +23,7 @@ double ElapsedMilliseconds() {
 PEMMLE_COMPONENT(DevelopmentOnly);
 PEMMLE_COMPONENT(ConsoleManager);
 
-Ref<ConsoleManager> ConsoleManager::_instacne() {
+Ref<ConsoleManager> ConsoleManager::Instance() {
     return Scenes::FindOfType<ConsoleManager>();
 }
 

@@ -29,7 +29,7 @@ private:
 class ConsoleManager : public Component {
 public:
     /// Empty in a scene without one.
-    static Ref<ConsoleManager> _instacne();
+    static Ref<ConsoleManager> Instance();
     /// Sets the switches from the kind of build.
     void Init();
 

@@ -15,7 +15,7 @@ public:
 
     static bool DictionaryBtnNeedShow();
     /// Starts the list with the words that are found already.
-    static void InitDictionaryDilog();
+    static void InitDictionaryDialog();
 
     /// The board adds each word as it is found.
     static inline std::vector<std::string> curDicWords;

@@ -101,7 +101,7 @@ class DictionaryDialog : public UIWindowBase {
 public:
     void Describe(Fields& fields) override {
         UIWindowBase::Describe(fields);
-        fields("tittle", tittle);
+        fields("tittle", title);
         fields("numberText", numberText);
         fields("firstPage", firstPage);
         fields("leftButton", leftButton);
@@ -189,7 +189,7 @@ private:
 
     void PageChanged(int index) {
         currentIndex = std::clamp(index, 0, LastIndex());
-        tittle->SetText(words[currentIndex]);
+        title->SetText(words[currentIndex]);
         if (!numberText) return ShowTabs();
         numberText->SetText(fmt::format("{}/{}", currentIndex + 1, words.size()));
         leftButton->Object().SetActive(currentIndex > 0);
@@ -198,7 +198,7 @@ private:
 
     void ShowTabs() {
         const bool tabbed = words.size() > 1;
-        tittle->Object().Parent()->SetActive(!tabbed);
+        title->Object().Parent()->SetActive(!tabbed);
         for (int index = 0; const Ref<Button>& tab : {leftButton, rightButton}) {
             tab->Object().SetActive(tabbed);
             if (!tabbed) continue;
@@ -246,7 +246,7 @@ private:
         SetPanelHeight(0);
     }
 
-    Ref<Text> tittle, numberText;
+    Ref<Text> title, numberText;
     Ref<SceneObject> firstPage, errorObj, loadingObj;
     Ref<Button> leftButton, rightButton;
     Ref<PageView> pageView;
@@ -271,7 +271,7 @@ bool DictionaryButtonScript::DictionaryBtnNeedShow() {
     return !FoundWords().empty();
 }
 
-void DictionaryButtonScript::InitDictionaryDilog() {
+void DictionaryButtonScript::InitDictionaryDialog() {
     curDicWords = FoundWords();
 }
 

@@ -56,7 +56,7 @@ void FailLogin() {
 }
 
 void CachePicture(int /*id*/, const std::string& bytes) {
-    if (!bytes.empty()) UPlayerPrefs::SaveStringInFileAnsy(bytes, PrefKeys::FaceBookImageCache);
+    if (!bytes.empty()) UPlayerPrefs::SaveStringInFileAsync(bytes, PrefKeys::FaceBookImageCache);
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ void FaceBookSDK::InitCallback() {
 // ---- The profile
 
 void FaceBookSDK::GetPlayerInfo() {
-    if (!FireBaseGragh::data) return;
+    if (!FireBaseGraph::data) return;
     const SocialNetwork& network = SocialNetwork::Current();
     const bool loggedIn = network.IsInitialized() && network.IsLoggedIn();
     DataManager::PlayerData().FbLogined = loggedIn;

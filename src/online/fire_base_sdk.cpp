@@ -34,16 +34,16 @@ bool FireBaseSDK::IsLogIn() const {
 }
 
 void FireBaseSDK::OnChecked(DependencyStatus status) {
-    FireBaseGragh::dependencyStatus = status;
+    FireBaseGraph::dependencyStatus = status;
     if (status != DependencyStatus::Available) {
         return Log::Error("Could not resolve all Firebase dependencies: UnavailableOther");
     }
-    FireBaseGragh::data = &CloudClient::Current();
+    FireBaseGraph::data = &CloudClient::Current();
     fireBaseLogin = true;
     EventDispatcher::TriggerEvent(GlobalEvents::FirebaseInitSuccess);
 }
 
-void FireBaseGragh::UploadFileFirebaseStorage(std::string bytes, const std::string& uploadName,
+void FireBaseGraph::UploadFileFirebaseStorage(std::string bytes, const std::string& uploadName,
                                               Action<const std::string&> downloadUrl) {
     if (!data) return downloadUrl("error");
     data->Upload("image/" + uploadName, std::move(bytes),

@@ -20,7 +20,7 @@ private:
     bool fireBaseLogin = false;
 };
 
-namespace FireBaseGragh {
+namespace FireBaseGraph {
 
 inline DependencyStatus dependencyStatus = DependencyStatus::UnavailableOther;
 /// Null until the cloud is ready.
@@ -30,7 +30,7 @@ inline CloudClient* data = nullptr;
 void UploadFileFirebaseStorage(std::string bytes, const std::string& uploadName,
                                Action<const std::string&> downloadUrl);
 
-}  // namespace FireBaseGragh
+}  // namespace FireBaseGraph
 
 namespace ReportScript {
 

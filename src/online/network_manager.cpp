@@ -20,12 +20,12 @@ int Number(OpCodes code) {
 
 class PacketHandler : public IPacketHandler {
 public:
-    PacketHandler(OpCodes code, Action<const IncommingMessage&> handle)
+    PacketHandler(OpCodes code, Action<const IncomingMessage&> handle)
         : IPacketHandler(code), handle(std::move(handle)) {}
-    void Handle(const IncommingMessage& message) override { handle(message); }
+    void Handle(const IncomingMessage& message) override { handle(message); }
 
 private:
-    Action<const IncommingMessage&> handle;
+    Action<const IncomingMessage&> handle;
 };
 
 /// Who reads a reply: the request's own callback, or the handler of its operation.
@@ -33,7 +33,7 @@ enum class Reader { Callback, Handler };
 
 /// Runs code that reads a reply. That the reply is bad is no bug of the game's; anything else that goes wrong is.
 template <class Read>
-void ReadReply(const IncommingMessage& message, Reader reader, Read read) {
+void ReadReply(const IncomingMessage& message, Reader reader, Read read) {
     try {
         read();
     } catch (const JsonError& error) {
@@ -82,7 +82,7 @@ void IPacketHandler::LogRefusal(RepCodes code) const {
     LoggerHelper::Log("OpCode {} response error, error code {}", Number(OpCode), RepCodeName(code));
 }
 
-void IPacketHandler::LogReply(RepCodes code, const IncommingMessage& message) {
+void IPacketHandler::LogReply(RepCodes code, const IncomingMessage& message) {
     Log::Info("返回状态：{}  \t返回内容   {}", static_cast<int>(code), message.body);
 }
 
@@ -112,7 +112,7 @@ public:
         if (!call || !call->IsFinished()) return;
         if (!call->Succeeded()) return End(MadeUpReply(RepCodes::ERROR_NET, ResponseStatus::Error));
 
-        const IncommingMessage reply{.OpCode = opCode, .PeerId = id, .body = call->body};
+        const IncomingMessage reply{.OpCode = opCode, .PeerId = id, .body = call->body};
         ReadReply(reply, Reader::Callback, [&] { std::exchange(callback, nullptr)(ResponseStatus::Success, reply); });
         End(reply);
         if (opCode == OpCodes::RequestGift) return;  // too long for the log
@@ -120,14 +120,14 @@ public:
     }
 
     const int id = nextExchangeId++;
-    Action<const IncommingMessage&> MessageReceived;
+    Action<const IncomingMessage&> MessageReceived;
 
 private:
-    IncommingMessage MadeUpReply(RepCodes code, ResponseStatus status) const {
+    IncomingMessage MadeUpReply(RepCodes code, ResponseStatus status) const {
         return {.OpCode = opCode, .PeerId = id, .Status = status, .body = ToJson(RepPacket{code})};
     }
 
-    void End(const IncommingMessage& reply) {
+    void End(const IncomingMessage& reply) {
         const auto receiver = MessageReceived;
         Stop();
         receiver(reply);
@@ -135,7 +135,7 @@ private:
 
     /// After a reply there is nobody left to tell.
     void OnTimeOut() {
-        const IncommingMessage reply = MadeUpReply(RepCodes::ERROR_TIMEOUT, ResponseStatus::Timeout);
+        const IncomingMessage reply = MadeUpReply(RepCodes::ERROR_TIMEOUT, ResponseStatus::Timeout);
         End(reply);
         ReadReply(reply, Reader::Callback, [&] { callback(ResponseStatus::Timeout, reply); });
     }
@@ -162,7 +162,7 @@ void NetworkManager::SetHandler(std::shared_ptr<IPacketHandler> handler) {
     handlers[code] = std::move(handler);
 }
 
-void NetworkManager::SetHandler(OpCodes opCode, Action<const IncommingMessage&> handle) {
+void NetworkManager::SetHandler(OpCodes opCode, Action<const IncomingMessage&> handle) {
     SetHandler(std::make_shared<PacketHandler>(opCode, std::move(handle)));
 }
 
@@ -180,7 +180,7 @@ int NetworkManager::SendMessage(OpCodes opCode, std::string text, ResponseCallba
                     .contentType = "application/json",
                     .timeout = timeoutSecs.value_or(0)},
                    timeoutSecs.value_or(kUsualTimeout));
-    exchange->MessageReceived = {this, [this, peer = exchange.get()](const IncommingMessage& message) {
+    exchange->MessageReceived = {this, [this, peer = exchange.get()](const IncomingMessage& message) {
                                      HandleMessage(message);
                                      exchanges.RemoveTask(peer);
                                  }};
@@ -188,7 +188,7 @@ int NetworkManager::SendMessage(OpCodes opCode, std::string text, ResponseCallba
     return exchange->id;
 }
 
-void NetworkManager::HandleMessage(const IncommingMessage& message) {
+void NetworkManager::HandleMessage(const IncomingMessage& message) {
     auto found = handlers.find(message.OpCode);
     if (found == handlers.end())
         return LoggerHelper::Log("Http is missing a handler. OpCode: {}", Number(message.OpCode));

@@ -32,7 +32,7 @@ public:
 
     /// Replaces the handler of the same code.
     void SetHandler(std::shared_ptr<IPacketHandler> handler);
-    void SetHandler(OpCodes opCode, Action<const IncommingMessage&> handle);
+    void SetHandler(OpCodes opCode, Action<const IncomingMessage&> handle);
     /// Nothing when another has taken its place.
     void RemoveHandler(const IPacketHandler& handler);
 
@@ -43,7 +43,7 @@ public:
                     std::optional<float> timeoutSecs = std::nullopt);
 
 private:
-    void HandleMessage(const IncommingMessage& message);
+    void HandleMessage(const IncomingMessage& message);
 
     std::string url;
     TaskPool<PeerHttp> exchanges;

@@ -25,7 +25,7 @@ public:
     /// With `awaited`, the player sits before the wait window, and a reply that comes after it has given up is dropped.
     HandleSyncBase(OpCodes code, bool awaited) : IPacketHandler(code), isAwaited(awaited) {}
 
-    void Handle(const IncommingMessage& message) final {
+    void Handle(const IncomingMessage& message) final {
         SyncData& sync = DataManager::SyncData();
         if (isAwaited && sync.isTimeOut) return;
         // A reply that cannot be read leaves the wait to run out, which tells the player.
@@ -116,7 +116,7 @@ class HandleUploadMsg : public IPacketHandler {
 public:
     HandleUploadMsg() : IPacketHandler(OpCodes::UploadUserData) {}
 
-    void Handle(const IncommingMessage& message) override {
+    void Handle(const IncomingMessage& message) override {
         // Ahead of reading: the choice is over even when the reply is rubbish, or nothing would synchronise again.
         DataManager::SyncData().IsChoosing = false;
         const auto reply = message.Deserialize<RepPacket>();

@@ -52,13 +52,13 @@ ReqWriteData& SyncData::LocalData() {
     localData.DynamicLevelSynced = DataManager::LevelData().DynamicLevelSynced();
     localData.PurchaseRecord = DataManager::ShopData().PurchasedItems();
     localData.Coin = DataManager::CurrencyData().CurrentBalance();
-    localData.SliverCoin = DataManager::SliverCoinData().CurrentBalance();
+    localData.SilverCoin = DataManager::SilverCoinData().CurrentBalance();
     localData.ScoreDic = DataManager::SeasonsData().ScoreDic();
     localData.PlayerTag = DataManager::BusinessData().PlayerTag();
-    localData.GuidData = DataManager::GuideData().GetUpLoadString();
+    localData.GuideData = DataManager::GuideData().GetUpLoadString();
     localData.DailyChallengeData = DataManager::DailyChallengeData().GetData();
     localData.DailySignCount = DataManager::DailySignCount();
-    LoggerHelper::Log("同步每日挑战新手引导 上传:{}", *localData.GuidData);
+    LoggerHelper::Log("同步每日挑战新手引导 上传:{}", *localData.GuideData);
     return localData;
 }
 
@@ -69,12 +69,12 @@ void SyncData::SaveToLocal(const RepSyncData& copy) {
     DataManager::LevelData().SetDynamicLevelSynced(copy.DynamicLevelSynced);
     if (copy.PurchaseRecord) DataManager::ShopData().SetPurchasedItems(*copy.PurchaseRecord);
     DataManager::CurrencyData().SetBalance(copy.Coin);
-    DataManager::SliverCoinData().SetBalance(copy.SliverCoin);
+    DataManager::SilverCoinData().SetBalance(copy.SilverCoin);
     if (copy.ScoreDic) DataManager::SeasonsData().SetScoreDic(*copy.ScoreDic);
 
     using Text = const std::string&;
     ApplyText("PlayerTag", copy.PlayerTag, [](Text tag) { DataManager::BusinessData().PlayerTag = tag; });
-    ApplyText("GuideData", copy.GuidData, [](Text steps) { DataManager::GuideData().SaveToLocal(steps); });
+    ApplyText("GuideData", copy.GuideData, [](Text steps) { DataManager::GuideData().SaveToLocal(steps); });
     ApplyText("DailyChallengeData", copy.DailyChallengeData,
               [](Text calendar) { DataManager::DailyChallengeData().SetOnlineDailyChallengeData(calendar); });
     ApplyText("DailySignCount", copy.DailySignCount, [](Text count) { DataManager::SetDailySignCount(count); });

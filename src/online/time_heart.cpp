@@ -17,16 +17,16 @@ constexpr float kStillFresh = 1;
 }  // namespace
 
 void TimeHeart::Init() {
-    AyncTime();
+    AsyncTime();
 }
 
 void TimeHeart::Execute(float deltaTime) {
     heartCd += deltaTime;
-    if (heartCd >= HeartCd) AyncTime({}, /*wakes=*/!IsTimeReal());
+    if (heartCd >= HeartCd) AsyncTime({}, /*wakes=*/!IsTimeReal());
 }
 
 void TimeHeart::Refresh(Action<> onRefresh) {
-    heartCd > kStillFresh ? AyncTime(std::move(onRefresh)) : onRefresh();
+    heartCd > kStillFresh ? AsyncTime(std::move(onRefresh)) : onRefresh();
 }
 
 std::int64_t TimeHeart::CurTimeStamp() const {
@@ -37,7 +37,7 @@ std::chrono::milliseconds TimeHeart::SubtractTimeStamp(std::int64_t timeStamp) c
     return XUtils::TimeStampToUTCDateTime(timeStamp) - RealTime();
 }
 
-void TimeHeart::AyncTime(Action<> callback, bool wakes) {
+void TimeHeart::AsyncTime(Action<> callback, bool wakes) {
     heartCd = 0;
     auto answered = [this, callback](const HttpCall& call) {
         OnAnswer(call);

@@ -40,7 +40,7 @@ public:
 
 private:
     /// `wakes` says whether its answer wakes a game at rest.
-    void AyncTime(Action<> callback = {}, bool wakes = true);
+    void AsyncTime(Action<> callback = {}, bool wakes = true);
     void OnAnswer(const HttpCall& call);
     /// `answeredAt` is the device's time when the answer came in.
     void OnSuccess(std::int64_t stamp, UtcTime answeredAt);

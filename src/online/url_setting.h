@@ -32,7 +32,7 @@ inline constexpr Endpoint SERVER_GIFT_URL{Host::Functions, "/ZellABusinessV2"};
 inline constexpr Endpoint SERVER_ADS_URL{Host::Functions, "/ZellAAds"};
 inline constexpr Endpoint DDL_Level_URL{Host::Functions, "/initDifficultyLevel"};
 inline constexpr Endpoint SERVER_DAILYSIGN_CONFIG{Host::Functions, "/giftDailyInit"};
-inline constexpr Endpoint SERVER_DAILYSIGN_CLAM{Host::Functions, "/giftDailyWrite"};
+inline constexpr Endpoint SERVER_DAILYSIGN_CLAIM{Host::Functions, "/giftDailyWrite"};
 inline constexpr Endpoint SERVER_ACTIVITY_CONFIG_URL{Host::EventFunctions, "/activeGetInit"};
 inline constexpr Endpoint SERVER_WEEKRANK_UPLOAD_URL{Host::EventFunctions, "/activeUploadV2"};
 inline constexpr Endpoint SERVER_WEEKRANK_GET_URL{Host::EventFunctions, "/activeGetLists"};

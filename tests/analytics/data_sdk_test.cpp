@@ -57,8 +57,8 @@ TEST(Prices, ALocalPriceKeepsItsCentsHoweverItIsWritten) {
         {"1299.5", 129950}, {"0.125", 12},         {"free", std::nullopt}, {"99999999999", std::nullopt},
     };
     for (const auto& [text, cents] : cases) EXPECT_EQ(LocalPriceInCents(text), cents) << text;
-    EXPECT_EQ(GetCentCout(19.99f), 1999);
-    EXPECT_EQ(GetCentCout(0.125f), 12);
+    EXPECT_EQ(GetCentCount(19.99f), 1999);
+    EXPECT_EQ(GetCentCount(0.125f), 12);
 }
 
 TEST_F(DataSdkReports, ATilePackIsReportedAtItsRowsPriceAndAnUnreadablePriceNotAtAll) {

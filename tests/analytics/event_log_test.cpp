@@ -113,16 +113,16 @@ TEST_F(EventReports, OnlyAnAcquisitionCampaignIsReportedAsOne) {
 }
 
 TEST_F(EventReports, TheExceptionReportCannotReenterItself) {
-    PostUseExceptoin_new("no colon", "trace");
+    PostUseException_new("no colon", "trace");
     EXPECT_EQ(Sent(), Names{});
 
-    EventSink::Recorded().Add({this, [](const RecordedEvent&) { PostUseExceptoin_new("Again: failed", ""); }});
-    PostUseExceptoin_new("FileError: disk: full", "a trace of more than twenty characters");
+    EventSink::Recorded().Add({this, [](const RecordedEvent&) { PostUseException_new("Again: failed", ""); }});
+    PostUseException_new("FileError: disk: full", "a trace of more than twenty characters");
     EXPECT_EQ(Last("PlayerException").params["info"], "FileError");
     EXPECT_EQ(Sent(), (Names{"PlayerException", "PlayerExceptionType"}));
 
     // A long trace is cut to 18 characters, not bytes, so the report stays readable text.
-    PostUseExceptoin_new("FileError: disk", "Диск переполнен: нет места");
+    PostUseException_new("FileError: disk", "Диск переполнен: нет места");
     EXPECT_EQ(Last("PlayerExceptionType").params["info"], "Диск переполнен: н");
 }
 

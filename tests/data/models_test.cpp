@@ -175,9 +175,9 @@ TEST_F(Models, TheDailyLevelFollowsTheTutorialAndThenTheCalendar) {
         return levels.DailyLevelIndex();
     };
     EXPECT_EQ(indexOn({2019, 1, 1}), 0);
-    DataManager::GuideData().NewDailyGuidStep = 5;
+    DataManager::GuideData().newDailyGuideStep = 5;
     EXPECT_EQ(indexOn({2019, 1, 1}), 1);
-    DataManager::GuideData().dailyGuidLevelIndex = 5;
+    DataManager::GuideData().dailyGuideLevelIndex = 5;
     EXPECT_EQ(indexOn({2019, 1, 1}), 20);
     EXPECT_EQ(indexOn({2018, 6, 1}), 0);
     EXPECT_EQ(indexOn({2021, 10, 14}), 14);

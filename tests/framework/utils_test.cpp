@@ -149,13 +149,13 @@ TEST_F(Utils, AnEllipsisMakesALongTextFitEvenWhenAlmostNothingDoes) {
     Text& label = SceneObject::Create("Label").Add<Text>();
     label.bestFit = label.wrap = false;
     label.Object().SetSize({300, 100});
-    MethodExtention::SetTextWithEllipsis(label, "Anna");
+    MethodExtension::SetTextWithEllipsis(label, "Anna");
     EXPECT_EQ(label.GetText(), "Anna");
-    MethodExtention::SetTextWithEllipsis(label, "Annabel the very long winded");
+    MethodExtension::SetTextWithEllipsis(label, "Annabel the very long winded");
     EXPECT_THAT(label.GetText(), testing::MatchesRegex("Anna.*…"));
     EXPECT_FALSE(label.Overflows());
     label.Object().SetWidth(40);
-    MethodExtention::SetTextWithEllipsis(label, "Annabel");
+    MethodExtension::SetTextWithEllipsis(label, "Annabel");
     EXPECT_EQ(label.GetText(), "…");
 }
 

@@ -53,7 +53,7 @@ TEST_F(Economy, ACreditCountsAtOnceAndShowsLaterAndADebitNeverOverdraws) {
 
     coins.CreditBalance(50, RubyAniType::MoreCoin, 1.2f);
     coins.CreditBalance(7, RubyAniType::None, 0, /*ani=*/false);
-    DataManager::SliverCoinData().CreditBalance(3, RubyAniType::None, 0);
+    DataManager::SilverCoinData().CreditBalance(3, RubyAniType::None, 0);
     Pass(1);
     EXPECT_EQ(coins.CurrentBalance(), 257);
     EXPECT_EQ(Prefs::GetInt("SliverCoin"), 3);
@@ -172,7 +172,7 @@ TEST_F(Economy, AnInterstitialNeverTakesThePlaceOfAVideo) {
     AdManager adverts;
     adverts.Init();
     int rewards = 0;
-    EventDispatcher::AddEventListener(GlobalEvents::RewardVideoSucc, {this, [&] { ++rewards; }});
+    EventDispatcher::AddEventListener(GlobalEvents::RewardVideoSuccess, {this, [&] { ++rewards; }});
     auto askForInterstitial = [] {
         AdManager::ShowInterstitial(InterstitialCallPlace::OnFocus);
         Pass(1);

@@ -197,7 +197,7 @@ TEST_F(Downloads, AScoreCardIsHeadedWithTheLevel) {
 }
 
 TEST_F(Downloads, AnUploadedPictureCanBeFetched) {
-    FireBaseGragh::UploadFileFirebaseStorage(
+    FireBaseGraph::UploadFileFirebaseStorage(
         big, "my picture",
         {this, [this](const std::string& url) { AppEngine::SDownloadManager->GetBytes(Listener(), url); }});
     Run();

@@ -32,7 +32,7 @@ protected:
 
     struct Listener : IPacketHandler {
         explicit Listener(std::vector<std::string>& list) : IPacketHandler(kCode), heard(list) {}
-        void Handle(const IncommingMessage& message) override { heard.push_back("handler " + message.body); }
+        void Handle(const IncomingMessage& message) override { heard.push_back("handler " + message.body); }
         std::vector<std::string>& heard;
     };
 
@@ -43,7 +43,7 @@ protected:
         AppEngine::SNetworkManager->SendMessage(kCode, "{}", {this, &Messages::OnAck});
     }
 
-    void OnAck(ResponseStatus status, const IncommingMessage& reply) {
+    void OnAck(ResponseStatus status, const IncomingMessage& reply) {
         heard.push_back((status == ResponseStatus::Success ? "success " : "timeout ") + reply.body);
     }
 

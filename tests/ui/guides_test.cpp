@@ -3,18 +3,18 @@
 #include "data/models/level_data.h"
 #include "engine/storage/prefs.h"
 #include "ui/guides/guide_mgr.h"
-#include "ui/guides/user_guid.h"
+#include "ui/guides/user_guide.h"
 #include "ui_test.h"
 
 namespace pemmle {
 namespace {
 
 TEST(GuideEffects, LeaveTheMaskAndSwipingAsEachGuideNeeds) {
-    using Type = UserGuid::GuideType;
-    using enum UserGuid::Switch;
+    using Type = UserGuide::GuideType;
+    using enum UserGuide::Switch;
     struct Case {
         Type type, after;
-        UserGuid::Effect effect;
+        UserGuide::Effect effect;
     };
     for (const Case& each : {
              Case{Type::FirstWord, Type::None, {On, On}},
@@ -25,7 +25,7 @@ TEST(GuideEffects, LeaveTheMaskAndSwipingAsEachGuideNeeds) {
              Case{Type::None, Type::ReduceMoves, {Off, Leave}},
              Case{Type::BonusBan, Type::None, {Off, Leave}},
          }) {
-        const UserGuid::Effect effect = UserGuid::EffectOf(each.type, each.after);
+        const UserGuide::Effect effect = UserGuide::EffectOf(each.type, each.after);
         EXPECT_TRUE(effect == each.effect) << static_cast<int>(each.type) << " after " << static_cast<int>(each.after);
     }
 }

@@ -51,7 +51,7 @@ TEST_F(Scenery, OnlyANotchedScreenMovesThingsOutOfTheWay) {
         Screen::SetSize({width, 2436});
         SceneObject& screen = Show(R"(<object stretch="all">
             <IphoneXScaler uptrans="Top"/><PlaySceneAdapt adjustUI="Play"/>
-            <object name="Top"/><object><AdjusUIForSpecialResolution/></object>
+            <object name="Top"/><object><AdjustUIForSpecialResolution/></object>
             <object name="Play" stretch="all" margin="40"/></object>)");
         EXPECT_EQ(screen.Child(0).AnchoredPosition().y, shift);
         EXPECT_EQ(screen.Child(1).AnchoredPosition().y, shift);

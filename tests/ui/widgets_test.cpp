@@ -140,7 +140,7 @@ TEST_F(Widgets, ScreensAreSortedByShapeAndABannerMovesAnElementOnce) {
 
     SceneObject& element = Show(R"(<object pos="0 10"><UIFit hasBannerConfig="true">
         <normalBanner><change what="localposition" by="0 150"/></normalBanner></UIFit></object>)");
-    for (auto event : {GlobalEvents::BannerAppeared, GlobalEvents::BannerDisaAppeared, GlobalEvents::BannerAppeared}) {
+    for (auto event : {GlobalEvents::BannerAppeared, GlobalEvents::BannerDisappeared, GlobalEvents::BannerAppeared}) {
         EventDispatcher::TriggerEvent(event);
     }
     EXPECT_EQ(element.LocalPosition().y, 160);
@@ -418,7 +418,7 @@ TEST_F(Widgets, AVideosCoinsOrHintAreStoredWhenItEndsBeforeTheirWindowOpens) {
     AdManager adverts;
     adverts.Init();
     bool ended = false;
-    EventDispatcher::AddEventListener(GlobalEvents::RewardVideoSucc, {this, [&] { ended = true; }});
+    EventDispatcher::AddEventListener(GlobalEvents::RewardVideoSuccess, {this, [&] { ended = true; }});
     for (auto [hint, window] : {std::pair{false, "GiftDialog.prefab"}, std::pair{true, "HintRewardDialog.prefab"}}) {
         SCOPED_TRACE(window);
         DataManager::AdsData().GP_RV_RewardHint = hint;

@@ -1,7 +1,7 @@
 #include "engine/draw/text.h"
 #include "engine/input/pointer.h"
 #include "framework/events/global_events.h"
-#include "ui/dialogs/dialog_absoult.h"
+#include "ui/dialogs/dialog_absolute.h"
 #include "ui/dialogs/generic_dialogs.h"
 #include "ui/dialogs/popup_checker.h"
 #include "ui_test.h"
@@ -242,8 +242,8 @@ TEST_F(Windows, CanBeHiddenShownAndDestroyedApartFromTheirStack) {
 
 TEST_F(Windows, ADialogOfTheSceneTakesTheBackKeyOnlyWhileItShows) {
     auto dialog = Show(R"(<object name="Own" use="Dialog" title="Own">
-        <DialogAbsoult anim="Own" isStatic="true"/></object>)")
-                      .Get<DialogAbsoult>();
+        <DialogAbsolute anim="Own" isStatic="true"/></object>)")
+                      .Get<DialogAbsolute>();
     dialog->Show();
     EXPECT_TRUE(keys.HandleBackPress());
     EXPECT_TRUE(dialog->IsShowing()) << "its entrance swallows the key";

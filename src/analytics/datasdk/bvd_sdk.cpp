@@ -150,8 +150,8 @@ void trackProduct(const Product& e, const CustomParams& custom) {
 }
 // clang-format on
 
-void logEventRegist(const std::string& registChannel, const std::string& name, const CustomParams& custom) {
-    Call("logEventRegist", {{"registChannel", registChannel}, {"name", name}}, custom);
+void logEventRegister(const std::string& registerChannel, const std::string& name, const CustomParams& custom) {
+    Call("logEventRegist", {{"registChannel", registerChannel}, {"name", name}}, custom);
 }
 
 void logCustomEvent(const std::string& eventName, const std::string& eventId, const CustomParams& custom) {

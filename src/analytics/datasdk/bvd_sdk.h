@@ -72,7 +72,7 @@ void getDeviceInfo(Action<std::optional<std::string>> callback);
 
 void sendAttributeData(const std::string& channel, const std::string& jsonAttr);
 void logEventLogin(const Login& login, const CustomParams& custom = {});
-void logEventRegist(const std::string& registChannel, const std::string& name, const CustomParams& custom = {});
+void logEventRegister(const std::string& registerChannel, const std::string& name, const CustomParams& custom = {});
 void logEventPurchase(const Purchase& purchase, const CustomParams& custom = {});
 void logEventCompletedTutorial(const Tutorial& tutorial, const CustomParams& custom = {});
 void logCustomEvent(const std::string& eventName, const std::string& eventId, const CustomParams& custom);

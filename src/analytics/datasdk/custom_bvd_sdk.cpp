@@ -94,7 +94,7 @@ void SendStep(InterstitialStep step, const std::string& address, const EventPara
 
 }  // namespace
 
-int GetCentCout(float dollars) {
+int GetCentCount(float dollars) {
     const float cents = dollars * kCentsPerUnit;
     const int whole = static_cast<int>(cents);
     return cents - static_cast<float>(whole) > 0.5f ? whole + 1 : whole;
@@ -121,7 +121,7 @@ void SendUserBuy(const std::string& productId, const IapProductConfig_Data& item
 
     SendPurchase({.itemid = productId,
                   .itemName = item.LocalizedTitle,
-                  .usdPrice = GetCentCout(*dollars),
+                  .usdPrice = GetCentCount(*dollars),
                   .price = *localCents,
                   .currency = item.IsoCurrencyCode});
 }
@@ -129,7 +129,7 @@ void SendUserBuy(const std::string& productId, const IapProductConfig_Data& item
 void SendUserBuyTile(const std::string& productId, const TileShopConfig_Data& item) {
     Log::Info("custombvdsdk senduserbuytile");
     // Tile packs are not among the shop's products, so only the row knows their price, which is in dollars.
-    const int cents = GetCentCout(item.Price);
+    const int cents = GetCentCount(item.Price);
     SendPurchase(
         {.itemid = productId, .itemName = item.GiftType, .usdPrice = cents, .price = cents, .currency = "USD"});
 }
@@ -164,7 +164,7 @@ void SendAFjson(const std::string& json) {
     }
 }
 
-void BuisinessABTest(const EventParams& param) {
+void BusinessABTest(const EventParams& param) {
     BVDSdk::logCustomEvent("abtab", "ios_shopab1", param);
 }
 

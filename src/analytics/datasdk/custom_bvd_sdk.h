@@ -21,7 +21,7 @@ namespace CustomBVDSdk {
 void SendUserBuy(const std::string& productId, const IapProductConfig_Data& item);
 void SendUserBuyTile(const std::string& productId, const TileShopConfig_Data& item);
 /// An exact half of a cent rounds down.
-int GetCentCout(float dollars);
+int GetCentCount(float dollars);
 /// The first number of a price as a store writes it, such as "$1,299.00" or "4,99 €", in cents.
 std::optional<int> LocalPriceInCents(std::string_view text);
 
@@ -35,7 +35,7 @@ void CompleteLevel(bool won, const LevelSummary& summary);
 void Getonlinetime();
 /// Notes that the install's attribution has arrived.
 void SendAFjson(const std::string& json);
-void BuisinessABTest(const EventParams& param);
+void BusinessABTest(const EventParams& param);
 
 // The shop, gifts and coins. Where the shop was opened from is read from `ShopDialog::Source`.
 void ShopPopup();

@@ -132,7 +132,7 @@ void LocalNoticeClick() { Send("local_notice_click"); }
 void InitLocalNotification() { Send("InitLocalNotification"); }
 void LocalNoticeSend() { Send("local_notice_send"); }
 void HomeGamePlay() { Send("main_btn_play", {{"adclass", Tag()}}); }
-void DailySignGiftClam() { Send("main_dailygift_click"); }
+void DailySignGiftClaim() { Send("main_dailygift_click"); }
 void PrivacyPolicyDialogAgree() { fabricLogEvent("PP_AGREE"); }
 void PrivacyPolicyDialogPopup() { fabricLogEvent("PP_POPOUT"); }
 void ADInit() { Send("quarninitadlib"); }
@@ -157,7 +157,7 @@ void Level1_spell2() { SendOnce("Level1_spell2"); }
 void Hint1_teach() { SendOnce("Hint1_teach"); }
 void Hint2TeachChoose() { Send("Hint2_teach_choose"); }
 void Hint2_teach_use() { SendOnce("Hint2_teach_use"); }
-void Extraword_expain() { SendOnce("Extraword_expain"); }
+void Extraword_explain() { SendOnce("Extraword_expain"); }
 void Load_level13() { SendOnce("Load_level13"); }
 void Removeads_explain() { SendOnce("Removeads_explain"); }
 void ButterflyGuideEvent(const std::string& eventName) { Send(eventName); }
@@ -353,7 +353,7 @@ bool ReportUACChannel(const std::string& campaignid) {
     return true;
 }
 
-void PostUseExceptoin_new(const std::string& errortype, const std::string& errorlog) {
+void PostUseException_new(const std::string& errortype, const std::string& errorlog) {
     // A failure in here is logged, and the log's hook would bring it straight back.
     static bool reporting = false;
     const auto colon = errortype.find(':');

@@ -39,7 +39,7 @@ void LocalNoticeClick();
 void InitLocalNotification();
 void LocalNoticeSend();
 void HomeGamePlay();
-void DailySignGiftClam();
+void DailySignGiftClaim();
 void PrivacyPolicyDialogAgree();
 void PrivacyPolicyDialogPopup();
 void ADInit();
@@ -82,7 +82,7 @@ void Level1_spell2();
 void Hint1_teach();
 void Hint2TeachChoose();
 void Hint2_teach_use();
-void Extraword_expain();
+void Extraword_explain();
 void Load_level13();
 void Removeads_explain();
 
@@ -146,7 +146,7 @@ void AnlyTag(const std::string& position);
 void Exception(const std::string& position);
 void ExceptionType(const std::string& position);
 /// For the log's exception hook. `errortype` is "Type: message"; one without a colon is ignored.
-void PostUseExceptoin_new(const std::string& errortype, const std::string& errorlog);
+void PostUseException_new(const std::string& errortype, const std::string& errorlog);
 
 // The player as a whole: at every start, at the first purchase ever, and at every purchase.
 void PlayerLogin();

@@ -85,7 +85,7 @@ void UserTrackManager::StartTrack() {
     LoggerHelper::Contain([this] {
         installTick = InstallTick();
         const int userTag = UserTag();
-        RegistEvents();
+        RegisterEvents();
         for (const auto& row : Sheets::kUserTrack->dataList) LoadRow(row, userTag);
     });
 }
@@ -95,7 +95,7 @@ void UserTrackManager::Shut() {
     listening.reset();
 }
 
-void UserTrackManager::RegistEvents() {
+void UserTrackManager::RegisterEvents() {
     using namespace GlobalEvents;
     using EventDispatcher::AddEventListener;
 

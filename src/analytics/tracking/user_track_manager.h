@@ -18,7 +18,7 @@ struct UserTrackConfig_Data;
 
 /// What a row tracks, and so what its target and its property mean.
 enum class CommonOutputEventType {
-    Unknow = 0,
+    Unknown = 0,
     AD_ECPM = 1,           ///< every time the summed eCPM grows by the target
     FirstEnterLevel = 2,   ///< the target is an absolute level
     FirstFinishLevel = 3,  ///< likewise
@@ -39,7 +39,7 @@ private:
     /// A row that applies to this player.
     struct OutputEvent {
         std::string name;
-        CommonOutputEventType type = CommonOutputEventType::Unknow;
+        CommonOutputEventType type = CommonOutputEventType::Unknown;
         int target = 0;
         int subject = 0;  ///< the prop id or the ad type
         std::string product;
@@ -50,7 +50,7 @@ private:
     /// Lasts while the manager listens, and so owns its listeners.
     struct Listening : Tracked {};
 
-    void RegistEvents();
+    void RegisterEvents();
     void LoadRow(const UserTrackConfig_Data& row, int userTag);
     bool IsWithinLimit(const OutputEvent& event) const;
     template <class Condition>

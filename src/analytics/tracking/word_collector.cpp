@@ -38,8 +38,8 @@ TimeSpan TimeOfDay(LocalTime time) {
 WordCollector::WordCollector() : WordCollector(DataManager::MReportWordData()) {}
 
 WordCollector::WordCollector(const ReportWordData& settings)
-    : levelList(ParseLevels(settings.ReportWordlistAbslevel)), dateList(Split(settings.ReprotWordlistDate, '-')) {
-    for (const std::string& window : Split(settings.ReportWordlstsHour, ',')) timeList.push_back(Split(window, '-'));
+    : levelList(ParseLevels(settings.ReportWordlistAbslevel)), dateList(Split(settings.ReportWordlistDate, '-')) {
+    for (const std::string& window : Split(settings.ReportWordlistsHour, ',')) timeList.push_back(Split(window, '-'));
 }
 
 void WordCollector::OnInit() {

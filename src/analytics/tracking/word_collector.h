@@ -12,8 +12,8 @@ class ReportWordData {
 public:
     bool ReportWordlist = true;
     std::string ReportWordlistAbslevel = "1,2|3,4|5,6";  ///< ranges of absolute levels
-    std::string ReprotWordlistDate = "20180112-20180321";
-    std::string ReportWordlstsHour = "12:00-14:00,11:00-17:00";
+    std::string ReportWordlistDate = "20180112-20180321";
+    std::string ReportWordlistsHour = "12:00-14:00,11:00-17:00";
 };
 
 class WordCollector {

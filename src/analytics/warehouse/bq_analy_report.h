@@ -158,7 +158,7 @@ void Output(const OutputReport& report);
 void InsertBonusWord(const std::string& word);
 void ReportWord(const std::string& source, int steps);
 void GetBpPoints(const std::string& source, int points, int before, int after);
-void FurntureOut(int id, int number);
+void FurnitureOut(int id, int number);
 
 // ---- The tournament
 

@@ -318,7 +318,7 @@ void BQAnalyReport::GetBpPoints(const std::string& source, int points, int befor
     });
 }
 
-void BQAnalyReport::FurntureOut(int id, int number) {
+void BQAnalyReport::FurnitureOut(int id, int number) {
     Post({"FurntureOuy", "产出表"}, [&] {
         return Row{
             UserId(), Version(), LevelNum(), SceneName(), UserType(), {"furntureId", id}, {"furntureCount", number}};

@@ -177,7 +177,7 @@ void BQAnalyReport::PostUserBaseData(const AFConversionEntity& record) {
                    {"ChannelType", record.af_status == "Organic" ? "0" : "1"},
                    {"CampaignId", record.campaign_id},
                    {"Channel", record.af_channel},
-                   {"firstVersion", DataHepler::IsNewPlayer() ? PlayerFacts::Version() : ""}};
+                   {"firstVersion", DataHelper::IsNewPlayer() ? PlayerFacts::Version() : ""}};
     });
 }
 

@@ -37,7 +37,7 @@ std::string ABTestingData::GroupAB() const {
 
 void ABTestingCommand::Execute() {
     ABTestingData& testing = DataManager::ABTestingData();
-    if (DataHepler::IsNewPlayer() || !testing.IsHasABTestingKey() || testing.RandId() >= ABTestingData::kRandRange) {
+    if (DataHelper::IsNewPlayer() || !testing.IsHasABTestingKey() || testing.RandId() >= ABTestingData::kRandRange) {
         testing.RandId = Random::Range(0, ABTestingData::kRandRange);
     }
 

@@ -13,7 +13,7 @@ inline constexpr char TIME_TYPE_DAY_S[] = "yyyy-MM-dd";
 inline constexpr char SEASON_CROWN_PATH[] = "UI/Seasons/{0}/Crown/{1}";
 inline constexpr char SEASON_CROWN_BG_PATH[] = "UI/Seasons/{0}/CrownBg/{1}";
 inline constexpr char SEASON_COMMON_CROWN_PATH[] = "UI/Seasons/CommonCrown/Crown/";
-inline constexpr char SEASON_CRWON_SMALL_ICON_PATH[] = "UI/Seasons/CommonCrown/CrownBg/";
+inline constexpr char SEASON_CROWN_SMALL_ICON_PATH[] = "UI/Seasons/CommonCrown/CrownBg/";
 inline constexpr char SEASON_BG_PATH_ROOT[] = "UI/Seasons/StarLeagueBg/";
 inline constexpr char BUTTERFLY_ROOT[] = "UI/Butterfly/";
 inline constexpr char NeedAssign[] = "Need Assign";
@@ -57,7 +57,7 @@ inline constexpr int TIME_LIMIT_PROP_ID_START = 20000;
 inline constexpr int TIME_LIMIT_HINT_ID1 = 20002;
 inline constexpr int DAILY_GAME_START_ID = 100001;
 inline constexpr int ENDLESS_LEVEL_START_ID = 9000001;
-inline constexpr int NORAML_GAME_START_ID = 40000;
+inline constexpr int NORMAL_GAME_START_ID = 40000;
 inline constexpr int FIREBASE_SYNC_PROMPT = 40014;
 inline constexpr int MEDAL_START_ID = 1;
 

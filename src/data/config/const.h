@@ -57,12 +57,12 @@ inline constexpr int addLifeCount = 3;
 // Daily challenge.
 inline constexpr int MaxDailyLevels = 5;
 inline constexpr int DailyLevelCount = 1022;
-inline constexpr int DailyGuidStep1 = 1;
-inline constexpr int DailyGuidStep2 = 2;
-inline constexpr int DailyGuidStep3 = 3;
-inline constexpr int DailyGuidStep3_5 = 4;
-inline constexpr int DailyGuidStep4 = 5;
-inline constexpr int DailyGuidStep5 = 6;
+inline constexpr int DailyGuideStep1 = 1;
+inline constexpr int DailyGuideStep2 = 2;
+inline constexpr int DailyGuideStep3 = 3;
+inline constexpr int DailyGuideStep3_5 = 4;
+inline constexpr int DailyGuideStep4 = 5;
+inline constexpr int DailyGuideStep5 = 6;
 
 // Level files and folders.
 inline constexpr char LevelFolder[] = "level";
@@ -70,7 +70,7 @@ inline constexpr char LevelText[] = "level_{0}_{1}.txt";
 inline constexpr char MapText[] = "mapdata";
 inline constexpr char BonusFolder[] = "extraword";
 inline constexpr char DailyLevelFolder[] = "dailylevel";
-inline constexpr char DailyGuidLevelFolder[] = "dailyguidelevel";
+inline constexpr char DailyGuideLevelFolder[] = "dailyguidelevel";
 inline constexpr char DailyLevelText[] = "daily_level_{0}.txt";
 inline constexpr char GuideDailyLevelText[] = "guide_daily_level_{0}.txt";
 inline constexpr char ButterflyLevelFolder[] = "butterflylevel";

@@ -32,7 +32,7 @@ int GetFunctionUnlockLevel(E_FunctionConfig id) {
 
 bool IsFunctionOpen(E_FunctionConfig id) {
     const auto* row = FindFunction(id);
-    GroupType group = DataHepler::GetGroupType();
+    GroupType group = DataHelper::GetGroupType();
     if (!row || group == GroupType::Default) return false;
     return (group == GroupType::GroupA ? row->A : row->B) > 0;
 }

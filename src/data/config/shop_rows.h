@@ -30,7 +30,7 @@ struct AdsConfig_Data : SheetRow {
     int RV_MaxCount = Column("RV_MaxCount");
     int IN_ShopOpenTimes = Column("IN_ShopOpenTimes");
     int IN_CD = Column("IN_CD");
-    int IN_BegainLevel = Column("IN_BegainLevel");
+    int IN_BeginLevel = Column("IN_BegainLevel");
     int IN_MaxCount = Column("IN_MaxCount");
     int WK_IN_MaxCount = Column("WK_IN_MaxCount");
     int WK_IN_CD = Column("WK_IN_CD");
@@ -98,11 +98,11 @@ struct CashStore_Data : SheetRow {
 };
 using CashStore = BaseSheet<CashStore_Data>;
 
-/// A pack of the tile game's shop. `PorpString` lists what it grants.
+/// A pack of the tile game's shop. `PropString` lists what it grants.
 struct TileShopConfig_Data : SheetRow {
     std::string ProductID = Column("ProductID");
     float Price = Column("Price");
-    std::string PorpString = Column("PorpString");
+    std::string PropString = Column("PorpString");
     float OriginalPrice = Column("OriginalPrice");
     int SellRepeat = Column("SellRepeat");
     int Type = Column("Type");

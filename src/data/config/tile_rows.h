@@ -116,11 +116,11 @@ using testDeviceId = BaseSheet<testDeviceId_Data>;
 struct Compensateconfig_Data : SheetRow {
     int Id = Column("Id");
     std::string UserID = Column("UserID");
-    std::string PorpID = Column("PorpID");
+    std::string PropID = Column("PorpID");
     std::string Count = Column("Count");
     std::string BadgeID = Column("BadgeID");
     std::string BadgeNum = Column("BadgeNum");
-    std::string BadgeExtral = Column("BadgeExtral");
+    std::string BadgeExtra = Column("BadgeExtral");
     std::string ThemeID = Column("ThemeID");
     std::string ThemeNum = Column("ThemeNum");
     int LeveNum = Column("LeveNum");

@@ -56,11 +56,11 @@ void DataManager::SetDailySignCount(std::string count) {
     UPlayerPrefs::SetString(kDailySignCountKey, std::move(count));
 }
 
-bool DataHepler::IsNewPlayer() {
+bool DataHelper::IsNewPlayer() {
     return DataManager::LevelData().CurrentAbsUnlockLevel() < 2;
 }
 
-GroupType DataHepler::GetGroupType() {
+GroupType DataHelper::GetGroupType() {
     return DataManager::ABTestingData().GType();
 }
 

@@ -40,7 +40,7 @@ class ReportWordData;
 class ScoreData;
 class SeasonsData;
 class SkillData;
-class SliverCoinData;
+class SilverCoinData;
 class SyncData;
 class WeekendRankData;
 class WordData;
@@ -75,7 +75,7 @@ inline constexpr ModelSlot<pemmle::RankDataManager> RankDataMg;
 
 // Coins, the shop and adverts.
 inline constexpr ModelSlot<pemmle::CurrencyData> CurrencyData;
-inline constexpr ModelSlot<pemmle::SliverCoinData, ModelLife::WholeRun> SliverCoinData;
+inline constexpr ModelSlot<pemmle::SilverCoinData, ModelLife::WholeRun> SilverCoinData;
 inline constexpr ModelSlot<pemmle::PurchaseData> ShopData;
 inline constexpr ModelSlot<pemmle::IapData> IapData;
 inline constexpr ModelSlot<pemmle::CacheGift, ModelLife::WholeRun> CacheGiftData;
@@ -110,11 +110,11 @@ void TellLevelFileDamaged(const std::string& address, std::string_view problem);
 
 }  // namespace DataManager
 
-namespace DataHepler {
+namespace DataHelper {
 
 /// True until the first level has been passed.
 bool IsNewPlayer();
 GroupType GetGroupType();
 
-}  // namespace DataHepler
+}  // namespace DataHelper
 }  // namespace pemmle

@@ -42,7 +42,7 @@ public:
     PrefData<bool> IsRemoveAd{PrefKeys::Remove_Ads};
     PrefData<int> OpenShopTimes{PrefKeys::Player_Open_Shop_Times};
     PrefData<int> LackCoinsClose{PrefKeys::LackCoinsClose};
-    /// Not the silver balance, which is `SliverCoinData`'s.
+    /// Not the silver balance, which is `SilverCoinData`'s.
     PrefData<int> SilverCoin{PrefKeys::SilverCoin};
 
     // Signing in and rating.

@@ -30,9 +30,9 @@ public:
     int dailyGetStar = -1;
     int LevelTemp = 0;
     /// The subworld tutorial is showing.
-    bool Show13UserGuid = false;
+    bool show13UserGuide = false;
     /// The video on offer comes from the wrong-word tutorial.
-    bool tvWrong3Guid = false;
+    bool tvWrong3Guide = false;
 
     // Notes of the reports.
     std::string BuyiapCostMax_Login;  ///< the money spent, as of the login

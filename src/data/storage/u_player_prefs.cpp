@@ -115,13 +115,13 @@ std::string LoadFileByBytes(std::string_view filename) {
     return Files::Read(Files::InDataFolder(filename));
 }
 
-void LoadFileAnsy(std::string filename, Action<std::string> onComplete) {
+void LoadFileAsync(std::string filename, Action<std::string> onComplete) {
     Loom::RunAsync([filename = std::move(filename), onComplete = std::move(onComplete)] {
         Loom::QueueOnMainThread(Unowned([bytes = LoadFileByBytes(filename), onComplete] { onComplete(bytes); }));
     });
 }
 
-void SaveStringInFileAnsy(std::string bytes, std::string filename) {
+void SaveStringInFileAsync(std::string bytes, std::string filename) {
     Loom::RunAsync([bytes = std::move(bytes), filename = std::move(filename)] {
         Files::Write(Files::InDataFolder(filename), bytes);
     });

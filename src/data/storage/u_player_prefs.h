@@ -71,9 +71,9 @@ bool HasFile(std::string_view filename);
 /// Throws `FileError` when the file is missing.
 std::string LoadFileByBytes(std::string_view filename);
 /// Reads in the background, and answers on the main thread. A failure is only logged.
-void LoadFileAnsy(std::string filename, Action<std::string> onComplete);
+void LoadFileAsync(std::string filename, Action<std::string> onComplete);
 /// Writes in the background. A failure is only logged.
-void SaveStringInFileAnsy(std::string bytes, std::string filename);
+void SaveStringInFileAsync(std::string bytes, std::string filename);
 void DeleteFile(std::string_view filename);
 
 }  // namespace pemmle::UPlayerPrefs

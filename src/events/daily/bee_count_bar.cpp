@@ -6,7 +6,7 @@
 #include "engine/motion/tween.h"
 #include "game/word/level_master.h"
 #include "ui/guides/guide_data.h"
-#include "ui/guides/user_guid.h"
+#include "ui/guides/user_guide.h"
 
 namespace pemmle {
 
@@ -35,7 +35,7 @@ Routine BeeCountBar::Slide(int count, Action<> appearCallback) {
 
     if (BoolPrefData& explained = DataManager::GuideData().BeeReward; !explained()) {
         explained = true;
-        LevelMaster::instance->userGuide->InitUserGuide(UserGuid::GuideType::BeeGuide);
+        LevelMaster::instance->userGuide->InitUserGuide(UserGuide::GuideType::BeeGuide);
     }
     Destroy(Object());
 }

@@ -206,7 +206,7 @@ Routine DailyChallengeDialog::Celebrate() {
     co_await Seconds(kPause);
     if (int reached = track.GetRewardLevel(CurrentStars); reached > track.GetRewardLevel(yetStars)) {
         co_await PresentStep(reached - 1);
-        if (DataManager::GuideData().NewDailyGuidStep() == Const::DailyGuidStep4) co_await GuidStep5();
+        if (DataManager::GuideData().newDailyGuideStep() == Const::DailyGuideStep4) co_await GuideStep5();
     }
     EndCelebration();
 }
@@ -251,8 +251,8 @@ Routine DailyChallengeDialog::PresentStep(int step) {
     co_await Seconds(kPause);
 }
 
-Routine DailyChallengeDialog::GuidStep5() {
-    DataManager::GuideData().NewDailyGuidStep = Const::DailyGuidStep5;
+Routine DailyChallengeDialog::GuideStep5() {
+    DataManager::GuideData().newDailyGuideStep = Const::DailyGuideStep5;
     Sorting::Lift(*trackPanel, Sorting::kAboveAll);
     co_await ResMgr::Instantiate("DailyStepGuid5.prefab", Object())->Get<DailyBoard>()->ShowUntilTapped();
     Sorting::Lower(trackPanel);

@@ -37,7 +37,7 @@ private:
     Routine Celebrate();
     Routine FlyStars();
     Routine PresentStep(int step);
-    Routine GuidStep5();
+    Routine GuideStep5();
     void EndCelebration();
 
     void Play();

@@ -47,7 +47,7 @@ void DailyPlayButton::Describe(Fields& fields) {
 
 void DailyPlayButton::OnCreate() {
     EventDispatcher::AddEventListener(GlobalEvents::DailyPlayShowGuide, {this, &DailyPlayButton::ShowGuide});
-    EventDispatcher::AddEventListener(GlobalEvents::DailyPlayShowWindow, {this, &DailyPlayButton::ShowDailyChalleng});
+    EventDispatcher::AddEventListener(GlobalEvents::DailyPlayShowWindow, {this, &DailyPlayButton::ShowDailyChallenge});
 }
 
 void DailyPlayButton::InitState() {
@@ -64,24 +64,24 @@ void DailyPlayButton::OnClick() {
     Destroy(hand);
     GuideQueue::Done(*this);
     if (ToDailyScene && !DailyRecords::IsTodaysDailyPlayed()) return StartDailyLevel();
-    ShowDailyChalleng(false);
+    ShowDailyChallenge(false);
     Timer::Schedule(this, kCoolDown, [this] { canClick = true; });
 }
 
 void DailyPlayButton::ShowGuide() {
-    IntPrefData& step = DataManager::GuideData().NewDailyGuidStep;
-    if (!IsDailyUnlocked() || step() > Const::DailyGuidStep1 || DailyRecords::IsTodaysDailyPlayed()) return;
+    IntPrefData& step = DataManager::GuideData().newDailyGuideStep;
+    if (!IsDailyUnlocked() || step() > Const::DailyGuideStep1 || DailyRecords::IsTodaysDailyPlayed()) return;
     GuideQueue::Ask(
         this,
         [this] {
-            DataManager::GuideData().NewDailyGuidStep = Const::DailyGuidStep2;
+            DataManager::GuideData().newDailyGuideStep = Const::DailyGuideStep2;
             ToDailyScene = true;
             hand = ResMgr::Instantiate("DailyHomeGuide.prefab", Object());
         },
         GuideQueue::Lasting::UntilUsed);
 }
 
-void DailyPlayButton::ShowDailyChalleng(bool afterWin) {
+void DailyPlayButton::ShowDailyChallenge(bool afterWin) {
     if (afterWin && !(DailyChallengeData::NEED_POP_PANEL && DataManager::LevelData().gameMode == GameMode::Daily))
         return;
     UIManager::OpenUIAsync(UIKeys::DailySelectDialog);
@@ -93,7 +93,7 @@ namespace {
 class DailyEnter : public Component {
 public:
     void Describe(Fields& fields) override {
-        fields("riliBtu", riliBtu);
+        fields("riliBtu", calendarButton);
         fields("monthText", monthText);
         fields("dayText", dayText);
         fields("finish", finish);
@@ -103,8 +103,8 @@ public:
 
 private:
     void OnEnable() override {
-        riliBtu->SetActive(IsDailyUnlocked() && !NewWinDialog::won.subworldEnd);
-        if (!riliBtu->ActiveSelf()) return;
+        calendarButton->SetActive(IsDailyUnlocked() && !NewWinDialog::won.subworldEnd);
+        if (!calendarButton->ActiveSelf()) return;
         monthText->SetText(FormatTime(Time::LocalNow(), "MMM"));
         dayText->SetText(FormatTime(Time::LocalNow(), "d"));
         finish->SetActive(DailyRecords::IsTodaysDailyPlayed());
@@ -127,7 +127,7 @@ private:
         StartDailyLevel();
     }
 
-    Ref<SceneObject> riliBtu, finish, Kommemorgen;
+    Ref<SceneObject> calendarButton, finish, Kommemorgen;
     Ref<Text> monthText, dayText;
 };
 PEMMLE_COMPONENT(DailyEnter);
@@ -141,7 +141,7 @@ class DailyUnlockNotice : public Component {
     }
 
     void OnNewLevel(GameMode, int level) {
-        if (level != Const::DailyUnlockLevel || DataManager::GuideData().NewDailyGuidStep() > 0) return;
+        if (level != Const::DailyUnlockLevel || DataManager::GuideData().newDailyGuideStep() > 0) return;
         Timer::Schedule(this, kWait, [] { UIManager::OpenUIAsync("DailyUnlockDialog.prefab"); });
     }
 };
@@ -161,7 +161,7 @@ private:
 
     void OnOpen() override {
         UIWindowBase::OnOpen();
-        DataManager::GuideData().NewDailyGuidStep = Const::DailyGuidStep1;
+        DataManager::GuideData().newDailyGuideStep = Const::DailyGuideStep1;
     }
 
     /// The little board spells its word.

@@ -20,7 +20,7 @@
 #include "game/word/swipe_gate.h"
 #include "ui/guides/guide_data.h"
 #include "ui/guides/sorting.h"
-#include "ui/guides/user_guid.h"
+#include "ui/guides/user_guide.h"
 #include "ui/windows/ui_manager.h"
 
 namespace pemmle {
@@ -37,7 +37,7 @@ constexpr float kReturnWait = 0.3f;
 constexpr float kReturnTime = 0.2f;
 
 bool IsTeachingFirstWord() {
-    return DataManager::GuideData().NewDailyGuidStep() <= Const::DailyGuidStep2;
+    return DataManager::GuideData().newDailyGuideStep() <= Const::DailyGuideStep2;
 }
 
 class DailyGame : public BaseGame {
@@ -75,9 +75,9 @@ public:
 
     void AnswerCheckQueue(const std::string& word) override {
         if (IsTeachingFirstWord()) {
-            if (word != pan->fixedAnswer) return userguid->InitUserGuide(UserGuid::GuideType::DailyWord);
+            if (word != pan->fixedAnswer) return userGuide->InitUserGuide(UserGuide::GuideType::DailyWord);
             pan->fixedAnswer.clear();
-            DataManager::GuideData().NewDailyGuidStep = Const::DailyGuidStep3;
+            DataManager::GuideData().newDailyGuideStep = Const::DailyGuideStep3;
             EventDispatcher::TriggerEvent(GlobalEvents::ShowSkills, true);
         }
         BaseGame::AnswerCheckQueue(word);
@@ -190,7 +190,7 @@ private:
         ForbidSwiping(*this);
         co_await Seconds(kGuideWait);
         ResumeSwiping(*this);
-        userguid->InitUserGuide(UserGuid::GuideType::DailyWord);
+        userGuide->InitUserGuide(UserGuide::GuideType::DailyWord);
         pan->fixedAnswer = FindAnUnSolvedAnswer();
     }
 
@@ -198,12 +198,12 @@ private:
     void HandDailyWordRight(bool findFlower) {
         findsWithoutButterfly = findFlower ? 0 : findsWithoutButterfly + 1;
         GuideData& guide = DataManager::GuideData();
-        const std::string mark = fmt::format("{};", guide.dailyGuidLevelIndex());
+        const std::string mark = fmt::format("{};", guide.dailyGuideLevelIndex());
         if (isLevelFinish || findsWithoutButterfly < kMissesBeforeTip ||
-            guide.dailyGuidLevelIndex() >= Const::MaxDailyLevels || Contains(guide.DailyGuidThreeInfo(), mark)) {
+            guide.dailyGuideLevelIndex() >= Const::MaxDailyLevels || Contains(guide.DailyGuideThreeInfo(), mark)) {
             return;
         }
-        guide.DailyGuidThreeInfo = guide.DailyGuidThreeInfo() + mark;
+        guide.DailyGuideThreeInfo = guide.DailyGuideThreeInfo() + mark;
         UIManager::OpenUIAsync(UIKeys::DailyThreeWrong);
     }
 
@@ -228,8 +228,8 @@ private:
         co_await Seconds(winDialogDelayTime);
         PlaySFX("complete_change.wav");
         PlaySceneStateController::winMoveController->Win();
-        IntPrefData& step = DataManager::GuideData().NewDailyGuidStep;
-        step = std::max(step(), Const::DailyGuidStep4);
+        IntPrefData& step = DataManager::GuideData().newDailyGuideStep;
+        step = std::max(step(), Const::DailyGuideStep4);
 
         co_await Seconds(winDialogDelay);
         gameAniComp->WinDialogPopupOpt();
@@ -265,7 +265,7 @@ class DailyThreeWrong : public UIWindowBase {
         UIWindowBase::OnClose();
     }
 
-    Ref<UserGuid> guides;
+    Ref<UserGuide> guides;
     CellList lifted;
 };
 PEMMLE_COMPONENT(DailyThreeWrong);

@@ -45,7 +45,7 @@ public:
         fields("boxes", boxes);
         fields("gos", gos);
         fields("GetGiftAni", GetGiftAni);
-        fields("ClamBtn", ClamBtn);
+        fields("ClamBtn", claimBtn);
         fields("btnGroup", btnGroup);
         fields("videoBtn", videoBtn);
         fields("newClaimBtn", newClaimBtn);
@@ -57,7 +57,7 @@ public:
 private:
     void OnOpen() override {
         UIWindowBase::OnOpen();
-        EventDispatcher::AddEventListener(GlobalEvents::RewardVideoSucc, {this, &DailyGiftDialog::OnVideoFinished});
+        EventDispatcher::AddEventListener(GlobalEvents::RewardVideoSuccess, {this, &DailyGiftDialog::OnVideoFinished});
         EventDispatcher::AddEventListener(GlobalEvents::ActivitysRewardDialogClose,
                                           {this, &DailyGiftDialog::OnVideoClosed});
         if (GameSetting::IsDebugMode) title->SetText(DataManager::DailySignCount());
@@ -103,7 +103,7 @@ private:
         auto showLater = [](Ref<SceneObject> button, float seconds) {
             Timer::Schedule(Loom::Current(), seconds, {button.Get(), [button] { button->SetActive(true); }});
         };
-        if (!DataManager::AdsData().BeforeGame_RV_Daily_IsShown) return showLater(ClamBtn, kClaimButtonWait);
+        if (!DataManager::AdsData().BeforeGame_RV_Daily_IsShown) return showLater(claimBtn, kClaimButtonWait);
         btnGroup->SetActive(true);
         showLater(videoBtn, kVideoButtonWait);
         showLater(newClaimBtn, kDeclineButtonWait);
@@ -117,7 +117,7 @@ private:
     void OnVideoFinished() {
         if (!ResponseClick() || isClaimed || !btnGroup->ActiveSelf()) return;  // it was some other video
         btnGroup->SetActive(false);
-        ClamBtn->SetActive(true);
+        claimBtn->SetActive(true);
         // The video's coins are the player's from the moment it ends, claimed or not.
         const int extra = DataManager::AdsData().Login_RV_CoinReward;
         reward[kCoins] += extra;
@@ -137,7 +137,7 @@ private:
         if (const auto offer = DataManager::DailySignGiftData) {
             Grant();
             CommandBinder::DispatchBinding(GameEvent::DailySignGift, *offer);
-            ReportDataManager::DailySignGiftClam();
+            ReportDataManager::DailySignGiftClaim();
         }
         Timer::Schedule(this, reward[kCoins] > 0 ? kLingerTime : 0, [this] { Close(); });
     }
@@ -163,7 +163,7 @@ private:
     std::vector<Ref<Animator>> boxes;
     std::vector<Ref<SceneObject>> gos;  ///< one for each item
     Ref<Animator> GetGiftAni;
-    Ref<SceneObject> ClamBtn, btnGroup, videoBtn, newClaimBtn;
+    Ref<SceneObject> claimBtn, btnGroup, videoBtn, newClaimBtn;
 
     std::array<int, kItemCount> reward{};
     int preCoin = 0;     ///< the coins without the video's

@@ -23,7 +23,7 @@ protected:
 private:
     void OnClick();
     void ShowGuide();
-    void ShowDailyChalleng(bool afterWin);
+    void ShowDailyChallenge(bool afterWin);
 
     Ref<SceneObject> newFlag, hand;
     /// The button's calendar leaf, which shows today.

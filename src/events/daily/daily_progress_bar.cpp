@@ -47,7 +47,7 @@ void DailyProgressBar::Describe(Fields& fields) {
 }
 
 void DailyProgressBar::Init(int words) {
-    bool inTutorial = DataManager::GuideData().NewDailyGuidStep() <= Const::DailyGuidStep4;
+    bool inTutorial = DataManager::GuideData().newDailyGuideStep() <= Const::DailyGuideStep4;
     thresholds = ThresholdsFor(words, Sheets::kDailyChallenge->First().levelStar, inTutorial);
     const DateParts today = PartsOf(Time::LocalNow());
     todayKey = XUtils::GetDailyChallengeKey("DailyProgressBar", today.year, today.month, today.day);
@@ -103,9 +103,9 @@ Routine DailyProgressBar::FillToCatches() {
 }
 
 void DailyProgressBar::ExplainStars() const {
-    IntPrefData& step = DataManager::GuideData().NewDailyGuidStep;
-    if (step() > Const::DailyGuidStep3) return;
-    step = Const::DailyGuidStep3_5;
+    IntPrefData& step = DataManager::GuideData().newDailyGuideStep;
+    if (step() > Const::DailyGuideStep3) return;
+    step = Const::DailyGuideStep3_5;
     ResMgr::Instantiate("StarGuid.prefab", Object().Parent());
 }
 

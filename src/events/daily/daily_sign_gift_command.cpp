@@ -28,8 +28,8 @@ void AskForGift() {
 
 void SendClaim(SignCount gift, Action<> onHeard = {}) {
     UPlayerPrefs::SetBool(kClaimUnsentKey, true);
-    Send(URLSetting::SERVER_DAILYSIGN_CLAM, OpCodes::ClaimDailySignGift, gift,
-         Unowned([onHeard](ResponseStatus status, const IncommingMessage&) {
+    Send(URLSetting::SERVER_DAILYSIGN_CLAIM, OpCodes::ClaimDailySignGift, gift,
+         Unowned([onHeard](ResponseStatus status, const IncomingMessage&) {
              if (status != ResponseStatus::Success) return;
              UPlayerPrefs::DeleteKey(kClaimUnsentKey);
              onHeard();
@@ -39,10 +39,10 @@ void SendClaim(SignCount gift, Action<> onHeard = {}) {
 }  // namespace
 
 void DailySignGiftCommand::Initialize() {
-    m_HandleGiftMsg = std::make_shared<HandleDailySignGiftMsg>();
-    m_HandleClamGiftMsg = std::make_shared<HandleClaimDailySignMsg>();
-    AppEngine::SNetworkManager->SetHandler(m_HandleGiftMsg);
-    AppEngine::SNetworkManager->SetHandler(m_HandleClamGiftMsg);
+    handleGiftMsg = std::make_shared<HandleDailySignGiftMsg>();
+    handleClaimGiftMsg = std::make_shared<HandleClaimDailySignMsg>();
+    AppEngine::SNetworkManager->SetHandler(handleGiftMsg);
+    AppEngine::SNetworkManager->SetHandler(handleClaimGiftMsg);
 }
 
 void DailySignGiftCommand::Execute() {
@@ -57,8 +57,8 @@ void DailySignGiftCommand::Execute() {
 }
 
 void DailySignGiftCommand::Release() {
-    AppEngine::SNetworkManager->RemoveHandler(*m_HandleGiftMsg);
-    AppEngine::SNetworkManager->RemoveHandler(*m_HandleClamGiftMsg);
+    AppEngine::SNetworkManager->RemoveHandler(*handleGiftMsg);
+    AppEngine::SNetworkManager->RemoveHandler(*handleClaimGiftMsg);
 }
 
 }  // namespace pemmle

@@ -14,7 +14,7 @@ public:
     void Release() override;
 
 private:
-    std::shared_ptr<IPacketHandler> m_HandleGiftMsg, m_HandleClamGiftMsg;
+    std::shared_ptr<IPacketHandler> handleGiftMsg, handleClaimGiftMsg;
 };
 
 }  // namespace pemmle

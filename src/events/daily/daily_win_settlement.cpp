@@ -31,7 +31,7 @@ void DailyReward(int starsBefore, int starsNow) {
 }
 
 void RecordTheDay(int stars) {
-    IntPrefData& teachingLevel = DataManager::GuideData().dailyGuidLevelIndex;
+    IntPrefData& teachingLevel = DataManager::GuideData().dailyGuideLevelIndex;
     if (teachingLevel() < Const::MaxDailyLevels) teachingLevel += 1;
 
     DataManager::ProcessData().dailyGetStar = stars;

@@ -37,32 +37,32 @@ constexpr float kStarInterval = 0.8f;
 class NewDailyWinDialog : public Component {
 public:
     void Describe(Fields& fields) override {
-        fields("Ani", Ani);
-        fields("ContentCanvasGroup", ContentCanvasGroup);
-        fields("LvCompleteText", LvCompleteText);
-        fields("ScoreText", ScoreText);
-        fields("BonusText", BonusText);
+        fields("Ani", ani);
+        fields("ContentCanvasGroup", contentCanvasGroup);
+        fields("LvCompleteText", lvCompleteText);
+        fields("ScoreText", scoreText);
+        fields("BonusText", bonusText);
         fields("levelBar", levelBar);
         fields("panelBar", panelBar);
         fields("flyStars", flyStars);
-        fields("flystarTime", flystarTime);
-        fields("m_coinDuration", m_coinDuration);
-        fields("m_totalTime", m_totalTime);
+        fields("flystarTime", flyStarTime);
+        fields("m_coinDuration", coinDuration);
+        fields("m_totalTime", totalTime);
         fields.Handler("NextClick", this, &NewDailyWinDialog::NextClick);
     }
 
     void Init() {
         LevelMaster::instance->gameFinished = true;
         const DailyWinSettlement& paid = settledDailyWin;
-        num = paid.stars;
+        stars = paid.stars;
         scoreBefore = paid.scoreBefore;
         scoreAfter = paid.scoreAfter;
         bonusCoins = heldCoins = paid.bonusCoins;
         ShowScore(scoreBefore);
         ShowBonus(bonusCoins);
-        BonusText->Object().Parent()->SetActive(bonusCoins > 0);
+        bonusText->Object().Parent()->SetActive(bonusCoins > 0);
 
-        LvCompleteText->SetText(FormatTime(Time::LocalNow(), "MMMM d"));
+        lvCompleteText->SetText(FormatTime(Time::LocalNow(), "MMMM d"));
         panelBar->ShowResultOf(*levelBar);
         levelBar->Object().SetActive(false);
         // Above the dimmed level, because coins fly to it.
@@ -76,31 +76,31 @@ protected:
     void OnDisable() override { ShowHeldCoins(0); }
 
 private:
-    void ShowBonus(int coins) const { BonusText->SetText(std::to_string(coins)); }
-    void ShowScore(int score) const { ScoreText->SetText(std::to_string(score)); }
+    void ShowBonus(int coins) const { bonusText->SetText(std::to_string(coins)); }
+    void ShowScore(int score) const { scoreText->SetText(std::to_string(score)); }
 
     Routine PlayAnimation() {
-        ContentCanvasGroup->interactable = false;
-        Ani->SetTrigger("IsStart");
-        co_await Seconds(Ani->ClipLength("IsStart"));
-        ContentCanvasGroup->interactable = true;
+        contentCanvasGroup->interactable = false;
+        ani->SetTrigger("IsStart");
+        co_await Seconds(ani->ClipLength("IsStart"));
+        contentCanvasGroup->interactable = true;
         if (bonusCoins > 0) co_await BonusFly();
 
-        Ani->SetTrigger("IsScore");
+        ani->SetTrigger("IsScore");
         Tween::IntValue(scoreBefore, scoreAfter, kCountTime, {this, &NewDailyWinDialog::ShowScore}).Delay(kScoreWait);
-        for (int star = 0; star < num; ++star) {
+        for (int star = 0; star < stars; ++star) {
             FlyStar(star);
             co_await Seconds(kStarInterval);
         }
-        Ani->SetTrigger("IsFinish");
+        ani->SetTrigger("IsFinish");
     }
 
     Routine BonusFly() {
         Tween::IntValue(bonusCoins, 0, kCountTime, {this, &NewDailyWinDialog::ShowBonus});
-        ShowHeldCoins(m_coinDuration);
+        ShowHeldCoins(coinDuration);
         for (int coin = 0; coin < bonusCoins; ++coin) {
-            co_await SingleCoinFly::FlySingleGolds(BonusText->Object().WorldPosition(), m_coinDuration);
-            co_await Seconds(m_totalTime / static_cast<float>(bonusCoins));
+            co_await SingleCoinFly::FlySingleGolds(bonusText->Object().WorldPosition(), coinDuration);
+            co_await Seconds(totalTime / static_cast<float>(bonusCoins));
         }
         co_await Seconds(kBonusPause);
     }
@@ -118,30 +118,30 @@ private:
         star.SetActive(true);
         star.SetWorldPosition(panelBar->StarPosition(index));
         star.SetScale(0.3f);
-        Tween::MoveLocal(star, Vec2(), flystarTime).Ease(Ease::OutCubic);
-        Tween::Scale(star, 1, flystarTime).Ease(Ease::OutBack);
+        Tween::MoveLocal(star, Vec2(), flyStarTime).Ease(Ease::OutCubic);
+        Tween::Scale(star, 1, flyStarTime).Ease(Ease::OutBack);
     }
 
     void NextClick() {
         DailyChallengeData::NEED_POP_PANEL = true;
         StaticUI::Instance().isWinDialogShowing = false;
         AppFacade::GetSceneLoadManager()->LoadSceneAsync(SceneNames::kHome,
-                                                         fmt::format(UIPrefabName::LoadingDailyStarPrefab, num));
+                                                         fmt::format(UIPrefabName::LoadingDailyStarPrefab, stars));
         EventDispatcher::TriggerEvent(GlobalEvents::ShowBanner);
         DataSyncManager::DoNormalSync();
         Object().SetActive(false);
     }
 
-    Ref<Animator> Ani;
-    Ref<CanvasGroup> ContentCanvasGroup;
-    Ref<Text> LvCompleteText, ScoreText, BonusText;
+    Ref<Animator> ani;
+    Ref<CanvasGroup> contentCanvasGroup;
+    Ref<Text> lvCompleteText, scoreText, bonusText;
     Ref<DailyProgressBar> levelBar, panelBar;
     std::vector<Ref<SceneObject>> flyStars;
-    float flystarTime = 0.6f;
-    float m_coinDuration = 0.6f;  ///< of one coin's flight
-    float m_totalTime = 0.8f;     ///< in which all the coins leave
+    float flyStarTime = 0.6f;
+    float coinDuration = 0.6f;  ///< of one coin's flight
+    float totalTime = 0.8f;     ///< in which all the coins leave
 
-    int num = 0;  ///< the stars won
+    int stars = 0;  ///< the stars won
     int scoreBefore = 0;
     int scoreAfter = 0;
     int bonusCoins = 0;

@@ -30,7 +30,7 @@ public:
     PrefData<int> PendingReward{"FRPendingReward"};
 
     /// A room has been entered, and its tip is still to be shown.
-    bool ShowBegion = false;
+    bool showBegin = false;
     /// The last one accepted in this run.
     std::optional<RepFastRaceConfigPacketData> config;
 };

@@ -66,7 +66,7 @@ void FastRacePlaySystem::OnRoom(const FastRaceRoomRepData* room) {
     if (notReachLevel) return;
 
     activityEnable = true;
-    Race().ShowBegion = true;
+    Race().showBegin = true;
     EventDispatcher::TriggerEvent(GlobalEvents::NewRoomEnter);
     CheckButtons();
 }

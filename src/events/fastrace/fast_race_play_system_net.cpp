@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kAccepted = 200;
 
-struct RequestConig {
+struct RequestConfig {
     std::string Id = DataManager::FastRaceData().ActivityID();
     std::optional<std::string> AbGroup;
 
@@ -155,7 +155,7 @@ void UploadScoreRepData::Describe(JsonFields& fields) {
 }
 
 void FastRacePlaySystemNet::GetConfig() const {
-    RequestConig request;
+    RequestConfig request;
     if (const auto& login = DataManager::ABTestingData().ZellRegisterData) request.AbGroup = login->acRandId;
     Post(URLSetting::SERVER_FastRaceConfig_URL, request, &OnConfig);
 }

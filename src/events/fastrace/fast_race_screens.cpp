@@ -49,15 +49,15 @@ protected:
         if (!button->ActiveSelf() && DataManager::FastRaceData().ActivityID() != FastRaceData::kNone) {
             OfflineNote::TellIfOffline("FastRace_Offline");
         }
-        CheckBegion();
-        EventDispatcher::AddEventListener(GlobalEvents::NewRoomEnter, {this, &FastRaceGameButton::CheckBegion});
+        CheckBegin();
+        EventDispatcher::AddEventListener(GlobalEvents::NewRoomEnter, {this, &FastRaceGameButton::CheckBegin});
     }
 
 private:
     static constexpr float kClickPause = 0.5f;
 
-    void CheckBegion() {
-        if (std::exchange(DataManager::FastRaceData().ShowBegion, false) && fastraceTip) fastraceTip->SetActive(true);
+    void CheckBegin() {
+        if (std::exchange(DataManager::FastRaceData().showBegin, false) && fastraceTip) fastraceTip->SetActive(true);
     }
 
     void ClickButton() {

@@ -55,7 +55,7 @@ struct UploadRequest {
     InsightRankPlayer player = OwnRow(ServerCode::AllRank);
     int scoreM = DataManager::ScoreData().Month_PlayerScore();
     int level = DataManager::LevelData().CurrentAbsUnlockLevel();
-    int sliverCoin = DataManager::SliverCoinData().CurrentBalance();
+    int silverCoin = DataManager::SilverCoinData().CurrentBalance();
 
     void Describe(JsonFields& fields) {
         fields("mId", mId);
@@ -67,7 +67,7 @@ struct UploadRequest {
         fields("scoreM", scoreM);
         fields("scoreA", player.score);
         fields("level", level);
-        fields("sliverCoin", sliverCoin);
+        fields("sliverCoin", silverCoin);
     }
 };
 

@@ -119,7 +119,7 @@ public:
     void Describe(Fields& fields) override {
         fields("allTime", allTime);
         fields("cellHeight", cellHeight);
-        fields("cellPadiding", cellPadiding);
+        fields("cellPadiding", cellPadding);
         fields("itemPrefab", itemPrefab);
         fields("content", content);
         fields("loading", loading);
@@ -142,7 +142,7 @@ private:
     static constexpr int kSpareRows = 4;
 
     ServerCode Ranking() const { return allTime ? ServerCode::AllRank : ServerCode::MonthRank; }
-    float Pitch() const { return cellHeight + cellPadiding; }
+    float Pitch() const { return cellHeight + cellPadding; }
     int VisibleRows() const { return static_cast<int>(Object().Size().y / Pitch()); }
 
     /// A list that cannot be fetched says so, in place of waiting for ever. The next opening of the window tries again.
@@ -192,12 +192,12 @@ private:
     bool IsOwnRowInView(int firstRow) const {
         if (data.myRank <= firstRow || data.myRank > dataCount) return false;
         const float bottomEdge = Pitch() * static_cast<float>(data.myRank) - content->AnchoredPosition().y;
-        return bottomEdge <= Object().Size().y - cellHeight + cellPadiding;
+        return bottomEdge <= Object().Size().y - cellHeight + cellPadding;
     }
 
     bool allTime = false;
     float cellHeight = 0;
-    float cellPadiding = 0;
+    float cellPadding = 0;
     Asset<Layout> itemPrefab;
     Ref<SceneObject> content, loading, noConnection;
     Ref<CupRankItem> FadeCupRankItem;

@@ -16,12 +16,12 @@ constexpr int kMonthsInSeason = 3;
 constexpr std::array kSeasonNames{"SPRING", "SUMMER", "FALL", "WINTER"};
 
 int Silver() {
-    return DataManager::SliverCoinData().CurrentBalance();
+    return DataManager::SilverCoinData().CurrentBalance();
 }
 
 void CloseSeason(int year, int season) {
     DataManager::SeasonsData().UpdateScoreDic(year, season, Silver());
-    DataManager::SliverCoinData().SetBalance(0);
+    DataManager::SilverCoinData().SetBalance(0);
 }
 
 void SeasonSwitch() {

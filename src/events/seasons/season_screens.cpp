@@ -177,7 +177,7 @@ public:
         fields("theSeasonItem", theSeasonItem);
         fields("Page", Page);
         fields("pageView", pageView);
-        fields("sliverCoinNum", sliverCoinNum);
+        fields("sliverCoinNum", silverCoinNum);
         fields("silder", silder);
     }
 
@@ -191,15 +191,15 @@ public:
 
 private:
     void ShowCurrentSeason() {
-        const int silver = DataManager::SliverCoinData().CurrentBalance();
+        const int silver = DataManager::SilverCoinData().CurrentBalance();
         seasonName->SetText(SeasonDataManager::SeasonName());
         seasonTime->SetText(SeasonDataManager::SeasonDates());
-        sliverCoinNum->SetText(std::to_string(silver));
+        silverCoinNum->SetText(std::to_string(silver));
         silder->SetValue(SeasonDataManager::GerCurrentSliderValue(silver));
         pageView->MoveTo(SeasonDataManager::GetCurrentIndex(silver) - 1, 0);
     }
 
-    Ref<Text> yearText, seasonName, seasonTime, sliverCoinNum;
+    Ref<Text> yearText, seasonName, seasonTime, silverCoinNum;
     Ref<SceneObject> seasonFinish;
     Ref<SceneObject> Page;  ///< all that only the current year shows
     std::vector<Ref<TheSeasonItem>> theSeasonItem;
@@ -256,7 +256,7 @@ public:
         fields("pagePrefab", pagePrefab);
         fields("pageView", pageView);
         fields("navigationSeason", navigationSeason);
-        fields.Handler("HelpOlick", this, &SeasonDialog::HelpOlick);
+        fields.Handler("HelpOlick", this, &SeasonDialog::HelpClick);
     }
 
 protected:
@@ -272,7 +272,7 @@ protected:
     }
 
 private:
-    void HelpOlick() { UIManager::OpenUIAsync(UIKeys::FourSeasHelpDialog); }
+    void HelpClick() { UIManager::OpenUIAsync(UIKeys::FourSeasHelpDialog); }
 
     Ref<SceneObject> content;
     Asset<Layout> pagePrefab;

@@ -53,7 +53,7 @@ struct ActivityResponse : RepPacket {
 };
 
 /// Names the player's room. By itself, it asks for the room's list.
-struct ReqWekRankParamData {
+struct ReqWeekRankParamData {
     int RankId = DataManager::WeekendRankData().RankId();
     int RoomId = DataManager::WeekendRankData().RoomId();
 
@@ -70,7 +70,7 @@ struct ReqWeekRankData {
     std::string AppVer = PlatformUtil::GetVersionName();
     std::string Country = PlatformUtil::GetNativeCountry();
     std::string PlayerTag = DataManager::BusinessData().PlayerTag();
-    ReqWekRankParamData room;
+    ReqWeekRankParamData room;
     std::string RoomerIndex = DataManager::WeekendRankData().RoomerIndex();
     std::string UserName = DataManager::WeekendRankData().UserName();
     int Star = DataManager::WeekendRankData().Star();
@@ -114,7 +114,7 @@ struct RankingResponse : RepPacket {
 
 struct PlainReport {
     std::vector<std::pair<const char*, int>> figures;
-    ReqWekRankParamData room{};
+    ReqWeekRankParamData room{};
     std::string DeviceId = WeekendRankManager::DeviceId();
 
     void Describe(JsonFields& fields) {
@@ -130,7 +130,7 @@ class ActivityConfigHandler : public IPacketHandler {
 public:
     ActivityConfigHandler() : IPacketHandler(OpCodes::ActivityConfig) {}
 
-    void Handle(const IncommingMessage& message) override {
+    void Handle(const IncomingMessage& message) override {
         auto reply = message.Deserialize<ActivityResponse>();
         if (!reply.Succeeded()) {
             LogRefusal(reply.code);
@@ -147,7 +147,7 @@ protected:
     using IPacketHandler::IPacketHandler;
 
     /// One that cannot be read counts as a refusal.
-    static RankingResponse Read(const IncommingMessage& message) {
+    static RankingResponse Read(const IncomingMessage& message) {
         RankingResponse reply = TryFromJson<RankingResponse>(message.body).value_or(RankingResponse());
         LogReply(reply.code, message);
         return reply;
@@ -201,7 +201,7 @@ class WeekRankUploadHandler : public RankingHandler {
 public:
     WeekRankUploadHandler() : RankingHandler(OpCodes::WeekRankUpload) {}
 
-    void Handle(const IncommingMessage& message) override {
+    void Handle(const IncomingMessage& message) override {
         WeekendRankData& data = DataManager::WeekendRankData();
         data.IsUploading = false;
         if (data.TestUploadNetFail()) {
@@ -226,7 +226,7 @@ class WeekRankGetListHandler : public RankingHandler {
 public:
     WeekRankGetListHandler() : RankingHandler(OpCodes::WeekRankGetList) {}
 
-    void Handle(const IncommingMessage& message) override {
+    void Handle(const IncomingMessage& message) override {
         const RankingResponse reply = Read(message);
         LogTournament((reply.Succeeded() ? "GetRankList成功 " : "GetRankList error ") + message.body);
         const std::string error = ErrorOf(reply);
@@ -269,7 +269,7 @@ constexpr ReportKind kClaimReport{URLSetting::SERVER_WEEKRANK_REPORT_CLAIM_URL, 
 class ReportHandler : public IPacketHandler {
 public:
     ReportHandler() : IPacketHandler(kReportCode) {}
-    void Handle(const IncommingMessage&) override {}
+    void Handle(const IncomingMessage&) override {}
 };
 
 /// The usual envelope, or its code alone.
@@ -281,7 +281,7 @@ bool IsAcceptance(const std::string& reply) {
 void SendReport(const ReportKind& kind, std::string body) {
     LogTournament(kind.logText);
     DataManager::WeekendRankData().*kind.held = body;
-    const auto onResult = [kind, body](ResponseStatus status, const IncommingMessage& reply) {
+    const auto onResult = [kind, body](ResponseStatus status, const IncomingMessage& reply) {
         auto& held = DataManager::WeekendRankData().*kind.held;
         if (status == ResponseStatus::Success && IsAcceptance(reply.body) && held() == body) held.Delete();
         LogTournament(fmt::format("{} result={}", kind.logText, reply.body));
@@ -322,7 +322,7 @@ void WeekRankGetListCommand::Request(std::string tag) {
 void WeekRankGetListCommand::Execute() {
     const std::string tag = DataAs<std::string>() ? *DataAs<std::string>() : "";
     ReportDataManager::WeekRankGetList(tag);
-    const int id = Send(URLSetting::SERVER_WEEKRANK_GET_URL, ToJson(ReqWekRankParamData()), kListTimeout);
+    const int id = Send(URLSetting::SERVER_WEEKRANK_GET_URL, ToJson(ReqWeekRankParamData()), kListTimeout);
     WeekRankGetListHandler::IdPath[id] = tag;
     BQAnalyReport::WeekRankGetList(
         {.deviceId = WeekendRankManager::DeviceId(), .path = tag, .isRequest = true, .requestId = id});

@@ -105,7 +105,7 @@ public:
     }
 
     void ShowGuide(Ref<WeekRankItem> target) {
-        BoolPrefData& shown = DataManager::WeekendRankData().ChnageNameGuideShown;
+        BoolPrefData& shown = DataManager::WeekendRankData().ChangeNameGuideShown;
         if (!target || shown()) return;
         shown = true;
         Object().SetActive(true);

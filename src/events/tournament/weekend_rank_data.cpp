@@ -11,8 +11,8 @@ void RankPlayer::Describe(JsonFields& fields) {
     fields("DeviceID", DeviceID);
     fields("RewardCoin", RewardCoin);
     fields("RewardCoinV2", RewardCoinV2);
-    fields("FurntureId", FurntureId);
-    fields("FurntureNum", FurntureNum);
+    fields("FurntureId", FurnitureId);
+    fields("FurntureNum", FurnitureNum);
 }
 
 }  // namespace pemmle

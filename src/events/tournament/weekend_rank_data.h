@@ -24,8 +24,8 @@ struct RankPlayer {
     std::string DeviceID{};
     int RewardCoin = 0;
     int RewardCoinV2 = 0;  ///< silver, which is shown but never paid
-    int FurntureId = 0;
-    int FurntureNum = 0;
+    int FurnitureId = 0;
+    int FurnitureNum = 0;
 };
 
 /// Rows are shared between the stored lists and the screens, and are edited in place.
@@ -65,7 +65,7 @@ public:
     IntPrefData HeadIndex{"weekrank_user_head", -1};
 
     BoolPrefData ShowNewRankGuide{"weekrank_guide_newrank", true};
-    BoolPrefData ChnageNameGuideShown{"weekrank_guide_changename"};
+    BoolPrefData ChangeNameGuideShown{"weekrank_guide_changename"};
     BoolPrefData CollectStarGuideShown{"weekrank_guide_collect_star"};
     BoolPrefData WinDlgEnterGuideShown{"weekrank_guide_windlg_enter"};
 

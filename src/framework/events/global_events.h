@@ -75,9 +75,9 @@ inline constexpr NamedEvent<> Activation_Level_Action{"Activation_Level_Action"}
 inline constexpr NamedEvent<> ShowBanner{"ShowBanner"};
 inline constexpr NamedEvent<> HideBanner{"HideBanner"};
 inline constexpr NamedEvent<> BannerAppeared{"BannerAppeared"};
-inline constexpr NamedEvent<> BannerDisaAppeared{"BannerDisaAppeared"};
+inline constexpr NamedEvent<> BannerDisappeared{"BannerDisaAppeared"};
 inline constexpr NamedEvent<> RemoveAd{"RemoveAd"};
-inline constexpr NamedEvent<> RewardVideoSucc{"RewardVideoSucc"};
+inline constexpr NamedEvent<> RewardVideoSuccess{"RewardVideoSucc"};
 inline constexpr NamedEvent<> RewardVideoRunOutOf{"RewardVideoRunOutOf"};
 inline constexpr NamedEvent<> ActivitysRewardDialogClose{"ActivitysRewardDialogClose"};
 inline constexpr NamedEvent<> BusinessConfigDataRequestSuccess{"BusinessConfigDataRequestSuccess"};

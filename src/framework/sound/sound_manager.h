@@ -35,7 +35,7 @@ public:
     /// Holds the music, as for an advert. This is independent of the switch.
     void BgmPause();
     void BgmUnPause();
-    bool IsPuase() const { return bgmPause; }
+    bool IsPaused() const { return bgmPause; }
 
     void Shut() override;
 

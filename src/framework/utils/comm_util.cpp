@@ -36,7 +36,7 @@ int VisibleCharacters(Text& label, const std::string& value) {
 
 }  // namespace
 
-PEMMLE_COMPONENT(DlayDestroy);
+PEMMLE_COMPONENT(DelayDestroy);
 
 void CommUtil::SetActive(Ref<Component> component, bool active) {
     if (component) component->Object().SetActive(active);
@@ -86,44 +86,44 @@ void CExtension::SetText(Ref<SceneObject> object, std::string value) {
     if (Text* label = object ? object->First<Text>() : nullptr) label->SetText(std::move(value));
 }
 
-void MethodExtention::SetTextWithEllipsis(Text& label, const std::string& value) {
+void MethodExtension::SetTextWithEllipsis(Text& label, const std::string& value) {
     label.SetText(value);
     if (value.empty() || !label.Overflows()) return;
     int kept = std::max(VisibleCharacters(label, value) - kEllipsisRoom, 0);
     label.SetText(FirstCharacters(value, kept) + "…");
 }
 
-void MethodExtention::ScrollToTop(ScrollView& view) {
+void MethodExtension::ScrollToTop(ScrollView& view) {
     GlideTo(view, 1);
 }
 
-void MethodExtention::ScrollToBottom(ScrollView& view) {
+void MethodExtension::ScrollToBottom(ScrollView& view) {
     view.SetNormalizedPosition({});
 }
 
-Rect MethodExtention::TransformBoundsTo(Ref<SceneObject> source, const SceneObject& target) {
+Rect MethodExtension::TransformBoundsTo(Ref<SceneObject> source, const SceneObject& target) {
     return source ? (target.LocalToWorld().Inverse() * source->LocalToWorld()).Bounds(source->LocalRect()) : Rect{};
 }
 
-float MethodExtention::NormalizeScrollDistance(const ScrollView& view, int axis, float distance) {
+float MethodExtension::NormalizeScrollDistance(const ScrollView& view, int axis, float distance) {
     float range = (TransformBoundsTo(view.content, view.Viewport()).Size() - view.Viewport().Size())[axis];
     return range > 0 ? distance / range : 0;
 }
 
-void MethodExtention::ScrollToCeneter(ScrollView& view, SceneObject& target) {
+void MethodExtension::ScrollToCenter(ScrollView& view, SceneObject& target) {
     float offCentre = view.Viewport().LocalRect().Center().y - TransformBoundsTo(target, view.Viewport()).Center().y;
     GlideTo(view, Clamp01(view.VerticalPosition() - NormalizeScrollDistance(view, 1, offCentre) - 0.5f));
 }
 
-void DlayDestroy::Describe(Fields& fields) {
-    fields("dlayTime", dlayTime);
+void DelayDestroy::Describe(Fields& fields) {
+    fields("dlayTime", delayTime);
 }
 
-void DlayDestroy::OnStart() {
-    Timer::Schedule(this, dlayTime, [this] { Destroy(Object()); });
+void DelayDestroy::OnStart() {
+    Timer::Schedule(this, delayTime, [this] { Destroy(Object()); });
 }
 
-void DlayDestroy::OnDisable() {
+void DelayDestroy::OnDisable() {
     Destroy(Object());
 }
 

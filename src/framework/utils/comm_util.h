@@ -70,7 +70,7 @@ void SetTimeText(Text& label, std::string_view prefix, int seconds);
 
 }  // namespace CExtension
 
-namespace MethodExtention {
+namespace MethodExtension {
 
 /// Sets the label's text; one that does not fit is cut and ends in an ellipsis.
 void SetTextWithEllipsis(Text& label, const std::string& value);
@@ -83,16 +83,16 @@ Rect TransformBoundsTo(Ref<SceneObject> source, const SceneObject& target);
 /// `distance` as a share of how far the view can scroll along that axis; 0 when it cannot.
 float NormalizeScrollDistance(const ScrollView& view, int axis, float distance);
 /// Glides to half the scroll range below the position that has `target` in the middle.
-void ScrollToCeneter(ScrollView& view, SceneObject& target);
+void ScrollToCenter(ScrollView& view, SceneObject& target);
 
-}  // namespace MethodExtention
+}  // namespace MethodExtension
 
 /// Destroys its object after a while, or as soon as it is hidden. For effects.
-class DlayDestroy : public Component {
+class DelayDestroy : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    float dlayTime = 5;
+    float delayTime = 5;
 
 protected:
     void OnStart() override;

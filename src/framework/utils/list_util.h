@@ -50,11 +50,11 @@ void Times(int count, auto&& action) {
 
 }  // namespace GameExtensions
 
-namespace MethodExtention {
+namespace MethodExtension {
 
 inline std::string tostring(std::string_view text) {
     return fmt::format("Extension output: {}", text);
 }
 
-}  // namespace MethodExtention
+}  // namespace MethodExtension
 }  // namespace pemmle

@@ -138,7 +138,7 @@ bool IsOrnament(std::string_view buttonName) {
     return std::ranges::count(buttonName, '_') == 2;
 }
 
-std::string GetFurntureRootName(std::string_view buttonName) {
+std::string GetFurnitureRootName(std::string_view buttonName) {
     if (IsOrnament(buttonName)) return ReplaceAll(Split(buttonName, '_').front(), "btn", "root");
     return std::ranges::count(buttonName, '_') == 1 ? ReplaceAll(buttonName, "btn_", "root_") : std::string(buttonName);
 }

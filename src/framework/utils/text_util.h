@@ -52,7 +52,7 @@ std::vector<std::string> TryParseListString(std::string_view text, char split);
 
 /// In a room, the button "btn_sofa" belongs to "root_sofa", and "lampbtn_sofa_1" is an ornament of "lamproot".
 bool IsOrnament(std::string_view buttonName);
-std::string GetFurntureRootName(std::string_view buttonName);
+std::string GetFurnitureRootName(std::string_view buttonName);
 std::string GetOrnamentParentItemName(std::string_view itemName);
 std::string GetItemBtnTypeName(std::string_view itemName);
 

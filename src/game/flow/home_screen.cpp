@@ -96,7 +96,7 @@ private:
     }
 
     void ShowSeason() {
-        int tier = SeasonDataManager::GetCurrentIndex(DataManager::SliverCoinData().CurrentBalance());
+        int tier = SeasonDataManager::GetCurrentIndex(DataManager::SilverCoinData().CurrentBalance());
         SeasonDataManager::CrownHeadImg(crownImg, tier);
         seasonIcon->sprite = icon.at(SeasonDataManager::CurrentSeason - 1);
     }

@@ -151,7 +151,7 @@ void NewWinDialog::Describe(Fields& fields) {
 }
 
 void NewWinDialog::OnEnable() {
-    EventDispatcher::AddEventListener(GlobalEvents::RewardVideoSucc, {this, &NewWinDialog::OnVideoFinished});
+    EventDispatcher::AddEventListener(GlobalEvents::RewardVideoSuccess, {this, &NewWinDialog::OnVideoFinished});
     EventDispatcher::AddEventListener(GlobalEvents::ActivitysRewardDialogClose, {this, &NewWinDialog::OnVideoClosed});
     KeyEventManager::AddBackPressListener(KeyEventManager::Priority::high, {this, &NewWinDialog::OnBackPressed});
 }
@@ -160,7 +160,7 @@ void NewWinDialog::OnDisable() {
     ShowHeldCoins(heldCoins, 0);  // whatever way the panel was left, the counters come to the stored balance
     Destroy(coinDisplayLayer);
     StaticUI::Instance().isWinDialogShowing = false;  // an entry may have led away from it
-    EventDispatcher::RemoveEventListener(GlobalEvents::RewardVideoSucc, {this, &NewWinDialog::OnVideoFinished});
+    EventDispatcher::RemoveEventListener(GlobalEvents::RewardVideoSuccess, {this, &NewWinDialog::OnVideoFinished});
     EventDispatcher::RemoveEventListener(GlobalEvents::ActivitysRewardDialogClose,
                                          {this, &NewWinDialog::OnVideoClosed});
     KeyEventManager::RemoveBackPressListener(KeyEventManager::Priority::high, {this, &NewWinDialog::OnBackPressed});
@@ -426,7 +426,7 @@ void NewWinDialog::NextClick() {
         AskForAdvert();
         StartNextLevel();
         PlaySFX("entergame.wav");
-        DataManager::ProcessData().Show13UserGuid = false;
+        DataManager::ProcessData().show13UserGuide = false;
         if (FastRacePlaySystem::Get().ShowReward()) UIManager::OpenUIAsync(UIKeys::FastRaceGiftDialog);
         Close();
         TriggerEvent(GlobalEvents::ShowBanner);
@@ -440,7 +440,7 @@ Routine NewWinDialog::PayChest() {
     ani->SetTrigger("IsClaimed");
     co_await SingleCoinFly::FlyGolds(chestCoinsImage->WorldPosition());
     TriggerEvent(GlobalEvents::RubyBalanceSet, false, false);
-    DataManager::ProcessData().Show13UserGuid = true;
+    DataManager::ProcessData().show13UserGuide = true;
     co_await Seconds(kChestLingerTime);
 
     DataSyncManager::DoNormalSync();

@@ -28,7 +28,7 @@
 #include "game/word/skill_manager.h"
 #include "game/word/specific_hint.h"
 #include "online/dictionary_button_script.h"
-#include "ui/guides/user_guid.h"
+#include "ui/guides/user_guide.h"
 
 namespace pemmle {
 namespace {
@@ -59,7 +59,7 @@ void BaseGame::OnCreate() {
     gameAniComp = FindPart<GameAniComp>();
     skillManager = FindPart<SkillManager>();
     comboManager = FindPart<ComboManager>();
-    userguid = FindPart<UserGuid>();
+    userGuide = FindPart<UserGuide>();
     extraWords = FindPart<ExtraWordComponent>();
     if (auto button = FindPart<DictionaryButtonScript>()) dicIcon = button->Object();
 }

@@ -26,7 +26,7 @@ class GameLevel;
 class Pan;
 class SkillManager;
 class Text;
-class UserGuid;
+class UserGuide;
 struct LevelSummary;
 
 enum class GameType { Classic, Weekend, Daily };
@@ -119,7 +119,7 @@ public:
     Ref<GameAniComp> gameAniComp;
     Ref<SkillManager> skillManager;
     Ref<ComboManager> comboManager;
-    Ref<UserGuid> userguid;
+    Ref<UserGuide> userGuide;
     Ref<ExtraWordComponent> extraWords;
     Ref<SceneObject> dicIcon;  ///< of the `DictionaryButtonScript`; a scene may have none
 

@@ -15,7 +15,7 @@
 #include "game/word/pan.h"
 #include "game/word/score_data.h"
 #include "game/word/text_preview.h"
-#include "ui/guides/user_guid.h"
+#include "ui/guides/user_guide.h"
 #include "ui/windows/ui_manager.h"
 
 namespace pemmle {
@@ -173,7 +173,7 @@ void ExtraWordComponent::Land(const std::string& word) {
     // After the level's last word the tutorial waits for another extra word, or it would cover the win.
     PlayerData& player = DataManager::PlayerData();
     if (player.Unlocked_ExtraWord() || LevelMaster::instance->gamePtr->isLevelFinish) return;
-    LevelMaster::instance->userGuide->InitUserGuide(UserGuid::GuideType::Bonus);
+    LevelMaster::instance->userGuide->InitUserGuide(UserGuide::GuideType::Bonus);
     player.Unlocked_ExtraWord = true;
 }
 

@@ -23,9 +23,9 @@ struct DailyChoice {
 };
 
 DailyChoice ChooseDailyLevel(GuideData& guide) {
-    if (guide.NewDailyGuidStep() < Const::DailyGuidStep4) return {0, true};
-    if (guide.dailyGuidLevelIndex() == 0) guide.dailyGuidLevelIndex = 1;
-    if (guide.dailyGuidLevelIndex() < Const::MaxDailyLevels) return {guide.dailyGuidLevelIndex(), true};
+    if (guide.newDailyGuideStep() < Const::DailyGuideStep4) return {0, true};
+    if (guide.dailyGuideLevelIndex() == 0) guide.dailyGuideLevelIndex = 1;
+    if (guide.dailyGuideLevelIndex() < Const::MaxDailyLevels) return {guide.dailyGuideLevelIndex(), true};
     int days = CalendarDaysBetween(MakeTime(kDailyEpoch), Time::LocalNow());
     return {std::max((days + kDailyIndexAtEpoch) % kDailyCycle, 0), false};
 }

@@ -17,7 +17,7 @@
 #include "game/word/specific_hint.h"
 #include "game/word/swipe_gate.h"
 #include "ui/dialogs/dialog_data.h"
-#include "ui/guides/user_guid.h"
+#include "ui/guides/user_guide.h"
 #include "ui/windows/ui_manager.h"
 
 namespace pemmle {
@@ -166,7 +166,7 @@ void SpecificHint::StopChoosing() {
     shade->Hide(kChoosingFadeOut);
     LevelMaster::instance->ResetToOriginParent(Object(), kSpecificHintKey);
     for (const Ref<Cell>& cell : std::exchange(cellsHad, {})) cell->ExitSpecificHintStatus();
-    if (std::exchange(freeTime, false)) UserGuid::EndGuide();
+    if (std::exchange(freeTime, false)) UserGuide::EndGuide();
     ResumeSwiping(*baseGame);
 }
 

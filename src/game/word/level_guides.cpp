@@ -15,14 +15,14 @@
 #include "game/word/line_drawer.h"
 #include "game/word/skill_data.h"
 #include "ui/guides/guide_data.h"
-#include "ui/guides/user_guid.h"
+#include "ui/guides/user_guide.h"
 #include "ui/windows/ui_keys.h"
 #include "ui/windows/ui_manager.h"
 
 namespace pemmle::LevelGuides {
 namespace {
 
-using GuideType = UserGuid::GuideType;
+using GuideType = UserGuide::GuideType;
 
 constexpr int kShuffleAndHintLevel = 3;
 constexpr int kSpecificHintLevel = 4;
@@ -48,7 +48,7 @@ bool IsFirstLevel() {
 }
 
 bool IsDailyGuideUpTo(int step) {
-    return Scenes::ActiveName() == SceneNames::kDaily && DataManager::GuideData().NewDailyGuidStep() <= step;
+    return Scenes::ActiveName() == SceneNames::kDaily && DataManager::GuideData().newDailyGuideStep() <= step;
 }
 
 void TeachSpecificHint() {
@@ -106,18 +106,18 @@ void OnCoinWord(Component& host) {
 }
 
 void OnLetterHeld() {
-    if (IsTeachingToSwipe() || IsDailyGuideUpTo(Const::DailyGuidStep3)) Start(GuideType::None);
+    if (IsTeachingToSwipe() || IsDailyGuideUpTo(Const::DailyGuideStep3)) Start(GuideType::None);
 }
 
 void OnRelease() {
-    const UserGuid& guide = *LevelMaster::instance->userGuide;
+    const UserGuide& guide = *LevelMaster::instance->userGuide;
     Ref<DrawLines> trace = guide.Object().Get<DrawLines>();
     if (trace && !guide.IsMaskShowing()) trace->DestroyLine();
 }
 
 void OnSingleLetter() {
     RepeatFirstWord();
-    if (IsDailyGuideUpTo(Const::DailyGuidStep2)) Start(GuideType::DailyWord);
+    if (IsDailyGuideUpTo(Const::DailyGuideStep2)) Start(GuideType::DailyWord);
 }
 
 void RepeatFirstWord() {

@@ -22,7 +22,7 @@
 #include "monetization/ads/game_tv.h"
 #include "monetization/ads/rep_ads_data.h"
 #include "online/dictionary_button_script.h"
-#include "ui/guides/user_guid.h"
+#include "ui/guides/user_guide.h"
 
 namespace pemmle {
 namespace {
@@ -71,7 +71,7 @@ void LevelMaster::Describe(Fields& fields) {
 void LevelMaster::OnCreate() {
     instance = this;
     gamePtr = Object().GetInChildren<BaseGame>(Include::Inactive);
-    userGuide = Object().GetInChildren<UserGuid>(Include::Inactive);
+    userGuide = Object().GetInChildren<UserGuide>(Include::Inactive);
     gameTV = Object().GetInChildren<GameTV>(Include::Inactive);
     EventDispatcher::AddEventListener(GlobalEvents::RemoveAd, {this, &LevelMaster::DisableTVButton});
     EventDispatcher::AddEventListener(GlobalEvents::RewardVideoRunOutOf, {this, &LevelMaster::DisableTVButton});
@@ -104,7 +104,7 @@ void LevelMaster::OnLevelPicked() {
     StopAllRoutines();
     Timer::Schedule(this, kDictionaryWait, [this] {
         gamePtr->CheckDictionaryBtnShow();
-        DictionaryButtonScript::InitDictionaryDilog();
+        DictionaryButtonScript::InitDictionaryDialog();
     });
     DataManager::PropStatisticsData().ResetInGameData();
     PauseTVButton();

@@ -11,7 +11,7 @@ namespace pemmle {
 
 class BaseGame;
 class GameTV;
-class UserGuid;
+class UserGuide;
 
 /// The colours of the current subworld.
 struct BoardLook {
@@ -55,7 +55,7 @@ public:
     Ref<SceneObject> flyMidTrans;  ///< where letters fly
     // Found in the scene by their types.
     Ref<BaseGame> gamePtr;
-    Ref<UserGuid> userGuide;
+    Ref<UserGuide> userGuide;
     Ref<GameTV> gameTV;
 
     BoardLook look;

@@ -46,7 +46,7 @@ void AnnounceFirstEntry(LevelData& levels) {
 
 void AskForOffers(GameMode mode) {
     bool inDailyTutorial =
-        mode == GameMode::Daily && DataManager::GuideData().NewDailyGuidStep() < Const::DailyGuidStep3_5;
+        mode == GameMode::Daily && DataManager::GuideData().newDailyGuideStep() < Const::DailyGuideStep3_5;
     if (!inDailyTutorial) CommandBinder::DispatchBinding(GameEvent::SalePopup);
     if (ReqGiftCommand::NeedReqConfig()) CommandBinder::DispatchBinding(GameEvent::RequestGift);
     if (!DataManager::HasAdsData) CommandBinder::DispatchBinding(GameEvent::RequestAds);

@@ -43,7 +43,7 @@ void FlyText::SetWord(const std::string& str, float weight) {
     BackgroundImage->SetSize(Vec2(weight, BackgroundImage->Size().y) * kBackingShare);
 }
 
-Routine FlyText::GoCenter(Action<> act, Action<> compelete) {
+Routine FlyText::GoCenter(Action<> act, Action<> complete) {
     co_await Seconds(kWordStay);
     content->Get<HorizontalGroup>()->SetEnabled(false);
     Tween::Fade(BackgroundCanvasgroup, 0, kFoldTime);
@@ -53,7 +53,7 @@ Routine FlyText::GoCenter(Action<> act, Action<> compelete) {
     }
     co_await Seconds(kFoldTime);
     act();
-    compelete();
+    complete();
 }
 
 void FlyText::EffectDoRotate() {

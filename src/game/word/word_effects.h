@@ -19,13 +19,13 @@ public:
     /// `weight` is the width of the word's own bar.
     void SetWord(const std::string& str, float weight);
     /// Both actions run once, as the letters meet.
-    void DoGoCenter(Action<> act, Action<> compelete) { StartRoutine(GoCenter(std::move(act), std::move(compelete))); }
+    void DoGoCenter(Action<> act, Action<> complete) { StartRoutine(GoCenter(std::move(act), std::move(complete))); }
     void ShowEffects() { circleEffect->SetActive(true); }
     void EffectDoRotate();
     void EffectDoScaleZero() { Destroy(Object()); }
 
 private:
-    Routine GoCenter(Action<> act, Action<> compelete);
+    Routine GoCenter(Action<> act, Action<> complete);
 
     Ref<SceneObject> circleEffect, content, BackgroundImage;
     Ref<CanvasGroup> BackgroundCanvasgroup;

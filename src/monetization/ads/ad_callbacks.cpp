@@ -78,7 +78,7 @@ void BankReward(const VideoReward& reward) {
     } else if (!reward.tileProp) {
         DataManager::CurrencyData().Bank(reward.coins);
     }
-    bool fromGuide = std::exchange(DataManager::ProcessData().tvWrong3Guid, false);
+    bool fromGuide = std::exchange(DataManager::ProcessData().tvWrong3Guide, false);
     DataManager::PropStatisticsData().AddReward(fromGuide ? RewardLocation::Wrong3TV : reward.location,
                                                 {.hint1 = reward.hint ? 1 : 0, .coin = reward.coins});
 }
@@ -100,7 +100,7 @@ void PresentReward(const VideoReward& reward) {
 void DoVideoReward(const std::string& placement) {
     std::optional<VideoReward> reward = RewardAt(placement);
     if (!reward) return;
-    EventDispatcher::TriggerEvent(GlobalEvents::RewardVideoSucc);
+    EventDispatcher::TriggerEvent(GlobalEvents::RewardVideoSuccess);
     if (placement == AdManager::REWARD_GAME) {
         ReportDataManager::GameRewardVideoComplete();
     } else {

@@ -55,7 +55,7 @@ void LocationStartShow(const std::string& location) {
     adState.locationStartTimes[location] = Time::UtcNow();
 }
 
-bool IsLocationAvalible(const std::string& location, int cdTime) {
+bool IsLocationAvailable(const std::string& location, int cdTime) {
     auto last = adState.locationStartTimes.find(location);
     return last == adState.locationStartTimes.end() || TotalSeconds(Time::UtcNow() - last->second) > cdTime;
 }
@@ -80,7 +80,7 @@ bool PassesClassicGate(InterstitialCallPlace callPlace) {
         return Refuse("ShowInterstitial - not reach condition OpenShopTimes=={}  ADsConfig.IN_ShopOpenTimes=={}",
                       shopVisits, Config().IN_ShopOpenTimes);
     }
-    if (!IsLocationAvalible(AdManager::Location_PassLevel, adState.interstitialCD))
+    if (!IsLocationAvailable(AdManager::Location_PassLevel, adState.interstitialCD))
         return Refuse("ShowInterstitial - in cd");
     int shown = DataManager::AdData().InterstitialAdDisplayCount();
     return shown < adState.interstitialMaxCount ||
@@ -121,7 +121,7 @@ bool VideoLevelReached(int beginLevel) {
 }
 
 bool VideoCooledDown(const char* location, int cdTime) {
-    return IsLocationAvalible(location, cdTime) || Refuse("reward video invalid - in cd");
+    return IsLocationAvailable(location, cdTime) || Refuse("reward video invalid - in cd");
 }
 
 bool ShowVideoOrFail(const char* location) {

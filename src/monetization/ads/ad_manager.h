@@ -68,7 +68,7 @@ public:
     static bool GameVideoIsAvailable();
     static bool GameVideoIsAvailable_IgnoreCD();
 
-    /// False, with a toast, when there is no video. One that is watched to its end raises `RewardVideoSucc`, and any
+    /// False, with a toast, when there is no video. One that is watched to its end raises `RewardVideoSuccess`, and any
     /// that closes raises `ActivitysRewardDialogClose`.
     static bool ShowRewardVideo(const std::string& location);
     static bool ShowShopRewardVideo();

@@ -69,7 +69,7 @@ private:
     static void TakeBannerDown() {
         LoggerHelper::Log("HideBanner>>>>");
         AdManager::HideBanner();
-        if (DataManager::PlayerData().IsRemoveAd()) EventDispatcher::TriggerEvent(GlobalEvents::BannerDisaAppeared);
+        if (DataManager::PlayerData().IsRemoveAd()) EventDispatcher::TriggerEvent(GlobalEvents::BannerDisappeared);
     }
 
     bool m_UIAdjusted = false;  ///< this screen has asked for the banner
@@ -101,7 +101,7 @@ private:
         RefreshAdapter();
         if (DataManager::PlayerData().IsRemoveAd()) return;
         EventDispatcher::AddEventListener(GlobalEvents::BannerAppeared, {this, &BannerAdapter::RefreshAdapter});
-        EventDispatcher::AddEventListener(GlobalEvents::BannerDisaAppeared, {this, &BannerAdapter::RefreshAdapter});
+        EventDispatcher::AddEventListener(GlobalEvents::BannerDisappeared, {this, &BannerAdapter::RefreshAdapter});
     }
 
     void RefreshAdapter() {

@@ -8,7 +8,7 @@
 namespace pemmle {
 
 struct ChannelInterstitialData {
-    std::string ShopOpenTimes, BeginLevel, ShowTimes, CompelteWaitTime;
+    std::string ShopOpenTimes, BeginLevel, ShowTimes, CompleteWaitTime;
 };
 
 struct ChannelRewardVideoData {

@@ -15,7 +15,7 @@ public:
     /// The calm look, for a while.
     void SetNormalEffect();
     /// The next video's reward counts as coming from the wrong-word tutorial.
-    void VideoGuidShow();
+    void VideoGuideShow();
     void ClickButton();
 
     Ref<Image> progressImg;

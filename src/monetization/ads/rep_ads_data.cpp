@@ -32,7 +32,7 @@ void ForEachSetting(RepAdsData& ads, auto visit) {
     visit("RV_MaxCount", ads.RV_MaxCount, &Row::RV_MaxCount);
     visit("IN_ShopOpenTimes", ads.IN_ShopOpenTimes, &Row::IN_ShopOpenTimes);
     visit("IN_CD", ads.IN_CD, &Row::IN_CD);
-    visit("IN_BeginLevel", ads.IN_BeginLevel, &Row::IN_BegainLevel);
+    visit("IN_BeginLevel", ads.IN_BeginLevel, &Row::IN_BeginLevel);
     visit("IN_MaxCount", ads.IN_MaxCount, &Row::IN_MaxCount);
     visit("WK_IN_MaxCount", ads.WK_IN_MaxCount, &Row::WK_IN_MaxCount);
     visit("WK_IN_CD", ads.WK_IN_CD, &Row::WK_IN_CD);

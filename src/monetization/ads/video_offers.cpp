@@ -43,7 +43,7 @@ void GameTV::Describe(Fields& fields) {
     fields("guide", guide);
     fields("progressImg", progressImg);
     fields.Handler("ClickButton", this, &GameTV::ClickButton);
-    fields.Handler("VideoGuidShow", this, &GameTV::VideoGuidShow);
+    fields.Handler("VideoGuidShow", this, &GameTV::VideoGuideShow);
 }
 
 void GameTV::OnEnable() {
@@ -66,8 +66,8 @@ void GameTV::SetNormalEffect() {
     Timer::Schedule(this, kCalmTime, [this] { AppearEffect->SetActive(true); });
 }
 
-void GameTV::VideoGuidShow() {
-    DataManager::ProcessData().tvWrong3Guid = true;
+void GameTV::VideoGuideShow() {
+    DataManager::ProcessData().tvWrong3Guide = true;
 }
 
 void GameTV::ClickButton() {
@@ -197,7 +197,7 @@ private:
         co_await Seconds(kCoinFlightTime);
         Close();
         EventDispatcher::TriggerEvent(GlobalEvents::RubyBalanceSet, false, false);
-        DataManager::ProcessData().Show13UserGuid = true;
+        DataManager::ProcessData().show13UserGuide = true;
         StaticUI::Instance().isWinDialogShowing = false;
         GoOn();
     }

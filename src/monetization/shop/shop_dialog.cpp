@@ -119,7 +119,7 @@ void ShopBaseDialog::SetCloseButtonCanClick() {
 }
 
 void ShopBaseDialog::OnPurchaseSucceed(const IapProductConfig_Data&) {
-    isBuySucc = true;
+    isBuySuccess = true;
     OnPurchaseEnded();
 }
 
@@ -212,7 +212,7 @@ void ShopDialog::CloseButtonClick() {
 void ShopDialog::OnClose() {
     DataManager::PlayerData().OpenShopTimes += 1;
     ShopBaseDialog::OnClose();
-    if (ReportsToDataSdk()) CustomBVDSdk::ShopClose(isBuySucc);
+    if (ReportsToDataSdk()) CustomBVDSdk::ShopClose(isBuySuccess);
 }
 
 // ---- ShopDialogAToD

@@ -34,7 +34,7 @@ protected:
     void OnOpen() override;
 
     /// Whether any purchase has succeeded while the window was open.
-    bool isBuySucc = false;
+    bool isBuySuccess = false;
 
 private:
     void OnPurchaseSucceed(const IapProductConfig_Data&);

@@ -5,7 +5,7 @@
 namespace pemmle {
 
 DataShopItem::DataShopItem(const TileShopConfig_Data& row, const StoreProduct* storeProduct)
-    : config(&row), listProps(XUtils::ParsePropListString(row.PorpString)) {
+    : config(&row), listProps(XUtils::ParsePropListString(row.PropString)) {
     if (storeProduct) product = *storeProduct;
 }
 

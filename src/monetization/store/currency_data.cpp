@@ -14,7 +14,7 @@ namespace pemmle {
 void CurrencyData::Initialize() {
     // A new player's group is drawn again at each start, so the starting coins of the first group are kept at once.
     if (!UPlayerPrefs::HasKey(PrefKeys::Currency)) {
-        auto hints = DataHepler::GetGroupType() == GroupType::GroupB ? Sheets::kHintB : Sheets::kHintA;
+        auto hints = DataHelper::GetGroupType() == GroupType::GroupB ? Sheets::kHintB : Sheets::kHintA;
         UPlayerPrefs::SetInt(PrefKeys::Currency, hints->First().DefaultCurrency);
     }
     balance = UPlayerPrefs::GetInt(PrefKeys::Currency);
@@ -68,12 +68,12 @@ void CurrencyData::SetTempCoin(int coins) {
     UPlayerPrefs::SetInt(PrefKeys::TempCoin, coins);
 }
 
-int SliverCoinData::CurrentBalance() const {
-    return UPlayerPrefs::GetInt(PrefKeys::SliverCoin);
+int SilverCoinData::CurrentBalance() const {
+    return UPlayerPrefs::GetInt(PrefKeys::SilverCoinBalance);
 }
 
-void SliverCoinData::SetBalance(int value) {
-    UPlayerPrefs::SetInt(PrefKeys::SliverCoin, value);
+void SilverCoinData::SetBalance(int value) {
+    UPlayerPrefs::SetInt(PrefKeys::SilverCoinBalance, value);
 }
 
 }  // namespace pemmle

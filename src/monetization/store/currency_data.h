@@ -45,16 +45,16 @@ private:
 };
 
 /// Silver is earned and never spent.
-class SliverCoinData : public CurrencyData {
+class SilverCoinData : public CurrencyData {
 public:
     void Initialize() override {}
     int CurrentBalance() const override;
     void SetBalance(int value) override;
 
-    Signal<int, RubyAniType> OnBalanceSliverChanged;
+    Signal<int, RubyAniType> OnBalanceSilverChanged;
 
 protected:
-    void Announce(int amount, RubyAniType type) override { OnBalanceSliverChanged(amount, type); }
+    void Announce(int amount, RubyAniType type) override { OnBalanceSilverChanged(amount, type); }
 };
 
 }  // namespace pemmle

@@ -60,7 +60,7 @@ std::vector<Product*> NormalProductsOf(ProductType kind) {
 }  // namespace
 
 IapProductConfig& IapData::GetIapProductConfig() {
-    return DataHepler::GetGroupType() == GroupType::GroupB ? *Sheets::kProductsB : *Sheets::kProductsA;
+    return DataHelper::GetGroupType() == GroupType::GroupB ? *Sheets::kProductsB : *Sheets::kProductsA;
 }
 
 Product* IapData::GetProductDataById(std::string_view productId) {

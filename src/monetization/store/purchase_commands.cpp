@@ -80,7 +80,7 @@ void GrantProduct(Product& product) {
 }
 
 void GrantTilePack(const TileShopConfig_Data& pack) {
-    for (auto [id, count] : XUtils::ParsePropListString(pack.PorpString))
+    for (auto [id, count] : XUtils::ParsePropListString(pack.PropString))
         TilePropManager::Instance().AddProp(id, count);
     DataManager::ShopData().PurchaserSucceed("");
 }

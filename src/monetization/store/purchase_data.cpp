@@ -33,7 +33,7 @@ void DescribeColumns(JsonFields& fields, IapProductConfig_Data& row) {
 void DescribeColumns(JsonFields& fields, TileShopConfig_Data& row) {
     fields("ProductID", row.ProductID);
     fields("Price", row.Price);
-    fields("PorpString", row.PorpString);
+    fields("PorpString", row.PropString);
     fields("OriginalPrice", row.OriginalPrice);
     fields("SellRepeat", row.SellRepeat);
     fields("Type", row.Type);

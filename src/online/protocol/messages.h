@@ -76,7 +76,7 @@ struct RepDataPacket : RepPacket {
     }
 };
 
-struct IncommingMessage {
+struct IncomingMessage {
     OpCodes OpCode{};
     /// What `SendMessage` answered for the request.
     int PeerId = -1;
@@ -97,7 +97,7 @@ struct IncommingMessage {
 };
 
 /// Told `Success` ahead of the handler when a reply arrives, and otherwise `Timeout` once the time has run out.
-using ResponseCallback = Action<ResponseStatus, const IncommingMessage&>;
+using ResponseCallback = Action<ResponseStatus, const IncomingMessage&>;
 
 /// Gets the one end of every request under its code: the server's reply, {"code":500} or {"code":501}.
 class IPacketHandler {
@@ -105,14 +105,14 @@ public:
     explicit IPacketHandler(OpCodes code) : OpCode(code) {}
     virtual ~IPacketHandler() = default;
 
-    virtual void Handle(const IncommingMessage& message) = 0;
+    virtual void Handle(const IncomingMessage& message) = 0;
 
     const OpCodes OpCode;
 
 protected:
     void LogRefusal(RepCodes code) const;
     /// Writes the reply to the log that is kept in a release too.
-    static void LogReply(RepCodes code, const IncommingMessage& message);
+    static void LogReply(RepCodes code, const IncomingMessage& message);
 };
 
 }  // namespace pemmle

@@ -76,7 +76,7 @@ void RepLoginPacket::Describe(JsonFields& fields) {
     fields("acRandId", acRandId);
 }
 
-void HandleLoginMsg::Handle(const IncommingMessage& message) {
+void HandleLoginMsg::Handle(const IncomingMessage& message) {
     const auto reply = message.Deserialize<RepLoginPacket>();
     if (!reply.Succeeded() && reply.code != RepCodes::REPEAT_LOGIN) return LogRefusal(reply.code);
 
@@ -110,7 +110,7 @@ void RepGiftData::Describe(JsonFields& fields) {
     fields("Config", Config);
 }
 
-void HandleGiftMsg::Handle(const IncommingMessage& message) {
+void HandleGiftMsg::Handle(const IncomingMessage& message) {
     // What is on show must stay what is sold.
     if (UIManager::GetUI(UIKeys::Promotion_Normal_Dialog) || UIManager::GetUI(UIKeys::EStoreDialog)) {
         return Log::Info("打开商店中，不处理礼包");
@@ -135,7 +135,7 @@ void HandleGiftMsg::Handle(const IncommingMessage& message) {
     if (DataManager::GiftData) ReportDataManager::HandleGiftSuccess(*DataManager::GiftData);
 }
 
-void HandleAdsMsg::Handle(const IncommingMessage& message) {
+void HandleAdsMsg::Handle(const IncomingMessage& message) {
     RepDataPacket<RepAdsData> reply;
     try {
         reply = message.Deserialize<RepDataPacket<RepAdsData>>();
@@ -182,7 +182,7 @@ void RepDailySignGiftData::Describe(JsonFields& fields) {
     fields("Config", Config);
 }
 
-void HandleDailySignGiftMsg::Handle(const IncommingMessage& message) {
+void HandleDailySignGiftMsg::Handle(const IncomingMessage& message) {
     const auto reply = message.Deserialize<RepDataPacket<RepDailySignGiftData>>();
     if (!reply.Succeeded()) return LogRefusal(reply.code);
     if (Scenes::ActiveName() != SceneNames::kHome || reply.data->Id == -1 || reply.data->Config.empty()) return;
@@ -192,7 +192,7 @@ void HandleDailySignGiftMsg::Handle(const IncommingMessage& message) {
     if (ProcessData& process = DataManager::ProcessData(); !process.IsLoadingState) process.FromInitToLogin = false;
 }
 
-void HandleClaimDailySignMsg::Handle(const IncommingMessage& message) {
+void HandleClaimDailySignMsg::Handle(const IncomingMessage& message) {
     const auto reply = message.Deserialize<RepPacket>();
     LogReply(reply.code, message);
     if (reply.Succeeded()) DataManager::DailySignGiftData = nullptr;

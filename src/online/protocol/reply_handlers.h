@@ -44,32 +44,32 @@ struct RepDailySignGiftData {
 class HandleLoginMsg : public IPacketHandler {
 public:
     HandleLoginMsg() : IPacketHandler(OpCodes::Login) {}
-    void Handle(const IncommingMessage& message) override;
+    void Handle(const IncomingMessage& message) override;
 };
 
 class HandleGiftMsg : public IPacketHandler {
 public:
     HandleGiftMsg() : IPacketHandler(OpCodes::RequestGift) {}
-    void Handle(const IncommingMessage& message) override;
+    void Handle(const IncomingMessage& message) override;
 };
 
 class HandleAdsMsg : public IPacketHandler {
 public:
     HandleAdsMsg() : IPacketHandler(OpCodes::RequestAds) {}
-    void Handle(const IncommingMessage& message) override;
+    void Handle(const IncomingMessage& message) override;
 };
 
 /// Sets `DataManager::DailySignGiftData`, on the home screen only.
 class HandleDailySignGiftMsg : public IPacketHandler {
 public:
     HandleDailySignGiftMsg() : IPacketHandler(OpCodes::GetDailySignGiftConfig) {}
-    void Handle(const IncommingMessage& message) override;
+    void Handle(const IncomingMessage& message) override;
 };
 
 class HandleClaimDailySignMsg : public IPacketHandler {
 public:
     HandleClaimDailySignMsg() : IPacketHandler(OpCodes::ClaimDailySignGift) {}
-    void Handle(const IncommingMessage& message) override;
+    void Handle(const IncomingMessage& message) override;
 };
 
 }  // namespace pemmle

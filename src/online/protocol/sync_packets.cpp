@@ -26,11 +26,11 @@ void ProgressRecord::Describe(JsonFields& fields) {
     fields("PurchaseRecord", PurchaseRecord);
     fields("PlayerTag", PlayerTag);
     fields("Coin", Coin);
-    fields("SliverCoin", SliverCoin);
+    fields("SliverCoin", SilverCoin);
     fields("Hint1", Hint1);
     fields("Hint2", Hint2);
     fields("Hint3", Hint3);
-    fields("GuidData", GuidData);
+    fields("GuidData", GuideData);
     fields("DailyChallengeData", DailyChallengeData);
     fields("DailySignCount", DailySignCount);
     fields("RandomId", RandomId);

@@ -26,7 +26,7 @@ struct ProgressRecord {
     int MonthScore = 0;
 
     int Coin = 0;
-    int SliverCoin = 0;
+    int SilverCoin = 0;
     int Hint1 = 0;
     int Hint2 = 0;
     int Hint3 = 0;
@@ -35,7 +35,7 @@ struct ProgressRecord {
     std::optional<std::string> PlayerTag;
     int RandomId = 0;
 
-    std::optional<std::string> GuidData;
+    std::optional<std::string> GuideData;
     std::optional<std::string> DailyChallengeData;
     std::optional<std::string> DailySignCount;
     std::optional<SeasonHistory> ScoreDic;

@@ -8,12 +8,12 @@ PEMMLE_COMPONENT(GiftItem);
 
 void GiftItem::Describe(Fields& fields) {
     fields("giftNum", giftNum);
-    fields("gifttittle", gifttittle);
+    fields("gifttittle", giftTitle);
 }
 
 void GiftItem::SetText(std::string_view number, bool fitSize) {
     constexpr float kStandardSize = 50;
-    giftNum->SetText(fmt::format("{}{}", gifttittle, number));
+    giftNum->SetText(fmt::format("{}{}", giftTitle, number));
     if (!fitSize) return;
     giftNum->size = kStandardSize;
     giftNum->Object().SetScale(1);

@@ -14,7 +14,7 @@ public:
 
 private:
     Ref<Text> giftNum;
-    std::string gifttittle;  ///< goes before the number
+    std::string giftTitle;  ///< goes before the number
 };
 
 }  // namespace pemmle

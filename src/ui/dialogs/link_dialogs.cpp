@@ -37,11 +37,11 @@ private:
     }
 };
 
-class WinParentVhildSuitDialog : public UIWindowBase {
+class WinParentChildSuitDialog : public UIWindowBase {
 public:
     void Describe(Fields& fields) override {
         UIWindowBase::Describe(fields);
-        fields.Handler("BtnClick", this, &WinParentVhildSuitDialog::BtnClick);
+        fields.Handler("BtnClick", this, &WinParentChildSuitDialog::BtnClick);
     }
 
 private:
@@ -55,6 +55,6 @@ private:
 }  // namespace
 
 PEMMLE_COMPONENT(PrivacyPolicyDialog);
-PEMMLE_COMPONENT(WinParentVhildSuitDialog);
+PEMMLE_COMPONENT_NAMED(WinParentChildSuitDialog, "WinParentVhildSuitDialog");
 
 }  // namespace pemmle

@@ -18,7 +18,7 @@ public:
     void Describe(Fields& fields) override {
         UIWindowBase::Describe(fields);
         fields("msgText", msgText);
-        fields("IphoneXSceen", IphoneXSceen);
+        fields("IphoneXSceen", iphoneXScreen);
         fields("height", height);
     }
 
@@ -29,7 +29,7 @@ private:
         float topEdge = Object().Parent()->Size().y / 2;
         BeforeMoveY = topEdge + height + kHiddenMargin;
         AfterMoveY = notched ? topEdge - kNotchHeight : topEdge;
-        IphoneXSceen->SetActive(notched);
+        iphoneXScreen->SetActive(notched);
         Object().SetLocalPosition({0, BeforeMoveY});
         msgText->SetText(ArgOr<std::string>(0, "null"));
     }
@@ -48,7 +48,7 @@ private:
     }
 
     Ref<Text> msgText;
-    Ref<SceneObject> IphoneXSceen;  ///< fills the gap beside a notch
+    Ref<SceneObject> iphoneXScreen;  ///< fills the gap beside a notch
     float height = 100;
     float BeforeMoveY = 0;
     float AfterMoveY = 0;

@@ -21,7 +21,7 @@ constexpr std::pair<BoolPrefData GuideData::*, int> kOutgrownAfter[] = {
 }  // namespace
 
 void GuideData::CheckToClose() {
-    if (DataManager::DailyChallengeData().starProgress > 0) NewDailyGuidStep = Const::DailyGuidStep5;
+    if (DataManager::DailyChallengeData().starProgress > 0) newDailyGuideStep = Const::DailyGuideStep5;
     const int level = DataManager::LevelData().CurrentAbsUnlockLevel();
     for (const auto& [done, lastLevel] : kOutgrownAfter) {
         if (level > lastLevel) this->*done = true;
@@ -31,8 +31,8 @@ void GuideData::CheckToClose() {
 }
 
 std::string GuideData::GetUpLoadString() const {
-    return fmt::format("{}:{};{}:{};", PrefKeys::DailyGuidStep, NewDailyGuidStep(), PrefKeys::DailyGuidLevelIndex,
-                       dailyGuidLevelIndex());
+    return fmt::format("{}:{};{}:{};", PrefKeys::DailyGuideStep, newDailyGuideStep(), PrefKeys::DailyGuideLevelIndex,
+                       dailyGuideLevelIndex());
 }
 
 void GuideData::SaveToLocal(std::string_view onlineData) {
@@ -40,8 +40,8 @@ void GuideData::SaveToLocal(std::string_view onlineData) {
         const std::vector<std::string> halves = Split(part, ':');
         if (halves.size() < 2) continue;
         const int value = ParseNumber<int>(halves[1]).value_or(0);
-        if (halves[0] == PrefKeys::DailyGuidStep) NewDailyGuidStep = value;
-        if (halves[0] == PrefKeys::DailyGuidLevelIndex) dailyGuidLevelIndex = value;
+        if (halves[0] == PrefKeys::DailyGuideStep) newDailyGuideStep = value;
+        if (halves[0] == PrefKeys::DailyGuideLevelIndex) dailyGuideLevelIndex = value;
     }
 }
 

@@ -30,10 +30,10 @@ public:
     BoolPrefData BeeReward{PrefKeys::NoviceGuidance_BeeReward};
 
     /// The daily challenge's tutorial: its step, and which of its levels comes next.
-    IntPrefData NewDailyGuidStep{PrefKeys::DailyGuidStep};
-    IntPrefData dailyGuidLevelIndex{PrefKeys::DailyGuidLevelIndex};
+    IntPrefData newDailyGuideStep{PrefKeys::DailyGuideStep};
+    IntPrefData dailyGuideLevelIndex{PrefKeys::DailyGuideLevelIndex};
     /// Those of its levels in which the tip after three words was shown, as "1;3;".
-    StringPrefData DailyGuidThreeInfo{PrefKeys::DailyGuidThreeInfo};
+    StringPrefData DailyGuideThreeInfo{PrefKeys::DailyGuideThreeInfo};
 };
 
 }  // namespace pemmle

@@ -30,7 +30,7 @@
 #include "monetization/store/purchase_data.h"
 #include "ui/dialogs/dialog_data.h"
 #include "ui/guides/novice_guide.h"
-#include "ui/guides/user_guid.h"
+#include "ui/guides/user_guide.h"
 #include "ui/guides/watch_video_guide.h"
 #include "ui/windows/ui_manager.h"
 
@@ -117,11 +117,11 @@ private:
 };
 
 /// Lights up the word whose cells carry coins, and puts its card just below that word.
-class ChallengeGuid : public NoviceGuide {
+class ChallengeGuide : public NoviceGuide {
 public:
     void Describe(Fields& fields) override {
         fields("card", card);
-        fields.Handler("ClickIt", this, &ChallengeGuid::ClickIt);
+        fields.Handler("ClickIt", this, &ChallengeGuide::ClickIt);
     }
 
     void InitGuide(BaseGame& game) override {
@@ -145,7 +145,7 @@ private:
         card->Place().anchoredPosition.y += wordBottom - kTailRoom - top;
     }
 
-    void ClickIt() { ReportDataManager::Extraword_expain(); }
+    void ClickIt() { ReportDataManager::Extraword_explain(); }
 
     Ref<SceneObject> card;
 };
@@ -185,7 +185,7 @@ private:
 
     void OnClickStore() {
         if (DataManager::ShopData().ShowNoAdsSale()) DataManager::ShopData().ShowNoAdsSale = false;
-        UserGuid::EndGuide();
+        UserGuide::EndGuide();
         if (balance) balance->Object().Get<Button>()->Click();
     }
 
@@ -251,7 +251,7 @@ private:
 };
 
 /// Gives two multi hints, and uses one of them as it closes.
-class MultiHintGuid : public NoviceGuide {
+class MultiHintGuide : public NoviceGuide {
 public:
     void Describe(Fields& fields) override { fields("fakehint", fakehint); }
 
@@ -291,7 +291,7 @@ public:
         const bool leadsOn =
             ArgOr<DialogData>(0).para != MultiHint::kLockedClick && SceneNames::IsPlayScene(Scenes::ActiveName());
         UIWindowBase::Close();
-        if (leadsOn) LevelMaster::instance->userGuide->InitUserGuide(UserGuid::GuideType::MultiHint);
+        if (leadsOn) LevelMaster::instance->userGuide->InitUserGuide(UserGuide::GuideType::MultiHint);
     }
 
 protected:
@@ -311,11 +311,11 @@ private:
 };
 
 /// Explains the stars of the daily level's progress bar, which is its sibling.
-class StarGuid : public Component {
+class StarGuide : public Component {
 public:
     void Describe(Fields& fields) override {
         fields("content", content);
-        fields.Handler("ClickOk", this, &StarGuid::ClickOk);
+        fields.Handler("ClickOk", this, &StarGuide::ClickOk);
     }
 
 protected:
@@ -346,13 +346,13 @@ PEMMLE_COMPONENT(ShuffleHintButton);
 PEMMLE_COMPONENT(BonusGuide);
 PEMMLE_COMPONENT(DisableWordGuide);
 PEMMLE_COMPONENT(ReduceMovesGuide);
-PEMMLE_COMPONENT(ChallengeGuid);
+PEMMLE_COMPONENT_NAMED(ChallengeGuide, "ChallengeGuid");
 PEMMLE_COMPONENT(DailyMoreGuide);
 PEMMLE_COMPONENT(RemoveAdsGuide);
 PEMMLE_COMPONENT(GuideSpecificHint);
-PEMMLE_COMPONENT(MultiHintGuid);
+PEMMLE_COMPONENT_NAMED(MultiHintGuide, "MultiHintGuid");
 PEMMLE_COMPONENT(MultiHintGuideDialog);
-PEMMLE_COMPONENT(StarGuid);
+PEMMLE_COMPONENT_NAMED(StarGuide, "StarGuid");
 PEMMLE_COMPONENT(WatchVideoGuide);
 
 void WatchVideoGuide::Describe(Fields& fields) {
@@ -372,7 +372,7 @@ void WatchVideoGuide::OnStart() {
 void WatchVideoGuide::OnDisable() {
     // The button also goes away by itself, and must not leave the mask behind.
     if (!std::exchange(isShowing, false) || Object().Parent()->IsBeingDestroyed()) return;
-    UserGuid::EndGuide();
+    UserGuide::EndGuide();
     Sorting::Lower(target);
     Destroy(Object());
 }

@@ -29,11 +29,11 @@ public:
     }
 
 protected:
-    void OnStart() override { DataManager::ProcessData().Show13UserGuid = true; }
+    void OnStart() override { DataManager::ProcessData().show13UserGuide = true; }
 
     void OnDestroy() override {
         // A restart drops the model before the scene goes.
-        if (DataManager::ProcessData.Exists()) DataManager::ProcessData().Show13UserGuid = false;
+        if (DataManager::ProcessData.Exists()) DataManager::ProcessData().show13UserGuide = false;
         StaticUI::Instance().isUserGuideShowing = false;
     }
 

@@ -15,7 +15,7 @@
 #include "game/word/line_drawer.h"
 #include "game/word/pan.h"
 #include "ui/guides/novice_guide.h"
-#include "ui/guides/user_guid.h"
+#include "ui/guides/user_guide.h"
 
 namespace pemmle {
 namespace {
@@ -48,7 +48,7 @@ public:
 
     void InitGuide(BaseGame& game) override {
         const WordList unsolved = game.GetUnFinishWord();
-        if (unsolved.empty()) return UserGuid::EndGuide();
+        if (unsolved.empty()) return UserGuide::EndGuide();
         const Word& word = *unsolved.front();
 
         Explain(word.answer);
@@ -76,7 +76,7 @@ private:
     void Explain(const std::string& answer) {
         const char* key = "DailyWord_Gui";
         if (Scenes::ActiveName() != SceneNames::kDaily) {
-            const bool isFirst = LevelMaster::instance->userGuide->guideTypeStatus == UserGuid::GuideType::FirstWord;
+            const bool isFirst = LevelMaster::instance->userGuide->guideTypeStatus == UserGuide::GuideType::FirstWord;
             key = isFirst ? "Guide_Word1" : "Guide_Word2";
             isFirst ? ReportDataManager::Level1_spell1() : ReportDataManager::Level1_spell2();
         }

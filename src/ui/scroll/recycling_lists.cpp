@@ -54,7 +54,7 @@ void UIMultiScrollIndex::SetIndex(int value) {
 void UIMultiScroller::Describe(Fields& fields) {
     fields("movement", movement);
     fields("maxPerLine", maxPerLine);
-    fields("cellPadiding", cellPadiding);
+    fields("cellPadiding", cellPadding);
     fields("cellWidth", cellWidth);
     fields("cellHeight", cellHeight);
     fields("viewCount", viewCount);
@@ -72,7 +72,7 @@ void UIMultiScroller::OnStart() {
 void UIMultiScroller::SetDataCount(int count) {
     dataCount = count;
     int lines = (count + maxPerLine - 1) / maxPerLine;
-    auto extent = [&](int cell) { return static_cast<float>(lines * cell + (lines - 1) * cellPadiding); };
+    auto extent = [&](int cell) { return static_cast<float>(lines * cell + (lines - 1) * cellPadding); };
     if (movement == Arrangement::Vertical) {
         content->SetHeight(extent(cellHeight));
     } else {
@@ -84,13 +84,13 @@ Vec2 UIMultiScroller::GetPosition(int index) const {
     int column = index / maxPerLine;
     int row = index % maxPerLine;
     if (movement == Arrangement::Vertical) std::swap(column, row);
-    return {column * cellWidth, -row * (cellHeight + cellPadiding)};
+    return {column * cellWidth, -row * (cellHeight + cellPadding)};
 }
 
 int UIMultiScroller::GetPosIndex() const {
     Vec2 scrolled = content->AnchoredPosition();
-    float lines = movement == Arrangement::Vertical ? scrolled.y / static_cast<float>(cellHeight + cellPadiding)
-                                                    : -scrolled.x / static_cast<float>(cellWidth + cellPadiding);
+    float lines = movement == Arrangement::Vertical ? scrolled.y / static_cast<float>(cellHeight + cellPadding)
+                                                    : -scrolled.x / static_cast<float>(cellWidth + cellPadding);
     return static_cast<int>(std::floor(lines));
 }
 

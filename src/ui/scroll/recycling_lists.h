@@ -59,7 +59,7 @@ private:
 
     Arrangement movement = Arrangement::Horizontal;
     int maxPerLine = 5;
-    int cellPadiding = 5;
+    int cellPadding = 5;
     int cellWidth = 500;
     int cellHeight = 100;
     int viewCount = 6;  ///< the lines that are kept alive

@@ -92,20 +92,20 @@ void AnimationStatus::JumpTo(Vec2 position) {
 }
 
 void BaseElementUI::Describe(Fields& fields) {
-    fields("movedruTime", movedruTime);
-    fields("fadedruTime", fadedruTime);
+    fields("movedruTime", moveDuration);
+    fields("fadedruTime", fadeDuration);
     fields("startPositionX", startPositionX);
     fields("endPositionX", endPositionX);
 }
 
 void BaseElementUI::MoveTo(float x) {
     moveTween.Kill();
-    moveTween = Tween::MoveLocalX(this, x, movedruTime);
+    moveTween = Tween::MoveLocalX(this, x, moveDuration);
 }
 
 void BaseElementUI::FadeTo(float alpha) {
     fadeTween.Kill();
-    fadeTween = Tween::Fade(Object(), alpha, fadedruTime);
+    fadeTween = Tween::Fade(Object(), alpha, fadeDuration);
 }
 
 void TogetherCanvasController::Describe(Fields& fields) {

@@ -43,8 +43,8 @@ private:
     void MoveTo(float x);
     void FadeTo(float alpha);
 
-    float movedruTime = 1;
-    float fadedruTime = 1;
+    float moveDuration = 1;
+    float fadeDuration = 1;
     float startPositionX = 330;
     float endPositionX = 0;
     Tween moveTween, fadeTween;

@@ -87,7 +87,7 @@ void SlideCaseButton::ChangeButtonStatus() {
     } else {
         image->color = toggle ? activeColor : normalColor;
     }
-    (toggle ? act_normal : act_onfouce)();
+    (toggle ? actNormal : actOnFocus)();
 }
 
 }  // namespace pemmle

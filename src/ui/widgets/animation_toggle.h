@@ -63,7 +63,7 @@ public:
     void ChangeButtonStatus();
 
     /// For when it has turned on, and off.
-    Action<> act_normal, act_onfouce;
+    Action<> actNormal, actOnFocus;
 
 private:
     Ref<Image> image;

@@ -14,7 +14,7 @@ class EllipsisText : public Component {
 protected:
     void OnStart() override {
         Text& label = *Object().Get<Text>();
-        MethodExtention::SetTextWithEllipsis(label, std::string(label.GetText()));
+        MethodExtension::SetTextWithEllipsis(label, std::string(label.GetText()));
     }
 };
 
@@ -68,7 +68,7 @@ public:
 };
 
 /// Lets a layout offer the drags on a picture to its owner.
-class ImageDrageComponent : public DragEvents {};
+class ImageDragComponent : public DragEvents {};
 
 /// Turns its object anticlockwise.
 class Rotate : public Component {
@@ -169,7 +169,7 @@ PEMMLE_COMPONENT(EllipsisText);
 PEMMLE_COMPONENT(TextSpacing);
 PEMMLE_COMPONENT(GlassImage);
 PEMMLE_COMPONENT(AlphaImage);
-PEMMLE_COMPONENT(ImageDrageComponent);
+PEMMLE_COMPONENT(ImageDragComponent);
 PEMMLE_COMPONENT(Rotate);
 PEMMLE_COMPONENT(MarksCtrl);
 PEMMLE_COMPONENT(SliderCtrl);

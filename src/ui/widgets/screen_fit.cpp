@@ -63,7 +63,7 @@ private:
 };
 
 /// Moves its element out from under a notch.
-class AdjusUIForSpecialResolution : public Component {
+class AdjustUIForSpecialResolution : public Component {
 public:
     void Describe(Fields& fields) override { fields("YDirectionDistance", yDirectionDistance); }
 
@@ -81,19 +81,19 @@ class PlaySceneAdapt : public Component {
 public:
     void Describe(Fields& fields) override {
         fields("adjustUI", adjustUI);
-        fields("userGuid", userGuid);
+        fields("userGuid", userGuide);
     }
 
 protected:
     void OnStart() override {
         if (!XUtils::IsIphoneX()) return;
-        for (const auto& element : {adjustUI, userGuid}) {
+        for (const auto& element : {adjustUI, userGuide}) {
             if (element) element->SetOffsets(element->OffsetMin(), {element->OffsetMax().x, 0});
         }
     }
 
 private:
-    Ref<SceneObject> adjustUI, userGuid;
+    Ref<SceneObject> adjustUI, userGuide;
 };
 
 /// Makes a landscape cover the window, whatever the window's shape. One that follows the edges of its canvas already
@@ -159,7 +159,7 @@ private:
 
 PEMMLE_COMPONENT(UIFit);
 PEMMLE_COMPONENT(IphoneXScaler);
-PEMMLE_COMPONENT(AdjusUIForSpecialResolution);
+PEMMLE_COMPONENT(AdjustUIForSpecialResolution);
 PEMMLE_COMPONENT(PlaySceneAdapt);
 PEMMLE_COMPONENT(BackgroundAdapter);
 PEMMLE_COMPONENT(GeometricScaling);
@@ -229,7 +229,7 @@ void UIFit::OnCreate() {
     hasBanner = AdManager::IsBannerAvailable();
     FitScreen();
     EventDispatcher::AddEventListener(GlobalEvents::BannerAppeared, {this, [this] { SetHasBanner(true); }});
-    EventDispatcher::AddEventListener(GlobalEvents::BannerDisaAppeared, {this, [this] { SetHasBanner(false); }});
+    EventDispatcher::AddEventListener(GlobalEvents::BannerDisappeared, {this, [this] { SetHasBanner(false); }});
 }
 
 void UIFit::SetHasBanner(bool value) {

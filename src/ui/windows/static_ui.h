@@ -13,7 +13,7 @@ struct StaticUI {
     bool isSpecialHintShowing = false;  ///< the player is choosing a cell to reveal
     bool isUserGuideShowing = false;
     bool isWinDialogShowing = false;
-    bool isDialogInClosing = false;  ///< a `DialogAbsoult` plays its exit
+    bool isDialogInClosing = false;  ///< a `DialogAbsolute` plays its exit
 };
 
 }  // namespace pemmle

@@ -93,7 +93,7 @@ TEST_F(TileProgress, EveryRewardAndPackItemHasARowAndAPicture) {
          {Sheets::kTileLevelsA, Sheets::kTileLevelsB, Sheets::kTileFlipLevelsA, Sheets::kTileFlipLevelsB}) {
         for (const auto& row : sheet->dataList) lists.insert(lists.end(), {row.LevelReward, row.CheckpointReward});
     }
-    for (const auto& row : Sheets::kTileShopA->dataList) lists.push_back(row.PorpString);
+    for (const auto& row : Sheets::kTileShopA->dataList) lists.push_back(row.PropString);
     for (const std::string& list : lists) {
         for (auto [id, count] : XUtils::ParsePropListString(list)) {
             ASSERT_TRUE(TileConfigData::GetItemConfig(id) && TileConfigData::GetTileProp(id)) << list;
@@ -109,7 +109,7 @@ TEST_F(TileProgress, TheShopListsASinglePackOfEachPropBeforeTheBigPacks) {
         std::vector<int> singles;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             SCOPED_TRACE(rows[i].ProductID);
-            auto items = XUtils::ParsePropListString(rows[i].PorpString);
+            auto items = XUtils::ParsePropListString(rows[i].PropString);
             if (i < kProps.size()) {
                 ASSERT_EQ(items.size(), 1u);
                 EXPECT_EQ(rows[i].GiftContent, items.front().Id);

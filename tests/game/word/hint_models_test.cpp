@@ -175,7 +175,7 @@ TEST_F(HintModels, RestoredProgressClosesOutgrownTutorials) {
     EXPECT_TRUE(guides.SpecificHint());
     EXPECT_TRUE(DataManager::PlayerData().Unlocked_ExtraWord());
 
-    guides.NewDailyGuidStep = 6;
+    guides.newDailyGuideStep = 6;
     guides.SaveToLocal("DailyGuidStep:x;Other:9;DailyGuidLevelIndex:3;DailyGuidLevelIndex");
     EXPECT_EQ(guides.GetUpLoadString(), "DailyGuidStep:0;DailyGuidLevelIndex:3;");
 }

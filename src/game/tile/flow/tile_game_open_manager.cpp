@@ -90,8 +90,8 @@ bool TileGameOpenManager::CanJoinActivity() const {
 // ---- Who is offered what
 
 bool TileGameOpenManager::isTargetUserGroup(std::string_view group) {
-    if (group == "a") return DataHepler::GetGroupType() == GroupType::GroupA;
-    if (group == "b") return DataHepler::GetGroupType() == GroupType::GroupB;
+    if (group == "a") return DataHelper::GetGroupType() == GroupType::GroupA;
+    if (group == "b") return DataHelper::GetGroupType() == GroupType::GroupB;
     return group == "ab" || group == "ba";
 }
 

@@ -38,7 +38,7 @@ std::map<int, BlockList> FreeTilesByFace(const BlockList& blocks) {
 TileGameTwoCardRule::TileGameTwoCardRule(UITileGame& page) : TileGameRuleBase(page) {
     page.moveRoot->trans_selected->SetActive(false);
     page.propRoot->ShowTwoCardProp();
-    OfferDebugAction({this, [this] { uiTileGame.StartRoutine(LevelDataTestOpration()); }});
+    OfferDebugAction({this, [this] { uiTileGame.StartRoutine(LevelDataTestOperation()); }});
 }
 
 void TileGameTwoCardRule::OnBeginOpen(bool isBack) {
@@ -106,7 +106,7 @@ void TileGameTwoCardRule::TryShowGuide() {
 
 // ---- The automatic player of debug mode, which logs where a board needs a prop
 
-Routine TileGameTwoCardRule::LevelDataTestOpration() {
+Routine TileGameTwoCardRule::LevelDataTestOperation() {
     std::vector<std::size_t> useProp;
     while (!uiTileGame.blocks.empty()) {
         if (!RemoveFreePairs()) {

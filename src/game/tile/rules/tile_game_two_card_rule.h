@@ -19,7 +19,7 @@ private:
     Routine RemovePair(BlockList pair);
     Routine Refuse(BlockList pair);
 
-    Routine LevelDataTestOpration();
+    Routine LevelDataTestOperation();
     bool RemoveFreePairs();
     bool RemoveAsMagnetWould();
 };

@@ -1,7 +1,7 @@
 // The tutorial controller of a play scene. It shows one board at a time over a dimming mask, and decides whether the
 // player may swipe meanwhile. The layout is the piece "Guides".
 //
-// To add a tutorial, give its type a row in user_guid.cpp and write a layout whose root has a `NoviceGuide`.
+// To add a tutorial, give its type a row in user_guide.cpp and write a layout whose root has a `NoviceGuide`.
 #pragma once
 
 #include "engine/scene/scene_object.h"
@@ -11,7 +11,7 @@ namespace pemmle {
 class Image;
 class NoviceGuide;
 
-class UserGuid : public Component {
+class UserGuide : public Component {
 public:
     enum class GuideType {
         None,  ///< ends the guide on show

@@ -1,4 +1,4 @@
-#include "ui/guides/user_guid.h"
+#include "ui/guides/user_guide.h"
 
 #include "data/assets/res_mgr.h"
 #include "data/models/data_manager.h"
@@ -20,21 +20,21 @@
 namespace pemmle {
 namespace {
 
-using GuideType = UserGuid::GuideType;
+using GuideType = UserGuide::GuideType;
 
 constexpr float kMaskAlpha = 0.72f;
 constexpr float kMaskFadeTime = 0.25f;
 
-using Switch = UserGuid::Switch;
+using Switch = UserGuide::Switch;
 
 struct Guide {
     GuideType type;
     const char* layout;
-    UserGuid::Effect effect{Switch::On, Switch::Off};
+    UserGuide::Effect effect{Switch::On, Switch::Off};
 };
 
 /// The swipe tutorials are there to be swiped through.
-constexpr UserGuid::Effect kSwipeAlong{Switch::On, Switch::On};
+constexpr UserGuide::Effect kSwipeAlong{Switch::On, Switch::On};
 
 constexpr Guide kGuides[] = {
     {GuideType::FirstWord, "WordSliceGuide", kSwipeAlong},
@@ -62,33 +62,33 @@ const Guide* FindGuide(GuideType type) {
 
 }  // namespace
 
-PEMMLE_COMPONENT(UserGuid);
+PEMMLE_COMPONENT_NAMED(UserGuide, "UserGuid");
 PEMMLE_COMPONENT(NoviceGuide);
 PEMMLE_COMPONENT(GotItButton);
 
-// ---- UserGuid
+// ---- UserGuide
 
-void UserGuid::Describe(Fields& fields) {
+void UserGuide::Describe(Fields& fields) {
     fields("maskImage", maskImage);
     fields("boards", boards);
 }
 
-void UserGuid::OnDestroy() {
+void UserGuide::OnDestroy() {
     StaticUI::Instance().isUserGuideShowing = false;
 }
 
-void UserGuid::EndGuide() {
+void UserGuide::EndGuide() {
     if (LevelMaster::instance) LevelMaster::instance->userGuide->InitUserGuide(GuideType::None);
 }
 
-UserGuid::Effect UserGuid::EffectOf(GuideType type, GuideType status) {
+UserGuide::Effect UserGuide::EffectOf(GuideType type, GuideType status) {
     if (const Guide* guide = FindGuide(type)) return guide->effect;
     // After the moves' tutorial, the level says when swiping goes on.
     if (type == GuideType::None) return {Switch::Off, status == GuideType::ReduceMoves ? Switch::Leave : Switch::On};
     return {Switch::Off, Switch::Leave};
 }
 
-bool UserGuid::CanInitUserGuide(GuideType type) const {
+bool UserGuide::CanInitUserGuide(GuideType type) const {
     switch (type) {
         case GuideType::WeekRankGetStar: return Scenes::ActiveName() == SceneNames::kTournament;
         case GuideType::SecondWord: return guideTypeStatus == GuideType::FirstWord || guideTypeStatus == type;
@@ -98,7 +98,7 @@ bool UserGuid::CanInitUserGuide(GuideType type) const {
     }
 }
 
-void UserGuid::InitUserGuide(GuideType type) {
+void UserGuide::InitUserGuide(GuideType type) {
     if (!CanInitUserGuide(type)) return;
     BaseGame& game = *LevelMaster::instance->gamePtr;
     // A guide that comes due after the last word would lie over the win, and so it only ends the one on show.
@@ -119,14 +119,14 @@ void UserGuid::InitUserGuide(GuideType type) {
     board->InitGuide(game);
 }
 
-void UserGuid::CloseBoard() {
+void UserGuide::CloseBoard() {
     Ref<NoviceGuide> closing = std::exchange(board, nullptr);
     if (!closing) return;
     closing->CloseBaseBoard();
     Timer::Schedule(closing.Get(), closing->HidingTime(), [closing] { Destroy(closing->Object()); });
 }
 
-void UserGuid::SetMaskState(bool enable) {
+void UserGuide::SetMaskState(bool enable) {
     if (enable == maskShown) return;
     maskShown = enable;
     Tween::KillAll(maskImage);
@@ -141,7 +141,7 @@ void UserGuid::SetMaskState(bool enable) {
     Tween::Fade(maskImage, kMaskAlpha, kMaskFadeTime);
 }
 
-bool UserGuid::IsMaskShowing() const {
+bool UserGuide::IsMaskShowing() const {
     return maskShown;
 }
 
@@ -203,7 +203,7 @@ void GotItButton::OnCreate() {
 
 void GotItButton::OnButtonClick() {
     PlaySFX("btn_normal.wav");
-    UserGuid::EndGuide();
+    UserGuide::EndGuide();
 }
 
 // ---- Sorting

@@ -6,7 +6,7 @@
 
 namespace pemmle {
 
-class DialogAbsoult : public Component {
+class DialogAbsolute : public Component {
 public:
     /// Offers the handlers "Show", "CloseButton", "ClickClose" and "PlayButton".
     void Describe(Fields& fields) override;
@@ -21,7 +21,7 @@ public:
 
     DialogData dialogData;
     DialogParams dialogParams;
-    Action<DialogAbsoult&> onDialogOpened, onDialogClosed;
+    Action<DialogAbsolute&> onDialogOpened, onDialogClosed;
 
 protected:
     void OnStart() override;

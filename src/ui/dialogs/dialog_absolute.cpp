@@ -1,4 +1,4 @@
-#include "ui/dialogs/dialog_absoult.h"
+#include "ui/dialogs/dialog_absolute.h"
 
 #include "engine/layout/fields.h"
 #include "framework/commands/command_channel.h"
@@ -9,30 +9,30 @@
 
 namespace pemmle {
 
-PEMMLE_COMPONENT(DialogAbsoult);
+PEMMLE_COMPONENT(DialogAbsolute);
 
-void DialogAbsoult::Describe(Fields& fields) {
+void DialogAbsolute::Describe(Fields& fields) {
     fields("anim", anim);
     fields("hidingAnimation", hidingAnimation);
     fields("isStatic", isStatic);
     fields("canClose", canClose);
-    fields.Handler("Show", this, &DialogAbsoult::Show);
-    fields.Handler("CloseButton", this, &DialogAbsoult::Close);
-    fields.Handler("ClickClose", this, &DialogAbsoult::ClickClose);
-    fields.Handler("PlayButton", this, &DialogAbsoult::PlayButton);
+    fields.Handler("Show", this, &DialogAbsolute::Show);
+    fields.Handler("CloseButton", this, &DialogAbsolute::Close);
+    fields.Handler("ClickClose", this, &DialogAbsolute::ClickClose);
+    fields.Handler("PlayButton", this, &DialogAbsolute::PlayButton);
 }
 
-void DialogAbsoult::OnStart() {
-    KeyEventManager::AddBackPressListener(KeyEventManager::Priority::hpp, {this, &DialogAbsoult::onBackPressed});
+void DialogAbsolute::OnStart() {
+    KeyEventManager::AddBackPressListener(KeyEventManager::Priority::hpp, {this, &DialogAbsolute::onBackPressed});
 }
 
-bool DialogAbsoult::onBackPressed() {
+bool DialogAbsolute::onBackPressed() {
     const bool takesKey = isShowing || isAnimPlaying;
     if (canClose && isShowing && !isAnimPlaying) CloseByBackPress();
     return takesKey;
 }
 
-void DialogAbsoult::Show() {
+void DialogAbsolute::Show() {
     constexpr float kEnterTime = 0.5f;
     Object().SetActive(true);
     ReActive();
@@ -52,12 +52,12 @@ void DialogAbsoult::Show() {
     PlaySFX("panel_show.wav");
 }
 
-void DialogAbsoult::Close() {
+void DialogAbsolute::Close() {
     if (!std::exchange(isShowing, false)) return;
     if (anim && anim->HasClip(hidingAnimation)) {
         StaticUI::Instance().isDialogInClosing = true;
         anim->SetTrigger("hide");
-        Timer::Schedule(this, anim->ClipLength(hidingAnimation), &DialogAbsoult::DoClose);
+        Timer::Schedule(this, anim->ClipLength(hidingAnimation), &DialogAbsolute::DoClose);
     } else {
         DoClose();
     }
@@ -65,7 +65,7 @@ void DialogAbsoult::Close() {
     PlaySFX("panel_close.wav");
 }
 
-void DialogAbsoult::DoClose() {
+void DialogAbsolute::DoClose() {
     if (isStatic) {
         Leave();
         if (anim) anim->Object().SetScale(1);
@@ -77,17 +77,17 @@ void DialogAbsoult::DoClose() {
     EventDispatcher::TriggerEvent(GlobalEvents::MapHandGuideShow);
 }
 
-void DialogAbsoult::Hide() {
+void DialogAbsolute::Hide() {
     // Hiding stops the entrance's timer, and a flag left set would swallow the back key for good.
     isShowing = isAnimPlaying = false;
     Object().SetActive(false);
 }
 
-void DialogAbsoult::PlayButton() {
+void DialogAbsolute::PlayButton() {
     PlaySFX("btn_normal.wav");
 }
 
-void DialogAbsoult::ClickClose() {
+void DialogAbsolute::ClickClose() {
     PlayButton();
     Close();
 }
