@@ -659,13 +659,15 @@ TEST_F(Drawing, ALargeFrameIsPaintedInBandsAsItIsInOne) {
 // an opaque box hides the picture, as a loading cover does; a picture that changes size shows the size it had
 // meanwhile.
 TEST_F(Drawing, AWindowKeepsItsLastFrameUntilAPictureThatCanBeSeenIsReady) {
-    std::promise<void> go;
+    // Each rasterisation waits for its own word, so that the test, not the threads' pace, says when it is done.
+    std::promise<void> go, goAgain;
     std::shared_future<void> allowed = go.get_future().share();
+    std::shared_future<void> allowedAgain = goAgain.get_future().share();
     std::atomic<int> made = 0;
     auto slow = std::make_shared<Sprite>(
         "slow", Vec2{10, 10},
-        [allowed, &made](int width, int height) {
-            allowed.wait();
+        [allowed, allowedAgain, &made](int width, int height) {
+            (made == 0 ? allowed : allowedAgain).wait();
             ++made;
             Bitmap bitmap(width, height);
             std::ranges::fill(bitmap.pixels, kGreen);
@@ -713,6 +715,7 @@ TEST_F(Drawing, AWindowKeepsItsLastFrameUntilAPictureThatCanBeSeenIsReady) {
     inWindow.DrawInto(window, false);
     EXPECT_TRUE(Renderer::PicturesPending()) << "the new size is on its way";
     EXPECT_EQ(window.Row(100)[46], kGreen);
+    goAgain.set_value();
     ASSERT_TRUE(drawnOnceReady());
     EXPECT_EQ(made, 2) << "rasterised at its new size";
 }

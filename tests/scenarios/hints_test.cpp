@@ -114,6 +114,62 @@ TEST(Hints, AWinningMultiHintLeavesTheLevelClosed) {
     game.WaitForButton("ClaimButton");
 }
 
+/// A hint's price and the letters it reveals are kept together: killed at any moment after the tap, the game comes
+/// back with what a run that saw the letters land keeps. On level 8 the multi hint also completes MET.
+TEST(Hints, AKillAfterAHintKeepsItsPriceAndItsLetters) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> taps;  ///< the last one pays
+        LaunchSetup setup;
+        std::vector<double> killedAfter;  ///< seconds after the paying tap
+    };
+    const LaunchSetup level8 = AtLevel(8).WithCoins(200).With("multihintunlock", 1);
+    const Case cases[] = {
+        {"the multi hint, for coins", {"MultiHint"}, level8, {0, 0.1, 0.2, 0.4}},
+        {"the multi hint, free", {"MultiHint"}, level8.With("multihint_remain_count", 2), {0, 0.2}},
+        {"the normal hint", {"NormalHint"}, level8, {0, 0.3}},
+        {"the specific hint", {"SpecificHint", "HiddenCells/Cell"}, level8, {0, 0.3}},
+    };
+    const char* const keeps[] = {"coins",
+                                 "new_curreny",
+                                 "normalhint_remain_count",
+                                 "specifichint_remain_count",
+                                 "multihint_remain_count",
+                                 "level_progress",
+                                 "Playerscore"};
+    auto useHint = [](RunningGame& game, const Case& each) {
+        game.EnterLevel();
+        for (const std::string& button : each.taps) game.Tap(button);
+    };
+    auto keptOnRelaunch = [&](RunningGame& game) {
+        game.Relaunch();
+        game.Wait(1);
+        const nlohmann::json prefs = game.Prefs();
+        nlohmann::json kept = nlohmann::json::object();
+        for (const char* key : keeps) kept[key] = prefs.value(key, nlohmann::json());
+        return kept;
+    };
+
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        auto whole = Launch(each.setup);
+        const nlohmann::json before = whole.Prefs();
+        useHint(whole, each);
+        whole.Wait(3);
+        const nlohmann::json reference = keptOnRelaunch(whole);
+        ASSERT_NE(reference["level_progress"], before.value("level_progress", nlohmann::json())) << "letters shown";
+
+        for (double seconds : each.killedAfter) {
+            SCOPED_TRACE(testing::Message() << "killed " << seconds << " s after the tap");
+            auto killed = Launch(each.setup);
+            useHint(killed, each);
+            if (seconds > 0) killed.Wait(seconds);
+            killed.Kill();
+            EXPECT_EQ(keptOnRelaunch(killed), reference);
+        }
+    }
+}
+
 TEST(ExtraWords, CountOnceSurviveAKillAndPayAtTheWin) {
     auto game = Play(AtLevel(8).WithCoins(200));
     for (const char* word : {"TAME", "TEA", "TAME"}) game.Swipe(word);  // the last while both are in flight

@@ -219,7 +219,7 @@ private:
     }
 
     Routine OnCompleteCor() {
-        co_await Seconds(kAdmireTime);
+        co_await Seconds(revealLag + kAdmireTime);
         extraWords->ShowExtraWord(false);
         EventDispatcher::TriggerEvent(GlobalEvents::PassLevelItemShake);
         PlaySFX("complete_effect.wav");

@@ -265,7 +265,7 @@ void BaseGame::NewFindCellOperation(const CellList& cells) {
     if (int count = static_cast<int>(newFindWordList.size()); count > 0) {
         DataManager::ScoreData().GetExtraScores(count);
         pendingCombos.push_back({.words = count});
-        Timer::Schedule(this, kComboWait, [this] { PraiseCombo(); });
+        Timer::Schedule(this, revealLag + kComboWait, [this] { PraiseCombo(); });
     }
     SaveLevelProgress();
 }
@@ -334,7 +334,7 @@ void BaseGame::CheerCells() const {
     for (int i = 0; i < std::ssize(allCells); ++i) {
         const BoardCell& cell = board.Cells()[i];
         if (!cell.isShown) continue;
-        allCells[i]->Cheer(kLandingTime +
+        allCells[i]->Cheer(revealLag + kLandingTime +
                            kWaveTime * static_cast<float>(cell.row + cell.col) / static_cast<float>(farthest));
     }
 }

@@ -113,6 +113,9 @@ public:
     Ref<Text> levelName;
     Ref<SceneObject> tapBlocker;  ///< swallows taps once the level is complete
     float winDialogDelayTime = 1;
+    /// While cells are handed over whose letters a hint shows one after another, the seconds until the last of them
+    /// sets off: the praise and the win that they bring wait as long, and come after the letters as at a swipe.
+    float revealLag = 0;
 
     // Found in the scene by their types.
     Ref<Pan> pan;

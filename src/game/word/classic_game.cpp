@@ -83,7 +83,7 @@ void ClassicGame::OnGameComplete() {
 
 Routine ClassicGame::WinSequence() {
     if (!isLastLevel) winDialogDelayTime = kReplayAdmireTime;
-    co_await Seconds(isLastLevel ? kAdmireTime : kReplayAdmireTime);
+    co_await Seconds(revealLag + (isLastLevel ? kAdmireTime : kReplayAdmireTime));
     EventDispatcher::TriggerEvent(GlobalEvents::PassLevelItemShake);
     if (isLastLevel) {
         PlaySFX("complete_effect.wav");

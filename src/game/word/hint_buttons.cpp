@@ -217,12 +217,29 @@ void MultiHint::MultiHintClick() {
     OperationPoint::UseHint3();
     const HintReport report = Pay();
     tempCellList.clear();
+    // The letters are the player's in the frame that the hint is paid for: the game takes them now, with their coins
+    // and the words they complete, and the routine below only shows them arriving.
+    const MultiHintPick pick = baseGame->board.MultiHintCells();
+    CellList perWord;
+    CellList revealed;
+    for (int index : pick.perWord) {
+        perWord.push_back(index < 0 ? nullptr : baseGame->allCells[index]);
+        if (index >= 0) revealed.push_back(baseGame->allCells[index]);
+    }
+    const CellList topUp = baseGame->CellsOf(pick.topUp);
+    std::ranges::copy(topUp, std::back_inserter(revealed));
+    if (!revealed.empty()) {
+        baseGame->revealLag = kMultiHintLeadIn + kMultiHintWordGap * static_cast<float>(perWord.size());
+        baseGame->NewFindCellOperation(revealed);
+        baseGame->revealLag = 0;
+    }
     // The game owns the routine, because a tutorial may hide this button meanwhile.
-    revealing = baseGame->StartRoutine(RevealLetters());
+    revealing = baseGame->StartRoutine(RevealLetters(perWord, topUp));
     ReportDataManager::GamePlayBtnHintMulti(report, static_cast<int>(tempCellList.size()), Price());
 }
 
-Routine MultiHint::RevealLetters() {
+/// One letter of each word in turn, then the rest at once; the board holds them all already.
+Routine MultiHint::RevealLetters(CellList perWord, CellList topUp) {
     ForbidSwiping(*baseGame);
     shade->Show(kMultiHintShade, kMultiHintFade);
     Ref<SceneObject> effect = ObjectPool::instance->MultiHintEffectPool.Allocate();
@@ -230,23 +247,12 @@ Routine MultiHint::RevealLetters() {
     effect->SetWorldPosition(baseGame->Object().WorldRect().Center());
     effect->SetActive(true);
 
-    // The board takes the letters as shown at once, so that nothing else picks them meanwhile.
-    const MultiHintPick pick = baseGame->board.MultiHintCells();
-    const CellList topUp = baseGame->CellsOf(pick.topUp);
-    CellList perWord;
-    for (int index : pick.perWord) {
-        if (index >= 0) baseGame->board.Show(std::vector{index});
-        perWord.push_back(index < 0 ? nullptr : baseGame->allCells[index]);
-    }
-    baseGame->board.Show(pick.topUp);
-
     co_await Seconds(kMultiHintLeadIn);
     for (const Ref<Cell>& cell : perWord) {
         if (cell) Reveal(cell);
         co_await Seconds(kMultiHintWordGap);
     }
     for (const Ref<Cell>& cell : topUp) Reveal(cell);
-    if (!tempCellList.empty()) baseGame->NewFindCellOperation(tempCellList);
 
     co_await Seconds(kMultiHintLinger);
     shade->Hide(kMultiHintFade);

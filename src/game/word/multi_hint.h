@@ -25,7 +25,7 @@ protected:
     bool ShowsCost() const override;
 
 private:
-    Routine RevealLetters();
+    Routine RevealLetters(std::vector<Ref<Cell>> perWord, std::vector<Ref<Cell>> topUp);
     void Reveal(Ref<Cell> cell);
 
     Ref<Image> hintImage;
