@@ -570,6 +570,47 @@ TEST_F(Drawing, APictureTooLongForOneBitmapIsCutToWhatItShows) {
     }
 }
 
+// A landscape as tall as a few windows, in a wide one: what is held beside what it shows is a sixteenth of that at each
+// end, not a share of all of it, wherever the part lies.
+TEST_F(Drawing, APictureTooLongForOneBitmapHoldsLittleMoreThanItShows) {
+    auto colourAt = [](int x, int y) {
+        return 0xFF000000 | static_cast<Pixel>(y & 0xFFFF) << 8 | static_cast<Pixel>(x);
+    };
+    struct Case {
+        const char* layout;
+        int rows;      // shown
+        int shownTop;  // the whole picture's row at the top of them
+    };
+    // 200 wide, so 5000 tall, of which the middle rows are shown.
+    const Case cases[] = {
+        {R"(<object size="200"><Image fit="Cover"/></object>)", 200, 2400},
+        {R"(<object size="200 100"><Image fit="Cover"/></object>)", 100, 2450},
+        {R"(<object size="200 50"><Image fit="Cover"/></object>)", 50, 2475},
+    };
+    for (const auto& [layout, rows, shownTop] : cases) {
+        SCOPED_TRACE(layout);
+        std::vector<PixelRect> asked;
+        auto sprite = std::make_shared<Sprite>(
+            "", Vec2{8, 200}, [](int width, int height) { return Bitmap(width, height); },
+            [&](int, int, const PixelRect& part) {
+                asked.push_back(part);
+                Bitmap bitmap(part.Width(), part.Height());
+                for (int y = 0; y < bitmap.height; ++y) {
+                    for (int x = 0; x < bitmap.width; ++x) bitmap.Row(y)[x] = colourAt(part.left + x, part.top + y);
+                }
+                return bitmap;
+            });
+        Show(layout).Child(0).Get<Image>()->sprite = sprite;
+        renderer.Draw();
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_LE(asked[0].Height(), rows + rows / 8) << "for " << rows << " rows shown";
+        const int top = 100 - rows / 2;
+        for (int y = top; y < top + rows; y += 3) {
+            for (int x = 0; x < 200; x += 7) ASSERT_EQ(renderer.Frame().Row(y)[x], colourAt(x, y - top + shownTop));
+        }
+    }
+}
+
 // What is not on screen is kept up to a number of bytes that does not grow with the window: in a large one, a
 // picture that fills much of it goes once it is not shown, and a small one stays for a window that opens again.
 TEST_F(Drawing, SpareBitmapsAreKeptWithinAFixedNumberOfBytesInAnyWindow) {

@@ -111,7 +111,7 @@ constexpr int kMostBands = 8;
 /// A very large one, as in a wide window, is cut into more bands than there are threads, which take one after another,
 /// so that the reader's surfaces hold only a few bands' pixels at a time beside the picture's own.
 constexpr int kPixelsForManyBands = 2'000'000;
-constexpr int kPixelsPerSmallBand = 250'000;
+constexpr int kPixelsPerSmallBand = 64'000;
 
 Bitmap RasteriseSvg(const pugi::xml_document& document, pugi::xml_node svg, const ViewBox& view, int width,
                     int height) {

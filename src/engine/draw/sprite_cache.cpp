@@ -167,10 +167,15 @@ bool SpriteCache::ResolvePart(DrawCommand& command, SpriteCommand& picture, Entr
     if (tooLong && !command.sprite->RasterisesParts()) return false;
     const float steps = kPartSteps * std::ceil(std::max(whole.x, whole.y) / kLongestSide);
     // In the whole bitmap's pixels, rows counted from the top.
-    auto outToSteps = [steps](float from, float to, float length) {
-        const float step = length / steps;
-        return std::pair{static_cast<int>(std::floor(Clamp01(from) * steps) * step),
-                         static_cast<int>(std::min(std::ceil(Clamp01(to) * steps) * step, length))};
+    auto outToSteps = [&](float from, float to, float length) {
+        from = Clamp01(from);
+        to = Clamp01(to);
+        // Such a picture shows a small share of itself, as a landscape as tall as a few windows does in a wide one, and
+        // is rounded out in steps of what it shows: in steps of the whole, a fifth more of it would be held.
+        const float count = tooLong ? std::max(steps, kPartSteps / std::max(to - from, 1 / length)) : steps;
+        const float step = length / count;
+        return std::pair{static_cast<int>(std::floor(from * count) * step),
+                         static_cast<int>(std::min(std::ceil(to * count) * step, length))};
     };
     const Rect shown = picture.part;
     auto [left, right] = outToSteps(shown.min.x, shown.max.x, whole.x);
