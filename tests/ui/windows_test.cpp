@@ -234,10 +234,18 @@ TEST_F(Windows, CanBeHiddenShownAndDestroyedApartFromTheirStack) {
     UIManager::ShowOtherUI(kSecond);
     EXPECT_THAT(Visible(), ElementsAre(kFirst, kSecond));
 
+    std::vector<std::string> lines;
+    Log::Written().Add({this, [&](const LogEntry& entry) {
+                            if (entry.level == LogLevel::Info) lines.push_back(entry.message);
+                        }});
     UIManager::DestroyAllUI();
     Frames();
     EXPECT_FALSE(UIManager::IsShowingUI());
     EXPECT_EQ(UIManager::GetNormalUICount(), 0);
+    for (const std::string name : {kFirst, kSecond}) {
+        EXPECT_THAT(lines, Contains("UIManager DestroyUI " + name));
+        EXPECT_THAT(lines, Contains("CloseUIWindow 4.2 name==" + name));
+    }
 }
 
 TEST_F(Windows, ADialogOfTheSceneTakesTheBackKeyOnlyWhileItShows) {

@@ -294,9 +294,11 @@ void UIManager::CompleteClose(UIWindowBase& window, bool uncover) {
 
 void UIManager::DestroyUI(UIWindowBase& window) {
     if (window.Object().IsBeingDestroyed()) return;
+    Log::Info("UIManager DestroyUI {}", window.Object().Name());
     Remove(state.hidden, window);
     Remove(state.open, window);
     window.RunHook("OnDestroy", &UIWindowBase::DestroyUi);
+    Log::Info("CloseUIWindow 4.2 name=={}", window.UIName());
     Destroy(window.Object());
 }
 
