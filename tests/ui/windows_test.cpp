@@ -445,5 +445,18 @@ TEST_F(Windows, WhatThePlayerIsToldStaysUntilTheyHaveReadIt) {
     EXPECT_FALSE(UIManager::GetUI(kNotice));
 }
 
+TEST_F(Windows, ALayerThatTheInterfacesRootLacksIsNamedInTheLog) {
+    std::vector<std::string> errors;
+    Log::Written().Add({this, [&](const LogEntry& entry) {
+                            if (entry.level == LogLevel::Error) errors.push_back(entry.message);
+                        }});
+    Build(R"(<object><object name="Layers"><object name="GameUI"/><object name="Fixed"/></object>
+               <UILayerManager layers="Layers/*"/></object>)");
+    Frames();
+    EXPECT_THAT(errors, ElementsAre("UILayerManager :NormalLayerParent is null! key :  index : 0",
+                                    "UILayerManager :popUpLayerParent is null! key :  index : 0",
+                                    "UILayerManager :TopbarLayerParent is null! key :  index : 0"));
+}
+
 }  // namespace
 }  // namespace pemmle

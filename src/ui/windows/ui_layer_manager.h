@@ -15,6 +15,10 @@ public:
     /// Stretches a window over its layer, above the windows that are there.
     void SetLayer(UIWindowBase& window) const;
 
+protected:
+    /// Says which layers the interface's root lacks.
+    void OnCreate() override;
+
 private:
     /// In the order of `UIType`.
     std::vector<Ref<SceneObject>> layers;
