@@ -22,6 +22,32 @@ constexpr Pixel kBlue = 0xFF0000FF;
 constexpr Pixel kBlack = 0xFF000000;
 constexpr Pixel kGreen = 0xFF00FF00;
 
+/// Each pixel's colour says where it lies in the whole picture: its column in blue, its row above that.
+Pixel ColourAt(int x, int y) {
+    return 0xFF000000 | static_cast<Pixel>(y & 0xFFFF) << 8 | static_cast<Pixel>(x);
+}
+
+/// A picture of that size painted in `ColourAt`, whole or a part at a time, which notes each part it is asked for.
+std::shared_ptr<Sprite> PlacePicture(Vec2 size, std::vector<PixelRect>& asked) {
+    auto paint = [](const PixelRect& part) {
+        Bitmap bitmap(part.Width(), part.Height());
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = 0; x < bitmap.width; ++x) bitmap.Row(y)[x] = ColourAt(part.left + x, part.top + y);
+        }
+        return bitmap;
+    };
+    return std::make_shared<Sprite>(
+        "", size,
+        [&asked, paint](int width, int height) {
+            asked.push_back({0, 0, width, height});
+            return paint({0, 0, width, height});
+        },
+        [&asked, paint](int, int, const PixelRect& part) {
+            asked.push_back(part);
+            return paint(part);
+        });
+}
+
 /// A black canvas of 200 x 200 pixels, one for each unit.
 class Drawing : public EngineTest {
 protected:
@@ -341,25 +367,8 @@ TEST_F(Drawing, TheBitmapsOfASpriteThatCannotBeDrawnAgainGo) {
 
 // A landscape behind a card: only a strip of it is shown, so only that is rasterised, and it lands where it belongs.
 TEST_F(Drawing, ALargePictureCutToAStripIsRasterisedAsTheStripAlone) {
-    auto colourAt = [](int x, int y) { return 0xFF000000 | static_cast<Pixel>(y) << 8 | static_cast<Pixel>(x); };
-    auto paint = [&](const PixelRect& part) {
-        Bitmap bitmap(part.Width(), part.Height());
-        for (int y = 0; y < bitmap.height; ++y) {
-            for (int x = 0; x < bitmap.width; ++x) bitmap.Row(y)[x] = colourAt(part.left + x, part.top + y);
-        }
-        return bitmap;
-    };
     std::vector<PixelRect> asked;
-    auto sprite = std::make_shared<Sprite>(
-        "", Vec2{200, 800},
-        [&](int width, int height) {
-            asked.push_back({0, 0, width, height});
-            return paint({0, 0, width, height});
-        },
-        [&](int, int, const PixelRect& part) {
-            asked.push_back(part);
-            return paint(part);
-        });
+    auto sprite = PlacePicture({200, 800}, asked);
     // Filled half way up, the strip is off the picture's middle.
     Show(R"(<object size="200 40" pos="0 30"><Image fit="Cover" fill="Up" fillAmount="0.5"/></object>)")
         .Child(0)
@@ -371,7 +380,7 @@ TEST_F(Drawing, ALargePictureCutToAStripIsRasterisedAsTheStripAlone) {
     EXPECT_LE(asked.back().Height(), 100) << "of 800 rows";
     for (int y = 70; y < 90; ++y) {
         for (int x = 0; x < 200; x += 7) {
-            ASSERT_EQ(renderer.Frame().Row(y)[x], colourAt(x, y + 330)) << x << ", " << y;
+            ASSERT_EQ(renderer.Frame().Row(y)[x], ColourAt(x, y + 330)) << x << ", " << y;
         }
     }
     EXPECT_EQ(renderer.Frame().Row(69)[100], kBlack);
@@ -540,25 +549,8 @@ TEST_F(Drawing, TagsNestAndAnythingElseIsShown) {
 // A landscape that covers a wide window is far taller than a bitmap may be: it is cut to the rows that it shows, each
 // pixel where it belongs, rather than rasterised whole and squeezed.
 TEST_F(Drawing, APictureTooLongForOneBitmapIsCutToWhatItShows) {
-    auto colourAt = [](int x, int y) { return 0xFF000000 | static_cast<Pixel>(y) << 8 | static_cast<Pixel>(x); };
-    auto paint = [&](const PixelRect& part) {
-        Bitmap bitmap(part.Width(), part.Height());
-        for (int y = 0; y < bitmap.height; ++y) {
-            for (int x = 0; x < bitmap.width; ++x) bitmap.Row(y)[x] = colourAt(part.left + x, part.top + y);
-        }
-        return bitmap;
-    };
     std::vector<PixelRect> asked;
-    auto sprite = std::make_shared<Sprite>(
-        "", Vec2{8, 200},
-        [&](int width, int height) {
-            asked.push_back({0, 0, width, height});
-            return paint({0, 0, width, height});
-        },
-        [&](int, int, const PixelRect& part) {
-            asked.push_back(part);
-            return paint(part);
-        });
+    auto sprite = PlacePicture({8, 200}, asked);
     // 200 wide, so 5000 tall, of which the middle 200 rows are shown.
     Show(R"(<object size="200"><Image fit="Cover"/></object>)").Child(0).Get<Image>()->sprite = sprite;
     renderer.Draw();
@@ -566,16 +558,13 @@ TEST_F(Drawing, APictureTooLongForOneBitmapIsCutToWhatItShows) {
     ASSERT_FALSE(asked.empty());
     for (const PixelRect& part : asked) EXPECT_LE(part.Height(), 400) << "of 5000 rows";
     for (int y = 0; y < 200; y += 3) {
-        for (int x = 0; x < 200; x += 7) ASSERT_EQ(renderer.Frame().Row(y)[x], colourAt(x, y + 2400)) << x << ", " << y;
+        for (int x = 0; x < 200; x += 7) ASSERT_EQ(renderer.Frame().Row(y)[x], ColourAt(x, y + 2400)) << x << ", " << y;
     }
 }
 
 // A landscape as tall as a few windows, in a wide one: what is held beside what it shows is a sixteenth of that at each
 // end, not a share of all of it, wherever the part lies.
 TEST_F(Drawing, APictureTooLongForOneBitmapHoldsLittleMoreThanItShows) {
-    auto colourAt = [](int x, int y) {
-        return 0xFF000000 | static_cast<Pixel>(y & 0xFFFF) << 8 | static_cast<Pixel>(x);
-    };
     struct Case {
         const char* layout;
         int rows;      // shown
@@ -590,23 +579,14 @@ TEST_F(Drawing, APictureTooLongForOneBitmapHoldsLittleMoreThanItShows) {
     for (const auto& [layout, rows, shownTop] : cases) {
         SCOPED_TRACE(layout);
         std::vector<PixelRect> asked;
-        auto sprite = std::make_shared<Sprite>(
-            "", Vec2{8, 200}, [](int width, int height) { return Bitmap(width, height); },
-            [&](int, int, const PixelRect& part) {
-                asked.push_back(part);
-                Bitmap bitmap(part.Width(), part.Height());
-                for (int y = 0; y < bitmap.height; ++y) {
-                    for (int x = 0; x < bitmap.width; ++x) bitmap.Row(y)[x] = colourAt(part.left + x, part.top + y);
-                }
-                return bitmap;
-            });
+        auto sprite = PlacePicture({8, 200}, asked);
         Show(layout).Child(0).Get<Image>()->sprite = sprite;
         renderer.Draw();
         ASSERT_EQ(asked.size(), 1);
         EXPECT_LE(asked[0].Height(), rows + rows / 8) << "for " << rows << " rows shown";
         const int top = 100 - rows / 2;
         for (int y = top; y < top + rows; y += 3) {
-            for (int x = 0; x < 200; x += 7) ASSERT_EQ(renderer.Frame().Row(y)[x], colourAt(x, y - top + shownTop));
+            for (int x = 0; x < 200; x += 7) ASSERT_EQ(renderer.Frame().Row(y)[x], ColourAt(x, y - top + shownTop));
         }
     }
 }

@@ -241,13 +241,19 @@ TEST(Shop, AnOfferBoughtJustBeforeAKillIsGrantedOnceAndThenListedAsSold) {
     }
 }
 
-TEST(Shop, AnOfferPopsUpInItsLastHourAndCanBeBoughtThere) {
+/// Back in the offer's last hour and on the way to a level, which the offer pops up in front of.
+RunningGame AtAnOffersLastHour() {
     auto game = Launch(AtLevel(55).WithCoins(kStartCoins));
     game.WaitForText("Sale");
     game.Relaunch(std::chrono::hours(47) + std::chrono::minutes(30));
     game.WaitForHome();
     game.Tap("Canvas/PlayButton");
     game.WaitForWindow("Promotion_Normal_Dialog.prefab");
+    return game;
+}
+
+TEST(Shop, AnOfferPopsUpInItsLastHourAndCanBeBoughtThere) {
+    auto game = AtAnOffersLastHour();
     game.Wait(0.5);
     Buy(game, "Item/Buy");
     game.Tap("OK");
@@ -257,12 +263,7 @@ TEST(Shop, AnOfferPopsUpInItsLastHourAndCanBeBoughtThere) {
 }
 
 TEST(Shop, AClosedOfferFliesIntoTheCoinDisplay) {
-    auto game = Launch(AtLevel(55).WithCoins(kStartCoins));
-    game.WaitForText("Sale");
-    game.Relaunch(std::chrono::hours(47) + std::chrono::minutes(30));
-    game.WaitForHome();
-    game.Tap("Canvas/PlayButton");
-    game.WaitForWindow("Promotion_Normal_Dialog.prefab");
+    auto game = AtAnOffersLastHour();
     game.Wait(1);
     auto middleOf = [&](const std::string& name) {
         const std::string line = game.Send("tree " + name)["tree"].at(0);

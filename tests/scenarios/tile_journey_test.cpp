@@ -198,13 +198,19 @@ TEST(TileJourney, TheBackKeyLooksAtALostBoardAndThenGoesOnToTheMap) {
     EXPECT_EQ(game.Pages().front(), "UITileGameStart");
 }
 
-TEST(TileJourney, ACheckpointsGiftPaysOnce) {
+/// The third level won, and the checkpoint's gift waiting to be opened.
+RunningGame AtACheckpointsGift() {
     auto game = Launch(AtTileLevel(3).With("TileGameGuideCheckPointGift", 1));
     OpenMap(game);
     StartLevel(game);
     game.Solve();
     game.Tap("tap to claim");
     game.WaitForText("open its gift");
+    return game;
+}
+
+TEST(TileJourney, ACheckpointsGiftPaysOnce) {
+    auto game = AtACheckpointsGift();
     const int coins = game.Coins();
 
     game.Tap("Guide/Hole");
@@ -285,12 +291,7 @@ TEST(TileJourney, AWinIsSettledWhenItIsDecidedAndAKillAfterItLosesNothing) {
 }
 
 TEST(TileJourney, ACheckpointsGiftIsKeptByAKillWhileItOpens) {
-    auto game = Launch(AtTileLevel(3).With("TileGameGuideCheckPointGift", 1));
-    OpenMap(game);
-    StartLevel(game);
-    game.Solve();
-    game.Tap("tap to claim");
-    game.WaitForText("open its gift");
+    auto game = AtACheckpointsGift();
     const int coins = game.Coins();
     game.Tap("Guide/Hole");
     game.Kill();

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/particles.h"
+#include "layout_pieces.h"
 #include "support/engine_test.h"
 
 namespace pemmle {
@@ -40,24 +41,12 @@ protected:
             }
         };
         for (const AssetFile& file : Assets::List<Layout>()) {
-            if (!IsPiece(file)) collect(file.name, Clone(*Assets::Load<Layout>(file.name)->root, shelf));
+            if (!IsLayoutPiece(file)) collect(file.name, Clone(*Assets::Load<Layout>(file.name)->root, shelf));
         }
         for (const AssetFile& file : Assets::List<SceneLayout>()) {
             collect(file.name, Clone(*Assets::Load<SceneLayout>(file.name)->root, shelf));
         }
         return found;
-    }
-
-    /// A piece is whole only where it is used, with its parameters and its surroundings, and is met there.
-    static bool IsPiece(const AssetFile& file) {
-        static const std::string allLayouts = [] {
-            std::string text;
-            for (const AssetFile& each : Assets::List<Layout>()) text += each.Read();
-            for (const AssetFile& each : Assets::List<SceneLayout>()) text += each.Read();
-            return text;
-        }();
-        return file.Read().find("<param ") != std::string::npos ||
-               allLayouts.find(fmt::format("use=\"{}\"", file.name)) != std::string::npos;
     }
 
     /// Moves the animator's object onto the screen with only what draws it and fades it, so that no game hook runs and

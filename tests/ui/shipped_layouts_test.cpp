@@ -1,5 +1,6 @@
 // Loading a layout checks its components, fields, references, handlers, pictures and text keys.
 #include "data/config/sheets.h"
+#include "layout_pieces.h"
 #include "support/engine_test.h"
 #include "ui/pages/page_base.h"
 
@@ -21,18 +22,6 @@ protected:
         for (const std::string& error : errors) ADD_FAILURE() << error;
     }
 
-    /// A piece is whole only where it is used, with its parameters and its surroundings, and is checked there.
-    static bool IsPiece(const AssetFile& file) {
-        static const std::string allLayouts = [] {
-            std::string text;
-            for (const AssetFile& each : Assets::List<Layout>()) text += each.Read();
-            for (const AssetFile& each : Assets::List<SceneLayout>()) text += each.Read();
-            return text;
-        }();
-        return file.Read().find("<param ") != std::string::npos ||
-               allLayouts.find(fmt::format("use=\"{}\"", file.name)) != std::string::npos;
-    }
-
     ShippedLayouts() {
         Log::Written().Add({this, [this](const LogEntry& entry) {
                                 if (entry.level == LogLevel::Error) errors.push_back(entry.message);
@@ -45,7 +34,7 @@ protected:
 
 TEST_F(ShippedLayouts, AllLoadAndCanBeCopied) {
     for (const AssetFile& file : Assets::List<Layout>()) {
-        if (!IsPiece(file)) LoadAndCopy<Layout>(file);
+        if (!IsLayoutPiece(file)) LoadAndCopy<Layout>(file);
     }
     for (const AssetFile& file : Assets::List<SceneLayout>()) LoadAndCopy<SceneLayout>(file);
     EXPECT_GT(shelf.ChildCount(), 0);

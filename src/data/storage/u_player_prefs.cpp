@@ -103,12 +103,7 @@ void detail::LogUnreadable(std::string_view key, const std::exception& error) {
 }
 
 bool HasFile(std::string_view filename) {
-    try {
-        return Files::Exists(Files::InDataFolder(filename));
-    } catch (const FileError& error) {
-        Log::Error("{} is taken as missing: {}", filename, error.what());
-        return false;
-    }
+    return Files::ExistsInDataFolder(filename);
 }
 
 std::string LoadFileByBytes(std::string_view filename) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/core/log.h"
 #include "engine/core/log_output.h"
 #include "engine/core/strings.h"
 
@@ -82,6 +83,15 @@ fs::path Files::InDataFolder(std::string_view relativePath) {
 bool Files::Exists(const fs::path& file) {
     std::error_code ignored;
     return fs::is_regular_file(file, ignored);
+}
+
+bool Files::ExistsInDataFolder(std::string_view relativePath) {
+    try {
+        return Exists(InDataFolder(relativePath));
+    } catch (const FileError& error) {
+        Log::Error("{} is taken as missing: {}", relativePath, error.what());
+        return false;
+    }
 }
 
 std::string Files::Read(const fs::path& file) {

@@ -28,6 +28,8 @@ std::filesystem::path InDataFolder(std::string_view relativePath);
 
 /// Whether there is a file, not a folder.
 bool Exists(const std::filesystem::path& file);
+/// Whether the data folder holds that file. A name that would lead out of the folder is no file, and is logged.
+bool ExistsInDataFolder(std::string_view relativePath);
 /// The file's bytes. Throws `FileError`.
 std::string Read(const std::filesystem::path& file);
 /// The same for a file that should not be larger than `most` bytes: one that is, or that never ends, such as a device,

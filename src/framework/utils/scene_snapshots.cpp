@@ -1,6 +1,5 @@
 #include "framework/utils/scene_snapshots.h"
 
-#include "engine/core/log.h"
 #include "engine/draw/renderer.h"
 #include "engine/storage/files.h"
 #include "framework/runtime/loom.h"
@@ -14,16 +13,6 @@ constexpr Pixel kOpaque = 0xFF000000;
 
 std::string FileOf(std::string_view sceneIndex) {
     return fmt::format("Scene{}.png", sceneIndex);
-}
-
-/// A name that would lead out of the data folder is no file.
-bool HasFile(std::string_view file) {
-    try {
-        return Files::Exists(Files::InDataFolder(file));
-    } catch (const FileError& error) {
-        Log::Error("{} is taken as missing: {}", file, error.what());
-        return false;
-    }
 }
 
 std::string Read(std::string_view file) {
@@ -52,7 +41,7 @@ void SaveImage(const Bitmap& picture, std::string_view sceneIndex) {
 }
 
 bool HasImage(std::string_view sceneIndex) {
-    return HasFile(FileOf(sceneIndex));
+    return Files::ExistsInDataFolder(FileOf(sceneIndex));
 }
 
 void DeleteSceneImage(std::string_view sceneIndex) {
