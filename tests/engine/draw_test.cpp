@@ -304,6 +304,89 @@ TEST(Bitmaps, CoverageIsCutAndResizedAsItsWhiteIs) {
     EXPECT_THROW(whiteCanvas.Paste(coverage, 0, 0), std::invalid_argument);
 }
 
+/// Rows of each kind that packing meets: one colour across, bands of colours, runs of one pixel, and a gradient across
+/// that runs would hold in more room than its pixels.
+Bitmap RowsOfEveryKind(int width, int height) {
+    Bitmap picture(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Pixel shades[] = {0xFF3C8CE7, ColourAt(x / 7, y), ColourAt(x / (1 + y % 3), y), ColourAt(x, y)};
+            picture.Row(y)[x] = shades[y % 4];
+        }
+    }
+    return picture;
+}
+
+TEST(Bitmaps, APackedBitmapHoldsEveryPixelAndReadsAnyPartOfARow) {
+    const Bitmap plain = RowsOfEveryKind(53, 17);
+    const Bitmap packed = plain.Packed();
+    ASSERT_TRUE(packed.IsPacked());
+    EXPECT_TRUE(packed.pixels.empty());
+    EXPECT_TRUE(packed.Unpacked().pixels == plain.pixels);
+    for (const auto& [left, right] : {std::pair{0, 53}, {0, 1}, {52, 53}, {6, 8}, {7, 7}, {13, 41}}) {
+        for (int y = 0; y < plain.height; ++y) {
+            std::vector<Pixel> row(right - left);
+            packed.ReadRow(y, left, right, row.data());
+            ASSERT_TRUE(std::ranges::equal(row, std::span(plain.Row(y) + left, plain.Row(y) + right)))
+                << "row " << y << " from " << left << " to " << right;
+        }
+    }
+    EXPECT_TRUE(packed.Cropped({5, 2, 40, 15}).pixels == plain.Cropped({5, 2, 40, 15}).pixels);
+    EXPECT_TRUE(packed.Resized(20, 31).pixels == plain.Resized(20, 31).pixels);
+    const Bitmap bands =
+        Bitmap::Stacked({plain.Cropped({0, 0, 53, 6}).Packed(), plain.Cropped({0, 6, 53, 17}).Packed()});
+    EXPECT_TRUE(bands.Unpacked().pixels == plain.pixels);
+    EXPECT_THROW(Bitmap(60, 20).Paste(packed, 0, 0), std::invalid_argument);
+
+    Bitmap flat(1000, 100);
+    std::ranges::fill(flat.pixels, 0xFF3C8CE7);
+    EXPECT_LT(flat.Packed().Bytes() * 100, flat.Bytes()) << "a row of one colour takes a run";
+    EXPECT_LE(plain.Packed().Bytes(), plain.Bytes() + (plain.height + 1) * sizeof(Pixel))
+        << "rows that do not pack are kept as they are";
+}
+
+// However it is drawn, a packed bitmap must come out as its pixels would.
+TEST(Compositor, APackedBitmapIsDrawnAsItsPixelsAre) {
+    const Affine cases[] = {
+        {.xAxis = {1, 0}, .yAxis = {0, -1}, .origin = {60, 50}},
+        {.xAxis = {1.7f, 0}, .yAxis = {0, -1.3f}, .origin = {60.4f, 50.2f}},
+        {.xAxis = {0.6f, 0}, .yAxis = {0, -0.45f}, .origin = {60, 50}},
+        {.xAxis = {1.2f, 0.7f}, .yAxis = {0.7f, -1.2f}, .origin = {60, 50}},
+    };
+    const Bitmap plain = RowsOfEveryKind(41, 23);
+    const Rect rect{{-20.5f, -11.5f}, {20.5f, 11.5f}};
+    for (const Affine& toPixels : cases) {
+        const bool snapped = toPixels.xAxis == Vec2{1, 0};
+        Bitmap frames[2];
+        for (int i = 0; i < 2; ++i) {
+            DrawCommand sprite{.toPixels = toPixels,
+                               .rect = rect,
+                               .color = Colors::kWhite.WithAlpha(0.9f),
+                               .bitmap = std::make_shared<Bitmap>(i == 0 ? plain : plain.Packed()),
+                               .what = SpriteCommand{.part = {{0.1f, 0.2f}, {0.9f, 1}}, .snapped = snapped}};
+            sprite.bounds = PixelRect::Around(toPixels.Bounds(rect)).Intersection({0, 0, 120, 100});
+            frames[i] = Bitmap(120, 100);
+            std::ranges::fill(frames[i].pixels, kBlack);
+            Composite(sprite, frames[i].Bounds(), frames[i]);
+        }
+        EXPECT_TRUE(frames[0].pixels == frames[1].pixels) << toPixels.xAxis.x << ", " << toPixels.xAxis.y;
+        EXPECT_NE(frames[0].Row(50)[62], kBlack) << "something is drawn";
+    }
+
+    const Vertex corners[] = {
+        {{40, 30}, {0, 0}, Colors::kWhite}, {{90, 40}, {1, 0}, Colors::kGold}, {{60, 80}, {0.5f, 1}, Colors::kWhite}};
+    Bitmap meshes[2];
+    for (int i = 0; i < 2; ++i) {
+        DrawCommand mesh{.bounds = {0, 0, 120, 100},
+                         .color = Colors::kWhite,
+                         .bitmap = std::make_shared<Bitmap>(i == 0 ? plain : plain.Packed()),
+                         .what = MeshCommand{{std::begin(corners), std::end(corners)}, {0, 1, 2}}};
+        meshes[i] = Bitmap(120, 100);
+        Composite(mesh, meshes[i].Bounds(), meshes[i]);
+    }
+    EXPECT_TRUE(meshes[0].pixels == meshes[1].pixels) << "on a mesh";
+}
+
 TEST_F(Drawing, ScalingSpriteIsRasterisedRarelyAndExactlyOnceItRests) {
     std::vector<int> widths;
     SceneObject& object = Show(R"(<object size="100"><Image/></object>)").Child(0);
@@ -406,6 +489,18 @@ TEST_F(Drawing, PicturesFromBytesAreDecodedAndBadOnesRefused) {
 }
 
 // A drawing as large as a screen is rasterised in bands; together they must make the one picture.
+// In a window of 3840 x 2160, a landscape shows rows of a picture 3840 wide and three windows tall. Its pixels would
+// take more room than the window's own; packed, it takes a few percent of that.
+TEST(Sprites, AShippedLandscapeInAWideWindowIsHeldInLittleRoom) {
+    const auto landscape = Sprite::Load({"forest_morning", "assets/art/landscapes/forest_morning.svg"});
+    const PixelRect shown{0, 2266, 3840, 4561};
+    const Bitmap part = landscape->Rasterise(3840, 6827, shown);
+    ASSERT_EQ(part.width, shown.Width());
+    ASSERT_EQ(part.height, shown.Height());
+    ASSERT_TRUE(part.IsPacked());
+    EXPECT_LT(part.Bytes() * 20, std::size_t{4} * shown.Width() * shown.Height());
+}
+
 TEST(Sprites, ALargeDrawingComesOutWhole) {
     TempFolder folder;
     std::ofstream(folder / "stripes.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -60 100 120">
@@ -418,9 +513,13 @@ TEST(Sprites, ALargeDrawingComesOutWhole) {
     // than threads, which take them one after another.
     for (const auto& [kWidth, kHeight] : {std::pair{540, 960}, std::pair{1620, 2880}}) {
         const int kRowsPerUnit = kHeight / 120;
-        Bitmap stripes = Sprite::Load({"stripes", folder / "stripes.svg"})->Rasterise(kWidth, kHeight);
-        ASSERT_EQ(stripes.width, kWidth);
-        ASSERT_EQ(stripes.height, kHeight);
+        const Bitmap packed = Sprite::Load({"stripes", folder / "stripes.svg"})->Rasterise(kWidth, kHeight);
+        ASSERT_EQ(packed.width, kWidth);
+        ASSERT_EQ(packed.height, kHeight);
+        // It is runs of one colour, and is held as them.
+        ASSERT_TRUE(packed.IsPacked());
+        EXPECT_LT(packed.Bytes() * 20, std::size_t{4} * kWidth * kHeight);
+        const Bitmap stripes = packed.Unpacked();
 
         auto colourAt = [&](int x, int y) { return stripes.Row(y)[x] & 0xFFFFFF; };
         auto rowOf = [&](int unit) { return (unit + 60) * kRowsPerUnit; };

@@ -1,5 +1,6 @@
 #include "engine/draw/bitmap.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pemmle {
@@ -90,7 +91,102 @@ PixelRect PixelRect::Nearest(const Rect& rect) {
     return {nearest(rect.min.x), nearest(rect.min.y), nearest(rect.max.x), nearest(rect.max.y)};
 }
 
+Bitmap Bitmap::Packed() const {
+    if (isCoverage || IsPacked()) return *this;
+    Bitmap result;
+    result.width = width;
+    result.height = height;
+    result.rowStarts.reserve(static_cast<std::size_t>(height) + 1);
+    const auto longest = static_cast<std::size_t>(width);
+    std::vector<std::uint32_t> runs;
+    for (int y = 0; y < height; ++y) {
+        result.rowStarts.push_back(static_cast<std::uint32_t>(result.packed.size()));
+        const Pixel* row = Row(y);
+        runs.clear();
+        for (int x = 0; x < width && runs.size() < longest;) {
+            int end = x + 1;
+            while (end < width && row[end] == row[x]) ++end;
+            runs.push_back(row[x]);
+            runs.push_back(static_cast<std::uint32_t>(end));
+            x = end;
+        }
+        // A row as long as the bitmap is wide holds its pixels as they are.
+        if (runs.size() < longest) {
+            result.packed.insert(result.packed.end(), runs.begin(), runs.end());
+        } else {
+            result.packed.insert(result.packed.end(), row, row + width);
+        }
+    }
+    result.rowStarts.push_back(static_cast<std::uint32_t>(result.packed.size()));
+    result.packed.shrink_to_fit();
+    return result;
+}
+
+Bitmap Bitmap::Stacked(const std::vector<Bitmap>& bands) {
+    Bitmap result;
+    if (bands.empty()) return result;
+    result.width = bands.front().width;
+    std::size_t words = 0;
+    for (const Bitmap& band : bands) {
+        if (!band.IsPacked() || band.width != result.width) {
+            throw std::invalid_argument("only packed bands of one width are stacked");
+        }
+        result.height += band.height;
+        words += band.packed.size();
+    }
+    result.packed.reserve(words);
+    result.rowStarts.reserve(static_cast<std::size_t>(result.height) + 1);
+    for (const Bitmap& band : bands) {
+        const auto offset = static_cast<std::uint32_t>(result.packed.size());
+        for (int y = 0; y < band.height; ++y) result.rowStarts.push_back(offset + band.rowStarts[y]);
+        result.packed.insert(result.packed.end(), band.packed.begin(), band.packed.end());
+    }
+    result.rowStarts.push_back(static_cast<std::uint32_t>(result.packed.size()));
+    return result;
+}
+
+Bitmap Bitmap::Unpacked() const {
+    if (!IsPacked()) return *this;
+    Bitmap result(width, height);
+    for (int y = 0; y < height; ++y) ReadRow(y, 0, width, result.Row(y));
+    return result;
+}
+
+void Bitmap::ReadRow(int y, int left, int right, Pixel* out) const {
+    if (!IsPacked()) {
+        std::copy(Row(y) + left, Row(y) + right, out);
+        return;
+    }
+    const std::uint32_t* first = packed.data() + rowStarts[y];
+    const std::size_t length = rowStarts[y + 1] - rowStarts[y];
+    if (length == static_cast<std::size_t>(width)) {
+        std::copy(first + left, first + right, out);
+        return;
+    }
+    // The first run that reaches past `left`.
+    std::size_t run = 0;
+    for (std::size_t count = length / 2; count > 0;) {
+        const std::size_t half = count / 2;
+        if (first[2 * (run + half) + 1] <= static_cast<std::uint32_t>(left)) {
+            run += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    for (int x = left; x < right; ++run) {
+        const int end = std::min(static_cast<int>(first[2 * run + 1]), right);
+        out = std::fill_n(out, end - x, first[2 * run]);
+        x = end;
+    }
+}
+
 Bitmap Bitmap::Cropped(const PixelRect& part) const {
+    if (IsPacked()) {
+        Bitmap result(part.Width(), part.Height());
+        for (int y = 0; y < result.height; ++y) ReadRow(part.top + y, part.left, part.right, result.Row(y));
+        return result;
+    }
     return ForKind(*this, [&]<class Kind>(Kind) {
         Bitmap result = Kind::Make(part.Width(), part.Height());
         for (int y = 0; y < result.height; ++y) {
@@ -101,7 +197,9 @@ Bitmap Bitmap::Cropped(const PixelRect& part) const {
 }
 
 void Bitmap::Paste(const Bitmap& other, int left, int top) {
-    if (other.IsCoverage() != IsCoverage()) throw std::invalid_argument("a bitmap of another kind cannot be pasted");
+    if (other.IsCoverage() != IsCoverage() || other.IsPacked() || IsPacked()) {
+        throw std::invalid_argument("a bitmap of another kind cannot be pasted");
+    }
     ForKind(*this, [&]<class Kind>(Kind) {
         for (int y = 0; y < other.height; ++y) {
             std::copy_n(Kind::Row(other, y), other.width, Kind::Row(*this, top + y) + left);
@@ -111,6 +209,7 @@ void Bitmap::Paste(const Bitmap& other, int left, int top) {
 
 Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
     if (newWidth == width && newHeight == height) return *this;
+    if (IsPacked()) return Unpacked().Resized(newWidth, newHeight);
     return ForKind(*this, [&]<class Kind>(Kind) {
         if (Bytes() == 0) return Kind::Make(newWidth, newHeight);
         return ResizeRowsIntoColumns<Kind>(ResizeRowsIntoColumns<Kind>(*this, newWidth), newHeight);

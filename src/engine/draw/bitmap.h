@@ -55,6 +55,10 @@ struct PixelRect {
 
 /// Colours, or for text a single channel: how much of each pixel white covers. Text is one colour, given as it is
 /// drawn, and so takes a quarter of the room.
+///
+/// Colours may also be packed: each row kept as runs of one colour, or as its pixels where runs would take more room.
+/// A drawing of flat colours and upright gradients, such as a landscape, packs into a few percent of its pixels, and is
+/// read a row at a time with `ReadRow`.
 struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height) : width(width), height(height), pixels(Area(width, height)) {}
@@ -67,18 +71,31 @@ struct Bitmap {
         return bitmap;
     }
 
+    /// The same colours, packed. Of a coverage bitmap, itself.
+    Bitmap Packed() const;
+    /// Packed bands, as wide as each other, one below the other.
+    static Bitmap Stacked(const std::vector<Bitmap>& bands);
+    /// Its pixels in rows of their own, as any bitmap but a packed one holds them.
+    Bitmap Unpacked() const;
+
     bool IsCoverage() const { return isCoverage; }
+    bool IsPacked() const { return !rowStarts.empty(); }
+    /// Of any but a packed bitmap.
     Pixel* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
     const Pixel* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
+    /// Writes the colours of row `y`, from `left` up to `right`, to `out`; of any but a coverage bitmap.
+    void ReadRow(int y, int left, int right, Pixel* out) const;
     std::uint8_t* CoverageRow(int y) { return coverage.data() + static_cast<std::size_t>(y) * width; }
     const std::uint8_t* CoverageRow(int y) const { return coverage.data() + static_cast<std::size_t>(y) * width; }
     PixelRect Bounds() const { return {0, 0, width, height}; }
     /// What its pixels take.
-    std::size_t Bytes() const { return pixels.size() * sizeof(Pixel) + coverage.size(); }
+    std::size_t Bytes() const {
+        return pixels.size() * sizeof(Pixel) + coverage.size() + (packed.size() + rowStarts.size()) * sizeof(Pixel);
+    }
 
-    // Each keeps the kind of bitmap that it is.
+    // Each keeps the kind of bitmap that it is, but a packed one comes out unpacked.
     Bitmap Cropped(const PixelRect& part) const;
-    /// Replaces the pixels under `other`, which must be of the same kind and lie inside this bitmap.
+    /// Replaces the pixels under `other`, which must be of the same kind and lie inside this bitmap; neither packed.
     void Paste(const Bitmap& other, int left, int top);
     /// Filtered, so that it is smooth at any size.
     Bitmap Resized(int newWidth, int newHeight) const;
@@ -88,6 +105,11 @@ struct Bitmap {
     std::vector<Pixel> pixels;  ///< top row first
     /// Of a coverage bitmap, in place of `pixels`: 255 is white, the colour that `pixels` would hold being 0xFFFFFFFF.
     std::vector<std::uint8_t> coverage;
+    /// Of a packed bitmap, in place of `pixels`: the rows one after another, each either `width` pixels or, when it is
+    /// shorter, pairs of a colour and the column just after its run.
+    std::vector<std::uint32_t> packed;
+    /// Where each row starts in `packed`, and after them its end.
+    std::vector<std::uint32_t> rowStarts;
 
 private:
     static std::size_t Area(int width, int height) { return static_cast<std::size_t>(width) * height; }

@@ -1,6 +1,9 @@
 #include "engine/draw/compositor.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace pemmle {
 namespace {
@@ -35,8 +38,41 @@ constexpr Pixel White(std::uint32_t coverage) {
     return coverage * 0x01010101;
 }
 
+/// The rows of a bitmap's colours, as a command samples them. Those of a packed bitmap are unpacked as they are asked
+/// for, and the last few kept: sampling an upright picture asks for the same two rows along a row of the frame. A row
+/// stays where it is until two others have been asked for since.
+class SourceRows {
+public:
+    explicit SourceRows(const Bitmap* bitmap) : bitmap(bitmap) {}
+
+    const Pixel* Row(int y) {
+        if (!bitmap->IsPacked()) return bitmap->Row(y);
+        ++asked;
+        if (auto kept = std::ranges::find(rows, y, &KeptRow::y); kept != rows.end()) {
+            kept->lastAsked = asked;
+            return kept->pixels.data();
+        }
+        KeptRow& row = *std::ranges::min_element(rows, {}, &KeptRow::lastAsked);
+        row = {y, asked, std::move(row.pixels)};
+        row.pixels.resize(bitmap->width);
+        bitmap->ReadRow(y, 0, bitmap->width, row.pixels.data());
+        return row.pixels.data();
+    }
+
+private:
+    struct KeptRow {
+        int y = -1;
+        std::uint64_t lastAsked = 0;
+        std::vector<Pixel> pixels;
+    };
+
+    const Bitmap* bitmap;
+    std::array<KeptRow, 4> rows;
+    std::uint64_t asked = 0;
+};
+
 /// The bitmap's colour at a point, in its pixels from the top left corner.
-Pixel Sample(const Bitmap& bitmap, Vec2 at) {
+Pixel Sample(const Bitmap& bitmap, SourceRows& rows, Vec2 at) {
     int x = static_cast<int>(std::clamp(at.x - 0.5f, 0.0f, bitmap.width - 1.0f) * 256);
     int y = static_cast<int>(std::clamp(at.y - 0.5f, 0.0f, bitmap.height - 1.0f) * 256);
     int next = x & 0xFF ? 1 : 0;
@@ -49,8 +85,8 @@ Pixel Sample(const Bitmap& bitmap, Vec2 at) {
         const std::uint8_t* lower = y & 0xFF ? upper + bitmap.width : upper;
         return White(mixed(mixed(upper[0], upper[next], x & 0xFF), mixed(lower[0], lower[next], x & 0xFF), y & 0xFF));
     }
-    const Pixel* upper = bitmap.Row(y >> 8) + (x >> 8);
-    const Pixel* lower = y & 0xFF ? upper + bitmap.width : upper;
+    const Pixel* upper = rows.Row(y >> 8) + (x >> 8);
+    const Pixel* lower = y & 0xFF ? rows.Row((y >> 8) + 1) + (x >> 8) : upper;
     return Mixed(Mixed(upper[0], upper[next], x & 0xFF), Mixed(lower[0], lower[next], x & 0xFF), y & 0xFF);
 }
 
@@ -142,7 +178,8 @@ public:
           scale(Length(command.toPixels.xAxis), Length(command.toPixels.yAxis)),
           tint(ToPixel(command.color)),
           buffer(area.Width()),
-          span(buffer.data()) {}
+          span(buffer.data()),
+          rows(command.bitmap.get()) {}
 
     void operator()(const BoxCommand& box) {
         bool upright = command.toPixels.xAxis.y == 0 && command.toPixels.yAxis.x == 0;
@@ -282,7 +319,7 @@ private:
             return;
         }
         for (int y = shown.top; y < shown.bottom; ++y) {
-            std::copy_n(bitmap.Row(y - whole.top) + (shown.left - whole.left), shown.Width(), span);
+            bitmap.ReadRow(y - whole.top, shown.left - whole.left, shown.right - whole.left, span);
             Tint(shown.Width());
             Lay(y, shown.left, shown.right);
         }
@@ -298,7 +335,7 @@ private:
                 Vec2 point = toLocal.Point(MiddleOf(x, y));
                 float depth = std::min(std::min(point.x - shown.min.x, shown.max.x - point.x) * scale.x,
                                        std::min(point.y - shown.min.y, shown.max.y - point.y) * scale.y);
-                Pixel pixel = depth > -0.5f ? Sample(bitmap, (point - topLeft) * density) : 0;
+                Pixel pixel = depth > -0.5f ? Sample(bitmap, rows, (point - topLeft) * density) : 0;
                 span[x - area.left] = depth < 0.5f ? Scaled(pixel, Coverage(depth)) : pixel;
             }
             Tint(area.Width());
@@ -362,7 +399,7 @@ private:
                                  : ToPixel({blend(&Color::r), blend(&Color::g), blend(&Color::b), blend(&Color::a)});
                 if (const Bitmap* bitmap = command.bitmap.get()) {
                     Vec2 uv = a.uv + (b.uv - a.uv) * u + (c.uv - a.uv) * v;
-                    pixel = Tinted(Sample(*bitmap, {uv.x * bitmap->width, (1 - uv.y) * bitmap->height}), pixel);
+                    pixel = Tinted(Sample(*bitmap, rows, {uv.x * bitmap->width, (1 - uv.y) * bitmap->height}), pixel);
                 }
                 pixel = Scaled(pixel, amount);
             }
@@ -415,6 +452,7 @@ private:
     Pixel tint;
     std::vector<Pixel> buffer;
     Pixel* span;
+    SourceRows rows;
 };
 
 }  // namespace

@@ -214,7 +214,7 @@ const Bitmap& Renderer::Frame() const {
 
 std::string EncodePng(const Bitmap& bitmap) {
     constexpr std::size_t kHeaderRoom = 4096;
-    std::string bytes(bitmap.pixels.size() * 2 * sizeof(Pixel) + kHeaderRoom, '\0');
+    std::string bytes(std::size_t{2} * bitmap.width * bitmap.height * sizeof(Pixel) + kHeaderRoom, '\0');
     Surface surface = ToSurface(bitmap);
     SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) throw std::runtime_error(SDL_GetError());

@@ -112,6 +112,9 @@ constexpr int kMostBands = 8;
 /// so that the reader's surfaces hold only a few bands' pixels at a time beside the picture's own.
 constexpr int kPixelsForManyBands = 2'000'000;
 constexpr int kPixelsPerSmallBand = 64'000;
+/// A drawing this large comes back packed, each band as soon as it is read, so that all of its pixels are never held
+/// at once: a landscape is mostly runs of one colour, and packed takes a few percent of its pixels' room.
+constexpr int kLeastPixelsToPack = 1 << 18;
 
 Bitmap RasteriseSvg(const pugi::xml_document& document, pugi::xml_node svg, const ViewBox& view, int width,
                     int height) {
@@ -125,9 +128,11 @@ Bitmap RasteriseSvg(const pugi::xml_document& document, pugi::xml_node svg, cons
     // SDL shares one description of each pixel layout among its surfaces, and makes and frees it as they come and go.
     // Holding those that reading and converting use keeps the threads to sharing them.
     std::array formats{SDL_AllocFormat(SDL_PIXELFORMAT_ABGR8888), SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888)};
-    // Each band lands in the picture's own rows as soon as it is read, so that what a band holds besides is only the
-    // reader's surface, and only while its thread runs.
-    Bitmap whole(width, height);
+    // Each band lands in the picture's own rows, or is packed, as soon as it is read, so that what a band holds
+    // besides is only the reader's surface, and only while its thread runs.
+    const bool pack = pixels >= kLeastPixelsToPack;
+    Bitmap whole = pack ? Bitmap() : Bitmap(width, height);
+    std::vector<Bitmap> packedBands(pack ? bands : 0);
     auto rowOf = [&](int band) { return height * band / bands; };
     std::vector<std::string> texts;
     for (int band = 0; band < bands; ++band) {
@@ -144,7 +149,11 @@ Bitmap RasteriseSvg(const pugi::xml_document& document, pugi::xml_node svg, cons
                 const int rows = rowOf(band + 1) - rowOf(band);
                 const Surface surface = Decode(std::exchange(texts[band], {}), IMG_LoadSVG_RW);
                 if (!surface) throw std::runtime_error(SDL_GetError());
-                if (surface->w == whole.width && surface->h == rows) {
+                if (pack) {
+                    Bitmap read = ToBitmap(surface);
+                    if (read.width != width || read.height != rows) read = read.Resized(width, rows);
+                    packedBands[band] = read.Packed();
+                } else if (surface->w == whole.width && surface->h == rows) {
                     CopyInto(surface, whole, rowOf(band));
                 } else {
                     whole.Paste(ToBitmap(surface).Resized(whole.width, rows), 0, rowOf(band));
@@ -162,7 +171,7 @@ Bitmap RasteriseSvg(const pugi::xml_document& document, pugi::xml_node svg, cons
     }
     for (SDL_PixelFormat* format : formats) SDL_FreeFormat(format);
     if (failure) std::rethrow_exception(failure);
-    return whole;
+    return pack ? Bitmap::Stacked(packedBands) : whole;
 }
 
 /// A drawing as its reader needs it, read from its file again for each size at which it is drawn: a parsed document

@@ -55,7 +55,9 @@ Surface ToSurface(const Bitmap& bitmap) {
     Surface surface(SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) throw std::runtime_error(SDL_GetError());
     for (int y = 0; y < bitmap.height; ++y) {
-        std::transform(bitmap.Row(y), bitmap.Row(y) + bitmap.width, RowOf(surface, y), Unmultiplied);
+        Pixel* row = RowOf(surface, y);
+        bitmap.ReadRow(y, 0, bitmap.width, row);
+        std::transform(row, row + bitmap.width, row, Unmultiplied);
     }
     return surface;
 }

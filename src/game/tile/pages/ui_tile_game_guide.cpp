@@ -54,8 +54,10 @@ std::vector<Runs> OpaqueRuns(const Sprite& shape, int width, int height) {
     constexpr Pixel kHalfOpaque = 0x80u << 24;
     const Bitmap bitmap = shape.Rasterise(width, height);
     std::vector<Runs> rows(static_cast<std::size_t>(height));
+    std::vector<Pixel> pixels(static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
-        const Pixel* row = bitmap.Row(y);
+        bitmap.ReadRow(y, 0, width, pixels.data());
+        const Pixel* row = pixels.data();
         for (int x = 0; x < width;) {
             if (row[x] < kHalfOpaque) {
                 ++x;
