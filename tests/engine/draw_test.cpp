@@ -237,6 +237,19 @@ std::pair<Bitmap, Bitmap> CoverageAndWhite(int width, int height) {
     return {coverage, white};
 }
 
+/// The bitmap drawn over a triangle of three colours, in a frame of 120 x 100 pixels.
+Bitmap OnAMesh(const Bitmap& bitmap) {
+    const Vertex corners[] = {
+        {{40, 30}, {0, 0}, Colors::kCoral}, {{90, 40}, {1, 0}, Colors::kGold}, {{60, 80}, {0.5f, 1}, Colors::kBlue}};
+    DrawCommand mesh{.bounds = {0, 0, 120, 100},
+                     .color = Colors::kWhite,
+                     .bitmap = std::make_shared<Bitmap>(bitmap),
+                     .what = MeshCommand{{std::begin(corners), std::end(corners)}, {0, 1, 2}}};
+    Bitmap frame(120, 100);
+    Composite(mesh, frame.Bounds(), frame);
+    return frame;
+}
+
 // Text is held as coverage alone; drawn in any way, it must come out as the white bitmap that it stands for would.
 TEST(Compositor, CoverageIsDrawnAsTheWhiteItStandsFor) {
     struct Case {
@@ -270,18 +283,7 @@ TEST(Compositor, CoverageIsDrawnAsTheWhiteItStandsFor) {
         EXPECT_NE(frames[0].Row(50)[62], 0xFF3C8CE7) << each.name << ": something is drawn";
     }
 
-    const Vertex corners[] = {
-        {{40, 30}, {0, 0}, Colors::kCoral}, {{90, 40}, {1, 0}, Colors::kGold}, {{60, 80}, {0.5f, 1}, Colors::kBlue}};
-    Bitmap meshes[2];
-    for (int i = 0; i < 2; ++i) {
-        DrawCommand mesh{.bounds = {0, 0, 120, 100},
-                         .color = Colors::kWhite,
-                         .bitmap = std::make_shared<Bitmap>(i == 0 ? coverage : white),
-                         .what = MeshCommand{{std::begin(corners), std::end(corners)}, {0, 1, 2}}};
-        meshes[i] = Bitmap(120, 100);
-        Composite(mesh, meshes[i].Bounds(), meshes[i]);
-    }
-    EXPECT_TRUE(meshes[0].pixels == meshes[1].pixels) << "on a mesh";
+    EXPECT_TRUE(OnAMesh(coverage).pixels == OnAMesh(white).pixels);
 }
 
 TEST(Bitmaps, CoverageIsCutAndResizedAsItsWhiteIs) {
@@ -373,18 +375,7 @@ TEST(Compositor, APackedBitmapIsDrawnAsItsPixelsAre) {
         EXPECT_NE(frames[0].Row(50)[62], kBlack) << "something is drawn";
     }
 
-    const Vertex corners[] = {
-        {{40, 30}, {0, 0}, Colors::kWhite}, {{90, 40}, {1, 0}, Colors::kGold}, {{60, 80}, {0.5f, 1}, Colors::kWhite}};
-    Bitmap meshes[2];
-    for (int i = 0; i < 2; ++i) {
-        DrawCommand mesh{.bounds = {0, 0, 120, 100},
-                         .color = Colors::kWhite,
-                         .bitmap = std::make_shared<Bitmap>(i == 0 ? plain : plain.Packed()),
-                         .what = MeshCommand{{std::begin(corners), std::end(corners)}, {0, 1, 2}}};
-        meshes[i] = Bitmap(120, 100);
-        Composite(mesh, meshes[i].Bounds(), meshes[i]);
-    }
-    EXPECT_TRUE(meshes[0].pixels == meshes[1].pixels) << "on a mesh";
+    EXPECT_TRUE(OnAMesh(plain.Packed()).pixels == OnAMesh(plain).pixels);
 }
 
 TEST_F(Drawing, ScalingSpriteIsRasterisedRarelyAndExactlyOnceItRests) {
