@@ -38,36 +38,43 @@ constexpr Pixel White(std::uint32_t coverage) {
     return coverage * 0x01010101;
 }
 
-/// The rows of a bitmap's colours, as a command samples them. Those of a packed bitmap are unpacked as they are asked
-/// for, and the last few kept: sampling an upright picture asks for the same two rows along a row of the frame. A row
-/// stays where it is until two others have been asked for since.
+/// The colours of a bitmap, as a command samples them: a pixel and the one to its right. Those of a packed bitmap are
+/// unpacked a short stretch of a row at a time, and the last few stretches kept: sampling an upright picture asks along
+/// the same two rows, and a turned one crosses a row every pixel or two, where unpacking all of each would take many
+/// times as long as drawing it. A stretch stays where it is until three others have been asked for since.
 class SourceRows {
 public:
     explicit SourceRows(const Bitmap* bitmap) : bitmap(bitmap) {}
 
-    const Pixel* Row(int y) {
-        if (!bitmap->IsPacked()) return bitmap->Row(y);
+    /// Column `x` of row `y`, and after it the next column if there is one.
+    const Pixel* At(int y, int x) {
+        if (!bitmap->IsPacked()) return bitmap->Row(y) + x;
         ++asked;
-        if (auto kept = std::ranges::find(rows, y, &KeptRow::y); kept != rows.end()) {
+        const int left = x / kStretch * kStretch;
+        const auto holds = [&](const Stretch& stretch) { return stretch.y == y && stretch.left == left; };
+        if (auto kept = std::ranges::find_if(stretches, holds); kept != stretches.end()) {
             kept->lastAsked = asked;
-            return kept->pixels.data();
+            return kept->pixels.data() + (x - left);
         }
-        KeptRow& row = *std::ranges::min_element(rows, {}, &KeptRow::lastAsked);
-        row = {y, asked, std::move(row.pixels)};
-        row.pixels.resize(bitmap->width);
-        bitmap->ReadRow(y, 0, bitmap->width, row.pixels.data());
-        return row.pixels.data();
+        Stretch& stretch = *std::ranges::min_element(stretches, {}, &Stretch::lastAsked);
+        stretch.y = y;
+        stretch.left = left;
+        stretch.lastAsked = asked;
+        bitmap->ReadRow(y, left, std::min(left + kStretch + 1, bitmap->width), stretch.pixels.data());
+        return stretch.pixels.data() + (x - left);
     }
 
 private:
-    struct KeptRow {
+    static constexpr int kStretch = 32;
+    struct Stretch {
         int y = -1;
+        int left = 0;
         std::uint64_t lastAsked = 0;
-        std::vector<Pixel> pixels;
+        std::array<Pixel, kStretch + 1> pixels;
     };
 
     const Bitmap* bitmap;
-    std::array<KeptRow, 4> rows;
+    std::array<Stretch, 4> stretches;
     std::uint64_t asked = 0;
 };
 
@@ -85,8 +92,8 @@ Pixel Sample(const Bitmap& bitmap, SourceRows& rows, Vec2 at) {
         const std::uint8_t* lower = y & 0xFF ? upper + bitmap.width : upper;
         return White(mixed(mixed(upper[0], upper[next], x & 0xFF), mixed(lower[0], lower[next], x & 0xFF), y & 0xFF));
     }
-    const Pixel* upper = rows.Row(y >> 8) + (x >> 8);
-    const Pixel* lower = y & 0xFF ? rows.Row((y >> 8) + 1) + (x >> 8) : upper;
+    const Pixel* upper = rows.At(y >> 8, x >> 8);
+    const Pixel* lower = y & 0xFF ? rows.At((y >> 8) + 1, x >> 8) : upper;
     return Mixed(Mixed(upper[0], upper[next], x & 0xFF), Mixed(lower[0], lower[next], x & 0xFF), y & 0xFF);
 }
 
