@@ -408,7 +408,8 @@ TEST(Compositor, ATurnedPackedBitmapIsDrawnAboutAsFastAsItsPixels) {
     }
     EXPECT_TRUE(frames[0].pixels == frames[1].pixels);
     EXPECT_NE(frames[0].Row(1100)[300], 0u) << "something is drawn";
-    EXPECT_LT(fastest[1], 5 * fastest[0]) << "packed " << fastest[1].count() << " s, plain " << fastest[0].count() << " s";
+    EXPECT_LT(fastest[1], 5 * fastest[0])
+        << "packed " << fastest[1].count() << " s, plain " << fastest[0].count() << " s";
 }
 
 TEST_F(Drawing, ScalingSpriteIsRasterisedRarelyAndExactlyOnceItRests) {

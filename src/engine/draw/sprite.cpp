@@ -123,14 +123,18 @@ Bitmap RasteriseSvg(const pugi::xml_document& document, pugi::xml_node svg, cons
     const int pixels = width * height;
     const int bands = pixels < kPixelsForManyBands ? std::clamp(pixels / kPixelsPerBand, 1, threads)
                                                    : std::clamp(pixels / kPixelsPerSmallBand, 1, height);
-    if (bands == 1) return ToBitmap(Decode(SvgText(document, svg, view, width, height), IMG_LoadSVG_RW));
+    const bool pack = pixels >= kLeastPixelsToPack;
+    if (bands == 1) {
+        // With a single thread to read it on, as on a machine of one core.
+        Bitmap read = ToBitmap(Decode(SvgText(document, svg, view, width, height), IMG_LoadSVG_RW));
+        return pack ? read.Packed() : read;
+    }
 
     // SDL shares one description of each pixel layout among its surfaces, and makes and frees it as they come and go.
     // Holding those that reading and converting use keeps the threads to sharing them.
     std::array formats{SDL_AllocFormat(SDL_PIXELFORMAT_ABGR8888), SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888)};
     // Each band lands in the picture's own rows, or is packed, as soon as it is read, so that what a band holds
     // besides is only the reader's surface, and only while its thread runs.
-    const bool pack = pixels >= kLeastPixelsToPack;
     Bitmap whole = pack ? Bitmap() : Bitmap(width, height);
     std::vector<Bitmap> packedBands(pack ? bands : 0);
     auto rowOf = [&](int band) { return height * band / bands; };
