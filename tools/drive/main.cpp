@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "driver.h"
+#include "engine/core/allocator.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
@@ -65,6 +66,8 @@ void Run(const Options& options, const DriverOptions& driver) {
 }  // namespace pemmle::Drive
 
 int main(int argc, char** argv) {
+    // The game's own allocator settings, so that the memory that `stats` reports is what the game would hold.
+    pemmle::Allocator::SetUp();
     try {
         pemmle::Options options;
         pemmle::Drive::DriverOptions driver;
