@@ -93,11 +93,11 @@ struct Bitmap {
         return pixels.size() * sizeof(Pixel) + coverage.size() + (packed.size() + rowStarts.size()) * sizeof(Pixel);
     }
 
-    // Each keeps the kind of bitmap that it is, but a packed one comes out unpacked.
+    // Each keeps the kind of bitmap that it is, but a packed one cut or resized comes out unpacked.
     Bitmap Cropped(const PixelRect& part) const;
     /// Replaces the pixels under `other`, which must be of the same kind and lie inside this bitmap; neither packed.
     void Paste(const Bitmap& other, int left, int top);
-    /// Filtered, so that it is smooth at any size.
+    /// Filtered, so that it is smooth at any size. At its own size, the bitmap as it is, packed or not.
     Bitmap Resized(int newWidth, int newHeight) const;
 
     int width = 0;
