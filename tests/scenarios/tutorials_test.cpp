@@ -315,6 +315,23 @@ TEST(Tutorials, TheTileGamesGuidesLeaveWhatTheyPointAtInSight) {
             ExpectClear(OnlyBoxUnder(game, "UITileGameMain/Guide", "Hand"), {first}, "the tile just turned");
         }
         {
+            // The guide on the first win tells of the rewards, and leaves them, their amounts and the texts in sight.
+            LaunchSetup setup = AtTileLevel(kPlayOnWeek, 1).WithSize(width, height);
+            setup.prefs.erase("TileGameGuideLevelPass");
+            auto game = Play(setup);
+            Win(game);
+            game.WaitForText("JUICY REWARDS");
+            game.Wait(1);
+            const Box bubble = OnlyBoxUnder(game, "UITileGameSuccess/Guide", "Bubble");
+            EXPECT_TRUE(bubble.Inside(width, height));
+            for (const char* part : {"Icon", "Count"}) {
+                ExpectClear(bubble, BoxesUnder(game, "UITileGameSuccess/Panel/Rewards", part), part);
+            }
+            for (const char* part : {"Headline", "Claim", "RubyBalance"}) {
+                ExpectClear(bubble, {OnlyBoxUnder(game, "UITileGameSuccess", part)}, part);
+            }
+        }
+        {
             LaunchSetup setup = AtTileLevel(kPlayOnWeek, 4).With("tilemagnetitepropcount", 5).WithSize(width, height);
             auto game = Play(setup);
             game.WaitForButton("Back");

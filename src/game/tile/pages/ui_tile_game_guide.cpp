@@ -18,8 +18,6 @@ constexpr float kCloseInScale = 10;
 constexpr float kCloseInTime = 0.5f;
 /// From the hole's edge to the middle of the message, which leaves room for the hand.
 constexpr float kBubbleDistance = 340;
-/// Without a hole the message leaves the middle of the screen free, and stays above the bar.
-constexpr float kPlainBubbleY = -190;
 
 constexpr bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -228,6 +226,10 @@ void UITileGameGuide::StartGuideByStep(std::size_t step) {
     if (data.IsNeedAnimation) StartRoutine(CloseIn());
 }
 
+void UITileGameGuide::OnCreate() {
+    plainBubblePlace = bubble->LocalPosition();
+}
+
 void UITileGameGuide::LateUpdate() {
     // The target may still be sliding into its place.
     if (curStep < guideSteps.size()) FollowTarget(guideSteps[curStep]);
@@ -247,7 +249,7 @@ void UITileGameGuide::FollowTarget(const TileGameGuideStepData& step) {
     if (shade) shade->SetShape(target ? step.MaskShape : Asset<Sprite>{});
     arrowImage->SetActive(target && step.IsNeedArrow);
     tapHint->SetActive(!target || step.IsNeedBackgroundAction);
-    if (!target) return bubble->SetLocalPosition({0, kPlainBubbleY});
+    if (!target) return bubble->SetLocalPosition(plainBubblePlace);
 
     const Rect place = Object().LocalToWorld().Inverse().Bounds(target->WorldRect());
     const Vec2 middle = place.Center();

@@ -41,6 +41,7 @@ public:
     static float SideFor(const Rect& hole, const Rect& screen, Vec2 message, std::span<const Rect> keepClear);
 
 protected:
+    void OnCreate() override;
     void LateUpdate() override;
 
 private:
@@ -58,6 +59,7 @@ private:
     std::size_t curStep = 0;
     Action<> finishCallBack;
     std::optional<Rect> followed;  ///< where the target was when it was last followed
+    Vec2 plainBubblePlace;         ///< where the layout puts the message, which a step without a hole keeps
 };
 
 }  // namespace pemmle
