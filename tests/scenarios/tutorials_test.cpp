@@ -314,6 +314,59 @@ TEST(Tutorials, TheTileGamesGuidesLeaveWhatTheyPointAtInSight) {
             ExpectClear(OnlyBoxUnder(game, "UITileGameMain/Guide", "Bubble"), {first}, "the tile just turned");
             ExpectClear(OnlyBoxUnder(game, "UITileGameMain/Guide", "Hand"), {first}, "the tile just turned");
         }
+        // Neither the hand nor the message of a step lies over a tile that a later step asks for, such as the next one
+        // down.
+        for (auto [week, guide] :
+             {std::pair{kPlayOnWeek, "TileGameGuideRules"}, {kMahjongWeek, "TileGameGuideMajiangRules"}}) {
+            SCOPED_TRACE(guide);
+            LaunchSetup setup = AtTileLevel(week, 1).WithSize(width, height);
+            setup.prefs.erase(guide);
+            auto game = Play(setup);
+            game.WaitForButton("Guide/Hole");
+            struct Step {
+                Box hand, bubble, tile;
+            };
+            std::vector<Step> steps;
+            for (game.Wait(1); game.HasButton("Guide/Hole"); game.Wait(1)) {
+                const Box hole = OnlyBoxUnder(game, "UITileGameMain/Guide", "Hole");
+                auto under = [&](const Box& tile) {
+                    return std::abs(2 * tile.left + tile.width - 2 * hole.left - hole.width) <= 2 &&
+                           std::abs(2 * tile.top + tile.height - 2 * hole.top - hole.height) <= 2;
+                };
+                const std::vector<Box> tiles = BoxesUnder(game, "UITileGameMain/Board", "Body");
+                const auto tile = std::ranges::find_if(tiles, under);
+                ASSERT_NE(tile, tiles.end()) << "no tile under the hole at " << hole.left << "," << hole.top;
+                steps.push_back({OnlyBoxUnder(game, "UITileGameMain/Guide", "Hand"),
+                                 OnlyBoxUnder(game, "UITileGameMain/Guide", "Bubble"), *tile});
+                game.Tap("Guide/Hole");
+            }
+            ASSERT_GE(steps.size(), 3);
+            for (std::size_t step = 0; step < steps.size(); ++step) {
+                SCOPED_TRACE(testing::Message() << "step " << step + 1);
+                for (const Step& later : std::span(steps).subspan(step + 1)) {
+                    ExpectClear(steps[step].hand, {later.tile}, "a later step's tile, with the hand");
+                    ExpectClear(steps[step].bubble, {later.tile}, "a later step's tile");
+                }
+                EXPECT_TRUE(steps[step].hand.Inside(width, height));
+            }
+        }
+        {
+            // The guide on the first win tells of the rewards, and leaves them, their amounts and the texts in sight.
+            LaunchSetup setup = AtTileLevel(kPlayOnWeek, 1).WithSize(width, height);
+            setup.prefs.erase("TileGameGuideLevelPass");
+            auto game = Play(setup);
+            Win(game);
+            game.WaitForText("JUICY REWARDS");
+            game.Wait(1);
+            const Box bubble = OnlyBoxUnder(game, "UITileGameSuccess/Guide", "Bubble");
+            EXPECT_TRUE(bubble.Inside(width, height));
+            for (const char* part : {"Icon", "Count"}) {
+                ExpectClear(bubble, BoxesUnder(game, "UITileGameSuccess/Panel/Rewards", part), part);
+            }
+            for (const char* part : {"Headline", "Claim", "RubyBalance"}) {
+                ExpectClear(bubble, {OnlyBoxUnder(game, "UITileGameSuccess", part)}, part);
+            }
+        }
         {
             LaunchSetup setup = AtTileLevel(kPlayOnWeek, 4).With("tilemagnetitepropcount", 5).WithSize(width, height);
             auto game = Play(setup);
