@@ -235,6 +235,35 @@ TEST(Tutorials, LeavingTheMultiHintGuideSpendsNothing) {
     EXPECT_EQ(game.Prefs()["multihint_remain_count"], 2);
 }
 
+/// What the rocket's button says: its free count, or its price.
+std::string RocketReads(RunningGame& game) {
+    const nlohmann::json state = game.State();
+    for (const nlohmann::json& button : state["buttons"]) {
+        if (button["path"].get<std::string>().ends_with("/MultiHint")) return button["text"];
+    }
+    return "no rocket";
+}
+
+/// Closed while its window is up, or its board that points at the rocket: the two are kept, neither is spent, and the
+/// tutorial is over.
+TEST(Tutorials, TheRocketsTwoOutlastAGameClosedDuringItsTutorial) {
+    for (const bool onItsBoard : {false, true}) {
+        for (const bool killed : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << (onItsBoard ? "on its board, " : "over its window, ") << (killed ? "killed" : "quit"));
+            auto game = LaunchIntoTutorial(50, "NoviceGuidance_MultiHint", "The rocket is yours");
+            if (onItsBoard) {
+                game.Tap("OK");
+                game.WaitForText("Try it");
+            }
+            if (killed) game.Kill();
+            ExpectNoReturn(game, "rocket");
+            EXPECT_EQ(game.Prefs()["multihint_remain_count"], 2);
+            EXPECT_EQ(RocketReads(game), "2");
+        }
+    }
+}
+
 TEST(Tutorials, TheWordGamesBubblesLeaveWhatTheyPointAtInSight) {
     for (auto [width, height] : kShapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);

@@ -250,14 +250,12 @@ private:
     Ref<SpecificHint> hint;
 };
 
-/// Gives two multi hints, and uses one of them as it closes.
+/// Points at the rocket, and uses one of the two that its window gave as it closes.
 class MultiHintGuide : public NoviceGuide {
 public:
     void Describe(Fields& fields) override { fields("fakehint", fakehint); }
 
     void InitGuide(BaseGame& game) override {
-        DataManager::SkillData().AddMultiHintCount(kGift);
-        DataManager::PropStatisticsData().AddReward(RewardLocation::GuidReward, {.hint3 = 1});
         DataManager::PropStatisticsData().AddReward(RewardLocation::GuidUse, {.hint3 = 1});
         multiHint = game.skillManager->multiHint;
         Follow(fakehint, multiHint->Object());
@@ -271,8 +269,6 @@ public:
     }
 
 private:
-    static constexpr int kGift = 2;
-
     Ref<SceneObject> fakehint;
     Ref<MultiHint> multiHint;
 };
