@@ -210,6 +210,37 @@ TEST(Tutorials, Level4LendsASpecificHintAndLeavesOne) {
     ExpectNoReturn(game, "free try");
 }
 
+/// Closed before its free try, on its first panel or while it asks for a square, the tutorial comes back at the next
+/// visit, and leaves its one hint once.
+TEST(Tutorials, Level4sFreeTryComesBackAfterAGameClosedBeforeIt) {
+    const auto freeHints = [](RunningGame& game) { return game.Prefs().value("specifichint_remain_count", 0); };
+    for (const bool choosing : {false, true}) {
+        for (const bool killed : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << (choosing ? "choosing, " : "on its first panel, ") << (killed ? "killed" : "quit"));
+            auto game = LaunchIntoTutorial(4, "noviceguidance_specifichint", "free try");
+            if (choosing) {
+                game.Tap("GuideButton");
+                game.WaitForText("Pick any empty square");
+            }
+            if (killed) game.Kill();
+            game.Relaunch();
+            game.WaitForHome();
+            game.Tap("Canvas/PlayButton");
+            game.WaitForText("free try");
+            EXPECT_EQ(freeHints(game), 0);
+
+            game.Tap("GuideButton");
+            game.Tap("Cell");
+            game.Wait(0.5);
+            EXPECT_EQ(freeHints(game), 1);
+            EXPECT_EQ(game.Coins(), 200);
+            ExpectNoReturn(game, "free try");
+            EXPECT_EQ(freeHints(game), 1);
+        }
+    }
+}
+
 TEST(Tutorials, Level50GivesTwoMultiHintsOnceAndUsesOne) {
     auto game = LaunchIntoTutorial(50, "NoviceGuidance_MultiHint", "The rocket is yours");
     auto ok = game.Send("find OK");

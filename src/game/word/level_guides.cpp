@@ -52,12 +52,6 @@ bool IsDailyGuideUpTo(int step) {
     return Scenes::ActiveName() == SceneNames::kDaily && DataManager::GuideData().newDailyGuideStep() <= step;
 }
 
-void TeachSpecificHint() {
-    DataManager::SkillData().AddSpecificHintCount(1);
-    Start(GuideType::GuideSpecificHint);
-    DataManager::PropStatisticsData().AddReward(RewardLocation::GuidReward, {.hint2 = 1});
-}
-
 /// The rocket's window leads into its tutorial, which uses one of the two it gives. They are stored with the mark that
 /// the window was seen, so that a close while it is up neither loses them nor brings it back.
 void IntroduceMultiHint() {
@@ -93,8 +87,8 @@ void OnLettersShown(Component& host) {
         Start(GuideType::ShuffleAndHint);
     } else if (level == kRemoveAdsLevel && FirstTime(seen.RemoveAds)) {
         Start(GuideType::RemoveAds);
-    } else if (level == kSpecificHintLevel && FirstTime(seen.SpecificHint)) {
-        TeachSpecificHint();
+    } else if (level == kSpecificHintLevel && !seen.SpecificHint()) {
+        Start(GuideType::GuideSpecificHint);  // seen once its free try is taken
     } else if (IsTeachingToSwipe()) {
         Start(GuideType::FirstWord);
     } else if (collectsStars && FirstTime(tournament.CollectStarGuideShown)) {
@@ -113,6 +107,12 @@ void OnCoinWord(Component& host) {
         Start(GuideType::ChallengeWord);
         DataManager::GuideData().ChallengeWord = true;
     });
+}
+
+void OnFreeTryTaken() {
+    if (!FirstTime(DataManager::GuideData().SpecificHint)) return;
+    DataManager::SkillData().AddSpecificHintCount(1);
+    DataManager::PropStatisticsData().AddReward(RewardLocation::GuidReward, {.hint2 = 1});
 }
 
 void OnLetterHeld() {
