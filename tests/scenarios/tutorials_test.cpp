@@ -210,6 +210,37 @@ TEST(Tutorials, Level4LendsASpecificHintAndLeavesOne) {
     ExpectNoReturn(game, "free try");
 }
 
+/// Closed before its free try, on its first panel or while it asks for a square, the tutorial comes back at the next
+/// visit, and leaves its one hint once.
+TEST(Tutorials, Level4sFreeTryComesBackAfterAGameClosedBeforeIt) {
+    const auto freeHints = [](RunningGame& game) { return game.Prefs().value("specifichint_remain_count", 0); };
+    for (const bool choosing : {false, true}) {
+        for (const bool killed : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << (choosing ? "choosing, " : "on its first panel, ") << (killed ? "killed" : "quit"));
+            auto game = LaunchIntoTutorial(4, "noviceguidance_specifichint", "free try");
+            if (choosing) {
+                game.Tap("GuideButton");
+                game.WaitForText("Pick any empty square");
+            }
+            if (killed) game.Kill();
+            game.Relaunch();
+            game.WaitForHome();
+            game.Tap("Canvas/PlayButton");
+            game.WaitForText("free try");
+            EXPECT_EQ(freeHints(game), 0);
+
+            game.Tap("GuideButton");
+            game.Tap("Cell");
+            game.Wait(0.5);
+            EXPECT_EQ(freeHints(game), 1);
+            EXPECT_EQ(game.Coins(), 200);
+            ExpectNoReturn(game, "free try");
+            EXPECT_EQ(freeHints(game), 1);
+        }
+    }
+}
+
 TEST(Tutorials, Level50GivesTwoMultiHintsOnceAndUsesOne) {
     auto game = LaunchIntoTutorial(50, "NoviceGuidance_MultiHint", "The rocket is yours");
     auto ok = game.Send("find OK");
@@ -233,6 +264,35 @@ TEST(Tutorials, LeavingTheMultiHintGuideSpendsNothing) {
     game.Back();
     game.WaitForScene("Login");
     EXPECT_EQ(game.Prefs()["multihint_remain_count"], 2);
+}
+
+/// What the rocket's button says: its free count, or its price.
+std::string RocketReads(RunningGame& game) {
+    const nlohmann::json state = game.State();
+    for (const nlohmann::json& button : state["buttons"]) {
+        if (button["path"].get<std::string>().ends_with("/MultiHint")) return button["text"];
+    }
+    return "no rocket";
+}
+
+/// Closed while its window is up, or its board that points at the rocket: the two are kept, neither is spent, and the
+/// tutorial is over.
+TEST(Tutorials, TheRocketsTwoOutlastAGameClosedDuringItsTutorial) {
+    for (const bool onItsBoard : {false, true}) {
+        for (const bool killed : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << (onItsBoard ? "on its board, " : "over its window, ") << (killed ? "killed" : "quit"));
+            auto game = LaunchIntoTutorial(50, "NoviceGuidance_MultiHint", "The rocket is yours");
+            if (onItsBoard) {
+                game.Tap("OK");
+                game.WaitForText("Try it");
+            }
+            if (killed) game.Kill();
+            ExpectNoReturn(game, "rocket");
+            EXPECT_EQ(game.Prefs()["multihint_remain_count"], 2);
+            EXPECT_EQ(RocketReads(game), "2");
+        }
+    }
 }
 
 TEST(Tutorials, TheWordGamesBubblesLeaveWhatTheyPointAtInSight) {

@@ -194,7 +194,8 @@ private:
 };
 
 /// Has the player use the specific hint once, for nothing. Its first panel points at the hint, over a copy of the
-/// button that says it is free; the second asks for a cell. The hint ends the guide when one is picked.
+/// button that says it is free; the second asks for a cell. The hint ends the guide when one is picked, and the
+/// tutorial then leaves one (`LevelGuides::OnFreeTryTaken`).
 class GuideSpecificHint : public NoviceGuide {
 public:
     void Describe(Fields& fields) override {
@@ -227,9 +228,9 @@ private:
         hint->freeTime = true;
         if (!hint->isActive) hint->SpecificHintClick();
         guideButton->interactable = false;  // it still covers the real button, which would cancel
-        // The copy steps behind the real button, which now shows how to give up, and shows its count again.
+        // The copy steps behind the real button, which now shows how to give up. Its count shows again once the try has
+        // left it one.
         fakeButton->SetActive(false);
-        Uncover();
         HidePanel(firstBoard);
         secondBoard->SetActive(true);
         LevelMaster::instance->userGuide->SetMaskState(false);
@@ -238,6 +239,7 @@ private:
 
     void OnSelectACell() {
         HidePanel(secondBoard);
+        Uncover();
         DataManager::PropStatisticsData().AddReward(RewardLocation::GuidUse, {.hint2 = 1});
     }
 
@@ -250,14 +252,12 @@ private:
     Ref<SpecificHint> hint;
 };
 
-/// Gives two multi hints, and uses one of them as it closes.
+/// Points at the rocket, and uses one of the two that its window gave as it closes.
 class MultiHintGuide : public NoviceGuide {
 public:
     void Describe(Fields& fields) override { fields("fakehint", fakehint); }
 
     void InitGuide(BaseGame& game) override {
-        DataManager::SkillData().AddMultiHintCount(kGift);
-        DataManager::PropStatisticsData().AddReward(RewardLocation::GuidReward, {.hint3 = 1});
         DataManager::PropStatisticsData().AddReward(RewardLocation::GuidUse, {.hint3 = 1});
         multiHint = game.skillManager->multiHint;
         Follow(fakehint, multiHint->Object());
@@ -271,8 +271,6 @@ public:
     }
 
 private:
-    static constexpr int kGift = 2;
-
     Ref<SceneObject> fakehint;
     Ref<MultiHint> multiHint;
 };
