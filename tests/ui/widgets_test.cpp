@@ -67,6 +67,20 @@ TEST_F(Widgets, APageViewTurnsOnAFlingAndOtherwiseSettlesOnTheNearestPage) {
     EXPECT_EQ(view.Get<PageView>()->CurPageIndex(), 1);
 }
 
+TEST_F(Widgets, APageViewTellsTestersTheSpeedAndThePageThatADragEndsWith) {
+    SceneObject& view = ShowPages("<PageView/>");
+    std::vector<std::string> lines;
+    Log::Written().Add({this, [&](const LogEntry& entry) {
+                            if (entry.level == LogLevel::Debug) lines.push_back(entry.message);
+                        }});
+    Log::WriteDebugLines(true);
+    Drag(view, -100, false);
+    Drag(view, -100, true);
+    Log::WriteDebugLines(false);
+    EXPECT_THAT(lines, ElementsAre(testing::MatchesRegex(R"(velocity \(-[0-9]+\.[0-9], 0\.0\))"), ">>>> index1",
+                                   testing::MatchesRegex(R"(velocity \(-?[0-9]+\.[0-9], 0\.0\))"), ">>>> index1"));
+}
+
 TEST_F(Widgets, APageScrollViewTurnsOnAShortDragAndTellsOfItsEdges) {
     SceneObject& view = ShowPages("<PageScrollView/>");
     auto& pages = *view.Get<PageScrollView>();

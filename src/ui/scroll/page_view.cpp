@@ -115,7 +115,9 @@ float PageView::PositionOf(int page) const {
 }
 
 int PageView::FlipOf(float) {
-    float speed = View().velocity.x;
+    const Vec2 velocity = View().velocity;
+    LoggerHelper::Log("velocity ({:.1f}, {:.1f})", velocity.x, velocity.y);
+    float speed = velocity.x;
     if (std::abs(speed) <= kFlingSpeed) return 0;
     return speed < 0 ? 1 : -1;
 }
