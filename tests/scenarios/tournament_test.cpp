@@ -167,6 +167,37 @@ TEST(Tournament, KeepsThePrizeForAWinnerWhoStaysAway) {
     game.WaitForText("has begun");
 }
 
+/// Closed with the prize on screen, twice: once when the next tournament is due and waits an hour for the prize, and
+/// once within that hour, to come back after it.
+class APrizeLeftOnScreen : public testing::TestWithParam<bool /*killed*/> {};
+
+TEST_P(APrizeLeftOnScreen, OutlastsTheNextTournament) {
+    auto game = AtThePrize();
+    const int before = game.Coins();
+    const auto close = [&] { GetParam() ? game.Kill() : game.Quit(); };
+    close();
+    game.Relaunch(26h);
+    game.WaitForHome();
+    game.Tap(kButton);
+    game.WaitForWindow(kGift);
+    close();
+
+    game.Relaunch(2h);
+    game.WaitForHome();
+    game.Tap(kButton);
+    game.Tap("Collect");
+    game.WaitForWindowToClose(kGift);
+    EXPECT_EQ(game.Coins(), before + kFirstPrize);
+
+    game.Relaunch();
+    game.WaitForHome();
+    game.WaitForText("has begun");
+    EXPECT_EQ(game.Coins(), before + kFirstPrize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tournament, APrizeLeftOnScreen, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Killed" : "Quit"; });
+
 TEST(Tournament, ClaimIsReportedUntilTheServerAcceptsIt) {
     auto game = AtThePrize();
     game.Send(R"(fault /activeSetAward reply {"code":-1,"message":"room 1200"})");

@@ -136,6 +136,10 @@ void WeekendRankManager::OnActivityConfigLoaded(const std::optional<WeekendRank>
                                   : fmt::format("锦标赛未开启，ID={}", config->RankId));
 
     WeekendRankData& data = Stored();
+    if (config->RankId != data.RankId() && HasPrizeToCollect()) {
+        // The server holds the next one up only for a while; the prize that it granted stays the player's until taken.
+        return LogTournament(fmt::format("奖励未领取，锦标赛 ID={} 稍后开始", config->RankId));
+    }
     if (config->RankId != data.RankId()) {
         if (config->IsStart) {
             data.RankId = config->RankId;
