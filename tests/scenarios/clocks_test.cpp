@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <numeric>
 #include <regex>
 
@@ -59,6 +60,19 @@ TEST(Clocks, AtHomeTheCupAndTheTileEntranceAgreeInEveryFrameAsTheHourTurns) {
     }
 }
 
+/// A machine too busy to draw: the wall clock goes on while no frame runs, and then frames come at their usual pace.
+/// From the first of them on, the clock shows the wall clock's time, neither behind it nor racing to catch up.
+void FollowsTheWallClockAfterStalls(RunningGame& game, Instant deadline, const std::function<int()>& shown) {
+    for (const char* stall : {"9.4", "0.5", "20", "0.05"}) {
+        game.Send(std::string("clock ") + stall);
+        for (int frame = 1; frame <= 45; ++frame) {
+            game.Wait(kFrame);
+            EXPECT_EQ(shown(), SecondsTo(deadline, Now(game)))
+                << "frame " << frame << " after a stall of " << stall << " s";
+        }
+    }
+}
+
 TEST(Clocks, TheTournamentBoardShowsTheWallClocksTimeInTheFirstFrameAfterAStall) {
     auto game = Launch(AtLevel(21)
                            .At("2024-03-06T23:00:00Z")
@@ -68,26 +82,28 @@ TEST(Clocks, TheTournamentBoardShowsTheWallClocksTimeInTheFirstFrameAfterAStall)
                            .With("weekrank_is_done", 0)
                            .With("weekrank_star", 48)
                            .With("weekrank_endtime", "03/07/2024 00:00:00"));
-    const Instant end = sys_days(2024y / March / 7);
     game.WaitForHome();
     game.Wait(2);
     game.Tap("WeekRankButton");
     game.WaitForWindow("WeekRankListDialog.prefab");
     game.Wait(1.5);
-    const auto board = [&] {
+    FollowsTheWallClockAfterStalls(game, sys_days(2024y / March / 7), [&] {
+        // A tile for each digit, after the words that lead into them.
         const std::vector<std::string> texts = game.Texts();
         const auto endsIn = std::ranges::find(texts, "Ends in");
         EXPECT_GE(texts.end() - endsIn, 9);
         return Clocks({std::accumulate(endsIn + 1, endsIn + 9, std::string())}).at(0);
-    };
-    // A machine too busy to draw: the wall clock goes on, and frames come again at their usual pace.
-    for (const char* stall : {"9.4", "0.5", "20", "0.05"}) {
-        game.Send(std::string("clock ") + stall);
-        for (int frame = 1; frame <= 45; ++frame) {
-            game.Wait(kFrame);
-            EXPECT_EQ(board(), SecondsTo(end, Now(game))) << "frame " << frame << " after a stall of " << stall << " s";
-        }
-    }
+    });
+}
+
+TEST(Clocks, AHintsSaleTagShowsTheWallClocksTimeInTheFirstFrameAfterAStall) {
+    auto game = Launch(AtLevel(8).WithCoins(200).With("specifichint_half_time", "2024/3/05 12:03:00"));
+    game.EnterLevel();
+    FollowsTheWallClockAfterStalls(game, sys_days(2024y / March / 5) + 12h + 3min, [&] {
+        const std::vector<int> shown = Clocks(game.Texts());
+        EXPECT_EQ(shown.size(), 1u);
+        return shown.empty() ? -1 : shown[0];
+    });
 }
 
 }  // namespace
