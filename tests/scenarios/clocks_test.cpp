@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <regex>
 
@@ -104,6 +105,26 @@ TEST(Clocks, AHintsSaleTagShowsTheWallClocksTimeInTheFirstFrameAfterAStall) {
         EXPECT_EQ(shown.size(), 1u);
         return shown.empty() ? -1 : shown[0];
     });
+}
+
+TEST(Clocks, TheShopsOfferClocksKeepToTheWallClockThroughAStall) {
+    auto game = Launch(AtLevel(60).With("remove_ads", 1));
+    game.WaitForHome();
+    game.Tap("RubyBalance");
+    game.Wait(3);
+    // The offers run out together, so the clock shown most is theirs.
+    const auto offers = [&] {
+        std::map<int, int> shown;
+        for (int seconds : Clocks(game.Texts())) ++shown[seconds];
+        EXPECT_FALSE(shown.empty());
+        return shown.empty() ? 0 : std::ranges::max_element(shown, {}, &std::pair<const int, int>::second)->first;
+    };
+    const Instant before = Now(game);
+    const int first = offers();
+    game.Send("clock 9.4");
+    game.Wait(1.5);
+    const double passed = duration<double>(Now(game) - before).count();
+    EXPECT_NEAR(first - offers(), passed, 1) << "the offers count the seconds that passed without a frame";
 }
 
 }  // namespace
