@@ -35,7 +35,7 @@ protected:
     void OnEnable() override { StartRoutine(CountDown()); }
 
 private:
-    /// Shows the sale's time left, as the button beside it does, and wakes again only when the second it shows has
+    /// Shows the sale's time left, as the hint button's tag does, and wakes again only when the second it shows has
     /// gone.
     Routine CountDown() {
         while (true) {
