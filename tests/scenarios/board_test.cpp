@@ -333,6 +333,47 @@ TEST(Board, AKillDuringTheWinKeepsTheFoundWords) {
     EXPECT_EQ(game.Prefs()["unlocked_level"], 6);
 }
 
+// A board saved complete, with the level's points and tournament stars stored and the win not, reopens its last word,
+// and the win then pays what the saved level had earned, with nothing more for finding that word again. Level 8 has
+// MET, TEAM, MATE and MEAT; level 21 RAT, TAP, ART, PART, TRAP.
+TEST(Board, ABoardSavedCompleteReopensItsLastWordWhichCountsOnce) {
+    const struct {
+        int level;
+        LaunchSetup player;
+    } cases[] = {
+        {8, AtLevel(8).With("level_progress", "AwMEBAQ=|111111111111111")},
+        {21, AtLevel(21)
+                 .At("2024-03-06T23:00:00Z")
+                 .With("level_progress", "AwMDAwQE|11111111111111111")
+                 .With("weekrank_id", 4946)
+                 .With("weekrank_is_start", 1)
+                 .With("weekrank_is_done", 0)
+                 .With("weekrank_star", 10)
+                 .With("week_rank_progress_star", 5)},
+    };
+    for (const auto& [level, player] : cases) {
+        SCOPED_TRACE(level);
+        auto game = Playing(player.With("Playerscore", 40).With("remove_ads", 1));
+        const nlohmann::json board = game.State()["board"];
+        const std::size_t words = board["words"].size();
+        EXPECT_EQ(FoundWords(board).size(), words - 1);
+        EXPECT_FALSE(board["words"].back()["found"]);
+        const std::string last = board["record"].back();
+        EXPECT_EQ(last, "0" + std::string(last.size() - 1, '1')) << "only its first cell is hidden";
+        EXPECT_EQ(ShownLetters(board).size(), board["cells"].size() - 1);
+        EXPECT_EQ(ActiveBelow(game, "HiddenCells", "Cell"), 1);
+        game.Solve();
+        game.Wait(0.8);
+        EXPECT_EQ(ActiveBelow(game, "ShownCells", "Cell_W", true), 1)
+            << "the cell left open turns over as a new one does";
+        game.WaitForButton("ClaimButton");
+        game.GoOn();
+        EXPECT_THAT(game.Texts(), Contains(fmt::format("Level {}", level + 1)));
+        EXPECT_EQ(game.Prefs()["All_PlayerScore"], 40);
+        EXPECT_EQ(game.Prefs().value("weekrank_star", 0), level == 21 ? 15 : 0);
+    }
+}
+
 TEST(Board, AWinningHintEndsTheLevelOnceAndIsReportedWithThatLevelOnly) {
     using namespace std::chrono_literals;
     auto game = Playing(AtLevel(6).With("multihintunlock", 1).With("multihint_remain_count", 1));
