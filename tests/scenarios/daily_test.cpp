@@ -140,12 +140,16 @@ TEST(Daily, TheDayIsRecordedAndPaidAtTheLastWord) {
     const int score = Pref(whole, "All_PlayerScore");
     ASSERT_GT(score, 0);
 
-    for (double killedAfter : {0.0, 0.5, 1.2, 2.5}) {
-        SCOPED_TRACE(killedAfter);
+    const struct {
+        double closedAfter;
+        bool killed;
+    } closes[] = {{0, true}, {0.5, true}, {0.5, false}, {1.2, true}, {1.2, false}, {2.5, true}};
+    for (const auto& [closedAfter, killed] : closes) {
+        SCOPED_TRACE(fmt::format("{} {} s after the last word", killed ? "killed" : "quit", closedAfter));
         auto game = Launch(Regular(1));
         play(game);
-        game.Wait(killedAfter);
-        game.Kill();
+        game.Wait(closedAfter);
+        if (killed) game.Kill();
         game.Relaunch();
         game.WaitForHome();
         EXPECT_EQ(game.Coins(), kStartCoins + kFirstStepCoins + 1) << "the step's coins and the extra word's";
