@@ -265,8 +265,13 @@ TEST(Tutorials, TheWordGamesBubblesLeaveWhatTheyPointAtInSight) {
             game.WaitForText("Pick any empty square");
             game.Wait(1);
             const Box bubble = OnlyBoxUnder(game, "GuideSpecificHint", "Second");
-            ExpectClear(bubble, {OnlyBoxUnder(game, "RawImageSlice", "ChooseALetter")}, "the hint's own prompt");
+            const Box prompt = OnlyBoxUnder(game, "RawImageSlice", "ChooseALetter");
+            ExpectClear(bubble, {prompt}, "the hint's own prompt");
             ExpectClear(bubble, BoxesUnder(game, "PlayScreen", "Cell"), "a square of the board");
+            for (const Box& letter : BoxesUnder(game, "Pan", "PanLetter")) {
+                EXPECT_FALSE(prompt.Overlaps(letter))
+                    << "the prompt covers a letter at " << letter.left << "," << letter.top;
+            }
         }
     }
 }
