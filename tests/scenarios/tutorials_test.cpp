@@ -266,12 +266,27 @@ TEST(Tutorials, TheWordGamesBubblesLeaveWhatTheyPointAtInSight) {
             game.Wait(1);
             const Box bubble = OnlyBoxUnder(game, "GuideSpecificHint", "Second");
             const Box prompt = OnlyBoxUnder(game, "RawImageSlice", "ChooseALetter");
+            const std::vector<Box> squares = BoxesUnder(game, "PlayScreen", "Cell");
+            const std::vector<Box> letters = BoxesUnder(game, "Pan", "PanLetter");
+            ASSERT_EQ(letters.size(), 3);
             ExpectClear(bubble, {prompt}, "the hint's own prompt");
-            ExpectClear(bubble, BoxesUnder(game, "PlayScreen", "Cell"), "a square of the board");
-            for (const Box& letter : BoxesUnder(game, "Pan", "PanLetter")) {
+            ExpectClear(bubble, squares, "a square of the board");
+            ExpectClear(bubble, letters, "a letter of the wheel");
+            for (const char* button : {"Shuffle", "NormalHint", "SpecificHint", "MultiHint", "ExtraWords"}) {
+                ExpectClear(bubble, BoxesUnder(game, "PlayScreen", button), button);
+            }
+            EXPECT_TRUE(bubble.Inside(width, height));
+            for (const Box& letter : letters) {
                 EXPECT_FALSE(prompt.Overlaps(letter))
                     << "the prompt covers a letter at " << letter.left << "," << letter.top;
             }
+            // The tail stands on the bubble's right edge, just before a square and level with it.
+            const Box tail = OnlyBoxUnder(game, "GuideSpecificHint", "Tail");
+            const int tip = tail.left + tail.width, middle = tail.top + tail.height / 2;
+            EXPECT_TRUE(std::ranges::any_of(squares, [&](const Box& square) {
+                return square.left >= tip && square.left - tip <= 10 && square.top < middle &&
+                       middle < square.top + square.height;
+            })) << "the tail points at no square";
         }
     }
 }
