@@ -103,6 +103,23 @@ void ExpectNoReturn(RunningGame& game, const std::string& text) {
     EXPECT_TRUE(game.HasButton("NormalHint"));
 }
 
+/// The boxes of all that is shown under `root`, but for the subtree of the object called `except`.
+std::vector<Box> ShownUnder(RunningGame& game, const std::string& root, const std::string& except = "") {
+    std::vector<Box> boxes;
+    const nlohmann::json lines = game.Send("tree " + root)["tree"];
+    std::size_t leftOut = std::string::npos;  // the indent of the object left out, while its subtree goes by
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string text = lines[i];
+        const std::size_t indent = text.find_first_not_of(' '), open = text.find(" [");
+        if (leftOut != std::string::npos && indent > leftOut) continue;
+        leftOut = text.substr(indent, open - indent) == except ? indent : std::string::npos;
+        if (leftOut != std::string::npos || text.ends_with("(inactive)")) continue;  // it shows none of its own
+        Box& box = boxes.emplace_back();
+        std::sscanf(text.c_str() + open, " [%d,%d %dx%d]", &box.left, &box.top, &box.width, &box.height);
+    }
+    return boxes;
+}
+
 TEST(Tutorials, Level1TracesEachWordAndComesBackAfterAMiss) {
     auto game = Launch(NewPlayer());
     game.WaitForText("spell CAT");
@@ -396,6 +413,43 @@ TEST(Tutorials, TheHomeScreensGuidesTakeTurns) {
         game.WaitUntil("the guide to go", [&] { return std::ranges::count(HomeGuidesOnShow(game), guide) == 0; });
     }
     EXPECT_EQ(seen.size(), 3);
+}
+
+TEST(Tutorials, TheHomeScreensBubblesStayShortOfTheEntriesOnTheOtherSide) {
+    struct Case {
+        const char *text, *owner, *bubble, *entry;
+    };
+    // The tournament's bubble has the first turn, and the daily challenge's the next. A tall phone makes the entries
+    // larger, and the tile game's stands first on the right.
+    constexpr Case kBubbles[] = {{"A new tournament has begun", "Tournament", "Guide", "WeekRankButton"},
+                                 {"Try today's daily challenge", "DailyHomeGuide", "Board", "Daily"}};
+    for (auto [width, height] : kShapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        auto game = Launch(AtLevel(30).With("DailyGuidStep", 0).WithSize(width, height));
+        game.WaitForScene("Login");
+        for (const Case& each : kBubbles) {
+            SCOPED_TRACE(each.text);
+            game.WaitUntil("the bubble", [&] {
+                if (!game.Windows().empty()) game.Back();  // a gift
+                return game.HasText(each.text);
+            });
+            game.Wait(1);
+            const Box bubble = OnlyBoxUnder(game, each.owner, each.bubble);
+            ASSERT_TRUE(game.HasButton("TileEntrance"));
+            ExpectClear(bubble, ShownUnder(game, "RightEntries"), "an entry on the right or its caption");
+            ExpectClear(bubble, ShownUnder(game, "LeftEntries", each.bubble), "an entry on the left or its caption");
+            ExpectClear(bubble, ShownUnder(game, "Logo"), "a letter of the logo");
+            ExpectClear(bubble, {OnlyBoxUnder(game, "Canvas", "PlayButton")}, "the play button");
+            EXPECT_TRUE(bubble.Inside(width, height));
+            // The tail stands on the bubble's left edge, just after the entry and level with it.
+            const Box entry = OnlyBoxUnder(game, "LeftEntries", each.entry);
+            const Box tail = OnlyBoxUnder(game, each.owner, "Tail");
+            const int gap = tail.left - (entry.left + entry.width), middle = tail.top + tail.height / 2;
+            EXPECT_TRUE(gap >= 0 && gap <= 20 && entry.top < middle && middle < entry.top + entry.height)
+                << "the tail misses its entry";
+            if (each.owner == std::string("Tournament")) game.Tap("Tournament/Guide");
+        }
+    }
 }
 
 TEST(Tutorials, ProgressFromTheCloudClosesThoseItHasOutgrown) {
