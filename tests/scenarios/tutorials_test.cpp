@@ -309,26 +309,39 @@ TEST(Tutorials, TheWordGamesBubblesLeaveWhatTheyPointAtInSight) {
 }
 
 TEST(Tutorials, TheTournamentsBubbleOnTheWinLeavesTheGiftInSight) {
+    // The second level ends a subworld, whose panel shows the chest's coins in the gift's place.
     for (auto [width, height] : kShapes) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        auto game = Launch(AtLevel(21)
-                               .At("2024-03-06T23:00:00Z")
-                               .With("weekrank_guide_changename", 1)
-                               .With("weekrank_guide_windlg_enter", 0)
-                               .WithSize(width, height));
-        game.WaitForHome();
-        game.Tap("WeekRankButton");
-        game.WaitForWindow("WeekRankStartTipDialog.prefab");
-        game.Tap("Panel/Play");
-        game.WaitForScene("WeekRankGameScene1080P");
-        game.WaitForLevel();
-        game.WinLevel();
-        game.WaitForText("Tap the cup");
-        game.Wait(1);
-        const Box bubble = OnlyBoxUnder(game, "Tournament", "Guide");
-        ExpectClear(bubble, {OnlyBoxUnder(game, "WinPanel", "Gift")}, "the gift");
-        ExpectClear(bubble, {OnlyBoxUnder(game, "Tournament", "WeekRankButton")}, "the cup");
-        EXPECT_TRUE(bubble.Inside(width, height));
+        for (int level : {21, 30}) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height << " at level " << level);
+            auto game = Launch(AtLevel(level)
+                                   .At("2024-03-06T23:00:00Z")
+                                   .With("weekrank_guide_changename", 1)
+                                   .With("weekrank_guide_windlg_enter", 0)
+                                   .WithSize(width, height));
+            game.WaitForHome();
+            game.Tap("WeekRankButton");
+            game.WaitForWindow("WeekRankStartTipDialog.prefab");
+            game.Tap("Panel/Play");
+            game.WaitForScene("WeekRankGameScene1080P");
+            game.WaitForLevel();
+            game.WinLevel();
+            game.WaitForText("Tap the cup");
+            game.Wait(1);
+            const Box bubble = OnlyBoxUnder(game, "Tournament", "Guide");
+            const Box cup = OnlyBoxUnder(game, "Tournament", "WeekRankButton");
+            ExpectClear(bubble, {OnlyBoxUnder(game, "WinPanel", "Gift")}, "the gift");
+            ExpectClear(bubble, {cup}, "the cup");
+            ExpectClear(bubble, ShownUnder(game, "Card"), "the gift's count or a row of the panel");
+            ExpectClear(bubble, ShownUnder(game, "Title"), "the title");
+            ExpectClear(bubble, ShownUnder(game, "LeftEntries"), "an entry on the left or its caption");
+            ExpectClear(bubble, ShownUnder(game, "RightEntries", "Guide"), "an entry on the right or its caption");
+            EXPECT_TRUE(bubble.Inside(width, height));
+            // The tail stands on the bubble's right edge, just before the cup and level with it.
+            const Box tail = OnlyBoxUnder(game, "Tournament", "Tail");
+            const int gap = cup.left - (tail.left + tail.width), middle = tail.top + tail.height / 2;
+            EXPECT_TRUE(gap >= 0 && gap <= 20 && cup.top < middle && middle < cup.top + cup.height)
+                << "the tail misses the cup";
+        }
     }
 }
 
