@@ -103,6 +103,23 @@ void ExpectNoReturn(RunningGame& game, const std::string& text) {
     EXPECT_TRUE(game.HasButton("NormalHint"));
 }
 
+/// The boxes of all that is shown under `root`, but for the subtree of the object called `except`.
+std::vector<Box> ShownUnder(RunningGame& game, const std::string& root, const std::string& except = "") {
+    std::vector<Box> boxes;
+    const nlohmann::json lines = game.Send("tree " + root)["tree"];
+    std::size_t leftOut = std::string::npos;  // the indent of the object left out, while its subtree goes by
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string text = lines[i];
+        const std::size_t indent = text.find_first_not_of(' '), open = text.find(" [");
+        if (leftOut != std::string::npos && indent > leftOut) continue;
+        leftOut = text.substr(indent, open - indent) == except ? indent : std::string::npos;
+        if (leftOut != std::string::npos || text.ends_with("(inactive)")) continue;  // it shows none of its own
+        Box& box = boxes.emplace_back();
+        std::sscanf(text.c_str() + open, " [%d,%d %dx%d]", &box.left, &box.top, &box.width, &box.height);
+    }
+    return boxes;
+}
+
 TEST(Tutorials, Level1TracesEachWordAndComesBackAfterAMiss) {
     auto game = Launch(NewPlayer());
     game.WaitForText("spell CAT");
@@ -325,33 +342,66 @@ TEST(Tutorials, TheWordGamesBubblesLeaveWhatTheyPointAtInSight) {
             game.WaitForText("Pick any empty square");
             game.Wait(1);
             const Box bubble = OnlyBoxUnder(game, "GuideSpecificHint", "Second");
-            ExpectClear(bubble, {OnlyBoxUnder(game, "RawImageSlice", "ChooseALetter")}, "the hint's own prompt");
-            ExpectClear(bubble, BoxesUnder(game, "PlayScreen", "Cell"), "a square of the board");
+            const Box prompt = OnlyBoxUnder(game, "RawImageSlice", "ChooseALetter");
+            const std::vector<Box> squares = BoxesUnder(game, "PlayScreen", "Cell");
+            const std::vector<Box> letters = BoxesUnder(game, "Pan", "PanLetter");
+            ASSERT_EQ(letters.size(), 3);
+            ExpectClear(bubble, {prompt}, "the hint's own prompt");
+            ExpectClear(bubble, squares, "a square of the board");
+            ExpectClear(bubble, letters, "a letter of the wheel");
+            for (const char* button : {"Shuffle", "NormalHint", "SpecificHint", "MultiHint", "ExtraWords"}) {
+                ExpectClear(bubble, BoxesUnder(game, "PlayScreen", button), button);
+            }
+            EXPECT_TRUE(bubble.Inside(width, height));
+            for (const Box& letter : letters) {
+                EXPECT_FALSE(prompt.Overlaps(letter))
+                    << "the prompt covers a letter at " << letter.left << "," << letter.top;
+            }
+            // The tail stands on the bubble's right edge, just before a square and level with it.
+            const Box tail = OnlyBoxUnder(game, "GuideSpecificHint", "Tail");
+            const int tip = tail.left + tail.width, middle = tail.top + tail.height / 2;
+            EXPECT_TRUE(std::ranges::any_of(squares, [&](const Box& square) {
+                return square.left >= tip && square.left - tip <= 10 && square.top < middle &&
+                       middle < square.top + square.height;
+            })) << "the tail points at no square";
         }
     }
 }
 
 TEST(Tutorials, TheTournamentsBubbleOnTheWinLeavesTheGiftInSight) {
+    // The second level ends a subworld, whose panel shows the chest's coins in the gift's place.
     for (auto [width, height] : kShapes) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        auto game = Launch(AtLevel(21)
-                               .At("2024-03-06T23:00:00Z")
-                               .With("weekrank_guide_changename", 1)
-                               .With("weekrank_guide_windlg_enter", 0)
-                               .WithSize(width, height));
-        game.WaitForHome();
-        game.Tap("WeekRankButton");
-        game.WaitForWindow("WeekRankStartTipDialog.prefab");
-        game.Tap("Panel/Play");
-        game.WaitForScene("WeekRankGameScene1080P");
-        game.WaitForLevel();
-        game.WinLevel();
-        game.WaitForText("Tap the cup");
-        game.Wait(1);
-        const Box bubble = OnlyBoxUnder(game, "Tournament", "Guide");
-        ExpectClear(bubble, {OnlyBoxUnder(game, "WinPanel", "Gift")}, "the gift");
-        ExpectClear(bubble, {OnlyBoxUnder(game, "Tournament", "WeekRankButton")}, "the cup");
-        EXPECT_TRUE(bubble.Inside(width, height));
+        for (int level : {21, 30}) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height << " at level " << level);
+            auto game = Launch(AtLevel(level)
+                                   .At("2024-03-06T23:00:00Z")
+                                   .With("weekrank_guide_changename", 1)
+                                   .With("weekrank_guide_windlg_enter", 0)
+                                   .WithSize(width, height));
+            game.WaitForHome();
+            game.Tap("WeekRankButton");
+            game.WaitForWindow("WeekRankStartTipDialog.prefab");
+            game.Tap("Panel/Play");
+            game.WaitForScene("WeekRankGameScene1080P");
+            game.WaitForLevel();
+            game.WinLevel();
+            game.WaitForText("Tap the cup");
+            game.Wait(1);
+            const Box bubble = OnlyBoxUnder(game, "Tournament", "Guide");
+            const Box cup = OnlyBoxUnder(game, "Tournament", "WeekRankButton");
+            ExpectClear(bubble, {OnlyBoxUnder(game, "WinPanel", "Gift")}, "the gift");
+            ExpectClear(bubble, {cup}, "the cup");
+            ExpectClear(bubble, ShownUnder(game, "Card"), "the gift's count or a row of the panel");
+            ExpectClear(bubble, ShownUnder(game, "Title"), "the title");
+            ExpectClear(bubble, ShownUnder(game, "LeftEntries"), "an entry on the left or its caption");
+            ExpectClear(bubble, ShownUnder(game, "RightEntries", "Guide"), "an entry on the right or its caption");
+            EXPECT_TRUE(bubble.Inside(width, height));
+            // The tail stands on the bubble's right edge, just before the cup and level with it.
+            const Box tail = OnlyBoxUnder(game, "Tournament", "Tail");
+            const int gap = cup.left - (tail.left + tail.width), middle = tail.top + tail.height / 2;
+            EXPECT_TRUE(gap >= 0 && gap <= 20 && cup.top < middle && middle < cup.top + cup.height)
+                << "the tail misses the cup";
+        }
     }
 }
 
@@ -489,6 +539,43 @@ TEST(Tutorials, TheHomeScreensGuidesTakeTurns) {
         game.WaitUntil("the guide to go", [&] { return std::ranges::count(HomeGuidesOnShow(game), guide) == 0; });
     }
     EXPECT_EQ(seen.size(), 3);
+}
+
+TEST(Tutorials, TheHomeScreensBubblesStayShortOfTheEntriesOnTheOtherSide) {
+    struct Case {
+        const char *text, *owner, *bubble, *entry;
+    };
+    // The tournament's bubble has the first turn, and the daily challenge's the next. A tall phone makes the entries
+    // larger, and the tile game's stands first on the right.
+    constexpr Case kBubbles[] = {{"A new tournament has begun", "Tournament", "Guide", "WeekRankButton"},
+                                 {"Try today's daily challenge", "DailyHomeGuide", "Board", "Daily"}};
+    for (auto [width, height] : kShapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        auto game = Launch(AtLevel(30).With("DailyGuidStep", 0).WithSize(width, height));
+        game.WaitForScene("Login");
+        for (const Case& each : kBubbles) {
+            SCOPED_TRACE(each.text);
+            game.WaitUntil("the bubble", [&] {
+                if (!game.Windows().empty()) game.Back();  // a gift
+                return game.HasText(each.text);
+            });
+            game.Wait(1);
+            const Box bubble = OnlyBoxUnder(game, each.owner, each.bubble);
+            ASSERT_TRUE(game.HasButton("TileEntrance"));
+            ExpectClear(bubble, ShownUnder(game, "RightEntries"), "an entry on the right or its caption");
+            ExpectClear(bubble, ShownUnder(game, "LeftEntries", each.bubble), "an entry on the left or its caption");
+            ExpectClear(bubble, ShownUnder(game, "Logo"), "a letter of the logo");
+            ExpectClear(bubble, {OnlyBoxUnder(game, "Canvas", "PlayButton")}, "the play button");
+            EXPECT_TRUE(bubble.Inside(width, height));
+            // The tail stands on the bubble's left edge, just after the entry and level with it.
+            const Box entry = OnlyBoxUnder(game, "LeftEntries", each.entry);
+            const Box tail = OnlyBoxUnder(game, each.owner, "Tail");
+            const int gap = tail.left - (entry.left + entry.width), middle = tail.top + tail.height / 2;
+            EXPECT_TRUE(gap >= 0 && gap <= 20 && entry.top < middle && middle < entry.top + entry.height)
+                << "the tail misses its entry";
+            if (each.owner == std::string("Tournament")) game.Tap("Tournament/Guide");
+        }
+    }
 }
 
 TEST(Tutorials, ProgressFromTheCloudClosesThoseItHasOutgrown) {
