@@ -155,16 +155,21 @@ TEST(Tournament, PaysOnceAcrossKills) {
     EXPECT_FALSE(game.HasButton(kButton));
 }
 
-TEST(Tournament, KeepsThePrizeForAWinnerWhoStaysAway) {
-    auto game = AtThePrize(/*away=*/10 * 24h);
-    const int before = game.Coins();
+/// Collects the prize on screen, which pays once, and comes back to find the next tournament begun.
+void CollectAndComeBackToTheNext(RunningGame& game, int coinsBefore) {
     game.Tap("Collect");
     game.WaitForWindowToClose(kGift);
-    EXPECT_EQ(game.Coins(), before + kFirstPrize);
+    EXPECT_EQ(game.Coins(), coinsBefore + kFirstPrize);
 
     game.Relaunch();
     game.WaitForHome();
     game.WaitForText("has begun");
+    EXPECT_EQ(game.Coins(), coinsBefore + kFirstPrize);
+}
+
+TEST(Tournament, KeepsThePrizeForAWinnerWhoStaysAway) {
+    auto game = AtThePrize(/*away=*/10 * 24h);
+    CollectAndComeBackToTheNext(game, game.Coins());
 }
 
 /// Closed with the prize on screen, twice: once when the next tournament is due and waits an hour for the prize, and
@@ -185,14 +190,7 @@ TEST_P(APrizeLeftOnScreen, OutlastsTheNextTournament) {
     game.Relaunch(2h);
     game.WaitForHome();
     game.Tap(kButton);
-    game.Tap("Collect");
-    game.WaitForWindowToClose(kGift);
-    EXPECT_EQ(game.Coins(), before + kFirstPrize);
-
-    game.Relaunch();
-    game.WaitForHome();
-    game.WaitForText("has begun");
-    EXPECT_EQ(game.Coins(), before + kFirstPrize);
+    CollectAndComeBackToTheNext(game, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tournament, APrizeLeftOnScreen, testing::Bool(),
