@@ -12,7 +12,8 @@ namespace {
 const Schema tables(R"(
     CREATE TABLE IF NOT EXISTS progress (owner TEXT PRIMARY KEY, device TEXT, record TEXT);
     CREATE INDEX IF NOT EXISTS progress_by_device ON progress (device);
-    CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY))");
+    CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY);
+    CREATE TABLE IF NOT EXISTS first_devices (account TEXT PRIMARY KEY, device TEXT))");
 
 constexpr std::array kPosition{"UnLockedWorld", "UnlockedSubWorld", "UnlockedLevel"};
 
@@ -92,10 +93,20 @@ void Store(Call& call, const std::string& owner, Json record) {
     call.db.Run("REPLACE INTO progress VALUES (?, ?, ?)", {owner, call.OptionalId("DeviceId"), record.dump()});
 }
 
-/// True when the call names an account that has not been seen before.
+/// True when the call names an account that has not been seen before, or comes from the device that first named it.
+/// The second answers again an answer that never arrived, as when the game closed before it could read it; the game
+/// keeps whether it has paid the gift, so it pays it once, and another device that signs in to the account gets none.
+/// Accounts seen before their first device was kept count as seen from none.
 bool NoteAccount(Call& call) {
     const std::string account = call.OptionalId("FbUserId");
-    return !account.empty() && call.db.First("INSERT OR IGNORE INTO accounts VALUES (?) RETURNING id", {account});
+    if (account.empty()) return false;
+    const std::string device = call.OptionalId("DeviceId");
+    if (call.db.First("INSERT OR IGNORE INTO accounts VALUES (?) RETURNING id", {account})) {
+        if (!device.empty()) call.db.Run("INSERT OR IGNORE INTO first_devices VALUES (?, ?)", {account, device});
+        return true;
+    }
+    return !device.empty() &&
+           call.db.First("SELECT 1 FROM first_devices WHERE account = ? AND device = ?", {account, device});
 }
 
 Reply Sync(Call& call) {

@@ -46,6 +46,15 @@ TEST_F(PlayerRoutes, OnlyAStrictlyHigherCopyIsAnswered) {
     EXPECT_EQ(Put(kSync, Progress("a", "ann", 0, 0))["data"]["Coin"], 60);
 }
 
+TEST_F(PlayerRoutes, AnAccountIsNewToTheDeviceThatFirstNamedItAlone) {
+    // The device that named the account first is told so again, as when its first answer was lost; others are not.
+    Put(kUpload, Progress("a", "ann", 0, 0));
+    for (int again = 0; again < 2; ++again) EXPECT_EQ(Put(kSync, Progress("a", "ann", 0, 0))["fb"], true) << again;
+    EXPECT_EQ(Put(kSync, Progress("b", "ann", 0, 0))["fb"], false);
+    EXPECT_EQ(Put(kSync, Progress("", "ann", 0, 0))["fb"], false) << "a call that names no device";
+    EXPECT_EQ(Put(kSync, Progress("b", "", 0, 0))["fb"], false) << "a call that names no account";
+}
+
 TEST_F(PlayerRoutes, AnUploadReplacesBothCopies) {
     Put(kSync, Progress("a", "", 3, 0));
     Put(kSync, Progress("a", "ann", 3, 0));
