@@ -36,6 +36,7 @@
 #include "framework/runtime/timers_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "game/flow/map_data.h"
+#include "game/tile/flow/tile_config_data.h"
 #include "game/tile/flow/tile_game_manager.h"
 #include "game/word/score_data.h"
 #include "game/word/skill_data.h"
@@ -77,10 +78,11 @@ int PlayingTileLevel() {
     return TileGameManager::Instance().PlayingLevelIndex();
 }
 
+/// The word game's products and the tile game's packs are sold side by side, and neither shares an id with the other.
 std::optional<std::string> DollarPriceOf(const std::string& productId) {
-    auto product = DataManager::ShopData().GetIapProduct(productId);
-    if (!product) return std::nullopt;
-    return product->ProductDollarPrice;
+    if (auto product = DataManager::ShopData().GetIapProduct(productId)) return product->ProductDollarPrice;
+    if (const auto* pack = TileConfigData::GetTileShopConfigByProductId(productId)) return fmt::to_string(pack->Price);
+    return std::nullopt;
 }
 
 std::map<std::string, int> PurchaseCounts() {

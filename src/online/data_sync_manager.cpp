@@ -153,7 +153,20 @@ void DataSyncManager::AbandonChoice() {
 }
 
 void DataSyncManager::OfferLoginGift() {
-    if (!DataManager::PlayerData().FbLoginGiftClaimed()) UIManager::OpenUIAsync(UIKeys::FBLoginGiftDialog);
+    PlayerData& player = DataManager::PlayerData();
+    if (player.FbLoginGiftClaimed()) return;
+    player.fbLoginGiftPending = true;
+    if (!UIManager::GetUI(UIKeys::FBLoginGiftDialog)) UIManager::OpenUIAsync(UIKeys::FBLoginGiftDialog);
+}
+
+bool DataSyncManager::CheckToOfferPendingLoginGift() {
+    const PlayerData& player = DataManager::PlayerData();
+    if (!player.fbLoginGiftPending() || player.FbLoginGiftClaimed() || DataManager::SyncData().ShowFbGiftAfterSync) {
+        return false;
+    }
+    LoggerHelper::Log("登录奖励 still pending, offered again");
+    OfferLoginGift();
+    return true;
 }
 
 void DataSyncManager::OfferPostponedLoginGift(std::string_view chosen) {

@@ -36,8 +36,10 @@ public:
     /// Neither: the copy is offered again later.
     static void AbandonChoice();
 
-    /// Opens the sign-in gift, unless it has been claimed.
+    /// Opens the sign-in gift, unless it has been claimed, and keeps it as pending until it is.
     static void OfferLoginGift();
+    /// Offers it again when it was left unclaimed, unless it waits for a choice. True when it opened the window.
+    static bool CheckToOfferPendingLoginGift();
     /// The same, if it has been waiting for the choice. `chosen` names the copy in the log.
     static void OfferPostponedLoginGift(std::string_view chosen);
 

@@ -113,6 +113,7 @@ private:
         PlayerData& player = DataManager::PlayerData();
         if (player.FbLoginGiftClaimed()) return;
         player.FbLoginGiftClaimed = true;
+        player.fbLoginGiftPending = false;
         DataManager::CurrencyData().CreditBalance(kRewardCoin, RubyAniType::MoreCoin, kCountDelay);
         DataManager::PropStatisticsData().AddReward(RewardLocation::fb_login, {.coin = kRewardCoin});
         ReportDataManager::FBFirstLoginCoin();

@@ -30,9 +30,9 @@ void FBLogin::FBLogout() {
 
 void FBEvents::Receive(const std::string& message, const std::string& text) {
     static const std::map<std::string, Signal<const std::string&>*> events{
-        {"onFBloginFaild", &onLoginFaild},         {"onFBInvitedSucceed", &onInvitedSucceed},
-        {"onFBInvitedFaild", &onInvitedFaild},     {"onGotFBFriendSucceed", &onGotFriendSucceed},
-        {"onGotFBFriendFaild", &onGotFriendFaild},
+        {"onFBloginFaild", &onLoginFailed},         {"onFBInvitedSucceed", &onInvitedSucceed},
+        {"onFBInvitedFaild", &onInvitedFailed},     {"onGotFBFriendSucceed", &onGotFriendSucceed},
+        {"onGotFBFriendFaild", &onGotFriendFailed},
     };
     if (message == "onFBLoginSucceed") return onLoginSucceed();
     if (message == "onFBInvitedSucceed") {

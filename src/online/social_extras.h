@@ -19,7 +19,8 @@ void FBLogout();
 namespace FBEvents {
 
 inline Signal<> onLoginSucceed;
-inline Signal<const std::string&> onLoginFaild, onInvitedSucceed, onInvitedFaild, onGotFriendSucceed, onGotFriendFaild;
+inline Signal<const std::string&> onLoginFailed, onInvitedSucceed, onInvitedFailed, onGotFriendSucceed,
+    onGotFriendFailed;
 
 /// Takes a message by the plug-in's name for it, and ignores an unknown one.
 void Receive(const std::string& message, const std::string& text = "");

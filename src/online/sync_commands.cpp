@@ -20,6 +20,15 @@ void NoFbGiftToast() {
     UIManager::ShowMessage(LanguageManager::Get("FB_ConnectTip_Des5"), kGiftToastTime, ToastPositionEnum::low);
 }
 
+/// The server has counted the account for the first time, which grants the sign-in gift.
+void GrantLoginGift(const RepSyncPacket& reply) {
+    LoggerHelper::Log("登录奖励 first time login facebook");
+    if (!reply.data) return DataSyncManager::OfferLoginGift();
+    // Kept from now, but offered after the choice, or taking the cloud copy would overwrite its coins.
+    DataManager::PlayerData().fbLoginGiftPending = true;
+    DataManager::SyncData().ShowFbGiftAfterSync = true;
+}
+
 class HandleSyncBase : public IPacketHandler {
 public:
     /// With `awaited`, the player sits before the wait window, and a reply that comes after it has given up is dropped.
@@ -43,10 +52,15 @@ public:
         } else {
             sync.SetIsUserSyncDataDone(true);
         }
+        if (!DataManager::PlayerData().FbLoginGiftClaimed()) SettleGift(reply);
         OnSuccess(reply);
     }
 
 protected:
+    /// Any reply may be the first to name the account, when the sign-in's own was lost to a close.
+    virtual void SettleGift(const RepSyncPacket& reply) {
+        if (reply.fb) GrantLoginGift(reply);
+    }
     virtual void OnSuccess(const RepSyncPacket& reply) = 0;
     virtual void OnFailure(RepCodes) {}
 
@@ -88,27 +102,16 @@ public:
     HandleFbLoginSync() : HandleButtonClickSync(OpCodes::FblogInSync) {}
 
 private:
-    void OnSuccess(const RepSyncPacket& reply) override {
-        if (!DataManager::PlayerData().FbLoginGiftClaimed()) SettleGift(reply);
-        HandleButtonClickSync::OnSuccess(reply);
-    }
-
     void OnFailure(RepCodes code) override {
         LoggerHelper::Log("登录奖励 sync error {}", RepCodeName(code));
         DataSyncManager::OfferLoginGift();
     }
 
-    static void SettleGift(const RepSyncPacket& reply) {
-        if (!reply.fb) {
-            LoggerHelper::Log("登录奖励 not first time, no gift{}", reply.data ? " later" : "");
-            DataManager::PlayerData().FbLoginGiftClaimed = true;
-            NoFbGiftToast();
-        } else if (reply.data) {
-            DataManager::SyncData().ShowFbGiftAfterSync = true;  // or taking the cloud copy would overwrite its coins
-        } else {
-            LoggerHelper::Log("登录奖励 first time login facebook");
-            DataSyncManager::OfferLoginGift();
-        }
+    void SettleGift(const RepSyncPacket& reply) override {
+        if (reply.fb) return GrantLoginGift(reply);
+        LoggerHelper::Log("登录奖励 not first time, no gift{}", reply.data ? " later" : "");
+        DataManager::PlayerData().FbLoginGiftClaimed = true;
+        NoFbGiftToast();
     }
 };
 

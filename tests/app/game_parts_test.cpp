@@ -81,6 +81,16 @@ TEST_F(GameParts, TheSpendingIsPricedByTheShopAndItsFaultsAreReported) {
     EXPECT_EQ(Sent(), Names{"PlayerCostMoneyErrorReport"});
 }
 
+TEST_F(GameParts, TheTileGamesPacksArePricedByItsShopAndACountUnderNoProductIsNot) {
+    BusinessData& business = DataManager::BusinessData();
+    EXPECT_EQ(business.GetStringPrice("pemmle.tile.normal_pack"), "3.99");
+
+    // Saves of the time when packs were not told apart hold them under the empty id.
+    DataManager::ShopData().SetPurchasedItems({{"", 2}, {"pemmle.tile.normal_pack", 1}, {"pemmle.offer1", 1}});
+    EXPECT_FLOAT_EQ(business.PlayerCostMoney(), 5.98f);
+    EXPECT_THAT(Sent(), testing::IsEmpty());
+}
+
 TEST_F(GameParts, InTheTileSceneTheLevelIsTheTileGamesOwn) {
     const LevelData& levels = DataManager::LevelData();
     EXPECT_EQ(levels.GetCurrentLevelNum(), -1) << "no scene, no level";

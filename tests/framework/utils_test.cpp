@@ -1,5 +1,7 @@
 // Dates, conversions, labels and the file cache.
 #include <cstdlib>
+#include <limits>
+#include <tuple>
 
 #include "engine/draw/text.h"
 #include "engine/storage/files.h"
@@ -134,6 +136,26 @@ TEST(Countdowns, AShortClockNeverShowsAnImpossibleTime) {
         {90000, "25:00:00"}, {std::nan(""), "00:00"}, {1e300, "277777777:46:40"},
     };
     for (auto [seconds, text] : cases) EXPECT_EQ(ShortClockText(seconds), text) << seconds;
+}
+
+TEST_F(Utils, ClocksToADeadlineCountAPartOfASecondAsAWholeOneAndTickWhenItIsGone) {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    const UtcTime deadline = Time::UtcNow() + 1h;
+    // How far the wall clock has come, what every clock to the deadline shows then, and when that changes.
+    const std::tuple<TimeSpan, std::int64_t, double> cases[] = {
+        {0ms, 3600, 1},          {1ms, 3600, 0.999},      {500ms, 3600, 0.5}, {999ms, 3600, 0.001}, {1000ms, 3599, 1},
+        {3599s + 1ms, 1, 0.999}, {3600s - 1ms, 1, 0.001}, {3600s, 0, kNever}, {2h, 0, kNever},
+    };
+    TimeSpan passed{};
+    for (auto [at, seconds, tick] : cases) {
+        Time::Jump(at - std::exchange(passed, at));
+        EXPECT_EQ(SecondsLeft(deadline), seconds) << at.count();
+        if (tick == kNever) {
+            EXPECT_EQ(SecondsUntilTick(deadline), kNever) << at.count();
+        } else {
+            EXPECT_NEAR(SecondsUntilTick(deadline), tick, 1e-9) << at.count();
+        }
+    }
 }
 
 TEST(Conversions, SurviveBadConfigurationText) {

@@ -1,4 +1,6 @@
 // Videos pay once and only when watched; interstitials and the banner keep their limits.
+#include <fstream>
+
 #include "support/report_rows.h"
 #include "support/scenario.h"
 #include "support/tile_scenario.h"
@@ -75,6 +77,20 @@ TEST(Adverts, ASkippedOrFailedVideoPaysNothing) {
     failed.WaitForText("Play failed. Please try again.");
     EXPECT_EQ(failed.Coins(), kStartCoins);
     EXPECT_EQ(PostedRows(failed, "ad_video_fail").size(), 1);
+}
+
+// A player who says that videos never play can send the log of a release.
+TEST(Adverts, AVideoThatFailsToPlayIsLoggedInARelease) {
+    auto game = WithVideoOnOffer(Player(9).WithSetting("adverts.failToShow", true));
+    game.Tap("GameTV");
+    game.WaitForText("Play failed. Please try again.");
+    game.Quit();
+    std::ifstream file(game.DataFolder() / "pemmle.log");
+    std::vector<std::string> failures;
+    for (std::string line; std::getline(file, line);) {
+        if (line.find("OnRewardVideoAdShowFail") != line.npos) failures.push_back(line);
+    }
+    EXPECT_THAT(failures, testing::ElementsAre(testing::HasSubstr("[info] OnRewardVideoAdShowFail ")));
 }
 
 TEST(Adverts, WithNoVideoLoadedNoneIsOffered) {

@@ -307,30 +307,54 @@ TEST(Board, AWinLeadsToACleanNextLevel) {
     EXPECT_EQ(VerdictOn(game, "GOLD"), "match");
 }
 
-// Until the next level is unlocked, the saved board is the full one: after a kill in the win, the next start ends
-// the level that was won, rather than playing it again from nothing.
-TEST(Board, AKillDuringTheWinKeepsTheFoundWords) {
-    auto game = Playing(AtLevel(6));
-    game.Solve();
-    game.Wait(1);
-    game.Kill();
-    game.Relaunch();
-    game.EnterLevel();
-    const nlohmann::json board = game.State()["board"];
-    const std::size_t words = board["words"].size();
-    EXPECT_EQ(FoundWords(board).size(), words - 1);
-    EXPECT_FALSE(board["words"].back()["found"]);
-    const std::string last = board["record"].back();
-    EXPECT_EQ(last, "0" + std::string(last.size() - 1, '1')) << "only its first cell is hidden";
-    EXPECT_EQ(ShownLetters(board).size(), board["cells"].size() - 1);
-    EXPECT_EQ(ActiveBelow(game, "HiddenCells", "Cell"), 1);
-    game.Solve();
-    game.Wait(0.8);
-    EXPECT_EQ(ActiveBelow(game, "ShownCells", "Cell_W", true), 1) << "the cell left open turns over as a new one does";
-    game.WaitForButton("ClaimButton");
-    game.GoOn();
-    EXPECT_THAT(game.Texts(), Contains("Level 7"));
-    EXPECT_EQ(game.Prefs()["unlocked_level"], 6);
+// A win is stored at its last word, and its board forgotten, so that a kill before the panel leads to the next level. A
+// board saved complete is what an older version left when killed then, with the level's points and tournament stars
+// stored and the win not: it reopens its last word, and the win pays what the saved level had earned, with nothing
+// more for finding that word again. Level 8 has MET, TEAM, MATE and MEAT; level 21 RAT, TAP, ART, PART, TRAP.
+TEST(Board, ABoardSavedCompleteReopensItsLastWordWhichCountsOnce) {
+    const struct {
+        int level;
+        LaunchSetup player;
+    } cases[] = {
+        {8, AtLevel(8).With("level_progress", "AwMEBAQ=|111111111111111")},
+        {21, AtLevel(21)
+                 .At("2024-03-06T23:00:00Z")
+                 .With("level_progress", "AwMDAwQE|11111111111111111")
+                 .With("weekrank_id", 4946)
+                 .With("weekrank_is_start", 1)
+                 .With("weekrank_is_done", 0)
+                 .With("weekrank_star", 10)
+                 .With("week_rank_progress_star", 5)},
+    };
+    for (const auto& [level, player] : cases) {
+        SCOPED_TRACE(level);
+        auto game = Playing(player.With("Playerscore", 40).With("remove_ads", 1));
+        const nlohmann::json board = game.State()["board"];
+        const std::size_t words = board["words"].size();
+        EXPECT_EQ(FoundWords(board).size(), words - 1);
+        EXPECT_FALSE(board["words"].back()["found"]);
+        const std::string last = board["record"].back();
+        EXPECT_EQ(last, "0" + std::string(last.size() - 1, '1')) << "only its first cell is hidden";
+        EXPECT_EQ(ShownLetters(board).size(), board["cells"].size() - 1);
+        EXPECT_EQ(ActiveBelow(game, "HiddenCells", "Cell"), 1);
+        game.Solve();
+        game.Wait(0.8);
+        EXPECT_EQ(ActiveBelow(game, "ShownCells", "Cell_W", true), 1)
+            << "the cell left open turns over as a new one does";
+        game.WaitForButton("ClaimButton");
+        game.GoOn();
+        EXPECT_THAT(game.Texts(), Contains(fmt::format("Level {}", level + 1)));
+        EXPECT_EQ(game.Prefs()["All_PlayerScore"], 40);
+        EXPECT_EQ(game.Prefs().value("weekrank_star", 0), level == 21 ? 15 : 0);
+
+        game.Solve();
+        game.Wait(1);
+        game.Kill();
+        game.Relaunch();
+        game.EnterLevel();
+        EXPECT_THAT(game.Texts(), Contains(fmt::format("Level {}", level + 2)));
+        EXPECT_THAT(FoundWords(game.Board()), testing::IsEmpty()) << "a kill after the last word leaves no board";
+    }
 }
 
 TEST(Board, AWinningHintEndsTheLevelOnceAndIsReportedWithThatLevelOnly) {

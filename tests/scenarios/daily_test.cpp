@@ -140,12 +140,16 @@ TEST(Daily, TheDayIsRecordedAndPaidAtTheLastWord) {
     const int score = Pref(whole, "All_PlayerScore");
     ASSERT_GT(score, 0);
 
-    for (double killedAfter : {0.0, 0.5, 1.2, 2.5}) {
-        SCOPED_TRACE(killedAfter);
+    const struct {
+        double closedAfter;
+        bool killed;
+    } closes[] = {{0, true}, {0.5, true}, {0.5, false}, {1.2, true}, {1.2, false}, {2.5, true}};
+    for (const auto& [closedAfter, killed] : closes) {
+        SCOPED_TRACE(fmt::format("{} {} s after the last word", killed ? "killed" : "quit", closedAfter));
         auto game = Launch(Regular(1));
         play(game);
-        game.Wait(killedAfter);
-        game.Kill();
+        game.Wait(closedAfter);
+        if (killed) game.Kill();
         game.Relaunch();
         game.WaitForHome();
         EXPECT_EQ(game.Coins(), kStartCoins + kFirstStepCoins + 1) << "the step's coins and the extra word's";
@@ -282,9 +286,53 @@ TEST(SignInGift, TheVideosCoinsOutlastAKillBeforeTheClaim) {
     EXPECT_EQ(game.Coins(), kStartCoins + kVideoCoins);
 
     game.Tap("BlueBox");  // unclaimed, so it is offered again
-    game.Tap("JustClaim");
+    game.Tap("ClaimGift");
     game.WaitForWindowToClose(kGift);
     EXPECT_EQ(game.Coins(), kStartCoins + kVideoCoins + kFirstGiftCoins);
+}
+
+/// Once an opened box has had the time to offer its video.
+void ExpectNoVideo(RunningGame& game) {
+    constexpr double kOfferSeconds = 5;
+    game.Wait(kOfferSeconds);
+    EXPECT_FALSE(game.HasButton("WatchVideo")) << "the video that has paid is offered again";
+}
+
+/// A box whose video has paid and which the game closed before it was claimed comes back without its video, as often
+/// as that happens; the claim then tells the server of that day's gift, and the next day's box has a video again.
+TEST(SignInGift, ItsVideoPaysOnceHoweverOftenTheGameClosesBeforeTheClaim) {
+    struct Case {
+        bool killed;
+        int closes;
+    };
+    for (const Case& each : {Case{true, 1}, Case{false, 1}, Case{true, 3}, Case{false, 3}}) {
+        SCOPED_TRACE(testing::Message() << (each.killed ? "killed " : "quit ") << each.closes << " times");
+        auto game = Launch(Regular());
+        for (int round = 0; round < each.closes; ++round) {
+            game.Tap("GreenBox");
+            round == 0 ? game.Tap("WatchVideo") : ExpectNoVideo(game);
+            game.WaitForButton("ClaimGift");
+            EXPECT_EQ(game.Coins(), kStartCoins + kVideoCoins);
+            if (each.killed) game.Kill();
+            game.Relaunch();
+        }
+        game.Tap("RedBox");
+        ExpectNoVideo(game);
+        game.Tap("ClaimGift");
+        game.WaitForWindowToClose(kGift);
+        EXPECT_EQ(game.Coins(), kStartCoins + kVideoCoins + kFirstGiftCoins);
+        const std::vector<nlohmann::json> claims = game.Requests("giftDailyWrite");
+        ASSERT_EQ(claims.size(), 1u);
+        const nlohmann::json claim = nlohmann::json::parse(claims[0]["body"].get<std::string>());
+        EXPECT_EQ(claim["Rid"], 1);
+        EXPECT_EQ(claim["Id"], 1);
+
+        game.Relaunch(24h);
+        game.Tap("BlueBox");
+        game.Tap("WatchVideo");
+        game.WaitForButton("ClaimGift");
+        EXPECT_EQ(game.Coins(), kStartCoins + 2 * kVideoCoins + kFirstGiftCoins);
+    }
 }
 
 /// In a level whose start has brought the offer, which is a matter of chance.

@@ -91,6 +91,62 @@ TEST_P(NewAccount, GetsItsGiftOnTopOfTheGameThatIsChosen) {
 
 INSTANTIATE_TEST_SUITE_P(SignIn, NewAccount, testing::Bool());
 
+/// Left before the gift that the server grants at a first sign-in is claimed.
+struct LeftUnclaimed {
+    const char* name;
+    /// What the server's answer to the sign-in is made into, if anything.
+    const char* fault;
+    /// The window on screen when the player leaves; none while the answer is awaited.
+    const char* window;
+    bool killed;
+};
+
+void PrintTo(const LeftUnclaimed& left, std::ostream* out) {
+    *out << left.name;
+}
+
+constexpr char kCloudCopyAndGift[] =
+    R"(fault ZellUpdateAData reply {"code":200,"fb":true,"data":{"UnlockedSubWorld":2,"UnlockedLevel":9,"Coin":900}})";
+
+class TheGrantedGift : public testing::TestWithParam<LeftUnclaimed> {};
+
+TEST_P(TheGrantedGift, IsOfferedAgainUntilItIsClaimedAndPaysOnce) {
+    const LeftUnclaimed& left = GetParam();
+    auto game = Launch(AtLevel(20).WithCoins(200));
+    game.WaitForHome();
+    if (*left.fault) game.Send(left.fault);
+    OpenLoginCard(game);
+    game.Type("Ann");
+    game.Send("key enter");
+    *left.window ? game.WaitForWindow(left.window) : game.Wait(1);
+    left.killed ? game.Kill() : game.Quit();
+
+    for (int start = 0; start < 2; ++start) {
+        game.Relaunch();
+        game.WaitForWindow(kGift);
+        EXPECT_EQ(game.Coins(), 200);
+    }
+    game.Tap("Panel/Claim");
+    game.WaitForWindowToClose(kGift);
+    EXPECT_EQ(game.Coins(), 400);
+    EXPECT_EQ(game.Prefs().value("GetFacebookLoginGift", 0), 1);
+
+    game.Relaunch();
+    game.WaitForScene("Login");
+    game.Wait(5);
+    EXPECT_FALSE(game.HasWindow(kGift));
+    EXPECT_EQ(game.Coins(), 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(SignIn, TheGrantedGift,
+                         testing::Values(LeftUnclaimed{"Killed", "", kGift, true},
+                                         LeftUnclaimed{"Quit", "", kGift, false},
+                                         LeftUnclaimed{"KilledWhileChoosing", kCloudCopyAndGift, kComparison, true},
+                                         LeftUnclaimed{"QuitWhileChoosing", kCloudCopyAndGift, kComparison, false},
+                                         LeftUnclaimed{"KilledBeforeTheAnswer", "fault ZellUpdateAData hang", "", true},
+                                         LeftUnclaimed{"QuitBeforeTheAnswer", "fault ZellUpdateAData hang", "", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SignIn, CanBeCancelled) {
     auto game = Launch(AtLevel(7));
     OpenLoginCard(game);

@@ -255,6 +255,91 @@ TEST(Flow, AVideoThatDoublesTheChestIsKeptBeforeTheClaim) {
     EXPECT_EQ(game.Coins(), coins + 25);
 }
 
+/// What a player keeps of a won level, some of it stored under a prefix.
+nlohmann::json KeptOfAWin(RunningGame& game) {
+    constexpr const char* kKept[] = {
+        "All_PlayerScore", "Month_PlayerScore",  "Playerscore",    "weekrank_star",       "week_rank_progress_star",
+        "FRLPass",         "current_world",      "current_level",  "current_sub_world",   "unlocked_world",
+        "unlocked_level",  "unlocked_sub_world", "level_progress", "Extra_prefixClassic",
+    };
+    const nlohmann::json prefs = game.Prefs();
+    nlohmann::json kept = {{"coins", game.Coins()}};
+    for (const std::string key : kKept) kept[key] = prefs.value("CTU" + key, prefs.value(key, nlohmann::json()));
+    return kept;
+}
+
+// After the last word the board is admired and moves out for two seconds or more before the win panel opens. A close
+// in that time, killed or as a player quits, leaves what a run that saw the panel leaves: the next start leads to the
+// next level, and no word of the one won can be found and paid for again. Level 12 ends a subworld with its chest, and
+// levels 12 and 32 are played in the tournament's scene too; level 32 also wins a step of the race.
+TEST(Flow, AWinClosedBeforeItsPanelIsKeptAsIfThePanelHadShown) {
+    struct Winner {
+        int level;
+        LaunchSetup player;
+        std::vector<std::string> extraWords;
+    };
+    const Winner winners[] = {
+        {8, WithoutAdverts(8), {}},
+        {12, WithoutAdverts(12), {"TENS"}},
+        {21,
+         WithoutAdverts(21)
+             .At("2024-03-06T23:00:00Z")
+             .With("weekrank_id", 4946)
+             .With("weekrank_is_start", 1)
+             .With("weekrank_is_done", 0)
+             .With("weekrank_endtime", "03/07/2024 00:00:00")
+             .With("weekrank_star", 10),
+         {"APT"}},
+        {32, WithoutAdverts(32).With("FRACID", "1709640000").With("FRLPass", 3), {}},
+    };
+    struct Case {
+        int winner;
+        double closedAfter;
+        bool killed;
+    };
+    const Case cases[] = {
+        {0, 0, true},  {0, 0.5, true}, {0, 0.5, false}, {0, 1.2, true}, {0, 1.2, false}, {0, 2, true},  {1, 1, true},
+        {1, 1, false}, {2, 1, true},   {2, 1, false},   {2, 2, false},  {3, 1, true},    {3, 1, false},
+    };
+    const auto play = [&](const Winner& winner) {
+        auto game = Launch(winner.player);
+        game.EnterLevel();
+        for (const std::string& word : winner.extraWords) game.Swipe(word);
+        game.Wait(2);
+        game.Solve();
+        return game;
+    };
+
+    std::vector<nlohmann::json> whole;
+    for (const Winner& winner : winners) {
+        auto game = play(winner);
+        game.WaitUntil("the win panel", [&] { return game.HasButton("ClaimButton") || game.HasButton("NextBtn"); });
+        game.Wait(3);  // its flights land
+        game.Relaunch();
+        game.WaitForHome();
+        whole.push_back(KeptOfAWin(game));
+        EXPECT_THAT(whole.back()["week_rank_progress_star"], testing::AnyOf(nlohmann::json(), 0))
+            << "level " << winner.level << " left all of its stars to the tournament's total";
+    }
+    for (const Case& c : cases) {
+        const Winner& winner = winners[c.winner];
+        SCOPED_TRACE(fmt::format("level {}, {} {} s after its last word", winner.level, c.killed ? "killed" : "quit",
+                                 c.closedAfter));
+        auto game = play(winner);
+        game.Wait(c.closedAfter);
+        ASSERT_FALSE(game.HasText("complete!")) << "the panel is not up yet";
+        if (c.killed) game.Kill();
+        game.Relaunch();
+        game.WaitForHome();
+        EXPECT_EQ(KeptOfAWin(game), whole[c.winner]);
+
+        game.Tap("Canvas/PlayButton");
+        game.WaitForLevel();
+        EXPECT_TRUE(game.HasText(fmt::format("Level {}", winner.level + 1)));
+        EXPECT_THAT(game.FoundWords(), testing::IsEmpty());
+    }
+}
+
 TEST(Flow, AFirstRunOpensLevel1AndTakesASwipeWithinThreeAndAHalfSeconds) {
     auto game = Launch(NewPlayer());
     game.Wait(3.1);

@@ -112,6 +112,10 @@ TEST(Hints, AWinningMultiHintLeavesTheLevelClosed) {
     game.Try("swipe TEAM");
     EXPECT_EQ(game.Board()["swipes"], board["swipes"]) << "the pan is closed";
     game.WaitForButton("ClaimButton");
+    const std::vector<nlohmann::json> used = game.Events("gameplay_btn_hint_multi");
+    ASSERT_EQ(used.size(), 1);
+    EXPECT_EQ(used[0]["absLevel"], "8")
+        << "the hint is told of with the level it won, though the win is stored in its frame";
 }
 
 /// A hint's price and the letters it reveals are kept together: killed at any moment after the tap, the game comes

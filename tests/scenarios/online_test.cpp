@@ -12,8 +12,12 @@ using nlohmann::json;
 constexpr const char* kNotice = "SelectCloudProgressDialog.prefab";
 constexpr const char* kComparison = "ChooseSyncDataDialog.prefab";
 
+/// Who had the gift settled when they signed in, as every sign-in that was not cut short does.
 LaunchSetup SignedIn(const LaunchSetup& setup, const char* device) {
-    return setup.With("DeviceId", device).With("FaceBookID", "ann").With("social.account", "ann");
+    return setup.With("DeviceId", device)
+        .With("FaceBookID", "ann")
+        .With("social.account", "ann")
+        .With("GetFacebookLoginGift", 1);
 }
 
 /// One install has won level 27. The other, at level 7, has just been told so.

@@ -100,7 +100,9 @@ TEST(Reporting, APaidHintAndAWin) {
     }
     EXPECT_THAT(KeptRows(game, "CoinConsumeNew"), ElementsAre(Has(R"({"coinItem":"hint1", "leftCoin":"75"})")));
     EXPECT_THAT(KeptRows(game, "LevelPass"),
-                ElementsAre(Has(R"({"CustomsState":1, "sceneName":"normal", "levelNum":10})")));
+                ElementsAre(Has(R"({"CustomsState":1, "sceneName":"normal", "levelNum":10, "InsightIncreaseNum":10,
+                                    "TotalInsightNow":0})")))
+        << "the row tells of the level won, and of its score before it was added to the total";
 
     for (const char* name : {"gh_level10", "enter_level_10", "firsthint", "gh_hint1_use1", "gh_hint1_coin",
                              "F72h_hint1use1", "passlevel10", "Level1pass_popup"}) {

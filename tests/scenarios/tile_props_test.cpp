@@ -324,6 +324,24 @@ TEST(TileProps, TheShopSellsEachPackALimitedNumberOfTimesAnActivity) {
     EXPECT_EQ(game.Prefs()[kPack], 99);
 }
 
+TEST(TileProps, APackBoughtIsCountedUnderItsIdAndSpentAtItsPrice) {
+    constexpr char kPack[] = "pemmle.tile.normal_pack";
+    auto game = Play(AtTileLevel(kPlayOnWeek, 2).With("TileActivityId", 4));
+    game.Tap("PropShop");
+    game.Tap(std::string(kPack) + "/Panel");
+    game.Tap("Confirm");
+    game.Tap("Claim");
+    EXPECT_EQ(json::parse(game.Prefs().value("PurchasedItem", "null")), (json{{kPack, 1}}));
+
+    game.ClearLog();
+    game.Relaunch();
+    game.WaitForHome();
+    const std::vector<json> spent = game.Events("Max_Pay");
+    ASSERT_EQ(spent.size(), 1);
+    EXPECT_EQ(spent[0]["value"], "3.99");
+    EXPECT_THAT(game.Events("PlayerException"), testing::IsEmpty()) << "every product bought has a price";
+}
+
 TEST(TileProps, AVideoEarnsOneOfAPropADay) {
     // The last watch was on this day of the month before.
     const json record{{"tilePropDatas", {{{"id", 19007}, {"getTimes", 1}, {"getDateTime", "2023-12-09T12:00:00"}}}}};

@@ -155,17 +155,46 @@ TEST(Tournament, PaysOnceAcrossKills) {
     EXPECT_FALSE(game.HasButton(kButton));
 }
 
-TEST(Tournament, KeepsThePrizeForAWinnerWhoStaysAway) {
-    auto game = AtThePrize(/*away=*/10 * 24h);
-    const int before = game.Coins();
+/// Collects the prize on screen, which pays once, and comes back to find the next tournament begun.
+void CollectAndComeBackToTheNext(RunningGame& game, int coinsBefore) {
     game.Tap("Collect");
     game.WaitForWindowToClose(kGift);
-    EXPECT_EQ(game.Coins(), before + kFirstPrize);
+    EXPECT_EQ(game.Coins(), coinsBefore + kFirstPrize);
 
     game.Relaunch();
     game.WaitForHome();
     game.WaitForText("has begun");
+    EXPECT_EQ(game.Coins(), coinsBefore + kFirstPrize);
 }
+
+TEST(Tournament, KeepsThePrizeForAWinnerWhoStaysAway) {
+    auto game = AtThePrize(/*away=*/10 * 24h);
+    CollectAndComeBackToTheNext(game, game.Coins());
+}
+
+/// Closed with the prize on screen, twice: once when the next tournament is due and waits an hour for the prize, and
+/// once within that hour, to come back after it.
+class APrizeLeftOnScreen : public testing::TestWithParam<bool /*killed*/> {};
+
+TEST_P(APrizeLeftOnScreen, OutlastsTheNextTournament) {
+    auto game = AtThePrize();
+    const int before = game.Coins();
+    const auto close = [&] { GetParam() ? game.Kill() : game.Quit(); };
+    close();
+    game.Relaunch(26h);
+    game.WaitForHome();
+    game.Tap(kButton);
+    game.WaitForWindow(kGift);
+    close();
+
+    game.Relaunch(2h);
+    game.WaitForHome();
+    game.Tap(kButton);
+    CollectAndComeBackToTheNext(game, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tournament, APrizeLeftOnScreen, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Killed" : "Quit"; });
 
 TEST(Tournament, ClaimIsReportedUntilTheServerAcceptsIt) {
     auto game = AtThePrize();

@@ -103,6 +103,23 @@ void ExpectNoReturn(RunningGame& game, const std::string& text) {
     EXPECT_TRUE(game.HasButton("NormalHint"));
 }
 
+/// The boxes of all that is shown under `root`, but for the subtree of the object called `except`.
+std::vector<Box> ShownUnder(RunningGame& game, const std::string& root, const std::string& except = "") {
+    std::vector<Box> boxes;
+    const nlohmann::json lines = game.Send("tree " + root)["tree"];
+    std::size_t leftOut = std::string::npos;  // the indent of the object left out, while its subtree goes by
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string text = lines[i];
+        const std::size_t indent = text.find_first_not_of(' '), open = text.find(" [");
+        if (leftOut != std::string::npos && indent > leftOut) continue;
+        leftOut = text.substr(indent, open - indent) == except ? indent : std::string::npos;
+        if (leftOut != std::string::npos || text.ends_with("(inactive)")) continue;  // it shows none of its own
+        Box& box = boxes.emplace_back();
+        std::sscanf(text.c_str() + open, " [%d,%d %dx%d]", &box.left, &box.top, &box.width, &box.height);
+    }
+    return boxes;
+}
+
 TEST(Tutorials, Level1TracesEachWordAndComesBackAfterAMiss) {
     auto game = Launch(NewPlayer());
     game.WaitForText("spell CAT");
@@ -210,6 +227,37 @@ TEST(Tutorials, Level4LendsASpecificHintAndLeavesOne) {
     ExpectNoReturn(game, "free try");
 }
 
+/// Closed before its free try, on its first panel or while it asks for a square, the tutorial comes back at the next
+/// visit, and leaves its one hint once.
+TEST(Tutorials, Level4sFreeTryComesBackAfterAGameClosedBeforeIt) {
+    const auto freeHints = [](RunningGame& game) { return game.Prefs().value("specifichint_remain_count", 0); };
+    for (const bool choosing : {false, true}) {
+        for (const bool killed : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << (choosing ? "choosing, " : "on its first panel, ") << (killed ? "killed" : "quit"));
+            auto game = LaunchIntoTutorial(4, "noviceguidance_specifichint", "free try");
+            if (choosing) {
+                game.Tap("GuideButton");
+                game.WaitForText("Pick any empty square");
+            }
+            if (killed) game.Kill();
+            game.Relaunch();
+            game.WaitForHome();
+            game.Tap("Canvas/PlayButton");
+            game.WaitForText("free try");
+            EXPECT_EQ(freeHints(game), 0);
+
+            game.Tap("GuideButton");
+            game.Tap("Cell");
+            game.Wait(0.5);
+            EXPECT_EQ(freeHints(game), 1);
+            EXPECT_EQ(game.Coins(), 200);
+            ExpectNoReturn(game, "free try");
+            EXPECT_EQ(freeHints(game), 1);
+        }
+    }
+}
+
 TEST(Tutorials, Level50GivesTwoMultiHintsOnceAndUsesOne) {
     auto game = LaunchIntoTutorial(50, "NoviceGuidance_MultiHint", "The rocket is yours");
     auto ok = game.Send("find OK");
@@ -233,6 +281,35 @@ TEST(Tutorials, LeavingTheMultiHintGuideSpendsNothing) {
     game.Back();
     game.WaitForScene("Login");
     EXPECT_EQ(game.Prefs()["multihint_remain_count"], 2);
+}
+
+/// What the rocket's button says: its free count, or its price.
+std::string RocketReads(RunningGame& game) {
+    const nlohmann::json state = game.State();
+    for (const nlohmann::json& button : state["buttons"]) {
+        if (button["path"].get<std::string>().ends_with("/MultiHint")) return button["text"];
+    }
+    return "no rocket";
+}
+
+/// Closed while its window is up, or its board that points at the rocket: the two are kept, neither is spent, and the
+/// tutorial is over.
+TEST(Tutorials, TheRocketsTwoOutlastAGameClosedDuringItsTutorial) {
+    for (const bool onItsBoard : {false, true}) {
+        for (const bool killed : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << (onItsBoard ? "on its board, " : "over its window, ") << (killed ? "killed" : "quit"));
+            auto game = LaunchIntoTutorial(50, "NoviceGuidance_MultiHint", "The rocket is yours");
+            if (onItsBoard) {
+                game.Tap("OK");
+                game.WaitForText("Try it");
+            }
+            if (killed) game.Kill();
+            ExpectNoReturn(game, "rocket");
+            EXPECT_EQ(game.Prefs()["multihint_remain_count"], 2);
+            EXPECT_EQ(RocketReads(game), "2");
+        }
+    }
 }
 
 TEST(Tutorials, TheWordGamesBubblesLeaveWhatTheyPointAtInSight) {
@@ -265,33 +342,66 @@ TEST(Tutorials, TheWordGamesBubblesLeaveWhatTheyPointAtInSight) {
             game.WaitForText("Pick any empty square");
             game.Wait(1);
             const Box bubble = OnlyBoxUnder(game, "GuideSpecificHint", "Second");
-            ExpectClear(bubble, {OnlyBoxUnder(game, "RawImageSlice", "ChooseALetter")}, "the hint's own prompt");
-            ExpectClear(bubble, BoxesUnder(game, "PlayScreen", "Cell"), "a square of the board");
+            const Box prompt = OnlyBoxUnder(game, "RawImageSlice", "ChooseALetter");
+            const std::vector<Box> squares = BoxesUnder(game, "PlayScreen", "Cell");
+            const std::vector<Box> letters = BoxesUnder(game, "Pan", "PanLetter");
+            ASSERT_EQ(letters.size(), 3);
+            ExpectClear(bubble, {prompt}, "the hint's own prompt");
+            ExpectClear(bubble, squares, "a square of the board");
+            ExpectClear(bubble, letters, "a letter of the wheel");
+            for (const char* button : {"Shuffle", "NormalHint", "SpecificHint", "MultiHint", "ExtraWords"}) {
+                ExpectClear(bubble, BoxesUnder(game, "PlayScreen", button), button);
+            }
+            EXPECT_TRUE(bubble.Inside(width, height));
+            for (const Box& letter : letters) {
+                EXPECT_FALSE(prompt.Overlaps(letter))
+                    << "the prompt covers a letter at " << letter.left << "," << letter.top;
+            }
+            // The tail stands on the bubble's right edge, just before a square and level with it.
+            const Box tail = OnlyBoxUnder(game, "GuideSpecificHint", "Tail");
+            const int tip = tail.left + tail.width, middle = tail.top + tail.height / 2;
+            EXPECT_TRUE(std::ranges::any_of(squares, [&](const Box& square) {
+                return square.left >= tip && square.left - tip <= 10 && square.top < middle &&
+                       middle < square.top + square.height;
+            })) << "the tail points at no square";
         }
     }
 }
 
 TEST(Tutorials, TheTournamentsBubbleOnTheWinLeavesTheGiftInSight) {
+    // The second level ends a subworld, whose panel shows the chest's coins in the gift's place.
     for (auto [width, height] : kShapes) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        auto game = Launch(AtLevel(21)
-                               .At("2024-03-06T23:00:00Z")
-                               .With("weekrank_guide_changename", 1)
-                               .With("weekrank_guide_windlg_enter", 0)
-                               .WithSize(width, height));
-        game.WaitForHome();
-        game.Tap("WeekRankButton");
-        game.WaitForWindow("WeekRankStartTipDialog.prefab");
-        game.Tap("Panel/Play");
-        game.WaitForScene("WeekRankGameScene1080P");
-        game.WaitForLevel();
-        game.WinLevel();
-        game.WaitForText("Tap the cup");
-        game.Wait(1);
-        const Box bubble = OnlyBoxUnder(game, "Tournament", "Guide");
-        ExpectClear(bubble, {OnlyBoxUnder(game, "WinPanel", "Gift")}, "the gift");
-        ExpectClear(bubble, {OnlyBoxUnder(game, "Tournament", "WeekRankButton")}, "the cup");
-        EXPECT_TRUE(bubble.Inside(width, height));
+        for (int level : {21, 30}) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height << " at level " << level);
+            auto game = Launch(AtLevel(level)
+                                   .At("2024-03-06T23:00:00Z")
+                                   .With("weekrank_guide_changename", 1)
+                                   .With("weekrank_guide_windlg_enter", 0)
+                                   .WithSize(width, height));
+            game.WaitForHome();
+            game.Tap("WeekRankButton");
+            game.WaitForWindow("WeekRankStartTipDialog.prefab");
+            game.Tap("Panel/Play");
+            game.WaitForScene("WeekRankGameScene1080P");
+            game.WaitForLevel();
+            game.WinLevel();
+            game.WaitForText("Tap the cup");
+            game.Wait(1);
+            const Box bubble = OnlyBoxUnder(game, "Tournament", "Guide");
+            const Box cup = OnlyBoxUnder(game, "Tournament", "WeekRankButton");
+            ExpectClear(bubble, {OnlyBoxUnder(game, "WinPanel", "Gift")}, "the gift");
+            ExpectClear(bubble, {cup}, "the cup");
+            ExpectClear(bubble, ShownUnder(game, "Card"), "the gift's count or a row of the panel");
+            ExpectClear(bubble, ShownUnder(game, "Title"), "the title");
+            ExpectClear(bubble, ShownUnder(game, "LeftEntries"), "an entry on the left or its caption");
+            ExpectClear(bubble, ShownUnder(game, "RightEntries", "Guide"), "an entry on the right or its caption");
+            EXPECT_TRUE(bubble.Inside(width, height));
+            // The tail stands on the bubble's right edge, just before the cup and level with it.
+            const Box tail = OnlyBoxUnder(game, "Tournament", "Tail");
+            const int gap = cup.left - (tail.left + tail.width), middle = tail.top + tail.height / 2;
+            EXPECT_TRUE(gap >= 0 && gap <= 20 && cup.top < middle && middle < cup.top + cup.height)
+                << "the tail misses the cup";
+        }
     }
 }
 
@@ -313,6 +423,59 @@ TEST(Tutorials, TheTileGamesGuidesLeaveWhatTheyPointAtInSight) {
             game.Wait(1);
             ExpectClear(OnlyBoxUnder(game, "UITileGameMain/Guide", "Bubble"), {first}, "the tile just turned");
             ExpectClear(OnlyBoxUnder(game, "UITileGameMain/Guide", "Hand"), {first}, "the tile just turned");
+        }
+        // Neither the hand nor the message of a step lies over a tile that a later step asks for, such as the next one
+        // down.
+        for (auto [week, guide] :
+             {std::pair{kPlayOnWeek, "TileGameGuideRules"}, {kMahjongWeek, "TileGameGuideMajiangRules"}}) {
+            SCOPED_TRACE(guide);
+            LaunchSetup setup = AtTileLevel(week, 1).WithSize(width, height);
+            setup.prefs.erase(guide);
+            auto game = Play(setup);
+            game.WaitForButton("Guide/Hole");
+            struct Step {
+                Box hand, bubble, tile;
+            };
+            std::vector<Step> steps;
+            for (game.Wait(1); game.HasButton("Guide/Hole"); game.Wait(1)) {
+                const Box hole = OnlyBoxUnder(game, "UITileGameMain/Guide", "Hole");
+                auto under = [&](const Box& tile) {
+                    return std::abs(2 * tile.left + tile.width - 2 * hole.left - hole.width) <= 2 &&
+                           std::abs(2 * tile.top + tile.height - 2 * hole.top - hole.height) <= 2;
+                };
+                const std::vector<Box> tiles = BoxesUnder(game, "UITileGameMain/Board", "Body");
+                const auto tile = std::ranges::find_if(tiles, under);
+                ASSERT_NE(tile, tiles.end()) << "no tile under the hole at " << hole.left << "," << hole.top;
+                steps.push_back({OnlyBoxUnder(game, "UITileGameMain/Guide", "Hand"),
+                                 OnlyBoxUnder(game, "UITileGameMain/Guide", "Bubble"), *tile});
+                game.Tap("Guide/Hole");
+            }
+            ASSERT_GE(steps.size(), 3);
+            for (std::size_t step = 0; step < steps.size(); ++step) {
+                SCOPED_TRACE(testing::Message() << "step " << step + 1);
+                for (const Step& later : std::span(steps).subspan(step + 1)) {
+                    ExpectClear(steps[step].hand, {later.tile}, "a later step's tile, with the hand");
+                    ExpectClear(steps[step].bubble, {later.tile}, "a later step's tile");
+                }
+                EXPECT_TRUE(steps[step].hand.Inside(width, height));
+            }
+        }
+        {
+            // The guide on the first win tells of the rewards, and leaves them, their amounts and the texts in sight.
+            LaunchSetup setup = AtTileLevel(kPlayOnWeek, 1).WithSize(width, height);
+            setup.prefs.erase("TileGameGuideLevelPass");
+            auto game = Play(setup);
+            Win(game);
+            game.WaitForText("JUICY REWARDS");
+            game.Wait(1);
+            const Box bubble = OnlyBoxUnder(game, "UITileGameSuccess/Guide", "Bubble");
+            EXPECT_TRUE(bubble.Inside(width, height));
+            for (const char* part : {"Icon", "Count"}) {
+                ExpectClear(bubble, BoxesUnder(game, "UITileGameSuccess/Panel/Rewards", part), part);
+            }
+            for (const char* part : {"Headline", "Claim", "RubyBalance"}) {
+                ExpectClear(bubble, {OnlyBoxUnder(game, "UITileGameSuccess", part)}, part);
+            }
         }
         {
             LaunchSetup setup = AtTileLevel(kPlayOnWeek, 4).With("tilemagnetitepropcount", 5).WithSize(width, height);
@@ -376,6 +539,43 @@ TEST(Tutorials, TheHomeScreensGuidesTakeTurns) {
         game.WaitUntil("the guide to go", [&] { return std::ranges::count(HomeGuidesOnShow(game), guide) == 0; });
     }
     EXPECT_EQ(seen.size(), 3);
+}
+
+TEST(Tutorials, TheHomeScreensBubblesStayShortOfTheEntriesOnTheOtherSide) {
+    struct Case {
+        const char *text, *owner, *bubble, *entry;
+    };
+    // The tournament's bubble has the first turn, and the daily challenge's the next. A tall phone makes the entries
+    // larger, and the tile game's stands first on the right.
+    constexpr Case kBubbles[] = {{"A new tournament has begun", "Tournament", "Guide", "WeekRankButton"},
+                                 {"Try today's daily challenge", "DailyHomeGuide", "Board", "Daily"}};
+    for (auto [width, height] : kShapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        auto game = Launch(AtLevel(30).With("DailyGuidStep", 0).WithSize(width, height));
+        game.WaitForScene("Login");
+        for (const Case& each : kBubbles) {
+            SCOPED_TRACE(each.text);
+            game.WaitUntil("the bubble", [&] {
+                if (!game.Windows().empty()) game.Back();  // a gift
+                return game.HasText(each.text);
+            });
+            game.Wait(1);
+            const Box bubble = OnlyBoxUnder(game, each.owner, each.bubble);
+            ASSERT_TRUE(game.HasButton("TileEntrance"));
+            ExpectClear(bubble, ShownUnder(game, "RightEntries"), "an entry on the right or its caption");
+            ExpectClear(bubble, ShownUnder(game, "LeftEntries", each.bubble), "an entry on the left or its caption");
+            ExpectClear(bubble, ShownUnder(game, "Logo"), "a letter of the logo");
+            ExpectClear(bubble, {OnlyBoxUnder(game, "Canvas", "PlayButton")}, "the play button");
+            EXPECT_TRUE(bubble.Inside(width, height));
+            // The tail stands on the bubble's left edge, just after the entry and level with it.
+            const Box entry = OnlyBoxUnder(game, "LeftEntries", each.entry);
+            const Box tail = OnlyBoxUnder(game, each.owner, "Tail");
+            const int gap = tail.left - (entry.left + entry.width), middle = tail.top + tail.height / 2;
+            EXPECT_TRUE(gap >= 0 && gap <= 20 && entry.top < middle && middle < entry.top + entry.height)
+                << "the tail misses its entry";
+            if (each.owner == std::string("Tournament")) game.Tap("Tournament/Guide");
+        }
+    }
 }
 
 TEST(Tutorials, ProgressFromTheCloudClosesThoseItHasOutgrown) {

@@ -67,6 +67,20 @@ TEST_F(Widgets, APageViewTurnsOnAFlingAndOtherwiseSettlesOnTheNearestPage) {
     EXPECT_EQ(view.Get<PageView>()->CurPageIndex(), 1);
 }
 
+TEST_F(Widgets, APageViewTellsTestersTheSpeedAndThePageThatADragEndsWith) {
+    SceneObject& view = ShowPages("<PageView/>");
+    std::vector<std::string> lines;
+    Log::Written().Add({this, [&](const LogEntry& entry) {
+                            if (entry.level == LogLevel::Debug) lines.push_back(entry.message);
+                        }});
+    Log::WriteDebugLines(true);
+    Drag(view, -100, false);
+    Drag(view, -100, true);
+    Log::WriteDebugLines(false);
+    EXPECT_THAT(lines, ElementsAre(testing::MatchesRegex(R"(velocity \(-[0-9]+\.[0-9], 0\.0\))"), ">>>> index1",
+                                   testing::MatchesRegex(R"(velocity \(-?[0-9]+\.[0-9], 0\.0\))"), ">>>> index1"));
+}
+
 TEST_F(Widgets, APageScrollViewTurnsOnAShortDragAndTellsOfItsEdges) {
     SceneObject& view = ShowPages("<PageScrollView/>");
     auto& pages = *view.Get<PageScrollView>();
@@ -159,9 +173,9 @@ TEST_F(Widgets, AFitKeepsAnElementByItsAnchorWhenItsParentHasGrownSinceItWasMade
 TEST_F(Widgets, ACountdownRunsOnWhileHiddenAndEndsOnce) {
     SceneObject& label = Show("<object><Text/><UICountDown/></object>");
     int ends = 0;
-    label.Get<UICountDown>()->Show(3601.0, "Over", {});
+    label.Get<UICountDown>()->Show(3600.0, "Over", {});
     Frames();
-    EXPECT_EQ(label.Get<Text>()->GetText(), "1:00:00");
+    EXPECT_EQ(label.Get<Text>()->GetText(), "1:00:00") << "a part of a second counts as a whole one";
     Pass(1);
     EXPECT_EQ(label.Get<Text>()->GetText(), "59:59");
 
@@ -195,7 +209,7 @@ TEST_F(Widgets, CountdownsAskForAFrameOnlyWhenTheirTextIsDueToChangeAndTickToget
     // The plain clock counts the hours on past a day, and changes each second.
     countdown.Show(2 * 86400.0 + 600, "Over", {});
     Frames();
-    EXPECT_EQ(text.GetText(), "48:09:59");
+    EXPECT_EQ(text.GetText(), "48:10:00");
     EXPECT_LT(countdown.StillFor(), 1);
 
     // While it shows days, the text changes once an hour.

@@ -13,6 +13,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 constexpr char kFirst[] = "TestDialog.prefab";
 constexpr char kSecond[] = "OtherDialog.prefab";
@@ -27,6 +28,9 @@ private:
     void OnOpen() override {
         UIWindowBase::OnOpen();
         number = ArgOr<int>(0);
+    }
+    void OnShow() override {
+        if (number < 0) throw std::runtime_error("bad show");
     }
     Routine ExitAnim() override {
         if (failOnExit) throw std::runtime_error("bad exit");
@@ -224,6 +228,21 @@ TEST_F(Windows, WhoseHooksThrowStillOpenAndClose) {
                                               HasSubstr("OnClose Exception")));
     EXPECT_EQ(UIManager::GetNormalUICount(), 0);
     EXPECT_FALSE(UIManager::IsShowingUI());
+}
+
+TEST_F(Windows, ThatFailToShowAreLoggedUnderTheStepThatShowedThem) {
+    auto failed = [](const char* name, const char* stage, const char* what) {
+        return AllOf(StartsWith(fmt::format("{} {} Exception: ", name, stage)), HasSubstr(what));
+    };
+    Open(kFirst, {.args = {"seven"}});
+    Open(kSecond, {.type = OpenType::Over, .args = {-1}});
+    EXPECT_THAT(TakeExceptions(),
+                ElementsAre(failed(kFirst, "OnOpen", "should be int"), failed(kSecond, "OnOpen", "bad show")));
+
+    UIManager::HideOtherUI(kFirst);
+    UIManager::ShowOtherUI(kFirst);
+    EXPECT_THAT(TakeExceptions(), ElementsAre(failed(kSecond, "OnShow", "bad show")));
+    EXPECT_THAT(Visible(), ElementsAre(kFirst, kSecond));
 }
 
 TEST_F(Windows, CanBeHiddenShownAndDestroyedApartFromTheirStack) {

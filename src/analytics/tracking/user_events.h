@@ -15,10 +15,10 @@ inline std::int64_t TrackingSeconds() {
     return std::chrono::floor<std::chrono::seconds>(Time::LocalNow() - MakeTime({})).count();
 }
 
-enum class UserEventType { UnKnowType = 0, UseProp = 8, WatchAd = 9, AdEcpm = 11 };
+enum class UserEventType { UnknownType = 0, UseProp = 8, WatchAd = 9, AdEcpm = 11 };
 
 struct UserEvent {
-    UserEventType type = UserEventType::UnKnowType;
+    UserEventType type = UserEventType::UnknownType;
     std::int64_t occurTime = 0;
 
     void Describe(JsonFields& fields) {

@@ -139,8 +139,8 @@ constexpr Table kUserBuyNew{"UserBuyNew", "用户付费表"};
 }  // namespace
 
 void BQAnalyReport::UserPool() {
-    static bool userPoolLoged = false;
-    if (std::exchange(userPoolLoged, true) || !DataManager::ProcessData().IsFirstLogin()) return;
+    static bool userPoolLogged = false;
+    if (std::exchange(userPoolLogged, true) || !DataManager::ProcessData().IsFirstLogin()) return;
     if (UPlayerPrefs::GetInt(kUserPoolLevelKey, -1) < 0)
         UPlayerPrefs::SetInt(kUserPoolLevelKey, PlayerFacts::FrontierLevel());
     RegisterOnceAttributed();

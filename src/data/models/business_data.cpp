@@ -41,7 +41,10 @@ int BusinessData::PlayerTagValue() const {
 float BusinessData::PlayerCostMoney() {
     long long computed = 0;
     if (purchaseCounts) {
-        for (const auto& [productId, count] : purchaseCounts()) computed += CentsOf(GetPrice(productId)) * count;
+        for (const auto& [productId, count] : purchaseCounts()) {
+            // Older saves count the tile game's packs together under no product, which has no price.
+            if (!productId.empty()) computed += CentsOf(GetPrice(productId)) * count;
+        }
     }
     long long stored = CentsOf(UPlayerPrefs::GetFloat(kCostMoneyKey));
     if (stored - computed > kCostToleranceCents) {

@@ -57,7 +57,7 @@ void LevelData::Initialize() {
     SetDynamicLevelSynced(DynamicLevelSynced());
 }
 
-int LevelData::GetLevelIndes(int world, int subWorld, int level) {
+int LevelData::GetLevelIndex(int world, int subWorld, int level) {
     return XUtils::ClassicAbsLevel(world, subWorld, level);
 }
 
@@ -70,7 +70,7 @@ int LevelData::LevelsInSubWorld(int world, int subWorld) {
 }
 
 int LevelData::CurrentAbsLevel() const {
-    return GetLevelIndes(CurrentWorld(), CurrentSubWorld(), CurrentLevel());
+    return GetLevelIndex(CurrentWorld(), CurrentSubWorld(), CurrentLevel());
 }
 
 int LevelData::TotalSubWordIndex() const {
@@ -92,7 +92,7 @@ int LevelData::GetCurrentLevelNum() const {
 }
 
 int LevelData::CurrentAbsUnlockLevel() const {
-    return GetLevelIndes(UnlockedWorld(), UnlockedSubWorld(), UnlockedLevel());
+    return GetLevelIndex(UnlockedWorld(), UnlockedSubWorld(), UnlockedLevel());
 }
 
 bool LevelData::IsLastLevel() const {
@@ -108,7 +108,7 @@ bool LevelData::HasPassAllLevel() const {
 }
 
 int LevelData::ClassicTotalLevelCount() const {
-    return GetLevelIndes(WorldCount(), 0, 0) - 1;
+    return GetLevelIndex(WorldCount(), 0, 0) - 1;
 }
 
 void LevelData::SetBaseDynamicLevel(int level) {

@@ -19,7 +19,7 @@ public:
     void Initialize();
 
     /// The absolute number of any level.
-    static int GetLevelIndes(int world, int subWorld, int level);
+    static int GetLevelIndex(int world, int subWorld, int level);
     /// The running number of any subworld, from 1.
     static int SubWorldNumber(int world, int subWorld);
     static int LevelsInSubWorld(int world, int subWorld);

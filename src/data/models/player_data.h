@@ -48,6 +48,8 @@ public:
     // Signing in and rating.
     PrefData<bool> FbLogined{PrefKeys::FaceBookLogined};
     PrefData<bool> FbLoginGiftClaimed{PrefKeys::FbLoginGiftClaimed};
+    /// Offered and not claimed yet: the home screen offers it again at every start until it is.
+    PrefData<bool> fbLoginGiftPending{PrefKeys::FbLoginGiftPending};
     BoolPrefData AppleLogined{"AppleLogined"};
     PrefData<bool> RateGame{PrefKeys::PlayerRateGame};
 

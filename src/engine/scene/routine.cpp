@@ -73,9 +73,19 @@ Wait RealSeconds(float seconds) {
     return UntilClock(Time::Unscaled, seconds);
 }
 Wait WholeSeconds(int count) {
-    // A frame that lands a hair short of a whole second, as sums of floats do, counts as on it.
-    const double due = std::floor(Time::Real() + kTimeTolerance) + std::max(count, 1);
-    return {.isOver = [due] { return Time::Real() >= due; }, .clock = Time::Real, .due = due};
+    // Over on the wall clock, as countdowns to deadlines are, and timed in real time, which runs with it, so that a
+    // window can sleep until then. A wall clock set back ends it at once, and the next wait starts from the new time.
+    using namespace std::chrono;
+    const UtcTime from = Time::UtcNow();
+    const UtcTime whole = floor<seconds>(from) + seconds(std::max(count, 1));
+    const double due = Time::Real() + duration<double>(whole - from).count();
+    return {.isOver =
+                [from, whole] {
+                    const UtcTime now = Time::UtcNow();
+                    return now >= whole || now < from;
+                },
+            .clock = Time::Real,
+            .due = due};
 }
 
 using Promise = Routine::promise_type;

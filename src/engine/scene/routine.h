@@ -40,8 +40,8 @@ Wait EndOfFrame();
 Wait Seconds(float seconds);
 /// Ignores the time scale; at least one frame.
 Wait RealSeconds(float seconds);
-/// Until real time has passed `count` more whole seconds since launch, which is when countdowns tick: whatever ticks
-/// once a second wakes in the same frame as they do. At least one frame.
+/// Until the wall clock has passed `count` more whole seconds, which is when countdowns to deadlines tick: whatever
+/// ticks once a second wakes in the same frame as they do. At least one frame.
 Wait WholeSeconds(int count = 1);
 
 class [[nodiscard]] Routine {

@@ -119,7 +119,7 @@ void DailyChallengeDialog::OnOpen() {
 
     TriggerEvent(GlobalEvents::HideBanner);
     TriggerEvent(GlobalEvents::HomeButtonShow, false);
-    CreateCalender();
+    CreateCalendar();
     ShowPlayButton();
     ShowStarProgress(yetStars);
     seal->SetActive(DailyRecords::IsTodaysDailyPlayed() && yetStars == CurrentStars);
@@ -152,7 +152,7 @@ void DailyChallengeDialog::Close() {
 
 // ---- Drawing
 
-void DailyChallengeDialog::CreateCalender() {
+void DailyChallengeDialog::CreateCalendar() {
     const DateParts today = PartsOf(Time::LocalNow());
     monthText->SetText(FormatTime(Time::LocalNow(), "MMMM yyyy"));
 

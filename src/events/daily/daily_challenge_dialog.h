@@ -30,7 +30,7 @@ protected:
     void OnDestroy() override { Destroy(threeStars); }
 
 private:
-    void CreateCalender();
+    void CreateCalendar();
     void ShowPlayButton();
     void ShowStarProgress(int total);
 

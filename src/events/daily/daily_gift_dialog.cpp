@@ -1,10 +1,14 @@
 // The daily sign-in gift: the player opens one of three boxes, may add coins with a video, and claims.
 // Every box holds the same, which is what the server offered.
+//
+// The video's coins are stored when it ends, and the gift only when it is claimed. A gift left unclaimed is offered
+// again, by the next start or the next visit home, but its video is not: that it has paid is stored with its coins.
 #include "analytics/datasdk/custom_bvd_sdk.h"
 #include "analytics/eventlog/report_data_manager.h"
 #include "analytics/tracking/prop_statistics_data.h"
 #include "analytics/warehouse/bq_analy_report.h"
 #include "data/models/data_manager.h"
+#include "data/storage/u_player_prefs.h"
 #include "engine/draw/text.h"
 #include "engine/motion/tween.h"
 #include "framework/commands/command_channel.h"
@@ -28,6 +32,13 @@ constexpr const char* kItemKeys[kItemCount] = {"Coins", "Hint1Count", "Hint2Coun
 
 enum Chance { kOffered = 1, kTaken = 2 };
 constexpr int kReportedVideoCoins = 25;
+
+/// The round and day ("Rid|Id", as "DailySignCount" has them) of the gift whose video has paid, until it is claimed.
+constexpr char kVideoPaidKey[] = "DailySignVideoPaid";
+
+std::string VideoMark(const RepDailySignGiftData& offer) {
+    return fmt::format("{}|{}", offer.Rid, offer.Id);
+}
 
 // Seconds.
 constexpr float kVideoButtonWait = 2;
@@ -86,6 +97,7 @@ private:
 
         if (const auto& offer = DataManager::DailySignGiftData) {
             for (int item = 0; item < kItemCount; ++item) reward[item] = std::max(offer->Config[kItemKeys[item]], 0);
+            videoPaid = UPlayerPrefs::GetString(kVideoPaidKey) == VideoMark(*offer);
         }
         for (int item = 0; item < kItemCount; ++item) ShowItem(item, reward[item]);
         preCoin = reward[kCoins];
@@ -103,7 +115,9 @@ private:
         auto showLater = [](Ref<SceneObject> button, float seconds) {
             Timer::Schedule(Loom::Current(), seconds, {button.Get(), [button] { button->SetActive(true); }});
         };
-        if (!DataManager::AdsData().BeforeGame_RV_Daily_IsShown) return showLater(claimBtn, kClaimButtonWait);
+        if (videoPaid || !DataManager::AdsData().BeforeGame_RV_Daily_IsShown) {
+            return showLater(claimBtn, kClaimButtonWait);
+        }
         btnGroup->SetActive(true);
         showLater(videoBtn, kVideoButtonWait);
         showLater(newClaimBtn, kDeclineButtonWait);
@@ -123,6 +137,9 @@ private:
         reward[kCoins] += extra;
         videoCoins += extra;
         DataManager::CurrencyData().Bank(extra);
+        if (const auto& offer = DataManager::DailySignGiftData) {
+            UPlayerPrefs::SetString(kVideoPaidKey, VideoMark(*offer));
+        }
         DataManager::PropStatisticsData().AddReward(RewardLocation::daily_reward_ad, {.coin = extra});
         BQAnalyReport::GetChance(RewardItemType::Coin, kReportedVideoCoins, kTaken);
     }
@@ -136,6 +153,7 @@ private:
         if (!ResponseClick() || std::exchange(isClaimed, true)) return;
         if (const auto offer = DataManager::DailySignGiftData) {
             Grant();
+            UPlayerPrefs::DeleteKey(kVideoPaidKey);
             CommandBinder::DispatchBinding(GameEvent::DailySignGift, *offer);
             ReportDataManager::DailySignGiftClaim();
         }
@@ -166,8 +184,9 @@ private:
     Ref<SceneObject> claimBtn, btnGroup, videoBtn, newClaimBtn;
 
     std::array<int, kItemCount> reward{};
-    int preCoin = 0;     ///< the coins without the video's
-    int videoCoins = 0;  ///< stored already, when the video ended
+    int preCoin = 0;         ///< the coins without the video's
+    int videoCoins = 0;      ///< stored already, when the video ended
+    bool videoPaid = false;  ///< before this window opened, by an earlier offer of the same gift
     bool isClick = false;
     bool isClaimed = false;
 };

@@ -1,6 +1,4 @@
 // The fast race's entry button, the window with its standings, and the one that pays its prize.
-#include <cmath>
-#include <limits>
 
 #include "data/models/data_manager.h"
 #include "data/text/language_manager.h"
@@ -171,26 +169,22 @@ protected:
         FastRacePlaySystem::Get().UpScore(false, {this, &FastRaceDialog::UpScoreBack});
     }
 
-    void Update() override {
-        const double now = Time::Real();
-        const double left = std::max(endsAt - now, 0.0);
-        timeText->SetText(XUtils::GetLastTime(static_cast<std::int64_t>(left * kMillisecondsInSecond)));
-        // The text shows whole minutes, or whole hours while days are left, and stays on nought.
-        constexpr double kSecondsInDay = 86400;
-        const double unit = left >= kSecondsInDay ? 3600 : 60;
-        changesAt = left > 0 ? now + std::fmod(left, unit) : std::numeric_limits<double>::infinity();
-    }
+    void Update() override { timeText->SetText(XUtils::GetLastTime(SecondsLeft(endsAt) * kMillisecondsInSecond)); }
 
     /// Until its text changes; under the help it waits for the help to go.
     double StillFor() const override {
         if (Object().CoverInScene() != Cover::None) return kStillForever;
+        // The text shows whole minutes, or whole hours while days are left, and stays on nought.
+        const std::int64_t left = SecondsLeft(endsAt);
+        if (left == 0) return kStillForever;
+        constexpr std::int64_t kSecondsInDay = 86400;
+        const std::int64_t unit = left >= kSecondsInDay ? 3600 : 60;
         constexpr double kPast = 1e-3;
-        const double wait = changesAt - Time::Real();
-        return wait > 0 ? wait + kPast : 0;
+        return SecondsUntilTick(endsAt) + static_cast<double>(left % unit) + kPast;
     }
 
 private:
-    static constexpr double kMillisecondsInSecond = 1000;
+    static constexpr std::int64_t kMillisecondsInSecond = 1000;
     static constexpr int kMilestones = 3;
 
     void UpScoreBack(const UploadScoreRepData* data) {
@@ -215,8 +209,7 @@ private:
             items[i]->Object().SetActive(i < data.RinkList.size());
             if (i < data.RinkList.size()) items[i]->SetPlayerInfo(data.RinkList[i]);
         }
-        endsAt = Time::Real() + static_cast<double>(data.CountDown) / kMillisecondsInSecond;
-        changesAt = 0;
+        endsAt = Time::UtcNow() + std::chrono::milliseconds(data.CountDown);
     }
 
     void ClickHelp() { UIManager::OpenUIAsync(UIKeys::FastRaceHelpDialog); }
@@ -225,8 +218,7 @@ private:
     std::vector<Ref<Text>> TargetLevels;
     Ref<Text> okButton, timeText;
     Ref<SceneObject> loading, NetError, RaceUI, RaceOut, timeDisplay, textDes;
-    double endsAt = 0;     ///< in real time, so that the clock also runs while the help covers it
-    double changesAt = 0;  ///< in real time, when the text shown next changes
+    UtcTime endsAt;  ///< on the wall clock, so that the clock also runs while the help covers it
 };
 PEMMLE_COMPONENT(FastRaceDialog);
 

@@ -1,5 +1,4 @@
 // The rank window with its two lists, and the home screen's button and score.
-#include <cmath>
 #include <deque>
 
 #include "data/models/data_manager.h"
@@ -9,6 +8,7 @@
 #include "events/rank/rank_data_manager.h"
 #include "events/tournament/weekend_rank_manager.h"
 #include "framework/runtime/timer.h"
+#include "framework/utils/date_time.h"
 #include "framework/utils/x_utils.h"
 #include "game/word/score_data.h"
 #include "online/photo.h"
@@ -230,32 +230,26 @@ protected:
     }
 
     void Update() override {
-        const auto left = Left();
-        timeObj->SetActive(ShowsTime(left));
-        timeText->SetText(UnitsClock(left));
+        timeObj->SetActive(ShowsTime());
+        timeText->SetText(UnitsClock(std::chrono::seconds(SecondsLeft(MonthEnds()))));
     }
 
 public:
-    /// Until the text changes: with the rounded second, and once a minute while it shows days.
+    /// Until the text changes: with the second, and once a minute while it shows days.
     double StillFor() const override {
         constexpr double kPast = 1e-3;
         constexpr std::int64_t kSecondsInMinute = 60, kSecondsInDay = 24 * 3600;
-        const auto left = Left();
-        if (timeObj->ActiveSelf() != ShowsTime(left)) return 0;
-        if (!ShowsTime(left)) return kStillForever;
-        const double now = std::chrono::duration<double>(Time::UtcNow().time_since_epoch()).count();
-        const double untilTick = std::floor(now + 0.5) + 0.5 - now;
-        const std::int64_t seconds = left.count();
-        return untilTick + (seconds < kSecondsInDay ? 0.0 : static_cast<double>(seconds % kSecondsInMinute)) + kPast;
+        if (timeObj->ActiveSelf() != ShowsTime()) return 0;
+        if (!ShowsTime()) return kStillForever;
+        const std::int64_t seconds = SecondsLeft(MonthEnds());
+        return SecondsUntilTick(MonthEnds()) +
+               (seconds < kSecondsInDay ? 0.0 : static_cast<double>(seconds % kSecondsInMinute)) + kPast;
     }
 
-protected:
 private:
-    std::chrono::seconds Left() const {
-        const auto now = std::chrono::round<std::chrono::seconds>(Time::UtcNow()).time_since_epoch();
-        return std::chrono::seconds(DataManager::RankDataMg().endTime) - now;
-    }
-    bool ShowsTime(std::chrono::seconds left) const { return !ViewState && left.count() >= 0; }
+    static UtcTime MonthEnds() { return UtcTime(std::chrono::seconds(DataManager::RankDataMg().endTime)); }
+    /// On the month's tab, until its end.
+    bool ShowsTime() const { return !ViewState && Time::UtcNow() < MonthEnds(); }
 
     void ClickLeftButton() { ShowTab(false); }
     void ClickRightButton() { ShowTab(true); }

@@ -75,7 +75,7 @@ int GetCurrentIndex(int silverCoins) {
     return static_cast<int>(std::ranges::count_if(Sheets::kCrowns->dataList, earned));
 }
 
-float GerCurrentSliderValue(int silverCoins) {
+float GetCurrentSliderValue(int silverCoins) {
     const auto& crowns = Sheets::kCrowns->dataList;
     const int tier = GetCurrentIndex(silverCoins);
     if (tier == std::ssize(crowns)) return 1;

@@ -26,7 +26,7 @@ void UpdateConfig();
 /// The crown tier that so much silver has earned, from 0 to 15.
 int GetCurrentIndex(int silverCoins);
 /// From 0 to 1. Each tier has an equal share, however much silver it takes.
-float GerCurrentSliderValue(int silverCoins);
+float GetCurrentSliderValue(int silverCoins);
 
 /// Shows a crown in the current season's style; tier 0 hides the image.
 void CrownHeadImg(Ref<Image> img, int tier);

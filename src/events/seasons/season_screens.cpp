@@ -178,7 +178,7 @@ public:
         fields("Page", Page);
         fields("pageView", pageView);
         fields("sliverCoinNum", silverCoinNum);
-        fields("silder", silder);
+        fields("silder", slider);
     }
 
     void Init(int year, const std::vector<SeasonScore>& scores) {
@@ -195,7 +195,7 @@ private:
         seasonName->SetText(SeasonDataManager::SeasonName());
         seasonTime->SetText(SeasonDataManager::SeasonDates());
         silverCoinNum->SetText(std::to_string(silver));
-        silder->SetValue(SeasonDataManager::GerCurrentSliderValue(silver));
+        slider->SetValue(SeasonDataManager::GetCurrentSliderValue(silver));
         pageView->MoveTo(SeasonDataManager::GetCurrentIndex(silver) - 1, 0);
     }
 
@@ -204,7 +204,7 @@ private:
     Ref<SceneObject> Page;  ///< all that only the current year shows
     std::vector<Ref<TheSeasonItem>> theSeasonItem;
     Ref<SeasonPageView> pageView;
-    Ref<Slider> silder;
+    Ref<Slider> slider;
 };
 PEMMLE_COMPONENT(FourseasItem);
 

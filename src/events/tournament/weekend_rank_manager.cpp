@@ -1,7 +1,6 @@
 #include "events/tournament/weekend_rank_manager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "analytics/eventlog/report_data_manager.h"
@@ -19,6 +18,7 @@
 #include "framework/engine/app_engine.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
+#include "framework/utils/date_time.h"
 #include "framework/utils/x_utils.h"
 #include "monetization/ads/ad_manager.h"
 #include "online/fire_base_data.h"
@@ -48,8 +48,11 @@ int SecondsToEnd() {
     return static_cast<int>(std::clamp<std::int64_t>(left.count(), Limits::min(), Limits::max()));
 }
 
+/// What the clocks show: the seconds left as every clock to a deadline counts them, and 0 once no tournament runs.
 int SecondsOnClock() {
-    return Stored().IsDuringRank() ? std::max(SecondsToEnd(), 0) : 0;
+    if (!Stored().IsDuringRank()) return 0;
+    const std::int64_t left = SecondsLeft(Time::ToUtc(Stored().EndTime()));
+    return static_cast<int>(std::min<std::int64_t>(left, std::numeric_limits<int>::max()));
 }
 
 std::string RandomUserName() {
@@ -136,6 +139,10 @@ void WeekendRankManager::OnActivityConfigLoaded(const std::optional<WeekendRank>
                                   : fmt::format("锦标赛未开启，ID={}", config->RankId));
 
     WeekendRankData& data = Stored();
+    if (config->RankId != data.RankId() && HasPrizeToCollect()) {
+        // The server holds the next one up only for a while; the prize that it granted stays the player's until taken.
+        return LogTournament(fmt::format("奖励未领取，锦标赛 ID={} 稍后开始", config->RankId));
+    }
     if (config->RankId != data.RankId()) {
         if (config->IsStart) {
             data.RankId = config->RankId;
@@ -211,8 +218,6 @@ void WeekendRankManager::StartTimeUpdate() {
     counting = true;
     shownSeconds = SecondsOnClock();
     OnClockProgress(shownSeconds);
-    nextTickAt = 0;
-    Tick();
 }
 
 void WeekendRankManager::StopTimeUpdate() {
@@ -222,17 +227,16 @@ void WeekendRankManager::StopTimeUpdate() {
 }
 
 void WeekendRankManager::Update() {
-    if (counting && Time::Real() >= nextTickAt) Tick();
+    if (counting) Tick();
 }
 
-/// The listeners hear each second that the clocks show, on the whole second so that it changes in the same frame as
-/// the other clocks. At the end time it stays on 0 until the server ends the tournament.
+/// The listeners hear each second that the clocks show, in the frame in which it changes. It reads the wall clock
+/// anew each time, so that after frames that came late it shows the time at once and never runs to catch up. At the
+/// end time it stays on 0 until the server ends the tournament.
 void WeekendRankManager::Tick() {
     if (const int seconds = SecondsOnClock(); std::exchange(shownSeconds, seconds) != seconds) {
         OnClockProgress(seconds);
     }
-    constexpr double kTolerance = 1e-4;  // a frame that comes a hair early still counts as on the second
-    nextTickAt = shownSeconds > 0 ? std::floor(Time::Real() + kTolerance) + 1 : std::numeric_limits<double>::infinity();
 }
 
 bool WeekendRankManager::ClockInSight() const {
@@ -244,9 +248,10 @@ bool WeekendRankManager::ClockInSight() const {
 
 double WeekendRankManager::StillFor() const {
     if (!counting || !ClockInSight()) return kStillForever;
+    if (SecondsOnClock() != shownSeconds) return 0;
+    if (shownSeconds <= 0) return kStillForever;
     constexpr double kPast = 1e-3;
-    const double left = nextTickAt - Time::Real();
-    return left > 0 ? left + kPast : 0;
+    return SecondsUntilTick(Time::ToUtc(Stored().EndTime())) + kPast;
 }
 
 // ---- Rankings

@@ -88,7 +88,7 @@ private:
     void StartNewRank();
     void StartTimeUpdate();
     void StopTimeUpdate();
-    /// Tells the listeners the seconds left, if what they show has changed, and when to look again.
+    /// Tells the listeners the seconds left, if what they show has changed.
     void Tick();
     bool ClockInSight() const;
     RankRows Walk(const RankRows& rows);
@@ -101,7 +101,6 @@ private:
     bool blindViewer = false;
     bool counting = false;
     int shownSeconds = 0;
-    double nextTickAt = 0;  ///< in real time; infinity once it shows 0
     std::shared_ptr<RankPlayer> curPlayer;
 };
 

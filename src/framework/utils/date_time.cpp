@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/strings.h"
 
@@ -18,6 +19,7 @@ constexpr std::array<std::string_view, 12> kMonthNames{"January",   "February", 
 constexpr std::array<std::string_view, 7> kDayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                     "Thursday", "Friday", "Saturday"};
 constexpr std::size_t kShortNameLength = 3;
+constexpr std::int64_t kMillisecondsInSecond = 1000;
 
 /// A run of one character in a pattern.
 struct Token {
@@ -139,6 +141,17 @@ std::optional<LocalTime> ParseTime(std::string_view text, std::string_view patte
     }
     if (!text.empty() || !IsReal(parts)) return std::nullopt;
     return MakeTime(parts);
+}
+
+std::int64_t SecondsLeft(UtcTime deadline) {
+    const std::int64_t left = (deadline - Time::UtcNow()).count();
+    return left > 0 ? (left + kMillisecondsInSecond - 1) / kMillisecondsInSecond : 0;
+}
+
+double SecondsUntilTick(UtcTime deadline) {
+    const std::int64_t left = (deadline - Time::UtcNow()).count();
+    if (left <= 0) return std::numeric_limits<double>::infinity();
+    return static_cast<double>((left - 1) % kMillisecondsInSecond + 1) / kMillisecondsInSecond;
 }
 
 std::string HoursClock(TimeSpan span) {

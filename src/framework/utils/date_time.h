@@ -76,6 +76,15 @@ constexpr double TotalSeconds(TimeSpan span) {
 std::string FormatTime(LocalTime time, std::string_view pattern = kGeneralTimeFormat);
 std::string FormatTime(UtcTime time, std::string_view pattern = kGeneralTimeFormat);
 
+/// The whole seconds from the engine's wall clock to a deadline, a part of a second counting as a whole one: a clock
+/// reads 0 only once its time is up, and never shows a deadline as passed before it is. 0 after it. Every clock that
+/// counts to a deadline reads it here, so that two that show one deadline agree to the second, and then writes it in
+/// its own form.
+std::int64_t SecondsLeft(UtcTime deadline);
+/// The seconds until `SecondsLeft` next changes, which for a deadline on a whole second is on the wall clock's whole
+/// second; infinity once the deadline has come.
+double SecondsUntilTick(UtcTime deadline);
+
 /// "111:06:40": hours, minutes and seconds of a countdown, the hours going on past a day. Less than nothing is
 /// "00:00:00".
 std::string HoursClock(TimeSpan span);

@@ -14,7 +14,7 @@ namespace FileUtils {
 
 inline constexpr std::string_view VideoPathName = "Download/Video/";
 inline constexpr std::string_view ImagePathName = "Download/Image/";
-inline constexpr std::string_view TittleImagePath = "Download/TittleImage/";
+inline constexpr std::string_view TitleImagePath = "Download/TittleImage/";
 inline constexpr std::string_view TextPathName = "Download/Config/";
 
 /// The answer is remembered, so what other code does to the file afterwards goes unnoticed.

@@ -31,18 +31,14 @@
 #include "game/flow/level_tally.h"
 #include "game/flow/scene_load_manager.h"
 #include "game/word/base_game.h"
-#include "game/word/extra_word_component.h"
 #include "game/word/level_master.h"
 #include "game/word/play_states.h"
 #include "game/word/ruby_fly_command.h"
 #include "game/word/score_data.h"
 #include "game/word/single_coin_fly.h"
-#include "game/word/word_data.h"
 #include "monetization/ads/ad_manager.h"
-#include "monetization/ads/rep_ads_data.h"
 #include "monetization/store/currency_data.h"
 #include "online/data_sync_manager.h"
-#include "ui/guides/guide_data.h"
 #include "ui/windows/static_ui.h"
 #include "ui/windows/ui_manager.h"
 
@@ -56,11 +52,8 @@ constexpr int kChestCoins = Const::SUBLEVEL_REWARD;
 constexpr int kVideoRewardRate = 2;
 constexpr char kChestPlacement[] = "main_levelchest";
 constexpr int kMostFlyingStars = 8;
-constexpr int kFirstWeekDays = 7;
 /// The way to this level always has an advert.
 constexpr int kFirstAdvertLevel = 10;
-/// Reached once the very first level has been won.
-constexpr int kLevelAfterTheFirst = 2;
 
 // Seconds.
 constexpr float kClipPause = 0.2f;
@@ -84,11 +77,6 @@ void ReportChestVideo(Chance chance) {
 void ReportWin() {
     ReportDataManager::WordLevelWin(DataManager::LevelData().CurrentAbsLevel());
     ReportDataManager::Level1pass_popup();
-    LocalTime installed = DataManager::PlayerData().InstallAppTime();
-    if (Time::LocalNow() - installed < std::chrono::days(kFirstWeekDays)) {
-        PlayerInfoUtils::Set1stWeekPassLevel(CalendarDaysBetween(installed, Time::LocalNow()) + 1);
-    }
-    PlayerInfoUtils::SetPassLevelDay();
 }
 
 void AskForAdvert() {
@@ -170,15 +158,13 @@ void NewWinDialog::OnDisable() {
 
 void NewWinDialog::Init() {
     Object().SetActive(true);
-    won.tournament = Scenes::ActiveName() == SceneNames::kTournament;
     LevelMaster::instance->gameFinished = true;
     ReportWin();
 
     if (auto counter = Scenes::FindOfType<WeekRankStarComp>(); counter && won.tournament) {
         counter->SetParent(LevelMaster::instance->HighestUIGroup);
     }
-    settlement = SettleWin(won, TallyWin());
-    BankWin(won, settlement, LevelMaster::instance->gamePtr->extraWords.Get());
+    settlement = settledWin;
     heldCoins = settlement.bonusCoins + settlement.chestCoins;
 
     ShowResults();
@@ -186,30 +172,8 @@ void NewWinDialog::Init() {
     RaiseCoinDisplay();
     StartRoutine(PlayAnimation());
 
-    if (DataManager::LevelData().CurrentAbsUnlockLevel() == kLevelAfterTheFirst) {
-        DataManager::GuideData().FirstLevel = true;
-    }
     PlaySFX("panel_show.wav");
     if (won.subworldEnd) TriggerEvent(GlobalEvents::HideBanner);
-}
-
-WinTally NewWinDialog::TallyWin() const {
-    const LevelData& levels = DataManager::LevelData();
-    WinTally tally;
-    tally.levelStars = DataManager::WeekendRankData().LevelProgressStar();
-    tally.levelScore = DataManager::ScoreData().PlayerScore();
-    tally.scoreBefore = DataManager::ScoreData().All_PlayerScore();
-    if (Ref<ExtraWordComponent> extraWords = LevelMaster::instance->gamePtr->extraWords) {
-        tally.extraWordCoins = extraWords->BonusRewardCount();
-    }
-    tally.unlockedLevel = levels.UnlockedLevel();
-    // The next subworld's file may still be on its way, or have failed to load: its size is known without it.
-    const SubWorld* subWorld = DataManager::WordData().GameNormalSubWorld();
-    tally.levelCount = subWorld ? std::ssize(subWorld->gamelevellist)
-                                : LevelData::LevelsInSubWorld(levels.UnlockedWorld(), levels.UnlockedSubWorld());
-    tally.videoAllowed =
-        DataManager::AdsData().SubworldReward_RV_IsShown && AppEngine::SAdManager->IsUnderVideoMaxCount();
-    return tally;
 }
 
 void NewWinDialog::ShowResults() {

@@ -15,12 +15,12 @@ class Text;
 
 class NewWinDialog : public Component {
 public:
-    /// Set by the play scene before `Init`.
+    /// Set by the play scene at the level's last word.
     static inline WonLevel won;
 
     void Describe(Fields& fields) override;
 
-    /// Settles the win and shows the panel, once for each win.
+    /// Shows the win that was banked at the level's last word (`settledWin`), once for each win.
     void Init();
     void Close();
 
@@ -29,7 +29,6 @@ protected:
     void OnDisable() override;
 
 private:
-    WinTally TallyWin() const;
     void ShowResults();
     void ShowButtons();
     void RaiseCoinDisplay();

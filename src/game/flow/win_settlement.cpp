@@ -4,16 +4,39 @@
 
 #include "data/config/const.h"
 #include "data/models/data_manager.h"
+#include "data/models/level_data.h"
 #include "events/fastrace/fast_race_play_system.h"
 #include "events/rank/insight_rank_mgr.h"
 #include "events/tournament/weekend_rank_data.h"
 #include "events/tournament/weekend_rank_manager.h"
+#include "framework/engine/app_engine.h"
 #include "game/flow/level_tally.h"
+#include "game/flow/sub_world.h"
 #include "game/word/extra_word_component.h"
 #include "game/word/score_data.h"
+#include "game/word/word_data.h"
+#include "monetization/ads/ad_manager.h"
+#include "monetization/ads/rep_ads_data.h"
 #include "monetization/store/currency_data.h"
 
 namespace pemmle {
+
+WinTally TallyWin(const ExtraWordComponent* extraWords) {
+    const LevelData& levels = DataManager::LevelData();
+    WinTally tally;
+    tally.levelStars = DataManager::WeekendRankData().LevelProgressStar();
+    tally.levelScore = DataManager::ScoreData().PlayerScore();
+    tally.scoreBefore = DataManager::ScoreData().All_PlayerScore();
+    if (extraWords) tally.extraWordCoins = extraWords->BonusRewardCount();
+    tally.unlockedLevel = levels.UnlockedLevel();
+    // The next subworld's file may still be on its way, or have failed to load: its size is known without it.
+    const SubWorld* subWorld = DataManager::WordData().GameNormalSubWorld();
+    tally.levelCount = subWorld ? std::ssize(subWorld->gamelevellist)
+                                : LevelData::LevelsInSubWorld(levels.UnlockedWorld(), levels.UnlockedSubWorld());
+    tally.videoAllowed =
+        DataManager::AdsData().SubworldReward_RV_IsShown && AppEngine::SAdManager->IsUnderVideoMaxCount();
+    return tally;
+}
 
 WinSettlement SettleWin(const WonLevel& won, const WinTally& tally) {
     WinSettlement settlement;

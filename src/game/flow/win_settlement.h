@@ -1,6 +1,6 @@
 // What a won level pays: the tournament's stars, the score, the coins for extra words and the chest at the end of a
-// subworld. The numbers are worked out and stored once, in the frame in which the level is won, before the win panel
-// opens; the panel and its coin flights only show them.
+// subworld. The numbers are worked out and stored once, in the frame of the level's last word, seconds before the win
+// panel opens; the move-out, the panel and its coin flights only show them.
 #pragma once
 
 namespace pemmle {
@@ -16,7 +16,7 @@ struct WonLevel {
     bool HasChest() const { return newest && subworldEnd; }
 };
 
-/// The counts a win is settled from, as they stand when the panel opens.
+/// The counts a win is settled from, as they stand at the last word.
 struct WinTally {
     int levelStars = 0;         ///< tournament stars collected in the level
     int levelScore = 0;         ///< the level's running score
@@ -40,11 +40,16 @@ struct WinSettlement {
     bool HasChest() const { return chestCoins > 0; }
 };
 
+/// Reads the counts once `LevelData` has moved on from the level won, while the loaded subworld is still its own.
+WinTally TallyWin(const ExtraWordComponent* extraWords);
 WinSettlement SettleWin(const WonLevel& won, const WinTally& tally);
 
 /// Stores the settlement in one frame: the score, the tournament's stars, the race's count of levels, and the coins
 /// for the extra words and the chest, which the counters leave out until the panel's flights land. The level's extra
 /// words are forgotten once paid for, and its tournament stars after any win.
 void BankWin(const WonLevel& won, const WinSettlement& settlement, ExtraWordComponent* extraWords);
+
+/// The last level win banked, for the panel that shows it.
+inline WinSettlement settledWin;
 
 }  // namespace pemmle

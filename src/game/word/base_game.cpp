@@ -110,6 +110,7 @@ void BaseGame::ResetWordRegion() {
     }
     for (const auto& word : std::exchange(wordList, {})) word->cellList.clear();
     newFindWordList.clear();
+    reopenedWord.reset();
     board = {};
 }
 
@@ -287,7 +288,7 @@ void BaseGame::CountPendingCombos() {
 void BaseGame::CheckNewFindWord() {
     newFindWordList.clear();
     for (int index : board.FindCompletedWords()) {
-        newFindWordList.push_back(wordList[index]);
+        if (index != reopenedWord) newFindWordList.push_back(wordList[index]);
         FindAWord(wordList[index]->answer);
     }
 }
@@ -360,6 +361,7 @@ void BaseGame::SetLastCellUnFinished() {
     Cell& reopened = *allCells[board.ReopenLastWord()];
     reopened.SetUnFinished();
     reopened.MoveTo(cellNotShowTrans);
+    reopenedWord = static_cast<int>(board.Words().size()) - 1;
 }
 
 // ---- The dictionary button

@@ -156,6 +156,8 @@ protected:
     /// A board that is restored complete still takes one more find.
     void CheckGameFinishAtBegin();
     virtual void SetLastCellUnFinished();
+    /// Finds the words that the shown cells complete. The reopened word is found again without being put among the
+    /// new ones, so that it earns no points, run or star a second time.
     void CheckNewFindWord();
 
 private:
@@ -190,6 +192,8 @@ private:
     bool initedDicBtnStatus = false;
     bool forbiddenDicIconShow = false;
     std::deque<PendingCombo> pendingCombos;
+    /// The last word of a board restored complete, which was paid for when it was first found.
+    std::optional<int> reopenedWord;
 };
 
 }  // namespace pemmle

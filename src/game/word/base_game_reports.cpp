@@ -8,14 +8,11 @@
 #include "data/models/level_data.h"
 #include "engine/scene/scenes.h"
 #include "events/daily/daily_challenge_data.h"
-#include "framework/runtime/timer.h"
 #include "game/word/base_game.h"
 #include "game/word/game_level_data.h"
 
 namespace pemmle {
 namespace {
-
-constexpr float kPassReportWait = 1.5f;
 
 std::string LevelType() {
     return PlayerFacts::LevelTypeOfScene(Scenes::ActiveName());
@@ -68,11 +65,9 @@ void BaseGame::ReportLevelEnd(bool won) {
                          .watchVideo = won ? watchVideoCount : 0,
                          .dailyGetStar = won ? dailyGetStar : 0,
                          .letterNum = static_cast<int>(DataManager::gameLevelData().word.size())};
-    if (won) {
-        Timer::Schedule(this, kPassReportWait, [pass] { BQAnalyReport::LevelPass(pass); });
-    } else {
-        BQAnalyReport::LevelPass(pass);
-    }
+    // In the frame of the last word, before the win is stored: the row tells of the level won, with the score and the
+    // coins that it was played to.
+    BQAnalyReport::LevelPass(pass);
 
     bool earnsChest = won && summary.levelType == "main" && levels.IsSubWorldLastLevel() && levels.IsLastLevel();
     if (earnsChest) summary.freecoin += Const::SUBLEVEL_REWARD;

@@ -81,7 +81,11 @@ void ClassicGame::OnGameComplete() {
     StartRoutine(WinSequence());
 }
 
+/// The move that found the last word still counts and reports what it did in the level played; at the end of its
+/// frame, before the frame is saved, the win is stored and `LevelData` moves on. The rest only shows it.
 Routine ClassicGame::WinSequence() {
+    co_await EndOfFrame();
+    PlaySceneStateController::winMoveController->StoreWin();
     if (!isLastLevel) winDialogDelayTime = kReplayAdmireTime;
     co_await Seconds(revealLag + (isLastLevel ? kAdmireTime : kReplayAdmireTime));
     EventDispatcher::TriggerEvent(GlobalEvents::PassLevelItemShake);

@@ -35,14 +35,13 @@ protected:
     void OnEnable() override { StartRoutine(CountDown()); }
 
 private:
-    /// Shows the sale's time left, and wakes again only when the second it shows has gone.
+    /// Shows the sale's time left, as the hint button's tag does, and wakes again only when the second it shows has
+    /// gone.
     Routine CountDown() {
         while (true) {
             const LocalTime end = DataManager::SkillData().GetSaleEndTime(PropType::normalHint);
-            const TimeSpan left = end - Time::LocalNow();
-            TimeText->SetText(SaleCountdown(left));
-            const auto intoSecond = left.count() % 1000;
-            co_await Seconds(static_cast<float>(intoSecond > 0 ? intoSecond : 1000) / 1000.0f);
+            TimeText->SetText(SaleCountdown(end));
+            co_await SaleCountdownTick(end);
         }
     }
 

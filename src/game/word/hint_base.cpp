@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kFullPrice = 100;  ///< percent
 constexpr int kFirstPropId = 10000;
-constexpr float kSecondsBetweenTicks = 1;
 
 /// What tells the three hints apart when they are paid for.
 struct Kind {
@@ -70,8 +69,16 @@ void ReportConsumption(const BaseGame& game, const char* name, int coins, int pr
 PEMMLE_COMPONENT(HintHalfComp);
 PEMMLE_COMPONENT(HintShade);
 
-std::string SaleCountdown(TimeSpan left) {
-    return HoursClock(left);
+std::string SaleCountdown(LocalTime end) {
+    return HoursClock(std::chrono::seconds(SecondsLeft(Time::ToUtc(end))));
+}
+
+Wait SaleCountdownTick(LocalTime end) {
+    const UtcTime deadline = Time::ToUtc(end);
+    const std::int64_t shown = SecondsLeft(deadline);
+    return {.isOver = [deadline, shown] { return SecondsLeft(deadline) != shown; },
+            .clock = Time::Real,
+            .due = Time::Real() + SecondsUntilTick(deadline)};
 }
 
 void HintBase::Describe(Fields& fields) {
@@ -102,10 +109,9 @@ void HintBase::SetCoveredByGuide(bool covered) {
     CheckRemainCount();
 }
 
-TimeSpan HintBase::CheckHintHalf() {
-    const TimeSpan left = DataManager::SkillData().GetSaleEndTime(type) - Time::LocalNow();
+LocalTime HintBase::CheckHintHalf() {
     hintCost->SetText(std::to_string(Price()));
-    return left;
+    return DataManager::SkillData().GetSaleEndTime(type);
 }
 
 int HintBase::FreeCount() const {
@@ -190,16 +196,16 @@ void HintHalfComp::OnDisable() {
 }
 
 Routine HintHalfComp::Tick() {
-    while (SetHintTime()) co_await Seconds(kSecondsBetweenTicks);
+    while (SetHintTime()) co_await SaleCountdownTick(hintBase->CheckHintHalf());
 }
 
 bool HintHalfComp::SetHintTime() {
-    const TimeSpan left = hintBase->CheckHintHalf();
-    if (left <= TimeSpan::zero()) {
+    const LocalTime end = hintBase->CheckHintHalf();
+    if (SecondsLeft(Time::ToUtc(end)) == 0) {
         SetEnabled(false);
         return false;
     }
-    hintHalfTime->SetText(SaleCountdown(left));
+    hintHalfTime->SetText(SaleCountdown(end));
     hintHalfObject->SetActive(true);
     return true;
 }

@@ -12,8 +12,11 @@ class HintHalfComp;
 class Text;
 enum class PropType;
 
-/// The time left of a sale: hours, minutes and seconds, the hours going on past a day ("30:00:00").
-std::string SaleCountdown(TimeSpan left);
+/// The time left of a sale that ends then, as every clock to a deadline counts it: hours, minutes and seconds, the
+/// hours going on past a day ("30:00:00").
+std::string SaleCountdown(LocalTime end);
+/// Until what `SaleCountdown` shows has changed, on the wall clock whatever the time scale.
+Wait SaleCountdownTick(LocalTime end);
 
 class HintBase : public Component {
 public:
@@ -23,8 +26,8 @@ public:
     void InitStatus(Ref<BaseGame> game);
     /// Shows the free count while there is one, and otherwise the price.
     virtual void CheckRemainCount();
-    /// Brings the price up to date, and answers the time that its sale has left.
-    TimeSpan CheckHintHalf();
+    /// Brings the price up to date, and answers when its sale ends.
+    LocalTime CheckHintHalf();
     /// While a tutorial lays its own copy over the button, the button shows neither its count, nor its price, nor its
     /// sale.
     void SetCoveredByGuide(bool covered);

@@ -9,6 +9,7 @@
 #include "framework/input/key_event_manager.h"
 #include "game/word/cell.h"
 #include "game/word/hint_shade.h"
+#include "game/word/level_guides.h"
 #include "game/word/level_master.h"
 #include "game/word/multi_hint.h"
 #include "game/word/normal_hint.h"
@@ -130,6 +131,7 @@ void SpecificHint::SpecificHintSelect(Ref<Cell> cell) {
     OperationPoint::UseHint2();
     PlaySFX("btn_normal.wav");
     const HintReport report = Pay(freeTime);
+    if (freeTime) LevelGuides::OnFreeTryTaken();
     ReportDataManager::GamePlayBtnHintConfirm(report);
     ReportDataManager::GamePlayBtnHint2Success(report);
     PlaySFX("usehint.wav");

@@ -28,6 +28,7 @@ constexpr int kShuffleAndHintLevel = 3;
 constexpr int kSpecificHintLevel = 4;
 constexpr int kRemoveAdsLevel = 10;
 constexpr int kMultiHintLevel = 50;
+constexpr int kMultiHintGift = 2;
 constexpr float kCoinWordWait = 1.5f;
 constexpr float kShortWordsWait = 1;
 
@@ -51,10 +52,14 @@ bool IsDailyGuideUpTo(int step) {
     return Scenes::ActiveName() == SceneNames::kDaily && DataManager::GuideData().newDailyGuideStep() <= step;
 }
 
-void TeachSpecificHint() {
-    DataManager::SkillData().AddSpecificHintCount(1);
-    Start(GuideType::GuideSpecificHint);
-    DataManager::PropStatisticsData().AddReward(RewardLocation::GuidReward, {.hint2 = 1});
+/// The rocket's window leads into its tutorial, which uses one of the two it gives. They are stored with the mark that
+/// the window was seen, so that a close while it is up neither loses them nor brings it back.
+void IntroduceMultiHint() {
+    SkillData& skills = DataManager::SkillData();
+    skills.UnlockMultiHint();
+    skills.AddMultiHintCount(kMultiHintGift);
+    DataManager::PropStatisticsData().AddReward(RewardLocation::GuidReward, {.hint3 = 1});
+    UIManager::OpenUIAsync(UIKeys::MultiHintGuideDialog);
 }
 
 void TeachShortWords() {
@@ -82,15 +87,14 @@ void OnLettersShown(Component& host) {
         Start(GuideType::ShuffleAndHint);
     } else if (level == kRemoveAdsLevel && FirstTime(seen.RemoveAds)) {
         Start(GuideType::RemoveAds);
-    } else if (level == kSpecificHintLevel && FirstTime(seen.SpecificHint)) {
-        TeachSpecificHint();
+    } else if (level == kSpecificHintLevel && !seen.SpecificHint()) {
+        Start(GuideType::GuideSpecificHint);  // seen once its free try is taken
     } else if (IsTeachingToSwipe()) {
         Start(GuideType::FirstWord);
     } else if (collectsStars && FirstTime(tournament.CollectStarGuideShown)) {
         Start(GuideType::WeekRankGetStar);
     } else if (earnedMultiHint && FirstTime(seen.MultiHint)) {
-        UIManager::OpenUIAsync(UIKeys::MultiHintGuideDialog);
-        skills.UnlockMultiHint();
+        IntroduceMultiHint();
     } else if (LevelMaster::instance->gamePtr->extraWords->ShowDisableWordGuide() &&
                !DataManager::PlayerData().ShowedExtrawordDisableGuide()) {
         Timer::Schedule(Ref<Component>(host), kShortWordsWait, &TeachShortWords);
@@ -103,6 +107,12 @@ void OnCoinWord(Component& host) {
         Start(GuideType::ChallengeWord);
         DataManager::GuideData().ChallengeWord = true;
     });
+}
+
+void OnFreeTryTaken() {
+    if (!FirstTime(DataManager::GuideData().SpecificHint)) return;
+    DataManager::SkillData().AddSpecificHintCount(1);
+    DataManager::PropStatisticsData().AddReward(RewardLocation::GuidReward, {.hint2 = 1});
 }
 
 void OnLetterHeld() {

@@ -13,6 +13,10 @@ bool IsTeachingToSwipe();
 /// The pan's letters have appeared. Starts the first tutorial that is due; one that comes late waits on `host`.
 void OnLettersShown(Component& host);
 void OnCoinWord(Component& host);
+/// The specific hint's tutorial has revealed its letter for nothing. It leaves the player one such hint, given with the
+/// mark that it was seen in the frame of that letter, so that a close before it brings the tutorial back and gives
+/// once.
+void OnFreeTryTaken();
 
 // The tutorials that teach swiping step aside while the player tries, and come back after a miss.
 void OnLetterHeld();

@@ -13,10 +13,13 @@
 #include "framework/engine/app_facade.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/global_events.h"
+#include "framework/utils/date_time.h"
 #include "game/flow/new_win_dialog.h"
 #include "game/flow/scene_load_manager.h"
+#include "game/flow/win_settlement.h"
 #include "game/word/background_changer.h"
 #include "game/word/base_game.h"
+#include "game/word/extra_word_component.h"
 #include "game/word/level_master.h"
 #include "game/word/object_pool.h"
 #include "game/word/pan.h"
@@ -31,6 +34,9 @@ namespace {
 constexpr float kFadeTime = 1;
 constexpr float kPanWait = 1;
 constexpr float kSkillsWait = 1.5f;
+constexpr int kFirstWeekDays = 7;
+/// Reached once the very first level has been won.
+constexpr int kLevelAfterTheFirst = 2;
 
 std::map<std::string, void (*)(StateManager&)>& StatesByScene() {
     static std::map<std::string, void (*)(StateManager&)> states;
@@ -79,10 +85,13 @@ void AdvanceCurrentLevel(LevelData& levels) {
     if (levels.CurrentSubWorld() == 0) levels.CurrentWorld += 1;
 }
 
-/// The win panel's flags describe the level that was won, while `LevelData` goes on to the next.
+/// The win panel's flags describe the level that was won, while `LevelData` goes on to the next. The newest level's
+/// saved board goes with it, so that no start can lay it out again and have its last word found twice.
 void CheckUnlock(LevelData& levels) {
     bool passNewLevel = levels.IsLastLevel();
-    NewWinDialog::won = {.newest = passNewLevel, .subworldEnd = levels.IsSubWorldLastLevel()};
+    NewWinDialog::won = {.newest = passNewLevel,
+                         .subworldEnd = levels.IsSubWorldLastLevel(),
+                         .tournament = Scenes::ActiveName() == SceneNames::kTournament};
     if (passNewLevel) ReportFirstWin(levels);
     AdvanceCurrentLevel(levels);
     if (!passNewLevel) return;
@@ -91,6 +100,16 @@ void CheckUnlock(LevelData& levels) {
     levels.UnlockedSubWorld = levels.CurrentSubWorld();
     levels.UnlockedLevel = levels.CurrentLevel();
     DataManager::PlayerData().CompleteLevelPerDay += 1;
+}
+
+/// The player's counts of levels won on each day, and the first level's tutorial, done once it is won.
+void CountWin(const LevelData& levels) {
+    LocalTime installed = DataManager::PlayerData().InstallAppTime();
+    if (Time::LocalNow() - installed < std::chrono::days(kFirstWeekDays)) {
+        PlayerInfoUtils::Set1stWeekPassLevel(CalendarDaysBetween(installed, Time::LocalNow()) + 1);
+    }
+    PlayerInfoUtils::SetPassLevelDay();
+    if (levels.CurrentAbsUnlockLevel() == kLevelAfterTheFirst) DataManager::GuideData().FirstLevel = true;
 }
 
 }  // namespace
@@ -142,7 +161,6 @@ void WinMoveInState::Start() {
     game.pan->ClearToReStart();
     game.ResetWordRegion();
     if (game.dicIcon) game.dicIcon->SetActive(false);
-    CheckUnlock(DataManager::LevelData());
     Logic();
 }
 
@@ -212,6 +230,15 @@ double PlaySceneStateController::StillFor() const {
 void PlaySceneStateController::ReStart() {
     stateManager.winDisappear->Start();
     PopupChecker::InitGame();
+}
+
+void PlaySceneStateController::StoreWin() {
+    LevelData& levels = DataManager::LevelData();
+    CheckUnlock(levels);
+    CountWin(levels);
+    ExtraWordComponent* extraWords = LevelMaster::instance->gamePtr->extraWords.Get();
+    settledWin = SettleWin(NewWinDialog::won, TallyWin(extraWords));
+    BankWin(NewWinDialog::won, settledWin, extraWords);
 }
 
 void PlaySceneStateController::Win() {

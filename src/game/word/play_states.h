@@ -1,5 +1,6 @@
 // The chain of states that a play scene goes through: set-up once, then for each level its start, the play, the
-// move-out and the win. A state runs to its end when it starts; the chain waits for `Win` and for `ReStart`.
+// move-out and the win. A state runs to its end when it starts; the chain waits for `Win` and for `ReStart`. A won
+// level is stored before the chain goes on, by `StoreWin` at its last word; the move-out and the win only show it.
 #pragma once
 
 #include <memory>
@@ -43,7 +44,7 @@ class MoveOutState : public State {
 
 class WinMoveInState : public State {
 public:
-    /// Clears the board and the pan, moves `LevelData` on to the next level, then runs `Logic`.
+    /// Clears the board and the pan, then runs `Logic`.
     void Start() override;
     /// Reports that a subworld's win panel was shown. The chain does not go through it.
     void End();
@@ -89,6 +90,10 @@ public:
 
     /// Plays the current level in this scene.
     void ReStart();
+    /// In the frame of a classic or tournament level's last word: moves `LevelData` on to the next level and stores
+    /// all that the win pays (`BankWin`), so that a close before the panel loses nothing and finds no word twice.
+    void StoreWin();
+    /// Leads from the finished board to the win panel, which shows what `StoreWin` stored.
     void Win();
     /// Until a pop-up is due.
     double StillFor() const override;

@@ -225,7 +225,7 @@ void OnDisplayFailed(const Param& ad) {
     if (ad.Is(AdKind::interstitial)) CustomBVDSdk::AD_Interstitial_Failed(adState.currentLocation);
     if (!ad.Is(AdKind::rewardVideo)) return;
     adState.videoUnderWay = false;
-    LoggerHelper::Log("OnRewardVideoAdShowFail {}", ad.error.value_or(AdError{}).ToString());
+    Log::Info("OnRewardVideoAdShowFail {}", ad.error.value_or(AdError{}).ToString());
     UIManager::ShowMessage("Play failed. Please try again.");
     DataManager::PlayerData().VideoShowFailTimes += 1;
     BQAnalyReport::AdVideoShowFail(VideoAddress(), ad.platform, ad.id);

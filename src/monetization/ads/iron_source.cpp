@@ -15,7 +15,7 @@ void IronSourceForAndroid::EnableAD() {
     adsEnabled = true;
 }
 
-void IronSourceForAndroid::DiableAD() {
+void IronSourceForAndroid::DisableAD() {
     adsEnabled = false;
     HideBanner();
 }

@@ -13,7 +13,7 @@ namespace IronSourceForAndroid {
 
 /// While adverts are disabled, none is ready and none is shown.
 void EnableAD();
-void DiableAD();
+void DisableAD();
 bool IsInterstitialReady();
 void ShowInterstitial();
 bool IsRewardedVideoAvailable();

@@ -82,7 +82,7 @@ void GrantProduct(Product& product) {
 void GrantTilePack(const TileShopConfig_Data& pack) {
     for (auto [id, count] : XUtils::ParsePropListString(pack.PropString))
         TilePropManager::Instance().AddProp(id, count);
-    DataManager::ShopData().PurchaserSucceed("");
+    DataManager::ShopData().PurchaserSucceed(pack.ProductID);
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ class PurchaseData {
 public:
     void Initialize();
 
-    /// How often each product was bought, by id. The tile game's packs count together under the empty id.
+    /// How often each product was bought, by id, the tile game's packs among them. Older saves count those packs
+    /// together under the empty id.
     const std::map<std::string, int>& PurchasedItems() const { return purchasedItems; }
     void SetPurchasedItems(std::map<std::string, int> items);
     void PurchaserSucceed(const std::string& productId);

@@ -47,25 +47,26 @@ int FewestSecondsLeft() {
     return fewest;
 }
 
-/// Counts down the offers' seconds of game time, one `tick` for each, until the owner of `tick` is gone. It counts in
+/// Counts down the offers' seconds of real time, one `tick` for each, until the owner of `tick` is gone. It counts in
 /// any frame that comes a second or more after the last count, whatever that frame runs for, so that what reads the
 /// offers reads their seconds as they are; on its own it wakes the game only when the first offer runs out, or its
-/// seconds would keep a screen that shows none of them awake.
+/// seconds would keep a screen that shows none of them awake. Real time goes on while frames are late or the game is
+/// in the background, so the offers keep to the wall clock: the seconds of a late frame are counted in it at once.
 Routine CountDownOffers(Action<> tick) {
     // Frame times are sums of floats: a second that lands a hair short counts.
     constexpr double kTolerance = 1e-3;
-    for (double counted = Time::Now(); tick;) {
+    for (double counted = Time::Real(); tick;) {
         const int fewest = FewestSecondsLeft();
         const double runsOut = fewest == std::numeric_limits<int>::max() ? std::numeric_limits<double>::infinity()
                                                                          : counted + fewest - kTolerance;
         // A new list of offers may run out sooner.
         Wait counting{
             .isOver = [counted,
-                       fewest] { return Time::Now() + kTolerance >= counted + 1 || FewestSecondsLeft() != fewest; },
-            .clock = Time::Now,
+                       fewest] { return Time::Real() + kTolerance >= counted + 1 || FewestSecondsLeft() != fewest; },
+            .clock = Time::Real,
             .due = runsOut};
         co_await std::move(counting);
-        for (; tick && counted + 1 <= Time::Now() + kTolerance; counted += 1) tick();
+        for (; tick && counted + 1 <= Time::Real() + kTolerance; counted += 1) tick();
     }
 }
 

@@ -76,9 +76,13 @@ void ClearAll() {
 
 void InitLogin() {
     Log::Info("TestDataSync:   InitLogin");
-    checkQueue = {WeekRankEntranceChecker, DailyGuideChecker,
-                  DailyWindowChecker,      DataSyncManager::CheckToShowChooseDialog,
-                  DailyGiftChecker,        SeasonGuideChecker};
+    checkQueue = {WeekRankEntranceChecker,
+                  DailyGuideChecker,
+                  DailyWindowChecker,
+                  DataSyncManager::CheckToShowChooseDialog,
+                  DataSyncManager::CheckToOfferPendingLoginGift,
+                  DailyGiftChecker,
+                  SeasonGuideChecker};
 }
 
 void InitGame() {

@@ -72,7 +72,7 @@ public:
         fields.Handler("PrivacyPolicyClick", this, &SettingPanel::PrivacyPolicyClick);
         fields.Handler("BottomButtonClick", this, &SettingPanel::BottomButtonClick);
         fields.Handler("ClickMap", this, &SettingPanel::ClickMap);
-        fields.Handler("ClickCommondButton", this, &SettingPanel::ClickCommondButton);
+        fields.Handler("ClickCommondButton", this, &SettingPanel::ClickCommandButton);
         fields.Handler("ClickTestAdBtn", this, &SettingPanel::ClickTestAdBtn);
     }
 
@@ -183,7 +183,7 @@ private:
         ReportDataManager::pressMapBtn();
     }
 
-    void ClickCommondButton() {
+    void ClickCommandButton() {
         if (Leave()) UIManager::OpenUIAsync(UIKeys::Debug_Dialog);
     }
 

@@ -194,7 +194,8 @@ private:
 };
 
 /// Has the player use the specific hint once, for nothing. Its first panel points at the hint, over a copy of the
-/// button that says it is free; the second asks for a cell. The hint ends the guide when one is picked.
+/// button that says it is free; the second asks for a cell, from a gap in the board beside one. The hint ends the guide
+/// when one is picked, and the tutorial then leaves one (`LevelGuides::OnFreeTryTaken`).
 class GuideSpecificHint : public NoviceGuide {
 public:
     void Describe(Fields& fields) override {
@@ -206,6 +207,7 @@ public:
     }
 
     void InitGuide(BaseGame& game) override {
+        cells = game.allCells;
         hint = game.skillManager->specificHint;
         // The copy says "Free" in their place.
         hint->SetCoveredByGuide(true);
@@ -227,10 +229,11 @@ private:
         hint->freeTime = true;
         if (!hint->isActive) hint->SpecificHintClick();
         guideButton->interactable = false;  // it still covers the real button, which would cancel
-        // The copy steps behind the real button, which now shows how to give up, and shows its count again.
+        // The copy steps behind the real button, which now shows how to give up. Its count shows again once the try has
+        // left it one.
         fakeButton->SetActive(false);
-        Uncover();
         HidePanel(firstBoard);
+        PlaceBesideASquare(*secondBoard);
         secondBoard->SetActive(true);
         LevelMaster::instance->userGuide->SetMaskState(false);
         ReportDataManager::Hint2_teach_use();
@@ -238,6 +241,7 @@ private:
 
     void OnSelectACell() {
         HidePanel(secondBoard);
+        Uncover();
         DataManager::PropStatisticsData().AddReward(RewardLocation::GuidUse, {.hint2 = 1});
     }
 
@@ -245,19 +249,46 @@ private:
         if (hint) hint->SetCoveredByGuide(false);
     }
 
+    /// Puts a panel whose tail is on its right edge just left of the first square with room for it there, in the
+    /// board's space, so that it points at that square and covers none; the wheel, the hint's prompt and the buttons
+    /// lie below the board. Where no square has the room, the panel stays where the layout puts it.
+    void PlaceBesideASquare(SceneObject& panel) const {
+        const Rect screen = Object().LocalRect();
+        const Vec2 size = panel.Size();
+        std::vector<Rect> squares;
+        for (const Ref<Cell>& cell : cells) {
+            if (cell) squares.push_back(InGuide(cell->Object().WorldRect()));
+        }
+        for (const Rect& square : squares) {
+            const Vec2 centre{square.min.x - kTailRoom - size.x / 2, square.Center().y};
+            const Rect spot{centre - size / 2, centre + size / 2};
+            const bool clear =
+                std::ranges::all_of(squares, [&](const Rect& other) { return spot.Intersection(other).Empty(); });
+            if (!clear || spot.min.x < screen.min.x + kEdgeRoom) continue;
+            panel.SetWorldPosition(Object().ToWorld(centre));
+            return;
+        }
+    }
+
+    Rect InGuide(const Rect& world) const { return {Object().ToLocal(world.min), Object().ToLocal(world.max)}; }
+
+    /// What the tail reaches out past the panel's edge, and a little air before the square.
+    static constexpr float kTailRoom = 48;
+    /// Kept free at the window's edge.
+    static constexpr float kEdgeRoom = 16;
+
     Ref<SceneObject> firstBoard, secondBoard, fakeButton;
     Ref<Button> guideButton;
     Ref<SpecificHint> hint;
+    CellList cells;
 };
 
-/// Gives two multi hints, and uses one of them as it closes.
+/// Points at the rocket, and uses one of the two that its window gave as it closes.
 class MultiHintGuide : public NoviceGuide {
 public:
     void Describe(Fields& fields) override { fields("fakehint", fakehint); }
 
     void InitGuide(BaseGame& game) override {
-        DataManager::SkillData().AddMultiHintCount(kGift);
-        DataManager::PropStatisticsData().AddReward(RewardLocation::GuidReward, {.hint3 = 1});
         DataManager::PropStatisticsData().AddReward(RewardLocation::GuidUse, {.hint3 = 1});
         multiHint = game.skillManager->multiHint;
         Follow(fakehint, multiHint->Object());
@@ -271,8 +302,6 @@ public:
     }
 
 private:
-    static constexpr int kGift = 2;
-
     Ref<SceneObject> fakehint;
     Ref<MultiHint> multiHint;
 };

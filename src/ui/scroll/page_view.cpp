@@ -18,7 +18,7 @@ PEMMLE_COMPONENT(PageScrollView);
 
 void PagedScroll::Describe(Fields& fields) {
     fields("scrollView", scrollView);
-    fields("smooting", smooting);
+    fields("smooting", smoothing);
     fields("sensitivity", sensitivity);
 }
 
@@ -89,7 +89,7 @@ int PagedScroll::NearestPage(float position) const {
 void PagedScroll::Update() {
     if (!glideTime) return;
     *glideTime += Time::Delta();
-    float share = Clamp01(*glideTime * smooting);
+    float share = Clamp01(*glideTime * smoothing);
     View().SetHorizontalPosition(Lerp(View().HorizontalPosition(), PositionOf(currentPageIndex), share));
     if (share >= 1) glideTime.reset();
 }
@@ -115,7 +115,9 @@ float PageView::PositionOf(int page) const {
 }
 
 int PageView::FlipOf(float) {
-    float speed = View().velocity.x;
+    const Vec2 velocity = View().velocity;
+    LoggerHelper::Log("velocity ({:.1f}, {:.1f})", velocity.x, velocity.y);
+    float speed = velocity.x;
     if (std::abs(speed) <= kFlingSpeed) return 0;
     return speed < 0 ? 1 : -1;
 }

@@ -46,7 +46,7 @@ private:
     bool BeginTurnTo(int index);
     int NearestPage(float position) const;
 
-    float smooting = 4;     ///< a glide lasts a second divided by this
+    float smoothing = 4;    ///< a glide lasts a second divided by this
     float sensitivity = 0;  ///< how far a slow drag is carried on, as a share of its length
 
     int currentPageIndex = 0;

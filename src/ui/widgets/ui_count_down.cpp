@@ -2,24 +2,17 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "data/text/language_manager.h"
 #include "engine/layout/fields.h"
-#include "framework/engine/app_engine.h"
 #include "framework/utils/date_time.h"
 #include "framework/utils/x_utils.h"
-#include "online/time_heart.h"
 
 namespace pemmle {
 namespace {
 
-constexpr double kSecondsInHour = 3600;
-constexpr double kSecondsInDay = 24 * kSecondsInHour;
-
-TimeSpan TimeUntil(UtcTime time) {
-    return time - AppEngine::STimeHeart->ServerTime();
-}
+constexpr std::int64_t kSecondsInHour = 3600;
+constexpr std::int64_t kSecondsInDay = 24 * kSecondsInHour;
 
 }  // namespace
 
@@ -32,64 +25,55 @@ void UICountDown::Describe(Fields& fields) {
 }
 
 void UICountDown::Show(UtcTime finishTime, Action<> onCountDownOver, bool isDayHourFormat, std::string endStr) {
-    double left = TotalSeconds(TimeUntil(finishTime));
-    Show(std::floor(std::max(left, 0.0)) + 1, std::move(endStr), std::move(onCountDownOver));
-    if (left <= 0) return CountDownOver();
-    if (isDayHourFormat) {
-        dayHourTarget = finishTime;
-        ShowTimeLeft();
-    }
+    Start(finishTime, std::move(endStr), std::move(onCountDownOver), isDayHourFormat);
+    if (Time::UtcNow() >= finishTime) CountDownOver();
 }
 
 void UICountDown::Show(double seconds, std::string endStr, Action<> onCountDownOver) {
-    // A moment, not a sum of frames, so that it stays right while it is hidden or the game is in the background.
-    endsAt = Time::Real() + seconds;
+    // A moment, not a sum of frames, so that it stays right while it is hidden or the game is in the background. It is
+    // brought forward to the whole second, so that it ticks with the clocks to deadlines and never shows more than it
+    // was given.
+    using namespace std::chrono;
+    const auto span = round<TimeSpan>(duration<double>(std::max(seconds, 0.0)));
+    Start(floor<std::chrono::seconds>(Time::UtcNow() + span), std::move(endStr), std::move(onCountDownOver), false);
+}
+
+void UICountDown::Start(UtcTime finishTime, std::string endStr, Action<> onCountDownOver, bool isDayHourFormat) {
+    endsAt = finishTime;
     endDesc = std::move(endStr);
     onOver = std::move(onCountDownOver);
-    dayHourTarget.reset();
-    shownSeconds = static_cast<int>(std::max(std::ceil(seconds) - 1, 0.0));
+    dayHour = isDayHourFormat;
+    shownSeconds = SecondsLeft(finishTime);
     Object().SetActive(true);
     ShowTimeLeft();
 }
 
-double UICountDown::SecondsShown() const {
-    // Counted to the whole second before the end, so that all countdowns tick in the same frame.
-    return std::max(std::floor(*endsAt) - Time::Real(), 0.0);
-}
-
 void UICountDown::Update() {
     if (!endsAt) return;
-    double left = *endsAt - Time::Real();
-    if (left <= 0) return CountDownOver();
-    if (int seconds = static_cast<int>(SecondsShown()); std::exchange(shownSeconds, seconds) != seconds) {
+    if (Time::UtcNow() >= *endsAt) return CountDownOver();
+    if (const std::int64_t seconds = SecondsLeft(*endsAt); std::exchange(shownSeconds, seconds) != seconds) {
         ShowTimeLeft();
     }
 }
 
 double UICountDown::StillFor() const {
     if (!endsAt) return kStillForever;
-    const double left = *endsAt - Time::Real();
-    const double seconds = SecondsShown();
+    const double left = TotalSeconds(*endsAt - Time::UtcNow());
     if (left <= 0) return 0;
     constexpr double kPast = 1e-3;
     // Under a window its text waits for the window to go, and is right in the first frame after; its end cannot wait.
     if (Object().CoverInScene() != Cover::None) return left + kPast;
-    if (static_cast<int>(seconds) != shownSeconds) return 0;
-    // Past the last tick, only the end is to come.
-    if (seconds <= 0) return left + kPast;
-    // It looks again each time the second shown changes, but in days and hours the text changes only once the time
-    // falls below the hour it shows.
-    const double tick = seconds - std::floor(seconds);
-    if (!dayHourTarget) return tick + kPast;
-    const double shown = TotalSeconds(TimeUntil(*dayHourTarget));
-    if (shown < kSecondsInDay) return tick + kPast;
-    const double changesIn = shown - std::floor(shown / kSecondsInHour) * kSecondsInHour;
-    return tick + std::max(std::ceil(changesIn - tick), 0.0) + kPast;
+    if (SecondsLeft(*endsAt) != shownSeconds) return 0;
+    // It looks again each time the second shown changes, the last time at the end, but in days and hours the text
+    // changes only once the time falls below the hour it shows.
+    const double tick = SecondsUntilTick(*endsAt);
+    if (!dayHour || shownSeconds < kSecondsInDay) return tick + kPast;
+    return tick + static_cast<double>(shownSeconds % kSecondsInHour) + kPast;
 }
 
 void UICountDown::ShowTimeLeft() {
-    Label().SetText(dayHourTarget ? GameTools::FormatLeftTime(TimeUntil(*dayHourTarget))
-                                  : CountDownClock(shownSeconds));
+    Label().SetText(dayHour ? GameTools::FormatLeftTime(std::chrono::seconds(shownSeconds))
+                            : CountDownClock(shownSeconds));
 }
 
 void UICountDown::CountDownOver() {

@@ -10,15 +10,16 @@
 
 namespace pemmle {
 
-/// Counts down whatever the time scale: as a plain clock, "25:00:00", "1:05:09" or "59:59" (`CountDownClock`), or in
-/// days and hours from a day on, "2d 5h", with "00:59:05" below (`GameTools::FormatLeftTime`).
+/// Counts down to a moment of the wall clock, whatever the time scale, in the seconds that every clock to a deadline
+/// shows (`SecondsLeft`): as a plain clock, "25:00:00", "1:05:09" or "59:59" (`CountDownClock`), or in days and hours
+/// from a day on, "2d 5h", with "00:59:05" below (`GameTools::FormatLeftTime`).
 class UICountDown : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// To a time of the server's clock. One that has passed ends it at once. With `isDayHourFormat` it shows days and
-    /// hours, and each tick reads the server's clock afresh, so that a corrected clock shows at once.
+    /// To that moment. One that has passed ends it at once. With `isDayHourFormat` it shows days and hours.
     void Show(UtcTime finishTime, Action<> onCountDownOver, bool isDayHourFormat, std::string endStr);
+    /// For that many seconds from now, to the whole second before.
     void Show(double seconds, std::string endStr, Action<> onCountDownOver);
     /// Shows the end text, or hides when there is none, and calls back.
     void CountDownOver();
@@ -37,14 +38,14 @@ protected:
 
 private:
     Text& Label() const { return timeText ? *timeText : *Object().Get<Text>(); }
+    void Start(UtcTime finishTime, std::string endStr, Action<> onCountDownOver, bool isDayHourFormat);
     void ShowTimeLeft();
-    double SecondsShown() const;
 
     int finishTextID = 0;  ///< for the end, when `Show` gives no text
 
-    std::optional<double> endsAt;  ///< in real time, while it runs
-    std::optional<UtcTime> dayHourTarget;
-    int shownSeconds = -1;
+    std::optional<UtcTime> endsAt;  ///< while it runs
+    bool dayHour = false;
+    std::int64_t shownSeconds = 0;
     Action<> onOver;
     std::string endDesc;
     std::string codeSetEndTimeText;

@@ -171,7 +171,7 @@ void UIManager::OpenUIWindow(const std::string& name, const Asset<Layout>& layou
 
     window.RunHook("OnOpen", &UIWindowBase::OnOpen);
     // If that opened another window over this one, it is shown when the other closes.
-    if (window.windowStatus == WindowStatus::Create) window.Show();
+    if (window.windowStatus == WindowStatus::Create) window.Show("OnOpen");
     if (window.Object().IsBeingDestroyed()) return;
 
     window.openedCallback = std::move(options.onOpened);

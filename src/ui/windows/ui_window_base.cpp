@@ -41,10 +41,10 @@ void UIWindowBase::OnOpen() {
     KeyEventManager::AddBackPressListener(KeyEventManager::Priority::hppp, {this, &UIWindowBase::onBackPressed});
 }
 
-void UIWindowBase::Show() {
+void UIWindowBase::Show(std::string_view stage) {
     windowStatus = WindowStatus::Opening;
     Object().SetActive(true);
-    RunHook("OnShow", &UIWindowBase::OnShow);
+    RunHook(stage, &UIWindowBase::OnShow);
     OpenSuccess();
 }
 

@@ -129,7 +129,8 @@ private:
     friend class UIManager;
     friend class UIStackManager;
 
-    void Show();
+    /// What `OnShow` throws is logged under `stage`: an opening logs all that it runs as "OnOpen".
+    void Show(std::string_view stage = "OnShow");
     void Hide();
     void StartAnim();
     void StartExitAnim();

@@ -57,15 +57,15 @@ TEST_F(Crowns, RiseEvenlyThroughFifteenTiers) {
         const int silver = rows[tier - 1].NeedSilver;
         EXPECT_EQ(GetCurrentIndex(silver - 1), tier - 1);
         EXPECT_EQ(GetCurrentIndex(silver), tier);
-        EXPECT_FLOAT_EQ(GerCurrentSliderValue(silver), tier / 15.0f);
+        EXPECT_FLOAT_EQ(GetCurrentSliderValue(silver), tier / 15.0f);
         for (int season = 1; season <= 4; ++season) {
             EXPECT_TRUE(Assets::Exists<Sprite>(fmt::format("crown_{}_{}", season, tier)));
         }
     }
-    EXPECT_EQ(GerCurrentSliderValue(0), 0);
-    EXPECT_FLOAT_EQ(GerCurrentSliderValue(5), 0.25f / 15);
-    EXPECT_FLOAT_EQ(GerCurrentSliderValue(35), 1.5f / 15);
-    EXPECT_EQ(GerCurrentSliderValue(1'000'000), 1);
+    EXPECT_EQ(GetCurrentSliderValue(0), 0);
+    EXPECT_FLOAT_EQ(GetCurrentSliderValue(5), 0.25f / 15);
+    EXPECT_FLOAT_EQ(GetCurrentSliderValue(35), 1.5f / 15);
+    EXPECT_EQ(GetCurrentSliderValue(1'000'000), 1);
 }
 
 }  // namespace

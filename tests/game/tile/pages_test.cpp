@@ -105,5 +105,40 @@ TEST(TileGuide, PutsItsHandAndMessageWhereTheyHideNothingThatWasPointedAtBefore)
     EXPECT_EQ(UITileGameGuide::SideFor(bottom, screen, message, std::vector{Rect{{-50, -790}, {50, -690}}}), 1);
 }
 
+TEST(TileGuide, TurnsItsHandAsideFromTheTilesThatItAsksForNext) {
+    const Rect screen{{-540, -960}, {540, 960}};
+    const Rect hand{{-60, -146}, {80, -6}};  // as the layout has it
+    // Holes of tile size, left and right of the middle, and at the screen's left edge; a row of tiles is 180 high.
+    const Rect left{{-300, -100}, {-100, 100}}, right{{100, -100}, {300, 100}}, edge{{-540, -100}, {-340, 100}};
+    auto offset = [](const Rect& hole, float x, float y) { return Rect{hole.min + Vec2{x, y}, hole.max + Vec2{x, y}}; };
+    const struct {
+        const char* what;
+        Rect hole;
+        float side;
+        std::vector<Rect> keepClear;
+        float turn;
+    } cases[] = {
+        {"nothing in the way: straight", left, -1, {}, 0},
+        {"a tile two rows down is out of reach", left, -1, {offset(left, 0, -360)}, 0},
+        {"a small thing just below: aslant, towards the middle", left, -1, {{{-240, -250}, {-200, -200}}}, 45},
+        {"the next tile down: from beside, towards the middle", left, -1, {offset(left, 0, -180)}, 90},
+        {"right of the middle it comes from the left", right, -1, {offset(right, 0, -180)}, -90},
+        {"the tiles below and beside it towards the middle: from the other side",
+         left,
+         -1,
+         {offset(left, 0, -180), offset(left, 180, 0)},
+         -90},
+        {"seen from above, the next tile up", left, 1, {offset(left, 0, 180)}, -90},
+        {"at the screen's edge with the way in taken it stays straight",
+         edge,
+         -1,
+         {offset(edge, 0, -180), offset(edge, 180, 0)},
+         0},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(UITileGameGuide::TurnFor(each.hole, each.side, hand, screen, each.keepClear), each.turn) << each.what;
+    }
+}
+
 }  // namespace
 }  // namespace pemmle

@@ -227,6 +227,17 @@ TEST(TileVersions, AreComparedNumberByNumber) {
     EXPECT_FALSE(TileGameOpenManager::checkVersion("1.2.3", "1.2.4"));
 }
 
+TEST_F(TileProgress, AnOfferForNoCampaignIsAFaultOfTheSheetAndOneForAnUnknownCampaignIsNot) {
+    std::vector<std::pair<LogLevel, std::string>> lines;
+    Log::Written().Add({this, [&](const LogEntry& entry) { lines.emplace_back(entry.level, entry.message); }});
+    EXPECT_FALSE(TileGameOpenManager::isTargetCampaignId(""));
+    EXPECT_TRUE(TileGameOpenManager::isTargetCampaignId("9"));
+    EXPECT_FALSE(TileGameOpenManager::isTargetCampaignId("101,102"));
+    EXPECT_THAT(lines,
+                ElementsAre(testing::Pair(LogLevel::Error, "tilegameopenmanager empty config"),
+                            testing::Pair(LogLevel::Info, "tilegameopenmanager PrefsKey.AppsflyerCallBack empty")));
+}
+
 TEST_F(TileProgress, AWordLevelSetsOffAnActivityWhoseLevelsWrapRoundTheSheet) {
     ActivityManager::Instance().Init();
     UPlayerPrefs::SetInt("TileGameLevelProgressCache", 12);

@@ -101,7 +101,11 @@ bool TileGameOpenManager::isTargetUserType(std::string_view usertype) {
 }
 
 bool TileGameOpenManager::isTargetCampaignId(std::string_view campaignIds) {
-    if (campaignIds.empty()) return Refuse("empty config");
+    if (campaignIds.empty()) {
+        // A row for every campaign says "9"; one that says nothing was left unfinished.
+        Log::Error("tilegameopenmanager empty config");
+        return false;
+    }
     if (campaignIds == kEveryCampaign) return true;
     if (!UPlayerPrefs::HasKey(kAttributionKey)) return Refuse("PrefsKey.AppsflyerCallBack empty");
     auto record = TryFromJson<Attribution>(UPlayerPrefs::GetString(kAttributionKey));

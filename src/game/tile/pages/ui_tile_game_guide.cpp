@@ -18,12 +18,28 @@ constexpr float kCloseInScale = 10;
 constexpr float kCloseInTime = 0.5f;
 /// From the hole's edge to the middle of the message, which leaves room for the hand.
 constexpr float kBubbleDistance = 340;
-/// Without a hole the message leaves the middle of the screen free, and stays above the bar.
-constexpr float kPlainBubbleY = -190;
+/// The hand's turns about the hole, tried in this order: straight, aslant, from beside it.
+constexpr float kHandTurns[] = {0, 45, 90};
 
 constexpr bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
+
+/// How the hand stands: on the hole's edge at `turn` degrees from straight on `side`, turned as far, so that it points
+/// at the middle.
+struct HandPose {
+    HandPose(const Rect& hole, float side, float degrees)
+        : position(hole.Center() + Affine::Of({}, degrees, {1, side}).Vector({0, 1}) * hole.Size() / 2),
+          turn(degrees),
+          // Mirrored where it would otherwise point with its thumb down.
+          scale{std::sin(Radians(degrees)) > 0 ? -1.0f : 1.0f, -side} {}
+
+    Affine Matrix() const { return Affine::Of(position, turn, scale); }
+
+    Vec2 position;
+    float turn;
+    Vec2 scale;
+};
 
 }  // namespace
 
@@ -42,6 +58,24 @@ float UITileGameGuide::SideFor(const Rect& hole, const Rect& screen, Vec2 messag
     };
     const float roomier = hole.Center().y > screen.Center().y ? -1 : 1;
     return isClear(roomier) || !isClear(-roomier) ? roomier : -roomier;
+}
+
+float UITileGameGuide::TurnFor(const Rect& hole, float side, const Rect& hand, const Rect& screen,
+                               std::span<const Rect> keepClear) {
+    auto isClear = [&](float turn) {
+        const Rect taken = HandPose(hole, side, turn).Matrix().Bounds(hand);
+        return taken.min.x >= screen.min.x && taken.max.x <= screen.max.x && taken.min.y >= screen.min.y &&
+               taken.max.y <= screen.max.y &&
+               std::ranges::none_of(keepClear, [&](const Rect& kept) { return Overlap(taken, kept); });
+    };
+    // A positive turn takes the hand to the right of a hole seen from below, and to its left seen from above.
+    const float towardsMiddle = (hole.Center().x < screen.Center().x ? -side : side);
+    for (float turn : kHandTurns) {
+        for (float way : {towardsMiddle, -towardsMiddle}) {
+            if (isClear(way * turn)) return way * turn;
+        }
+    }
+    return 0;
 }
 
 namespace {
@@ -184,6 +218,7 @@ void UITileGameGuide::Describe(Fields& fields) {
     fields("shade", shade);
     fields("mask", mask);
     fields("arrowImage", arrowImage);
+    fields("hand", hand);
     fields("bubble", bubble);
     fields("tapHint", tapHint);
     fields("messageText", messageText);
@@ -228,6 +263,11 @@ void UITileGameGuide::StartGuideByStep(std::size_t step) {
     if (data.IsNeedAnimation) StartRoutine(CloseIn());
 }
 
+void UITileGameGuide::OnCreate() {
+    plainBubblePlace = bubble->LocalPosition();
+    handPlace = arrowImage->LocalToWorld().Inverse().Bounds(hand->WorldRect());
+}
+
 void UITileGameGuide::LateUpdate() {
     // The target may still be sliding into its place.
     if (curStep < guideSteps.size()) FollowTarget(guideSteps[curStep]);
@@ -247,7 +287,7 @@ void UITileGameGuide::FollowTarget(const TileGameGuideStepData& step) {
     if (shade) shade->SetShape(target ? step.MaskShape : Asset<Sprite>{});
     arrowImage->SetActive(target && step.IsNeedArrow);
     tapHint->SetActive(!target || step.IsNeedBackgroundAction);
-    if (!target) return bubble->SetLocalPosition({0, kPlainBubbleY});
+    if (!target) return bubble->SetLocalPosition(plainBubblePlace);
 
     const Rect place = Object().LocalToWorld().Inverse().Bounds(target->WorldRect());
     const Vec2 middle = place.Center();
@@ -257,17 +297,24 @@ void UITileGameGuide::FollowTarget(const TileGameGuideStepData& step) {
     // The hand and the message go to the side that has more room, unless they would hide there what the steps before
     // pointed at, such as the tile just turned, whose twin this step asks for.
     const Affine toLocal = Object().LocalToWorld().Inverse();
-    std::vector<Rect> earlier;
-    for (std::size_t before = 0; before < curStep; ++before) {
-        const Ref<SceneObject>& shown = guideSteps[before].MaskPositionTransform;
-        if (shown && shown != target && shown->ActiveInScene()) earlier.push_back(toLocal.Bounds(shown->WorldRect()));
+    std::vector<Rect> earlier, later;
+    for (std::size_t step = 0; step < guideSteps.size(); ++step) {
+        const Ref<SceneObject>& shown = guideSteps[step].MaskPositionTransform;
+        if (step == curStep || !shown || shown == target || !shown->ActiveInScene()) continue;
+        (step < curStep ? earlier : later).push_back(toLocal.Bounds(shown->WorldRect()));
     }
     const Rect hole{middle - mask->Size() / 2, middle + mask->Size() / 2};
-    const float side = SideFor(hole, toLocal.Bounds(Object().WorldRect()), bubble->Size(), earlier);
-    const float edge = middle.y + side * mask->Size().y / 2;
-    arrowImage->SetLocalPosition({middle.x, edge});
-    arrowImage->SetScale({1, -side});
-    bubble->SetLocalPosition({0, edge + side * kBubbleDistance});
+    const Rect screen = toLocal.Bounds(Object().WorldRect());
+    const float side = SideFor(hole, screen, bubble->Size(), earlier);
+    bubble->SetLocalPosition({0, middle.y + side * (mask->Size().y / 2 + kBubbleDistance)});
+
+    // The hand turns aside from what the steps after ask for too, such as the next tile down.
+    std::vector<Rect> others = std::move(earlier);
+    others.insert(others.end(), later.begin(), later.end());
+    const HandPose pose(hole, side, TurnFor(hole, side, handPlace, screen, others));
+    arrowImage->SetLocalPosition(pose.position);
+    arrowImage->SetRotation(pose.turn);
+    arrowImage->SetScale(pose.scale);
 }
 
 Routine UITileGameGuide::CloseIn() {

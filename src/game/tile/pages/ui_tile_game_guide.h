@@ -40,7 +40,14 @@ public:
     /// side they would not.
     static float SideFor(const Rect& hole, const Rect& screen, Vec2 message, std::span<const Rect> keepClear);
 
+    /// How far, in degrees, the hand that points at `hole` from `side` turns about the hole's middle, so that it stays
+    /// on `screen` and off each of `keepClear`: the least turn, towards the middle of the screen first, and none when
+    /// every turn is taken. `hand` is its box when it points straight up at the origin.
+    static float TurnFor(const Rect& hole, float side, const Rect& hand, const Rect& screen,
+                         std::span<const Rect> keepClear);
+
 protected:
+    void OnCreate() override;
     void LateUpdate() override;
 
 private:
@@ -50,7 +57,7 @@ private:
     void OnClickBackground();
     void Advance();
 
-    Ref<SceneObject> mask, arrowImage, bubble, tapHint;
+    Ref<SceneObject> mask, arrowImage, hand, bubble, tapHint;
     Ref<Text> messageText;
     Ref<HoledShade> shade;
 
@@ -58,6 +65,8 @@ private:
     std::size_t curStep = 0;
     Action<> finishCallBack;
     std::optional<Rect> followed;  ///< where the target was when it was last followed
+    Vec2 plainBubblePlace;         ///< where the layout puts the message, which a step without a hole keeps
+    Rect handPlace;                ///< the hand's in the arrow, as the layout has it, before it bobs
 };
 
 }  // namespace pemmle
