@@ -47,6 +47,15 @@ TEST_F(EventReports, TheFacadeTidiesParametersAndPassesMasks) {
     EXPECT_EQ(Sent(), (Names{"e", "zero"}));
 }
 
+TEST_F(EventReports, TheFacadeLogsTheParametersItSendsAndAMaskThatNamesNoService) {
+    std::vector<std::string> lines;
+    Log::Written().Add({this, [&](const LogEntry& entry) { lines.push_back(entry.message); }});
+    GameAnalytics::LogEventWithPlatform("e", R"({"a":"b"})", GameAnalytics::P_Firebase);
+    GameAnalytics::LogEventWithPlatforms("negative", {}, -1);
+    EXPECT_THAT(lines, testing::ElementsAre(R"(如果上报了，是我{"a":"b"}上报的)",
+                                            "LogEventWithPlatform : negative  platform is None"));
+}
+
 TEST_F(EventReports, OnceOnlyEventsAreNotRepeatedAfterARelaunch) {
     const auto play = [] {
         Home_loaded_start();

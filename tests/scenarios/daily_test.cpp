@@ -163,6 +163,30 @@ TEST(Daily, TheDayIsRecordedAndPaidAtTheLastWord) {
     }
 }
 
+// The first daily level teaches until it is won, and a close before its panel leaves it won all the same: the next
+// day brings the second teaching level, not the first again with the second passed over. Its panel is up within 6 s.
+TEST(Daily, TheFirstTeachingLevelIsDoneWithAtItsLastWord) {
+    const LaunchSetup learner = AtLevel(20).WithCoins(kStartCoins).With("DailyGuidStep", 4);
+    const struct {
+        double closedAfter;
+        bool killed;
+    } closes[] = {{0, true}, {0.5, true}, {1.5, false}, {1.9, true}, {6, true}};
+    for (const auto& [closedAfter, killed] : closes) {
+        SCOPED_TRACE(fmt::format("{} {} s after the last word", killed ? "killed" : "quit", closedAfter));
+        auto game = Launch(learner);
+        EnterDaily(game);
+        game.Solve();
+        game.Wait(closedAfter);
+        ASSERT_EQ(game.HasButton("NextBtn"), closedAfter > 5);
+        if (killed) game.Kill();
+        game.Relaunch(24h);
+        EXPECT_EQ(Pref(game, "DailyGuidStep"), 5);
+        EXPECT_EQ(Pref(game, "DailyGuidLevelIndex"), 1);
+        EnterDaily(game);
+        EXPECT_EQ(game.Board()["words"].back()["answer"], "PLANT") << "the second teaching level";
+    }
+}
+
 TEST(Daily, ANewMonthStartsTheTrackAgain) {
     auto game = Launch(Regular().With("DailyChallengeData", "2024|3|3|3|3|3").At("2024-03-31T23:00:00Z"));
     WinDaily(game);

@@ -118,6 +118,33 @@ TEST(Hints, AWinningMultiHintLeavesTheLevelClosed) {
         << "the hint is told of with the level it won, though the win is stored in its frame";
 }
 
+/// A multi hint's letters set off one word after another, and the win that they bring waits for the last of them: the
+/// board is admired as long after it as after a winning swipe. On level 8 the four words' letters take 0.3 s.
+TEST(Hints, TheWinOfAMultiHintWaitsForItsLastLetter) {
+    const struct {
+        const char* how;
+        std::vector<std::string> lastSwipes;  ///< none for the multi hint
+        double lettersTime;
+    } ways[] = {{"swiped", {"MET", "MEAT"}, 0}, {"by the multi hint", {}, 0.3}};
+    constexpr double kAdmireTime = 1.5, kMargin = 0.15;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        auto game = Play(AtLevel(8).WithCoins(200).With("multihintunlock", 1));
+        game.Swipe("TEAM");
+        game.Swipe("MATE");
+        game.Wait(1);
+        for (const std::string& word : way.lastSwipes) game.Swipe(word);
+        if (way.lastSwipes.empty()) game.Tap("MultiHint");
+        ASSERT_TRUE(game.Board()["finished"]);
+        game.ClearLog();
+
+        game.Wait(way.lettersTime + kAdmireTime - kMargin);
+        EXPECT_THAT(game.Sounds(), Not(Contains("complete_effect"))) << "the board is still admired";
+        game.Wait(2 * kMargin);
+        EXPECT_THAT(game.Sounds(), Contains("complete_effect"));
+    }
+}
+
 /// A hint's price and the letters it reveals are kept together: killed at any moment after the tap, the game comes
 /// back with what a run that saw the letters land keeps. On level 8 the multi hint also completes MET.
 TEST(Hints, AKillAfterAHintKeepsItsPriceAndItsLetters) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <numeric>
 
 #include "support/report_rows.h"
@@ -352,6 +353,20 @@ TEST(Tournament, ReportRowOutlivesADeadServerAndAKill) {
     const auto arrived = RowInForm(batches[0]["body"]);
     EXPECT_TRUE(std::is_permutation(arrived.begin(), arrived.end(), lost.begin(), lost.end())) << arrived;
     EXPECT_FALSE(game.Prefs().contains("bq_retry_report_data"));
+}
+
+// A player whose stars never reach the ranking can send the log of a release, which says what the server answered.
+TEST(Tournament, StarsThatTheServerRefusesAreLoggedInARelease) {
+    auto game = WithStars(5);
+    game.Send("fault / refuse");
+    OpenList(game);
+    game.Quit();
+    std::ifstream file(game.DataFolder() / "pemmle.log");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        if (line.find("##WeekRank##") != line.npos) lines.push_back(line);
+    }
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("[warning] ##WeekRank## UploadRecord error ")));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ void LogEventWithPlatforms(const std::string& eventName, const EventParams& para
 }
 
 void LogEventWithPlatform(const std::string& eventName, const std::string& parameters, int platform) {
-    Log::Info("Event log parameters: {}", parameters);
+    Log::Info("如果上报了，是我{}上报的", parameters);
     LoggerHelper::Contain([&] { EventLog::Current().LogEvent(eventName, parameters, platform); });
 }
 

@@ -228,8 +228,6 @@ private:
         co_await Seconds(winDialogDelayTime);
         PlaySFX("complete_change.wav");
         PlaySceneStateController::winMoveController->Win();
-        IntPrefData& step = DataManager::GuideData().newDailyGuideStep;
-        step = std::max(step(), Const::DailyGuideStep4);
 
         co_await Seconds(winDialogDelay);
         gameAniComp->WinDialogPopupOpt();

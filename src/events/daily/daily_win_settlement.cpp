@@ -1,5 +1,7 @@
 #include "events/daily/daily_win_settlement.h"
 
+#include <algorithm>
+
 #include "analytics/eventlog/report_data_manager.h"
 #include "analytics/warehouse/bq_analy_report.h"
 #include "data/config/const.h"
@@ -31,6 +33,9 @@ void DailyReward(int starsBefore, int starsNow) {
 }
 
 void RecordTheDay(int stars) {
+    // The first teaching level comes back until it is won; the later ones follow each other by their index.
+    IntPrefData& step = DataManager::GuideData().newDailyGuideStep;
+    step = std::max(step(), Const::DailyGuideStep4);
     IntPrefData& teachingLevel = DataManager::GuideData().dailyGuideLevelIndex;
     if (teachingLevel() < Const::MaxDailyLevels) teachingLevel += 1;
 

@@ -1,6 +1,6 @@
 // What a won daily level pays: the day's stars on the calendar, the coins of a step of the month's track, the score and
-// a coin for each extra word. All of it is stored at the level's last word, in the frame that drops its saved board;
-// the win panel, which comes a few seconds later, only shows it.
+// a coin for each extra word; and how far it takes the tutorial. All of it is stored at the level's last word, in the
+// frame that drops its saved board; the win panel, which comes a few seconds later, only shows it.
 #pragma once
 
 namespace pemmle {

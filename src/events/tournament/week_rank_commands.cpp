@@ -9,6 +9,7 @@
 #include "events/tournament/weekend_rank_manager.h"
 #include "framework/engine/app_engine.h"
 #include "framework/events/global_events.h"
+#include "framework/logging/logger_helper.h"
 #include "online/fire_base_data.h"
 #include "online/network_manager.h"
 #include "online/platform_util.h"
@@ -153,6 +154,13 @@ protected:
         return reply;
     }
 
+    /// An answer taken is chatter for testers; one refused, or none at all, is a failure that the tournament goes on
+    /// after, written in every build.
+    static void LogOutcome(const RankingResponse& reply, std::string_view request, const IncomingMessage& message) {
+        if (reply.Succeeded()) return LogTournament(fmt::format("{}成功 {}", request, message.body));
+        LoggerHelper::Warning("##WeekRank## {} error {}", request, message.body);
+    }
+
     static void StoreRanking(const RankingResponse& reply) {
         WeekendRankData& data = DataManager::WeekendRankData();
         WeekendRankManager& manager = *WeekendRankManager::Instance;
@@ -210,7 +218,7 @@ public:
         }
 
         const RankingResponse reply = Read(message);
-        LogTournament((reply.Succeeded() ? "UploadRecord成功 " : "UploadRecord error ") + message.body);
+        LogOutcome(reply, "UploadRecord", message);
         if (!reply.Succeeded()) return Refuse(reply, "UploadDataError");
 
         data.UploadDataSuccess = true;
@@ -228,7 +236,7 @@ public:
 
     void Handle(const IncomingMessage& message) override {
         const RankingResponse reply = Read(message);
-        LogTournament((reply.Succeeded() ? "GetRankList成功 " : "GetRankList error ") + message.body);
+        LogOutcome(reply, "GetRankList", message);
         const std::string error = ErrorOf(reply);
         BQAnalyReport::WeekRankGetList({.deviceId = WeekendRankManager::DeviceId(),
                                         .path = IdPath[message.PeerId],

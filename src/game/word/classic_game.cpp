@@ -82,12 +82,15 @@ void ClassicGame::OnGameComplete() {
 }
 
 /// The move that found the last word still counts and reports what it did in the level played; at the end of its
-/// frame, before the frame is saved, the win is stored and `LevelData` moves on. The rest only shows it.
+/// frame, before the frame is saved, the win is stored and `LevelData` moves on. The rest only shows it. The
+/// admiring waits for a hint's letters to set off, and `revealLag` holds that only during the move, so it is read
+/// first.
 Routine ClassicGame::WinSequence() {
+    const float lettersLag = revealLag;
     co_await EndOfFrame();
     PlaySceneStateController::winMoveController->StoreWin();
     if (!isLastLevel) winDialogDelayTime = kReplayAdmireTime;
-    co_await Seconds(revealLag + (isLastLevel ? kAdmireTime : kReplayAdmireTime));
+    co_await Seconds(lettersLag + (isLastLevel ? kAdmireTime : kReplayAdmireTime));
     EventDispatcher::TriggerEvent(GlobalEvents::PassLevelItemShake);
     if (isLastLevel) {
         PlaySFX("complete_effect.wav");

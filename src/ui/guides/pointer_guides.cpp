@@ -329,8 +329,7 @@ protected:
         const SkillData& skills = DataManager::SkillData();
         unlockText->GetInChildren<Text>(Include::Inactive)
             ->SetText(LanguageManager::Get("Guide_Powerful_Des1", skills.MultiHintCost()));
-        // At level 50 the hint is unlocked just after the window was asked for.
-        const bool unlocked = skills.MultiHintUnlock() || objs.Count() == 0;
+        const bool unlocked = skills.MultiHintUnlock();
         unlockText->SetActive(unlocked);
         lockText->SetActive(!unlocked);
     }
