@@ -147,6 +147,25 @@ INSTANTIATE_TEST_SUITE_P(SignIn, TheGrantedGift,
                                          LeftUnclaimed{"QuitBeforeTheAnswer", "fault ZellUpdateAData hang", "", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// Closed as a player closes the window once the backend has noted the new account and before the game has read its
+/// answer: the next start's answer to the same device grants the gift that the lost one carried.
+TEST(SignIn, AGiftWhoseAnswerWasNotReadIsGrantedAtTheNextStart) {
+    auto game = Launch(AtLevel(20).WithCoins(200));
+    game.WaitForHome();
+    OpenLoginCard(game);
+    game.Type("Ann");
+    game.Send("key enter");
+    game.Wait(0.05);
+    ASSERT_FALSE(game.Prefs().contains("FBPendingLoginGift")) << "the answer was read before the close";
+    game.Quit();
+
+    game.Relaunch();
+    game.WaitForWindow(kGift);
+    game.Tap("Panel/Claim");
+    game.WaitForWindowToClose(kGift);
+    EXPECT_EQ(game.Coins(), 400);
+}
+
 TEST(SignIn, CanBeCancelled) {
     auto game = Launch(AtLevel(7));
     OpenLoginCard(game);
