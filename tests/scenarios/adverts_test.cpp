@@ -1,6 +1,4 @@
 // Videos pay once and only when watched; interstitials and the banner keep their limits.
-#include <fstream>
-
 #include "support/report_rows.h"
 #include "support/scenario.h"
 #include "support/tile_scenario.h"
@@ -85,12 +83,8 @@ TEST(Adverts, AVideoThatFailsToPlayIsLoggedInARelease) {
     game.Tap("GameTV");
     game.WaitForText("Play failed. Please try again.");
     game.Quit();
-    std::ifstream file(game.DataFolder() / "pemmle.log");
-    std::vector<std::string> failures;
-    for (std::string line; std::getline(file, line);) {
-        if (line.find("OnRewardVideoAdShowFail") != line.npos) failures.push_back(line);
-    }
-    EXPECT_THAT(failures, testing::ElementsAre(testing::HasSubstr("[info] OnRewardVideoAdShowFail ")));
+    EXPECT_THAT(game.LogLines("OnRewardVideoAdShowFail"),
+                testing::ElementsAre(testing::HasSubstr("[info] OnRewardVideoAdShowFail ")));
 }
 
 TEST(Adverts, WithNoVideoLoadedNoneIsOffered) {

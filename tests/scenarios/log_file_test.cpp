@@ -1,6 +1,4 @@
 // What ordinary play leaves in the data folder's log: chatter at the info level, and no error.
-#include <fstream>
-
 #include "support/scenario.h"
 #include "support/tile_scenario.h"
 
@@ -13,9 +11,8 @@ using testing::IsEmpty;
 
 /// The lines of the log that are errors or exceptions, without their time.
 std::vector<std::string> Errors(const RunningGame& game) {
-    std::ifstream file(game.DataFolder() / "pemmle.log");
     std::vector<std::string> errors;
-    for (std::string line; std::getline(file, line);) {
+    for (std::string line : game.LogLines()) {
         const std::size_t level = line.find(" [");
         if (level == line.npos) continue;
         line.erase(0, level + 1);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <numeric>
 
 #include "support/report_rows.h"
@@ -361,12 +360,8 @@ TEST(Tournament, StarsThatTheServerRefusesAreLoggedInARelease) {
     game.Send("fault / refuse");
     OpenList(game);
     game.Quit();
-    std::ifstream file(game.DataFolder() / "pemmle.log");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) {
-        if (line.find("##WeekRank##") != line.npos) lines.push_back(line);
-    }
-    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("[warning] ##WeekRank## UploadRecord error ")));
+    EXPECT_THAT(game.LogLines("##WeekRank##"),
+                testing::Contains(testing::HasSubstr("[warning] ##WeekRank## UploadRecord error ")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Each tutorial is played through by real taps, leaves the level playable, and does not come back.
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <set>
 
 #include "support/tile_scenario.h"
@@ -91,6 +92,27 @@ bool ReachesTheBoard(RunningGame& game, const std::string& answer) {
     const nlohmann::json before = game.Board()["swipes"];
     game.Try("swipe " + answer);
     return game.Board()["swipes"] != before;
+}
+
+/// How far a tutorial has gone when the game is closed, and the steps that take it there from its first panel.
+struct TutorialStage {
+    const char* name;
+    std::function<void(RunningGame&)> reach;
+};
+
+/// Closes the level's tutorial at each stage, by a kill and as a player closes the window, and hands the game so left
+/// to `check`, which launches it again.
+void ForEachClose(int level, const std::string& flag, const std::string& firstText,
+                  std::initializer_list<TutorialStage> stages, const std::function<void(RunningGame&)>& check) {
+    for (const TutorialStage& stage : stages) {
+        for (const bool killed : {true, false}) {
+            SCOPED_TRACE(testing::Message() << stage.name << ", " << (killed ? "killed" : "quit"));
+            auto game = LaunchIntoTutorial(level, flag, firstText);
+            if (stage.reach) stage.reach(game);
+            if (killed) game.Kill();
+            check(game);
+        }
+    }
 }
 
 void ExpectNoReturn(RunningGame& game, const std::string& text) {
@@ -231,31 +253,26 @@ TEST(Tutorials, Level4LendsASpecificHintAndLeavesOne) {
 /// visit, and leaves its one hint once.
 TEST(Tutorials, Level4sFreeTryComesBackAfterAGameClosedBeforeIt) {
     const auto freeHints = [](RunningGame& game) { return game.Prefs().value("specifichint_remain_count", 0); };
-    for (const bool choosing : {false, true}) {
-        for (const bool killed : {true, false}) {
-            SCOPED_TRACE(testing::Message()
-                         << (choosing ? "choosing, " : "on its first panel, ") << (killed ? "killed" : "quit"));
-            auto game = LaunchIntoTutorial(4, "noviceguidance_specifichint", "free try");
-            if (choosing) {
-                game.Tap("GuideButton");
-                game.WaitForText("Pick any empty square");
-            }
-            if (killed) game.Kill();
-            game.Relaunch();
-            game.WaitForHome();
-            game.Tap("Canvas/PlayButton");
-            game.WaitForText("free try");
-            EXPECT_EQ(freeHints(game), 0);
+    const auto choosing = [](RunningGame& game) {
+        game.Tap("GuideButton");
+        game.WaitForText("Pick any empty square");
+    };
+    ForEachClose(4, "noviceguidance_specifichint", "free try", {{"on its first panel", {}}, {"choosing", choosing}},
+                 [&](RunningGame& game) {
+                     game.Relaunch();
+                     game.WaitForHome();
+                     game.Tap("Canvas/PlayButton");
+                     game.WaitForText("free try");
+                     EXPECT_EQ(freeHints(game), 0);
 
-            game.Tap("GuideButton");
-            game.Tap("Cell");
-            game.Wait(0.5);
-            EXPECT_EQ(freeHints(game), 1);
-            EXPECT_EQ(game.Coins(), 200);
-            ExpectNoReturn(game, "free try");
-            EXPECT_EQ(freeHints(game), 1);
-        }
-    }
+                     game.Tap("GuideButton");
+                     game.Tap("Cell");
+                     game.Wait(0.5);
+                     EXPECT_EQ(freeHints(game), 1);
+                     EXPECT_EQ(game.Coins(), 200);
+                     ExpectNoReturn(game, "free try");
+                     EXPECT_EQ(freeHints(game), 1);
+                 });
 }
 
 TEST(Tutorials, Level50GivesTwoMultiHintsOnceAndUsesOne) {
@@ -295,21 +312,16 @@ std::string RocketReads(RunningGame& game) {
 /// Closed while its window is up, or its board that points at the rocket: the two are kept, neither is spent, and the
 /// tutorial is over.
 TEST(Tutorials, TheRocketsTwoOutlastAGameClosedDuringItsTutorial) {
-    for (const bool onItsBoard : {false, true}) {
-        for (const bool killed : {true, false}) {
-            SCOPED_TRACE(testing::Message()
-                         << (onItsBoard ? "on its board, " : "over its window, ") << (killed ? "killed" : "quit"));
-            auto game = LaunchIntoTutorial(50, "NoviceGuidance_MultiHint", "The rocket is yours");
-            if (onItsBoard) {
-                game.Tap("OK");
-                game.WaitForText("Try it");
-            }
-            if (killed) game.Kill();
-            ExpectNoReturn(game, "rocket");
-            EXPECT_EQ(game.Prefs()["multihint_remain_count"], 2);
-            EXPECT_EQ(RocketReads(game), "2");
-        }
-    }
+    const auto onItsBoard = [](RunningGame& game) {
+        game.Tap("OK");
+        game.WaitForText("Try it");
+    };
+    ForEachClose(50, "NoviceGuidance_MultiHint", "The rocket is yours",
+                 {{"over its window", {}}, {"on its board", onItsBoard}}, [](RunningGame& game) {
+                     ExpectNoReturn(game, "rocket");
+                     EXPECT_EQ(game.Prefs()["multihint_remain_count"], 2);
+                     EXPECT_EQ(RocketReads(game), "2");
+                 });
 }
 
 TEST(Tutorials, TheWordGamesBubblesLeaveWhatTheyPointAtInSight) {

@@ -270,6 +270,15 @@ std::vector<json> RunningGame::Requests(const std::string& part) {
     return requests;
 }
 
+std::vector<std::string> RunningGame::LogLines(const std::string& part) const {
+    std::ifstream file(DataFolder() / "pemmle.log");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        if (line.find(part) != std::string::npos) lines.push_back(line);
+    }
+    return lines;
+}
+
 std::vector<json> RunningGame::Events(const std::string& name) {
     Log();
     std::vector<json> found;

@@ -154,6 +154,8 @@ public:
     /// Quits if need be, and launches again on the same data, `away` after the game was left.
     void Relaunch(std::chrono::seconds away = {});
     std::filesystem::path DataFolder() const { return *folder / "data"; }
+    /// The lines of the data folder's log that contain `part`, as they were written, which a release writes too.
+    std::vector<std::string> LogLines(const std::string& part = "") const;
 
 private:
     void Start(const nlohmann::json& prefs);
