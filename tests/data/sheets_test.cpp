@@ -185,6 +185,18 @@ TEST(Sheet, BundleTablesReadTheirKeysBesideTheColumnsTheyShare) {
     EXPECT_EQ(configs[UFConfigType::MapConfig].AssetName, "map");
 }
 
+TEST(Sheet, TheCompensationSheetsMisspeltHeadersFillRightlySpeltMembers) {
+    Compensateconfig sheet(
+        "Id,UserID,PorpID,Count,BadgeID,BadgeNum,BadgeExtral,ThemeID,ThemeNum,LeveNum,TagId,ChapterID\n"
+        "1,u,7,2,,,x,,,42,0,3\n",
+        "t.csv");
+    ASSERT_EQ(sheet.dataList.size(), 1u);
+    EXPECT_EQ(sheet.First().PropID, "7");
+    EXPECT_EQ(sheet.First().BadgeExtra, "x");
+    EXPECT_EQ(sheet.First().LevelNum, 42);
+    EXPECT_EQ(sheet.First().ChapterID, 3);
+}
+
 TEST(Sheet, APrivateSetGivesRowsByPositionAndOnlyForItsOwnKeys) {
     using Row = ConstantConfig_Data;
     const std::string key = "asset_ConstantConfig_Sheet1";

@@ -74,7 +74,7 @@ inline constexpr char DailyGuideLevelFolder[] = "dailyguidelevel";
 inline constexpr char DailyLevelText[] = "daily_level_{0}.txt";
 inline constexpr char GuideDailyLevelText[] = "guide_daily_level_{0}.txt";
 inline constexpr char ButterflyLevelFolder[] = "butterflylevel";
-inline constexpr char ButterflyLeveText[] = "butterfly_level_{0}";
+inline constexpr char ButterflyLevelText[] = "butterfly_level_{0}";
 
 // Shop, currency and result codes.
 inline constexpr char CurrencyDollar[] = "0";

@@ -123,7 +123,7 @@ struct Compensateconfig_Data : SheetRow {
     std::string BadgeExtra = Column("BadgeExtral");
     std::string ThemeID = Column("ThemeID");
     std::string ThemeNum = Column("ThemeNum");
-    int LeveNum = Column("LeveNum");
+    int LevelNum = Column("LeveNum");
     int TagId = Column("TagId");
     int ChapterID = Column("ChapterID");
 };
