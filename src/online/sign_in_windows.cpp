@@ -17,6 +17,7 @@
 #include "online/download_manager.h"
 #include "online/fb_setting_user_image.h"
 #include "online/fire_base_data.h"
+#include "online/login_gift.h"
 #include "online/photo.h"
 #include "online/sdk_manager.h"
 #include "online/url_setting.h"
@@ -47,9 +48,8 @@ private:
     void OnClick() { UIManager::OpenUIAsync(UIKeys::FBSignInDialog); }
 
     void UpdateButton() {
-        const PlayerData& player = DataManager::PlayerData();
-        if (reward) reward->SetActive(!player.FbLoginGiftClaimed());
-        Object().SetActive(!FaceBookSDK::IsFacebookLoggedIn() && !player.AppleLogined());
+        if (reward) reward->SetActive(!DataManager::LoginGift().IsSettled());
+        Object().SetActive(!FaceBookSDK::IsFacebookLoggedIn() && !DataManager::PlayerData().AppleLogined());
     }
 
     Ref<SceneObject> reward;
@@ -68,7 +68,7 @@ protected:
     void OnOpen() override {
         UIWindowBase::OnOpen();
         DataManager::FireBaseData().FacebookPanelShowTimes += 1;
-        reward->SetActive(!DataManager::PlayerData().FbLoginGiftClaimed());
+        reward->SetActive(!DataManager::LoginGift().IsSettled());
     }
 
 private:
@@ -110,10 +110,7 @@ private:
 
     void Confirm() {
         Timer::Schedule(this, kFlightTime, &FBLoginGiftDialog::Close);
-        PlayerData& player = DataManager::PlayerData();
-        if (player.FbLoginGiftClaimed()) return;
-        player.FbLoginGiftClaimed = true;
-        player.fbLoginGiftPending = false;
+        if (!DataManager::LoginGift().Claim()) return;
         DataManager::CurrencyData().CreditBalance(kRewardCoin, RubyAniType::MoreCoin, kCountDelay);
         DataManager::PropStatisticsData().AddReward(RewardLocation::fb_login, {.coin = kRewardCoin});
         ReportDataManager::FBFirstLoginCoin();

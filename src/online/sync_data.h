@@ -32,8 +32,6 @@ public:
     bool isOfferPutOff = false;
     /// The one being offered, or that was taken.
     std::optional<RepSyncData> TempWebData;
-    /// The sign-in gift waits for the choice.
-    bool ShowFbGiftAfterSync = false;
 
     // A cloud copy was taken: the home screen has yet to upload it, and the play button to skip outgrown tutorials.
     bool ShouldDoSyncUpload = false;
