@@ -23,7 +23,8 @@ public:
         /// cloud's would replace the coins. Only the choice is not stored: a new start has none open, and offers the
         /// gift as granted.
         AfterChoice,
-        /// Claimed here, or the account has had it already: it is never offered again.
+        /// Claimed here, or the account has had it already: it is never offered again, and every synchronisation
+        /// tells the server so.
         Settled,
     };
 

@@ -14,6 +14,7 @@
 #include "game/word/ruby_fly_command.h"
 #include "game/word/score_data.h"
 #include "monetization/store/currency_data.h"
+#include "online/data_sync_manager.h"
 #include "online/download_manager.h"
 #include "online/fb_setting_user_image.h"
 #include "online/fire_base_data.h"
@@ -114,6 +115,9 @@ private:
         DataManager::CurrencyData().CreditBalance(kRewardCoin, RubyAniType::MoreCoin, kCountDelay);
         DataManager::PropStatisticsData().AddReward(RewardLocation::fb_login, {.coin = kRewardCoin});
         ReportDataManager::FBFirstLoginCoin();
+        // Every synchronisation tells the server that the gift is settled; this one tells it now, before another copy
+        // of this install can sign in and be granted the account's gift again.
+        DataSyncManager::DoNormalSync();
         CommandBinder::DispatchBinding(GameEvent::RubyFly, RubyFlyData{RubyType::stack, coinsStartTrans});
     }
 

@@ -129,6 +129,10 @@ public:
         DataManager::SyncData().SetIsUserSyncDataDone(true);
         CommandBinder::DispatchBinding(GameEvent::RequestGift);
         CommandBinder::DispatchBinding(GameEvent::RequestAds);
+        // The gift was claimed while the choice held synchronisation back, so the server has yet to hear of it.
+        if (DataManager::LoginGift().IsSettled() && !DataManager::SyncData().SentData().loginGiftSettled) {
+            DataSyncManager::DoNormalSync();
+        }
     }
 };
 

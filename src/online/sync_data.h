@@ -13,6 +13,8 @@ class SyncData {
 public:
     /// The record to send, brought up to date with the models.
     ReqWriteData& LocalData();
+    /// The record as the last request carried it.
+    const ReqWriteData& SentData() const { return localData; }
     /// Writes a cloud copy into the models, which store it.
     static void SaveToLocal(const RepSyncData& copy);
 
