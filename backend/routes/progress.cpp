@@ -122,12 +122,19 @@ bool NoteAccount(Call& call) {
     return (isNew || isFirstDevice) && !call.db.First("SELECT 1 FROM settled_gifts WHERE account = ?", {account});
 }
 
+/// The copy as a device receives it. It does not name the device that stored it: no client needs that, and its id would
+/// let any caller speak for that device.
+Json ShownCopy(Json stored) {
+    stored.erase("DeviceId");
+    return stored;
+}
+
 Reply Sync(Call& call) {
     const Json record = RecordOf(call);
     const Json stored = Stored(call, Owner(call));
     Json reply{{"code", 200}, {"fb", NoteAccount(call)}, {"full", false}};
     if (!stored.empty() && PositionOf(stored) > PositionOf(record)) {
-        reply["data"] = stored;
+        reply["data"] = ShownCopy(stored);
     } else {
         Store(call, Owner(call), record);
     }

@@ -36,7 +36,7 @@ TEST_F(PlayerRoutes, OnlyAStrictlyHigherCopyIsAnswered) {
         Json behind = Put(kSync, Progress("b", "ann", 0, 11, {{"Coin", 999}}));
         EXPECT_EQ(behind["fb"], false);
         EXPECT_EQ(behind["data"]["Coin"], 50);
-        EXPECT_EQ(behind["data"]["DeviceId"], "a");
+        EXPECT_FALSE(behind["data"].contains("DeviceId")) << "a copy that names the device that stored it";
         EXPECT_EQ(behind["data"]["SyncDateTime"], now - kDay);
     }
     EXPECT_FALSE(Put(kSync, Progress("b", "", 0, 11)).contains("data")) << "without the account, a device has its own";
