@@ -108,18 +108,21 @@ Reply Ranking(Call& call, bool allTime) {
     std::vector<Entry> entries = RealPlayers(call, allTime);
     std::ranges::move(SimulatedPlayers(call, allTime), std::back_inserter(entries));
     std::ranges::stable_sort(entries, std::greater(), &Entry::score);
-    const auto myRank = std::ranges::find(entries, call.OptionalId("deviceId"), &Entry::device) - entries.begin() + 1;
+    const std::string caller = call.OptionalId("deviceId");
+    const auto myRank = std::ranges::find(entries, caller, &Entry::device) - entries.begin() + 1;
 
     Json list = Json::array();
     for (const Entry& entry : entries) {
         if (list.size() == kMostRows) break;
-        list.push_back({{"deviceId", entry.device},
-                        {"name", entry.name},
-                        {"headIndex", entry.head},
-                        {"url", entry.url},
-                        {"score", entry.score},
-                        {"sliverCoin", entry.silver},
-                        {"level", entry.level}});
+        Json& row = list.emplace_back(Json{{"name", entry.name},
+                                           {"headIndex", entry.head},
+                                           {"url", entry.url},
+                                           {"score", entry.score},
+                                           {"sliverCoin", entry.silver},
+                                           {"level", entry.level}});
+        // Only the caller's own row names its device: the game finds itself by `myRank`, and another's id would let
+        // anyone speak for that device.
+        if (entry.device == caller) row["deviceId"] = entry.device;
     }
     return Answer(call, {{"myRank", myRank}, {"rankList", list}});
 }

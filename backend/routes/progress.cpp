@@ -13,7 +13,8 @@ const Schema tables(R"(
     CREATE TABLE IF NOT EXISTS progress (owner TEXT PRIMARY KEY, device TEXT, record TEXT);
     CREATE INDEX IF NOT EXISTS progress_by_device ON progress (device);
     CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY);
-    CREATE TABLE IF NOT EXISTS first_devices (account TEXT PRIMARY KEY, device TEXT))");
+    CREATE TABLE IF NOT EXISTS first_devices (account TEXT PRIMARY KEY, device TEXT);
+    CREATE TABLE IF NOT EXISTS settled_gifts (account TEXT PRIMARY KEY))");
 
 constexpr std::array kPosition{"UnLockedWorld", "UnlockedSubWorld", "UnlockedLevel"};
 
@@ -93,20 +94,39 @@ void Store(Call& call, const std::string& owner, Json record) {
     call.db.Run("REPLACE INTO progress VALUES (?, ?, ?)", {owner, call.OptionalId("DeviceId"), record.dump()});
 }
 
-/// True when the call names an account that has not been seen before, or comes from the device that first named it.
-/// The second answers again an answer that never arrived, as when the game closed before it could read it; the game
-/// keeps whether it has paid the gift, so it pays it once, and another device that signs in to the account gets none.
-/// Accounts seen before their first device was kept count as seen from none.
+/// Whether the record says that its install has claimed the account's gift, or found that the account had it.
+bool SaysGiftSettled(Call& call) {
+    const auto member = call.Body().find("LoginGiftSettled");
+    if (member == call.Body().end()) return false;
+    if (!IsBool(*member)) throw BadRequest("LoginGiftSettled has the wrong type");
+    return *member;
+}
+
+/// Whether the account's gift for signing in is due to the caller: the call names an account that has not been seen
+/// before, or comes from the device that first named it while that device has not said that the gift is settled.
+/// The second answers again an answer that never arrived, as when the game closed before it could read it. Once the
+/// first device has claimed the gift, no copy of it is told so again, whatever its save holds; what other devices
+/// say is not taken, for they were never granted it. Accounts seen before their first device was kept count as seen
+/// from none.
 bool NoteAccount(Call& call) {
+    const bool saysSettled = SaysGiftSettled(call);
     const std::string account = call.OptionalId("FbUserId");
     if (account.empty()) return false;
     const std::string device = call.OptionalId("DeviceId");
-    if (call.db.First("INSERT OR IGNORE INTO accounts VALUES (?) RETURNING id", {account})) {
-        if (!device.empty()) call.db.Run("INSERT OR IGNORE INTO first_devices VALUES (?, ?)", {account, device});
-        return true;
-    }
-    return !device.empty() &&
-           call.db.First("SELECT 1 FROM first_devices WHERE account = ? AND device = ?", {account, device});
+    const bool isNew = call.db.First("INSERT OR IGNORE INTO accounts VALUES (?) RETURNING id", {account}).has_value();
+    if (isNew && !device.empty()) call.db.Run("INSERT OR IGNORE INTO first_devices VALUES (?, ?)", {account, device});
+    const bool isFirstDevice =
+        !device.empty() &&
+        call.db.First("SELECT 1 FROM first_devices WHERE account = ? AND device = ?", {account, device});
+    if (isFirstDevice && saysSettled) call.db.Run("INSERT OR IGNORE INTO settled_gifts VALUES (?)", {account});
+    return (isNew || isFirstDevice) && !call.db.First("SELECT 1 FROM settled_gifts WHERE account = ?", {account});
+}
+
+/// The copy as a device receives it. It does not name the device that stored it: no client needs that, and its id would
+/// let any caller speak for that device.
+Json ShownCopy(Json stored) {
+    stored.erase("DeviceId");
+    return stored;
 }
 
 Reply Sync(Call& call) {
@@ -114,7 +134,7 @@ Reply Sync(Call& call) {
     const Json stored = Stored(call, Owner(call));
     Json reply{{"code", 200}, {"fb", NoteAccount(call)}, {"full", false}};
     if (!stored.empty() && PositionOf(stored) > PositionOf(record)) {
-        reply["data"] = stored;
+        reply["data"] = ShownCopy(stored);
     } else {
         Store(call, Owner(call), record);
     }

@@ -3,11 +3,11 @@
 #include "data/assets/res_mgr.h"
 #include "data/models/data_manager.h"
 #include "data/models/device_data.h"
-#include "data/models/player_data.h"
 #include "data/text/language_manager.h"
 #include "framework/commands/command_binder.h"
 #include "framework/events/global_events.h"
 #include "online/fire_base_data.h"
+#include "online/login_gift.h"
 #include "online/sync_data.h"
 #include "ui/dialogs/wait_dialog.h"
 #include "ui/windows/ui_manager.h"
@@ -153,24 +153,19 @@ void DataSyncManager::AbandonChoice() {
 }
 
 void DataSyncManager::OfferLoginGift() {
-    PlayerData& player = DataManager::PlayerData();
-    if (player.FbLoginGiftClaimed()) return;
-    player.fbLoginGiftPending = true;
+    if (!DataManager::LoginGift().Grant()) return;
     if (!UIManager::GetUI(UIKeys::FBLoginGiftDialog)) UIManager::OpenUIAsync(UIKeys::FBLoginGiftDialog);
 }
 
 bool DataSyncManager::CheckToOfferPendingLoginGift() {
-    const PlayerData& player = DataManager::PlayerData();
-    if (!player.fbLoginGiftPending() || player.FbLoginGiftClaimed() || DataManager::SyncData().ShowFbGiftAfterSync) {
-        return false;
-    }
+    if (DataManager::LoginGift().Current() != LoginGift::State::Granted) return false;
     LoggerHelper::Log("登录奖励 still pending, offered again");
     OfferLoginGift();
     return true;
 }
 
 void DataSyncManager::OfferPostponedLoginGift(std::string_view chosen) {
-    if (!std::exchange(DataManager::SyncData().ShowFbGiftAfterSync, false)) return;
+    if (!DataManager::LoginGift().EndChoice()) return;
     LoggerHelper::Log("登录奖励 use {}", chosen);
     OfferLoginGift();
 }

@@ -11,6 +11,7 @@
 #include "online/download_manager.h"
 #include "online/fire_base_data.h"
 #include "online/fire_base_sdk.h"
+#include "online/login_gift.h"
 #include "platform/social/social_network.h"
 #include "ui/windows/ui_manager.h"
 
@@ -46,7 +47,7 @@ constexpr char kProfileQuery[] =
     "/me?fields=id,name,age_range,address,email,gender,work,picture.width(120).height(120),birthday,install_type,link";
 
 void ReportLogin() {
-    if (!DataManager::PlayerData().FbLoginGiftClaimed()) ReportDataManager::FirstFbLogin();
+    if (!DataManager::LoginGift().IsSettled()) ReportDataManager::FirstFbLogin();
     ReportDataManager::FacebookLoginSuccess();
 }
 

@@ -14,9 +14,11 @@
 #include "game/word/ruby_fly_command.h"
 #include "game/word/score_data.h"
 #include "monetization/store/currency_data.h"
+#include "online/data_sync_manager.h"
 #include "online/download_manager.h"
 #include "online/fb_setting_user_image.h"
 #include "online/fire_base_data.h"
+#include "online/login_gift.h"
 #include "online/photo.h"
 #include "online/sdk_manager.h"
 #include "online/url_setting.h"
@@ -47,9 +49,8 @@ private:
     void OnClick() { UIManager::OpenUIAsync(UIKeys::FBSignInDialog); }
 
     void UpdateButton() {
-        const PlayerData& player = DataManager::PlayerData();
-        if (reward) reward->SetActive(!player.FbLoginGiftClaimed());
-        Object().SetActive(!FaceBookSDK::IsFacebookLoggedIn() && !player.AppleLogined());
+        if (reward) reward->SetActive(!DataManager::LoginGift().IsSettled());
+        Object().SetActive(!FaceBookSDK::IsFacebookLoggedIn() && !DataManager::PlayerData().AppleLogined());
     }
 
     Ref<SceneObject> reward;
@@ -68,7 +69,7 @@ protected:
     void OnOpen() override {
         UIWindowBase::OnOpen();
         DataManager::FireBaseData().FacebookPanelShowTimes += 1;
-        reward->SetActive(!DataManager::PlayerData().FbLoginGiftClaimed());
+        reward->SetActive(!DataManager::LoginGift().IsSettled());
     }
 
 private:
@@ -110,13 +111,13 @@ private:
 
     void Confirm() {
         Timer::Schedule(this, kFlightTime, &FBLoginGiftDialog::Close);
-        PlayerData& player = DataManager::PlayerData();
-        if (player.FbLoginGiftClaimed()) return;
-        player.FbLoginGiftClaimed = true;
-        player.fbLoginGiftPending = false;
+        if (!DataManager::LoginGift().Claim()) return;
         DataManager::CurrencyData().CreditBalance(kRewardCoin, RubyAniType::MoreCoin, kCountDelay);
         DataManager::PropStatisticsData().AddReward(RewardLocation::fb_login, {.coin = kRewardCoin});
         ReportDataManager::FBFirstLoginCoin();
+        // Every synchronisation tells the server that the gift is settled; this one tells it now, before another copy
+        // of this install can sign in and be granted the account's gift again.
+        DataSyncManager::DoNormalSync();
         CommandBinder::DispatchBinding(GameEvent::RubyFly, RubyFlyData{RubyType::stack, coinsStartTrans});
     }
 

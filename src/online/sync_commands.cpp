@@ -3,10 +3,10 @@
 #include "analytics/eventlog/report_data_manager.h"
 #include "analytics/warehouse/bq_analy_report.h"
 #include "data/models/data_manager.h"
-#include "data/models/player_data.h"
 #include "data/text/language_manager.h"
 #include "framework/logging/logger_helper.h"
 #include "online/data_sync_manager.h"
+#include "online/login_gift.h"
 #include "online/sync_data.h"
 #include "ui/windows/ui_manager.h"
 
@@ -25,8 +25,7 @@ void GrantLoginGift(const RepSyncPacket& reply) {
     LoggerHelper::Log("登录奖励 first time login facebook");
     if (!reply.data) return DataSyncManager::OfferLoginGift();
     // Kept from now, but offered after the choice, or taking the cloud copy would overwrite its coins.
-    DataManager::PlayerData().fbLoginGiftPending = true;
-    DataManager::SyncData().ShowFbGiftAfterSync = true;
+    DataManager::LoginGift().GrantAfterChoice();
 }
 
 class HandleSyncBase : public IPacketHandler {
@@ -52,7 +51,7 @@ public:
         } else {
             sync.SetIsUserSyncDataDone(true);
         }
-        if (!DataManager::PlayerData().FbLoginGiftClaimed()) SettleGift(reply);
+        if (!DataManager::LoginGift().IsSettled()) SettleGift(reply);
         OnSuccess(reply);
     }
 
@@ -110,7 +109,7 @@ private:
     void SettleGift(const RepSyncPacket& reply) override {
         if (reply.fb) return GrantLoginGift(reply);
         LoggerHelper::Log("登录奖励 not first time, no gift{}", reply.data ? " later" : "");
-        DataManager::PlayerData().FbLoginGiftClaimed = true;
+        DataManager::LoginGift().Forgo();
         NoFbGiftToast();
     }
 };
@@ -130,6 +129,10 @@ public:
         DataManager::SyncData().SetIsUserSyncDataDone(true);
         CommandBinder::DispatchBinding(GameEvent::RequestGift);
         CommandBinder::DispatchBinding(GameEvent::RequestAds);
+        // The gift was claimed while the choice held synchronisation back, so the server has yet to hear of it.
+        if (DataManager::LoginGift().IsSettled() && !DataManager::SyncData().SentData().loginGiftSettled) {
+            DataSyncManager::DoNormalSync();
+        }
     }
 };
 

@@ -12,6 +12,7 @@
 #include "monetization/store/currency_data.h"
 #include "monetization/store/purchase_data.h"
 #include "online/fire_base_data.h"
+#include "online/login_gift.h"
 #include "ui/guides/guide_data.h"
 
 namespace pemmle {
@@ -48,6 +49,7 @@ void ApplyText(const char* step, const std::optional<std::string>& text, void (*
 ReqWriteData& SyncData::LocalData() {
     ForEachPlainValue(localData, [](auto& member, const auto& stored) { member = stored(); });
     localData.FbUserId = DataManager::FireBaseData().FbUserId();
+    localData.loginGiftSettled = DataManager::LoginGift().IsSettled();
     localData.BaseDynamicLevel = DataManager::LevelData().BaseDynamicLevel();
     localData.DynamicLevelSynced = DataManager::LevelData().DynamicLevelSynced();
     localData.PurchaseRecord = DataManager::ShopData().PurchasedItems();

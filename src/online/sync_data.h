@@ -13,6 +13,8 @@ class SyncData {
 public:
     /// The record to send, brought up to date with the models.
     ReqWriteData& LocalData();
+    /// The record as the last request carried it.
+    const ReqWriteData& SentData() const { return localData; }
     /// Writes a cloud copy into the models, which store it.
     static void SaveToLocal(const RepSyncData& copy);
 
@@ -32,8 +34,6 @@ public:
     bool isOfferPutOff = false;
     /// The one being offered, or that was taken.
     std::optional<RepSyncData> TempWebData;
-    /// The sign-in gift waits for the choice.
-    bool ShowFbGiftAfterSync = false;
 
     // A cloud copy was taken: the home screen has yet to upload it, and the play button to skip outgrown tutorials.
     bool ShouldDoSyncUpload = false;

@@ -36,7 +36,7 @@ TEST_F(PlayerRoutes, OnlyAStrictlyHigherCopyIsAnswered) {
         Json behind = Put(kSync, Progress("b", "ann", 0, 11, {{"Coin", 999}}));
         EXPECT_EQ(behind["fb"], false);
         EXPECT_EQ(behind["data"]["Coin"], 50);
-        EXPECT_EQ(behind["data"]["DeviceId"], "a");
+        EXPECT_FALSE(behind["data"].contains("DeviceId")) << "a copy that names the device that stored it";
         EXPECT_EQ(behind["data"]["SyncDateTime"], now - kDay);
     }
     EXPECT_FALSE(Put(kSync, Progress("b", "", 0, 11)).contains("data")) << "without the account, a device has its own";
@@ -55,6 +55,26 @@ TEST_F(PlayerRoutes, AnAccountIsNewToTheDeviceThatFirstNamedItAlone) {
     EXPECT_EQ(Put(kSync, Progress("b", "", 0, 0))["fb"], false) << "a call that names no account";
 }
 
+TEST_F(PlayerRoutes, AnAccountIsNewOnlyUntilItsFirstDeviceSaysThatTheGiftIsSettled) {
+    const Json settled{{"LoginGiftSettled", true}};
+    for (auto [route, account] : {std::pair{kSync, "ann"}, {kUpload, "bob"}}) {
+        Put(kSync, Progress("a", account, 0, 0));
+        Put(route, Progress("b", account, 0, 0, settled));
+        EXPECT_EQ(Put(kSync, Progress("a", account, 0, 0))["fb"], true)
+            << route << ": another device, which was never granted the gift, does not settle it";
+
+        Put(route, Progress("a", account, 0, 0, settled));
+        // As a copy of the first device's data folder from before the claim says, and as the device itself did then.
+        for (const Json& unsettled : {Json::object(), Json{{"LoginGiftSettled", false}}}) {
+            EXPECT_EQ(Put(kSync, Progress("a", account, 0, 0, unsettled))["fb"], false) << route;
+        }
+    }
+
+    // An install that settled the gift before it named the account.
+    EXPECT_EQ(Put(kSync, Progress("c", "cy", 0, 0, settled))["fb"], false);
+    EXPECT_EQ(Put(kSync, Progress("c", "cy", 0, 0))["fb"], false);
+}
+
 TEST_F(PlayerRoutes, AnUploadReplacesBothCopies) {
     Put(kSync, Progress("a", "", 3, 0));
     Put(kSync, Progress("a", "ann", 3, 0));
@@ -69,8 +89,9 @@ TEST_F(PlayerRoutes, AMalformedRequestChangesNothing) {
     Put(kSync, Progress(device, "", 1, 0, {{"Coin", 50}}));
 
     std::vector<std::string> bodies{"", "null", "[]", "{}", "{\"DeviceId\":", std::string(100'000, '[')};
-    for (const Json& wrong : {Json{{"Coin", "many"}}, Json{{"Coin", 1LL << 40}}, Json{{"UnlockedLevel", -1}},
-                              Json{{"PurchaseRecord", {{"x", true}}}}, Json{{"ScoreDic", {{"2024", 5}}}}}) {
+    for (const Json& wrong :
+         {Json{{"Coin", "many"}}, Json{{"Coin", 1LL << 40}}, Json{{"UnlockedLevel", -1}},
+          Json{{"PurchaseRecord", {{"x", true}}}}, Json{{"ScoreDic", {{"2024", 5}}}}, Json{{"LoginGiftSettled", 1}}}) {
         bodies.push_back(Progress(device, "bob", 2, 0, wrong).dump());
     }
     for (const char* path : {kSync, kUpload}) {

@@ -61,5 +61,27 @@ TEST_F(BackendTest, RanksAnUploadInItsOwnMonthOnly) {
     EXPECT_GT(ranking(104)["rankList"][1]["score"], rival);
 }
 
+TEST_F(BackendTest, ARankingNamesTheDeviceOfTheCallersOwnRowAlone) {
+    for (const char* device : {"me", "rival"}) {
+        Ask(Method::Post, "/rank/api",
+            {{"mId", 102},
+             {"acId", 202403},
+             {"deviceId", device},
+             {"name", device},
+             {"headIndex", 1},
+             {"url", ""},
+             {"scoreM", 9000},
+             {"scoreA", 90000},
+             {"level", 30},
+             {"sliverCoin", 0}});
+    }
+    for (int operation : {103, 104}) {
+        const Json ranking = Ask(Method::Post, "/rank/api", {{"mId", operation}, {"deviceId", "me"}})["data"];
+        for (const Json& row : ranking["rankList"]) {
+            EXPECT_EQ(row.value("deviceId", ""), row["name"] == "me" ? "me" : "") << operation << ": " << row["name"];
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pemmle::backend

@@ -3,9 +3,9 @@
 
 #include "data/models/device_data.h"
 #include "data/models/level_data.h"
-#include "data/models/player_data.h"
 #include "framework/events/global_events.h"
 #include "online/fire_base_data.h"
+#include "online/login_gift.h"
 #include "online/online_test.h"
 #include "online/sync_data.h"
 #include "ui/dialogs/wait_dialog.h"
@@ -101,7 +101,7 @@ TEST_F(Sync, AnAccountGetsTheGiftAtItsFirstSignInOnly) {
 
     SignIn(R"({"code":200,"fb":false})");
     EXPECT_FALSE(GiftIsOpen());
-    EXPECT_TRUE(DataManager::PlayerData().FbLoginGiftClaimed());
+    EXPECT_TRUE(DataManager::LoginGift().IsSettled());
     EXPECT_EQ(Sent(SERVER_SYNC_URL).size(), 2u);
 }
 
@@ -116,7 +116,7 @@ TEST_F(Sync, TheGiftOutlastsTakingTheCloudCopy) {
     DataSyncManager::SyncAtHome();
     Frames(kSettleFrames);
     EXPECT_TRUE(GiftIsOpen());
-    EXPECT_FALSE(DataManager::SyncData().ShowFbGiftAfterSync);
+    EXPECT_EQ(DataManager::LoginGift().Current(), LoginGift::State::Granted) << "no longer held back";
 }
 
 TEST_F(Sync, AChoiceThatIsCutShortDoesNotEndSynchronisation) {

@@ -166,6 +166,81 @@ TEST(SignIn, AGiftWhoseAnswerWasNotReadIsGrantedAtTheNextStart) {
     EXPECT_EQ(game.Coins(), 400);
 }
 
+/// How the install that is copied claims the account's gift, and how the server comes to hear of it.
+struct OriginalClaim {
+    const char* name;
+    void (*claim)(RunningGame& original);
+};
+
+void PrintTo(const OriginalClaim& claim, std::ostream* out) {
+    *out << claim.name;
+}
+
+void ClaimTheGift(RunningGame& game) {
+    game.Tap("Panel/Claim");
+    game.WaitForWindowToClose(kGift);
+}
+
+/// The synchronisation that the claim sends tells the server.
+void ClaimAtOnce(RunningGame& original) {
+    SignIn(original, "Zed");
+    ClaimTheGift(original);
+}
+
+/// That one is lost, and the next start's tells it.
+void ClaimAndLoseTheNotice(RunningGame& original) {
+    SignIn(original, "Zed");
+    original.WaitForWindow(kGift);
+    original.Send("fault ZellUpdateAData refuse");
+    ClaimTheGift(original);
+    original.Kill();
+    original.Relaunch();
+    original.WaitForHome();
+}
+
+/// Claimed while the upload of the choice is on its way, which holds synchronisation back until it is answered.
+void ClaimWhileTheChoiceIsUploaded(RunningGame& original) {
+    constexpr int kUploadDelay = 5;
+    original.WaitForHome();
+    original.Send(kCloudCopyAndGift);
+    SignIn(original, "Zed");
+    original.Tap("UseLocal");
+    original.Send("fault ZellUpdateAData off");
+    original.Send("fault ZellWriteAdata delay " + std::to_string(kUploadDelay));
+    original.Tap("Confirm");
+    ClaimTheGift(original);
+    original.Wait(kUploadDelay);
+}
+
+class ACopyOfTheInstall : public testing::TestWithParam<OriginalClaim> {};
+
+TEST_P(ACopyOfTheInstall, IsNotPaidTheAccountsGiftOnceTheOriginalHasClaimedIt) {
+    SharedServer server;
+    // A data folder copied before signing in: the same device, and the same game.
+    const LaunchSetup install = AtLevel(20).WithCoins(200).With("DeviceId", "zeds-phone").WithServer(server);
+    auto original = Launch(install);
+    GetParam().claim(original);
+    EXPECT_EQ(original.Coins(), 400);
+
+    auto copy = Launch(install);
+    SignIn(copy, "Zed");
+    constexpr char kHadIt[] = "This account has already had its sign-in gift.";
+    copy.WaitUntil("the answer to the sign-in", [&] { return copy.HasWindow(kGift) || copy.HasText(kHadIt); });
+    EXPECT_TRUE(copy.HasText(kHadIt));
+    for (int start = 0; start < 2; ++start) {
+        if (start > 0) copy.Relaunch();
+        copy.Wait(5);
+        EXPECT_FALSE(copy.HasWindow(kGift)) << start;
+        EXPECT_EQ(copy.Coins(), 200) << start;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SignIn, ACopyOfTheInstall,
+                         testing::Values(OriginalClaim{"ToldAtTheClaim", ClaimAtOnce},
+                                         OriginalClaim{"ToldAtTheNextStart", ClaimAndLoseTheNotice},
+                                         OriginalClaim{"ToldOnceTheChoiceIsUploaded", ClaimWhileTheChoiceIsUploaded}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SignIn, CanBeCancelled) {
     auto game = Launch(AtLevel(7));
     OpenLoginCard(game);

@@ -29,6 +29,7 @@ class FireBaseData;
 class GuideData;
 class IapData;
 class LevelData;
+class LoginGift;
 class MapData;
 class PlayerData;
 class ProcessData;
@@ -84,6 +85,8 @@ inline constexpr ModelSlot<pemmle::AdvertisementData> AdData;
 // Online services and reports.
 inline constexpr ModelSlot<pemmle::FireBaseData> FireBaseData;
 inline constexpr ModelSlot<pemmle::SyncData, ModelLife::WholeRun> SyncData;
+/// Its choice, like the synchronisation's, outlasts the restart that takes a cloud copy.
+inline constexpr ModelSlot<pemmle::LoginGift, ModelLife::WholeRun> LoginGift;
 inline constexpr ModelSlot<pemmle::ReportData> ReportData;
 inline constexpr ModelSlot<pemmle::ReportWordData> MReportWordData;
 inline constexpr ModelSlot<pemmle::PropStatisticsData> PropStatisticsData;

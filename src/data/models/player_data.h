@@ -47,9 +47,7 @@ public:
 
     // Signing in and rating.
     PrefData<bool> FbLogined{PrefKeys::FaceBookLogined};
-    PrefData<bool> FbLoginGiftClaimed{PrefKeys::FbLoginGiftClaimed};
-    /// Offered and not claimed yet: the home screen offers it again at every start until it is.
-    PrefData<bool> fbLoginGiftPending{PrefKeys::FbLoginGiftPending};
+    // The gift for signing in is `LoginGift`'s.
     BoolPrefData AppleLogined{"AppleLogined"};
     PrefData<bool> RateGame{PrefKeys::PlayerRateGame};
 

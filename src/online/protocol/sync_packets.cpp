@@ -52,6 +52,7 @@ int ProgressRecord::Level() const {
 void ReqSyncData::Describe(JsonFields& fields) {
     ReqBaseData::Describe(fields);
     fields("FbUserId", FbUserId);
+    fields("LoginGiftSettled", loginGiftSettled);
     ProgressRecord::Describe(fields);
 }
 

@@ -53,6 +53,10 @@ struct ReqSyncData : ReqBaseData, ProgressRecord {
     void Describe(JsonFields& fields);
 
     std::string FbUserId;
+    /// This install has claimed the account's gift for signing in, or found that it had it: the server then stops
+    /// granting it to the device that first named the account. Sent with every record, so that a notice lost in a
+    /// close is given again by the next.
+    bool loginGiftSettled = false;
 };
 
 struct ReqWriteData : ReqSyncData {
