@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <limits>
 
 namespace pemmle::backend {
@@ -22,7 +21,7 @@ constexpr std::string_view kGoAhead = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr std::size_t kLongestLine = Gate::kLongestHead;
 constexpr int kHexBase = 16;
 constexpr std::uint64_t kLargestSize = std::numeric_limits<std::uint64_t>::max();
-constexpr int kDecimalDigits = 10;
+constexpr int kDecimalBase = 10;
 
 void Close(int socket) {
     shutdown(socket, SHUT_RDWR);
@@ -70,8 +69,8 @@ bool ExpectsGoAhead(std::string_view head) {
 
 int HexDigit(char each) {
     if (each >= '0' && each <= '9') return each - '0';
-    if (each >= 'a' && each <= 'f') return each - 'a' + kDecimalDigits;
-    if (each >= 'A' && each <= 'F') return each - 'A' + kDecimalDigits;
+    if (each >= 'a' && each <= 'f') return each - 'a' + kDecimalBase;
+    if (each >= 'A' && each <= 'F') return each - 'A' + kDecimalBase;
     return -1;
 }
 
@@ -85,9 +84,11 @@ RequestBody::RequestBody(std::string_view head, std::size_t largest) : largest(l
     } else if (length) {
         // A length that is no plain number is the server's to refuse, and nothing is waited for.
         std::uint64_t declared = 0;
-        const char* end = length->data() + length->size();
-        const auto [stop, error] = std::from_chars(length->data(), end, declared);
-        if (error != std::errc() || stop != end || declared == 0) return;
+        for (const char digit : *length) {
+            if (digit < '0' || digit > '9' || declared > kLargestSize / kDecimalBase) return;
+            declared = declared * kDecimalBase + static_cast<std::uint64_t>(digit - '0');
+        }
+        if (declared == 0) return;
         part = Part::Length;
         left = declared;
         keeping = declared <= largest;

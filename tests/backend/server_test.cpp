@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <thread>
 #include <utility>
@@ -341,6 +343,10 @@ TEST(RequestBodies, AreFollowedToTheirEndAndKeptUpToTheLargest) {
 class RawClient {
 public:
     explicit RawClient(int port) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        if (socket < 0) {
+            ADD_FAILURE() << "no socket: " << std::strerror(errno);
+            return;
+        }
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
         inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
         EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);

@@ -212,6 +212,10 @@ TEST_F(PrefsTest, AFullDiskIsReportedOnceAndTriedAgain) {
     EXPECT_EQ(Prefs::All(), (Prefs::Entries{{"coins", 75}, {"level", 7}}));
 }
 
+constexpr const char* kSaveAtLevel42 =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+    "INSERT INTO prefs VALUES ('level', 42), ('coins', 1737);";
+
 /// What a saved game holds, read by SQLite alone; nothing when there is no file.
 Prefs::Entries EntriesOf(const std::filesystem::path& file) {
     if (!Files::Exists(file)) return {};
@@ -225,9 +229,6 @@ Prefs::Entries EntriesOf(const std::filesystem::path& file) {
 TEST_F(PrefsTest, ASaveThatAppearsAfterTheStartIsLeftAsItIsAndTheGameIsKeptBesideIt) {
     Prefs::Close();
     namespace fs = std::filesystem;
-    constexpr const char* kTheirs =
-        "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
-        "INSERT INTO prefs VALUES ('level', 42), ('coins', 1737);";
     const Prefs::Entries theirs{{"coins", 1737}, {"level", 42}};
     struct Case {
         const char* name;
@@ -243,7 +244,7 @@ TEST_F(PrefsTest, ASaveThatAppearsAfterTheStartIsLeftAsItIsAndTheGameIsKeptBesid
          [&](const fs::path& save) { fs::create_symlink(later / "prefs.db", save); },
          [&] {
              fs::create_directory(later);
-             MakeSave(later / "prefs.db", kTheirs);
+             MakeSave(later / "prefs.db", kSaveAtLevel42);
              return later / "prefs.db";
          }},
         {"in a data folder on a drive that is mounted later", data / "prefs.db",
@@ -253,7 +254,7 @@ TEST_F(PrefsTest, ASaveThatAppearsAfterTheStartIsLeftAsItIsAndTheGameIsKeptBesid
          },
          [&] {
              fs::create_directory(drive);
-             MakeSave(drive / "prefs.db", kTheirs);
+             MakeSave(drive / "prefs.db", kSaveAtLevel42);
              fs::remove(data);
              fs::create_directory_symlink(drive, data);
              return drive / "prefs.db";
@@ -263,7 +264,7 @@ TEST_F(PrefsTest, ASaveThatAppearsAfterTheStartIsLeftAsItIsAndTheGameIsKeptBesid
              MakeSave(save, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
          },
          [&] {
-             MakeSave(folder / "moved in", kTheirs);
+             MakeSave(folder / "moved in", kSaveAtLevel42);
              fs::remove(file.string() + "-wal");
              fs::rename(folder / "moved in", file);
              return file;
