@@ -16,34 +16,27 @@
 namespace pemmle::backend {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr const char* kLoopback = "127.0.0.1";
 /// Calls run one at a time; further threads only keep a slow client from holding up the others.
 constexpr std::size_t kThreads = 4;
-/// For the body of a request whose head has come, and for each part of the answer.
-constexpr std::chrono::seconds kBodyDeadline{5};
+/// For each part of the answer.
 constexpr int kWriteMilliseconds = 5000;
 constexpr int kFirstFreePort = 1024;
 
-/// A connection whose head the gate has read already; the rest is read from the socket until a deadline.
+/// A connection whose request the gate has read already, as far as it is to be read: the library reads it from
+/// memory, and finds its end where the gate's bytes end. Only the answer goes to the socket.
 class Connection : public httplib::Stream {
 public:
-    Connection(int socket, std::string head)
-        : descriptor(socket), head(std::move(head)), deadline(Clock::now() + kBodyDeadline) {}
+    Connection(int socket, std::string request) : descriptor(socket), request(std::move(request)) {}
 
-    bool is_readable() const override { return unread < head.size() || Wait(POLLIN, MillisecondsLeft()); }
+    bool is_readable() const override { return unread < request.size(); }
     bool is_writable() const override { return Wait(POLLOUT, 0); }
 
     ssize_t read(char* bytes, std::size_t size) override {
-        if (unread < head.size()) {
-            const std::size_t count = std::min(size, head.size() - unread);
-            std::memcpy(bytes, head.data() + unread, count);
-            unread += count;
-            return static_cast<ssize_t>(count);
-        }
-        if (!Wait(POLLIN, MillisecondsLeft())) return -1;
-        return recv(descriptor, bytes, size, 0);
+        const std::size_t count = std::min(size, request.size() - unread);
+        std::memcpy(bytes, request.data() + unread, count);
+        unread += count;
+        return static_cast<ssize_t>(count);
     }
 
     ssize_t write(const char* bytes, std::size_t size) override {
@@ -56,11 +49,6 @@ public:
     socket_t socket() const override { return descriptor; }
 
 private:
-    int MillisecondsLeft() const {
-        return static_cast<int>(std::max<std::int64_t>(
-            0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count()));
-    }
-
     bool Wait(short events, int milliseconds) const {
         pollfd watched{descriptor, events, 0};
         int result = 0;
@@ -80,15 +68,15 @@ private:
     }
 
     int descriptor;
-    std::string head;
+    std::string request;
     std::size_t unread = 0;
-    Clock::time_point deadline;
 };
 
-/// The library's server, whose connections wait at the gate for their heads instead of in its threads.
+/// The library's server, whose connections wait at the gate for their whole requests instead of in its threads.
 class GatedServer : public httplib::Server {
 public:
-    GatedServer() : gate([this](int socket, std::string head) { Serve(socket, std::move(head)); }, kThreads) {
+    GatedServer()
+        : gate([this](int socket, std::string request) { Serve(socket, std::move(request)); }, kThreads, kLargestBody) {
         // The listener hands each connection to the gate itself, at once.
         new_task_queue = [] { return new AtOnce; };
     }
@@ -104,8 +92,8 @@ private:
         return true;
     }
 
-    void Serve(int socket, std::string head) {
-        Connection connection(socket, std::move(head));
+    void Serve(int socket, std::string request) {
+        Connection connection(socket, std::move(request));
         bool closed = false;
         process_request(connection, /*close_connection=*/true, closed, nullptr);
     }

@@ -9,8 +9,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 #include "backend/backend_test.h"
 #include "backend/core/direct.h"
@@ -39,6 +42,7 @@ struct Sending {
     std::string body;  ///< a form, unless a header says otherwise; with a body, the request is a POST
     std::vector<std::string> headers;
     bool withToken = true;
+    std::chrono::milliseconds patience{0};  ///< for the whole request; none unless given
 };
 
 struct Fetched {
@@ -76,6 +80,9 @@ protected:
         curl_easy_setopt(curl.get(), CURLOPT_HEADERFUNCTION, keepHeader);
         curl_easy_setopt(curl.get(), CURLOPT_HEADERDATA, &reply);
         if (!sending.body.empty()) curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, sending.body.c_str());
+        if (sending.patience.count() > 0) {
+            curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(sending.patience.count()));
+        }
         curl_easy_perform(curl.get());
         long status = 0;
         curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
@@ -281,6 +288,176 @@ TEST_F(Served, ClientsThatSendSlowlyHoldUpNoWholeRequestAndAreCutOff) {
     EXPECT_EQ(Fetch("/getTime").status, Status::kOk);
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(1000));
     EXPECT_EQ(slow.ClosedByServer(Gate::kHeadDeadline + std::chrono::milliseconds(1000)), 8);
+}
+
+TEST(RequestBodies, AreFollowedToTheirEndAndKeptUpToTheLargest) {
+    constexpr std::size_t kLargest = 8;
+    struct Case {
+        const char* name;
+        std::string headers;
+        std::string body;
+        std::size_t wholeAt;  ///< the bytes taken once nothing more is waited for
+        std::string kept;     ///< a byte at a time
+        bool goAhead = false;
+    };
+    const std::string chunks = "3;x=y\r\nabc\r\n2\r\nde\r\n0\r\nA: b\r\n\r\n";
+    const std::vector<Case> cases{
+        {"none", "", "x", 0, ""},
+        {"of a length, and nothing after it", "Content-Length: 5", "hello!!", 5, "hello"},
+        {"of a length that is no number", "Content-Length: 5x", "hello", 0, ""},
+        {"of a length that is too large: followed, not kept", "Content-Length: 10", "0123456789", 10, ""},
+        {"too large, waiting for the go-ahead: not waited for", "Content-Length: 10\r\nExpect: 100-continue",
+         "0123456789", 0, ""},
+        {"waiting for the go-ahead", "content-length: 3\r\nEXPECT: 100-Continue", "abc", 3, "abc", true},
+        {"in chunks, with an extension and a trailer", "Transfer-Encoding: Chunked", chunks, chunks.size(), chunks},
+        {"in chunks, whatever the length says", "Content-Length: 2\r\nTransfer-Encoding: chunked",
+         "1\r\na\r\n0\r\n\r\n", 11, "1\r\na\r\n0\r\n\r\n"},
+        {"in chunks that are too large", "Transfer-Encoding: chunked", "6\r\nabcdef\r\n6\r\nghijkl\r\n0\r\n\r\n", 27,
+         "6\r\nabcdef\r\n6\r\nghi"},
+        {"in chunks, broken", "Transfer-Encoding: chunked", "3\r\nabcX\r\n0\r\n\r\n", 7, "3\r\nabcX"},
+        {"in chunks with no size", "Transfer-Encoding: chunked", ";\r\n", 1, ";"},
+        {"in chunks whose lines end in line feeds alone", "Transfer-Encoding: chunked", "1\na\n0\n\n", 2, "1\n"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::string head =
+            "POST /a HTTP/1.1\r\nHost: b\r\n" + each.headers + (each.headers.empty() ? "" : "\r\n") + "\r\n";
+        RequestBody byBytes(head, kLargest);
+        EXPECT_EQ(byBytes.AwaitsGoAhead(), each.goAhead);
+        std::string kept;
+        std::size_t taken = 0;
+        for (; taken < each.body.size() && !byBytes.IsWhole(); ++taken) {
+            kept += byBytes.Take(std::string_view(each.body).substr(taken, 1));
+        }
+        EXPECT_TRUE(byBytes.IsWhole());
+        EXPECT_EQ(taken, each.wholeAt);
+        EXPECT_EQ(kept, each.kept);
+
+        RequestBody atOnce(head, kLargest);
+        EXPECT_THAT(std::string(atOnce.Take(each.body)), testing::StartsWith(each.kept));
+        EXPECT_TRUE(atOnce.IsWhole());
+    }
+}
+
+/// A local program that speaks to the server over a socket of its own, a part at a time.
+class RawClient {
+public:
+    explicit RawClient(int port) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        if (socket < 0) {
+            ADD_FAILURE() << "no socket: " << std::strerror(errno);
+            return;
+        }
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    RawClient(RawClient&& other) noexcept : socket(std::exchange(other.socket, -1)) {}
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+    RawClient& operator=(RawClient&&) = delete;
+    ~RawClient() {
+        if (socket >= 0) close(socket);
+    }
+
+    void Send(std::string_view bytes) const { send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    /// What comes until `until` has, or the server closes, or `patience` has passed.
+    std::string Receive(std::chrono::milliseconds patience, std::string_view until = {}) {
+        const auto stop = std::chrono::steady_clock::now() + patience;
+        std::string received;
+        while (until.empty() || received.find(until) == std::string::npos) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(stop - std::chrono::steady_clock::now());
+            pollfd watched{socket, POLLIN, 0};
+            if (left.count() <= 0 || poll(&watched, 1, static_cast<int>(left.count())) <= 0) break;
+            std::array<char, 4096> bytes;
+            const ssize_t count = recv(socket, bytes.data(), bytes.size(), 0);
+            if (count <= 0) {
+                closed = true;
+                break;
+            }
+            received.append(bytes.data(), static_cast<std::size_t>(count));
+        }
+        return received;
+    }
+    bool WasClosed() const { return closed; }
+
+private:
+    int socket;
+    bool closed = false;
+};
+
+/// The head of a request to the route that keeps notes, as a program other than curl might send it.
+std::string NoteHead(const std::string& port, const std::string& token, const std::string& framing) {
+    return fmt::format(
+        "POST /test/note HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nAuthorization: Bearer {}\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\n{}\r\n\r\n",
+        port, token, framing);
+}
+
+TEST_F(Served, ClientsThatHoldTheirBodiesHoldUpNoWholeRequestAndAreCutOff) {
+    // Each way of holding a body back, many times over: more than the server has threads, and most of what may wait.
+    const std::vector<std::string> holds{
+        NoteHead(Port(), config.token, "Content-Length: 1000"),
+        NoteHead(Port(), config.token, "Transfer-Encoding: chunked") + "a\r\ntext=",
+        NoteHead(Port(), config.token, "Content-Length: 10\r\nExpect: 100-continue"),
+    };
+    constexpr int kEach = 11;
+    std::vector<RawClient> holding;
+    for (int i = 0; i < kEach; ++i) {
+        for (const std::string& hold : holds) holding.emplace_back(std::stoi(Port())).Send(hold);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(Fetch("/getTime", {.patience = std::chrono::milliseconds(2500)}).status, Status::kOk);
+    EXPECT_EQ(Fetch("/test/note", {.body = "text=whole", .patience = std::chrono::milliseconds(2500)}).body, "whole");
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(2500));
+
+    int closed = 0;
+    for (RawClient& each : holding) {
+        each.Receive(Gate::kBodyDeadline + std::chrono::milliseconds(1000));
+        closed += each.WasClosed() ? 1 : 0;
+    }
+    EXPECT_EQ(closed, static_cast<int>(holding.size()));
+    EXPECT_EQ(Fetch("/test/note", {.body = "text=after"}).body, "whole,after") << "no held body was taken";
+}
+
+TEST_F(Served, ABodyThatComesInPartsIsTakenWhole) {
+    struct Case {
+        const char* name;
+        std::string framing;
+        std::vector<std::string> parts;
+        const char* note;
+        bool goAhead = false;  ///< waits for the server's go-ahead before the body
+    };
+    const std::vector<Case> cases{
+        {"of a length", "Content-Length: 11", {"text=", "length"}, "length"},
+        {"in chunks, with an extension",
+         "Transfer-Encoding: chunked",
+         {"5;part=1\r\ntext=\r\n", "6\r\nchunks\r\n0\r\n\r\n"},
+         "chunks"},
+        {"after the go-ahead", "Content-Length: 11\r\nExpect: 100-continue", {"text=", "waited"}, "waited", true},
+    };
+    std::string notes;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        RawClient client(std::stoi(Port()));
+        client.Send(NoteHead(Port(), config.token, each.framing));
+        std::string answer;
+        if (each.goAhead) {
+            answer = client.Receive(std::chrono::milliseconds(1000), "\r\n\r\n");
+            EXPECT_EQ(answer, "HTTP/1.1 100 Continue\r\n\r\n");
+        }
+        for (const std::string& part : each.parts) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            client.Send(part);
+        }
+        answer += client.Receive(std::chrono::milliseconds(2000));
+        notes += (notes.empty() ? "" : ",") + std::string(each.note);
+        EXPECT_THAT(answer,
+                    testing::StartsWith(each.goAhead ? "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200" : "HTTP/1.1 200"));
+        EXPECT_THAT(answer, testing::EndsWith("\r\n\r\n" + notes));
+    }
 }
 
 TEST_F(Served, ASecondServerOnTheSameDataIsRefusedAndABusyPortIsNamed) {

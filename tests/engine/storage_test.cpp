@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
@@ -209,6 +210,98 @@ TEST_F(PrefsTest, AFullDiskIsReportedOnceAndTriedAgain) {
     EXPECT_THAT(messages, ElementsAre(HasSubstr("cannot be saved"), HasSubstr("saved again")));
     Prefs::Open(file);
     EXPECT_EQ(Prefs::All(), (Prefs::Entries{{"coins", 75}, {"level", 7}}));
+}
+
+constexpr const char* kSaveAtLevel42 =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+    "INSERT INTO prefs VALUES ('level', 42), ('coins', 1737);";
+
+/// What a saved game holds, read by SQLite alone; nothing when there is no file.
+Prefs::Entries EntriesOf(const std::filesystem::path& file) {
+    if (!Files::Exists(file)) return {};
+    SQLite::Database save(file.string(), SQLite::OPEN_READONLY);
+    SQLite::Statement rows(save, "SELECT key, value FROM prefs");
+    Prefs::Entries entries;
+    while (rows.executeStep()) entries.emplace(rows.getColumn(0).getString(), rows.getColumn(1).getInt());
+    return entries;
+}
+
+TEST_F(PrefsTest, ASaveThatAppearsAfterTheStartIsLeftAsItIsAndTheGameIsKeptBesideIt) {
+    Prefs::Close();
+    namespace fs = std::filesystem;
+    const Prefs::Entries theirs{{"coins", 1737}, {"level", 42}};
+    struct Case {
+        const char* name;
+        fs::path file;                                ///< where the game keeps its save
+        std::function<void(const fs::path&)> before;  ///< what the folder holds at the start
+        std::function<fs::path()> appear;             ///< puts the other save in place, and says where it lies
+    };
+    const fs::path later = folder / "later";
+    const fs::path drive = folder / "drive";
+    const fs::path data = folder / "data";
+    const Case cases[] = {
+        {"through a link whose folder is made later", file,
+         [&](const fs::path& save) { fs::create_symlink(later / "prefs.db", save); },
+         [&] {
+             fs::create_directory(later);
+             MakeSave(later / "prefs.db", kSaveAtLevel42);
+             return later / "prefs.db";
+         }},
+        {"in a data folder on a drive that is mounted later", data / "prefs.db",
+         [&](const fs::path&) {
+             fs::create_directory(folder / "mount point");
+             fs::create_directory_symlink(folder / "mount point", data);
+         },
+         [&] {
+             fs::create_directory(drive);
+             MakeSave(drive / "prefs.db", kSaveAtLevel42);
+             fs::remove(data);
+             fs::create_directory_symlink(drive, data);
+             return drive / "prefs.db";
+         }},
+        {"read at the start, and put in the place of another while nothing could be written", file,
+         [&](const fs::path& save) {
+             MakeSave(save, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+         },
+         [&] {
+             MakeSave(folder / "moved in", kSaveAtLevel42);
+             fs::remove(file.string() + "-wal");
+             fs::rename(folder / "moved in", file);
+             return file;
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        messages.clear();
+        each.before(each.file);
+        Prefs::Open(each.file);
+        EXPECT_TRUE(Prefs::All().empty());
+        {
+            FullDisk full;  // the link and the mount point take no save either
+            Prefs::SetInt("level", 1);
+            Prefs::SetInt("coins", 200);
+            Frames();
+        }
+        const fs::path appeared = each.appear();
+        const std::string before = Files::Read(appeared);
+        Prefs::SetInt("coins", 250);
+        Pass(4);
+        EXPECT_EQ(Prefs::GetInt("coins"), 250) << "play goes on";
+        Prefs::Close();
+
+        EXPECT_TRUE(Files::Read(appeared) == before) << "left untouched";
+        EXPECT_FALSE(fs::exists(appeared.string() + "-wal"));
+        EXPECT_EQ(EntriesOf(appeared), theirs);
+        const fs::path kept = each.file.string() + ".kept-1";
+        EXPECT_EQ(EntriesOf(kept), (Prefs::Entries{{"coins", 250}, {"level", 1}})) << "every entry, not only the last";
+        EXPECT_THAT(messages, testing::Contains(AllOf(HasSubstr("has appeared at " + each.file.string()),
+                                                      HasSubstr("kept in " + kept.string()))));
+
+        Prefs::Open(each.file);
+        EXPECT_EQ(Prefs::All(), theirs) << "the next start plays on from it";
+        Prefs::Close();
+        for (const auto& made : fs::directory_iterator(folder.Path())) fs::remove_all(made.path());
+    }
 }
 
 TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse) {

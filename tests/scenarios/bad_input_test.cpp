@@ -37,6 +37,11 @@ private:
     TempFolder folder;
 };
 
+std::string BytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 /// Closes what the player has been told, and the windows that then greet them.
 void ReadNoticeAndSettle(RunningGame& game) {
     game.WaitForWindow(kNotice);
@@ -189,6 +194,50 @@ TEST(BadInput, ASavedGameBegunAnewIsSaidInTheWindow) {
     game.WaitForWindow(kNotice);
     EXPECT_TRUE(game.HasText("prefs.db.damaged-1, and a new game is begun"));
     EXPECT_TRUE(fs::exists(game.DataFolder() / "prefs.db.damaged-1"));
+}
+
+TEST(BadInput, ASaveThatAppearsAfterTheStartIsNeverWrittenOverAndTheGameIsKeptBesideIt) {
+    auto game = Launch(AtLevel(42).WithCoins(1737));
+    game.WaitForHome();
+    game.Quit();
+    const TempFolder elsewhere;
+    const fs::path real = elsewhere / "real prefs.db";
+    fs::copy_file(game.DataFolder() / "prefs.db", real);
+
+    // The data folder links to a save in a folder that is not there yet, as on a drive that is not mounted.
+    const fs::path save = game.DataFolder() / "prefs.db";
+    const fs::path later = elsewhere / "later";
+    const fs::path kept = save.string() + ".kept-1";
+    fs::remove(save);
+    fs::create_symlink(later / "prefs.db", save);
+    game.Relaunch();
+    game.WaitForText("cannot be saved");
+    EXPECT_TRUE(game.HasText("Level 1"));
+    fs::create_directory(later);
+    fs::copy_file(real, later / "prefs.db");
+    game.Tap("OK");
+    game.Wait(4);  // the store tries again every few seconds
+    EXPECT_TRUE(game.HasText(fmt::format("A saved game has appeared at {}", save.string())));
+    EXPECT_TRUE(game.HasText(fmt::format("kept in {}", kept.string())));
+    if (game.HasWindow(kNotice)) game.Tap("OK");
+    game.WinLevel();
+    game.Quit();
+    EXPECT_TRUE(BytesOf(later / "prefs.db") == BytesOf(real)) << "the save that appeared is left untouched";
+    EXPECT_FALSE(fs::exists(later / "prefs.db-wal"));
+
+    game.Relaunch();
+    game.WaitForHome();
+    EXPECT_TRUE(game.HasText("Level 42"));
+    EXPECT_EQ(game.Coins(), 1737);
+    game.Quit();
+
+    // As the notice says, the kept game is played on from by putting it in the save's place.
+    ASSERT_TRUE(fs::exists(kept));
+    fs::remove(save);
+    fs::rename(kept, save);
+    game.Relaunch();
+    game.EnterLevel();
+    EXPECT_TRUE(game.HasText("Level 2"));
 }
 
 TEST(BadInput, AServerThatCannotKeepItsDataIsNamedAndTheGamePlaysOn) {

@@ -1,9 +1,14 @@
 #include "engine/storage/prefs_file.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <limits>
+#include <system_error>
 
 #include "engine/core/log_output.h"
 #include "engine/core/strings.h"
@@ -15,6 +20,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kJournalSuffix = "-wal";
+/// As many links as the system follows before it gives up.
+constexpr int kMostLinks = 40;
+/// A write finds another save where its own should be at most once, and then makes a file of its own beside it.
+constexpr int kTriesToWrite = 2;
+/// As SQLite makes its files, before the user's mask.
+constexpr mode_t kFileMode = 0644;
 
 /// Marks the file as a saved game of this game, in its header, where any program can read it.
 constexpr int kApplicationId = 0x506d6d6c;  // "Pmml"
@@ -114,9 +125,32 @@ Prefs::Entries ReadWithoutWriting(const fs::path& path) {
     return ReadEntries(database);
 }
 
+/// Where a path leads, link after link, so that a file can be made there alone. A link that cannot be read is left as
+/// it is, and the file is not made.
+fs::path WhereLinksLead(fs::path path) {
+    std::error_code unknown;
+    for (int links = 0; links < kMostLinks && fs::is_symlink(fs::symlink_status(path, unknown)); ++links) {
+        const fs::path to = fs::read_symlink(path, unknown);
+        if (unknown) break;
+        path = to.is_absolute() ? to : path.parent_path() / to;
+    }
+    return path;
+}
+
+/// Whether a name is in use, as a file, a folder, a link that leads nowhere, or a journal.
+bool IsTaken(const fs::path& file) {
+    std::error_code unknown;
+    return fs::exists(fs::symlink_status(file, unknown)) ||
+           fs::exists(fs::symlink_status(file.string() + kJournalSuffix, unknown));
+}
+
+std::string CannotBeSaved(const fs::path& path, std::string_view why) {
+    return fmt::format("Your progress cannot be saved in {}: {}.", path.string(), why);
+}
+
 }  // namespace
 
-PrefsFile::PrefsFile(fs::path path) : path(std::move(path)) {}
+PrefsFile::PrefsFile(fs::path path) : home(path), path(std::move(path)) {}
 
 PrefsFile::~PrefsFile() {
     if (database) FoldJournalOnClose(*database, true);
@@ -134,6 +168,7 @@ Prefs::Entries PrefsFile::Read() {
             path.string()));
     }
     if (!fs::exists(path)) return {};
+    own = IdentityAt(path);
     if (IsEmpty(path) && !(Files::Exists(path.string() + kJournalSuffix) && !IsEmpty(path.string() + kJournalSuffix))) {
         Log::TellPlayer(fmt::format("The saved game prefs.db in the folder {} was empty, and a new game is begun.",
                                     Folder().string()));
@@ -162,7 +197,7 @@ Prefs::Entries PrefsFile::Read() {
 
 void PrefsFile::Write(const Prefs::Entries& entries, const std::set<std::string>& changed) {
     try {
-        if (!database) Connect();
+        if (!database) ConnectToOwn();
         SQLite::Transaction transaction(*database);
         SQLite::Statement put(*database, "REPLACE INTO prefs (key, value) VALUES (?, ?)");
         SQLite::Statement remove(*database, "DELETE FROM prefs WHERE key = ?");
@@ -183,8 +218,68 @@ void PrefsFile::Write(const Prefs::Entries& entries, const std::set<std::string>
     } catch (const SQLite::Exception& error) {
         database.reset();
         if (MeansDamage(error) && !startingOver) SetAside(WhatIsWrong(error, path));
-        throw FileError(fmt::format("Your progress cannot be saved in {}: {}.", path.string(), error.what()));
+        throw FileError(CannotBeSaved(path, error.what()));
     }
+}
+
+std::optional<PrefsFile::Identity> PrefsFile::IdentityAt(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) == 0) return Identity{.device = status.st_dev, .inode = status.st_ino};
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    throw FileError(CannotBeSaved(file, std::generic_category().message(errno)));
+}
+
+void PrefsFile::ConnectToOwn() {
+    for (int tries = 0; tries < kTriesToWrite; ++tries) {
+        if (own) {
+            const std::optional<Identity> there = IdentityAt(path);
+            if (there && *there != *own) {
+                GoBeside();
+                continue;
+            }
+            if (!there) {
+                // The file that was read has gone, and a new one needs every entry.
+                own.reset();
+                startingOver = true;
+            }
+        }
+        if (!own && !MakeAlone()) {
+            GoBeside();
+            continue;
+        }
+        Connect();
+        return;
+    }
+    throw FileError(CannotBeSaved(path, "another file keeps appearing in its place"));
+}
+
+bool PrefsFile::MakeAlone() {
+    // Exclusive, so that a file that appears at the last moment is not taken for the game's own.
+    const int descriptor = open(WhereLinksLead(path).c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, kFileMode);
+    if (descriptor < 0 && errno == EEXIST) return false;
+    if (descriptor < 0) throw FileError(CannotBeSaved(path, std::generic_category().message(errno)));
+    struct stat status {};
+    const bool known = fstat(descriptor, &status) == 0;
+    const int error = errno;
+    close(descriptor);
+    if (!known) throw FileError(CannotBeSaved(path, std::generic_category().message(error)));
+    own = Identity{.device = status.st_dev, .inode = status.st_ino};
+    return true;
+}
+
+void PrefsFile::GoBeside() {
+    fs::path beside;
+    for (int number = 1; beside.empty() || IsTaken(beside); ++number) {
+        beside = fmt::format("{}.kept-{}", home.string(), number);
+    }
+    Log::TellPlayer(fmt::format(
+        "A saved game has appeared at {} since this game began. The game never read it, and leaves it as it is: this "
+        "game's progress is kept in {} instead. The next start plays on from the saved game that appeared; to go on "
+        "with this one, put {} in the place of {}.",
+        path.string(), beside.string(), beside.filename().string(), home.filename().string()));
+    path = std::move(beside);
+    own.reset();
+    startingOver = true;
 }
 
 void PrefsFile::Connect() {
@@ -214,6 +309,7 @@ void PrefsFile::SetAside(std::string_view wrong) {
     for (const char* suffix : {kJournalSuffix, ""}) {
         if (fs::exists(path.string() + suffix)) fs::rename(path.string() + suffix, aside + suffix);
     }
+    own.reset();
     startingOver = true;
     Log::TellPlayer(
         fmt::format("{}. It was moved to {}, and a new game is begun.", wrong, fs::path(aside).filename().string()));

@@ -1,8 +1,10 @@
 // The preferences on disk: one SQLite table. Only the preference store uses this.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,17 +26,40 @@ public:
     /// words for the player, otherwise, as for a folder in its place or a file that a later version cannot share.
     Prefs::Entries Read();
     /// Makes the file agree with `entries` about the `changed` keys, all or none. Throws `FileError` when it cannot.
+    /// It writes only into the file that `Read` read, or into one that it made itself where there was none: a saved
+    /// game that has appeared in their place since is left as it is, and the game goes on in a file beside it.
     void Write(const Prefs::Entries& entries, const std::set<std::string>& changed);
     /// Where the file lies.
     std::filesystem::path Folder() const;
 
 private:
+    /// A file by its place on its disk, whichever path or link leads to it.
+    struct Identity {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        bool operator==(const Identity&) const = default;
+    };
+
+    /// The file that the path leads to now; none when nothing is there. Throws `FileError` when that cannot be told.
+    static std::optional<Identity> IdentityAt(const std::filesystem::path& file);
+
     void Connect();
+    /// Connects for writing to the game's own file, and to no other.
+    void ConnectToOwn();
+    /// Makes a file where the path leads, unless something is there already, which it answers with false.
+    bool MakeAlone();
+    /// Leaves what the path leads to as it is, and goes on in a new file beside it.
+    void GoBeside();
     /// `wrong` says what is wrong with the file, in a sentence without its full stop.
     void SetAside(std::string_view wrong);
 
+    /// Where the saved game is read at the start.
+    const std::filesystem::path home;
+    /// Where it is written: `home`, or a file beside it once another saved game has appeared there.
     std::filesystem::path path;
     std::unique_ptr<SQLite::Database> database;
+    /// The file that was read, or that the game made; none while there is none to write into.
+    std::optional<Identity> own;
     /// The file was set aside, so the next one needs every entry.
     bool startingOver = false;
 };
