@@ -450,6 +450,43 @@ TEST(TileJourney, TheMapAndTheHeartsPageCountToTheNextHeartAlike) {
     EXPECT_EQ(countDowns[0].substr(0, 3), "09:") << "the deadline is ten minutes after the start";
 }
 
+/// Jumps the wall clock to that many seconds from the end of the default date's journey, at midnight on Monday.
+void JumpToJourneyEnd(RunningGame& game, double fromEnd) {
+    constexpr int kEndDay = 11;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    double second = 0;
+    const std::string now = game.Send("clock 0")["now"];
+    ASSERT_EQ(std::sscanf(now.c_str(), "2024-03-%dT%d:%d:%lfZ", &day, &hour, &minute, &second), 4) << now;
+    const double toEnd = (kEndDay - day) * 86400.0 - hour * 3600.0 - minute * 60.0 - second;
+    game.Send(fmt::format("clock {}", toEnd + fromEnd));
+}
+
+TEST(TileJourney, StartEndsTheJourneyInTheFrameInWhichTheMapsCountdownRunsOut) {
+    const struct {
+        double fromEnd;
+        const char* countdown;
+        bool isOver;
+    } moments[] = {{-2, "00:02", false}, {0, "Finished", true}, {2, "Finished", true}};
+    for (const auto& [fromEnd, countdown, isOver] : moments) {
+        SCOPED_TRACE(fmt::format("{} s from the end", fromEnd));
+        auto game = Launch(AtTileLevel(2));
+        OpenMap(game);
+        JumpToJourneyEnd(game, fromEnd);
+        game.Wait(1.0 / 30);
+        EXPECT_TRUE(game.HasText(countdown));
+        game.Tap("Start");
+        if (isOver) {
+            game.Wait(0.5);
+            EXPECT_TRUE(game.HasText("Time's up!"));
+            EXPECT_NE(game.Pages().back(), "UITileGameMain");
+        } else {
+            game.WaitForPage("UITileGameMain");
+        }
+    }
+}
+
 TEST(TileJourney, TheLastHeartGoesWithALossAndComesBackWithinHalfAnHour) {
     auto game = Launch(
         AtTileLevel(14).With("TileGameOpenedGifts", "[3,9]").With("TileUserHeartCount", 1).With("remove_ads", 1));
