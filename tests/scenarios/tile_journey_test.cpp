@@ -308,7 +308,8 @@ TEST(TileJourney, APairLevelIsWonAtItsLastPairAndACloseWhileItsTilesLeaveKeepsTh
         while (tile_scenario::TapEquals(game, 2)) {
         }
     };
-    // The magnet takes a free tile and its partner, wherever that lies. Each pair has gone before the next is taken.
+    // The magnet takes a free tile and its partner, wherever that lies, on the first board, whose deal is fixed. Each
+    // pair has gone before the next is taken.
     Play magnetEveryPair = [](RunningGame& game) {
         while (!tile_scenario::Tiles(game).empty()) {
             game.Wait(1);
@@ -474,7 +475,7 @@ TEST(TileJourney, StartEndsTheJourneyInTheFrameInWhichTheMapsCountdownRunsOut) {
         auto game = Launch(AtTileLevel(2));
         OpenMap(game);
         JumpToJourneyEnd(game, fromEnd);
-        game.Wait(1.0 / 30);
+        game.Wait(1.0 / 30);  // a frame, in which the countdowns read the clock
         EXPECT_TRUE(game.HasText(countdown));
         game.Tap("Start");
         if (isOver) {
