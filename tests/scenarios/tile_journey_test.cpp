@@ -1,8 +1,10 @@
 // The tile game around its boards: the way in, the map, hearts, gifts, the pages that end a level, and the download.
 #include <fstream>
+#include <numeric>
 
 #include "support/report_rows.h"
 #include "support/scenario.h"
+#include "support/tile_scenario.h"
 
 namespace pemmle {
 namespace {
@@ -229,15 +231,24 @@ TEST(TileJourney, ACheckpointsGiftPaysOnce) {
     EXPECT_EQ(reported.back()["LastCheckPointLevel"], 3);
 }
 
-/// What a win leaves in the store, and what it pays.
+/// What a win leaves in the store, what it pays, and the heart that it gives back.
 json Settled(RunningGame& game) {
     json prefs = game.Prefs();
     json kept{{"coins", game.Coins()}};
-    for (const char* key : {"TileGameCurLevelIndex", "TileGameMaxLevelIndex", "TileGameLevelRewards",
-                            "tileshufflepropcount", "TileGameArchiveLevel"}) {
+    for (const char* key :
+         {"TileGameCurLevelIndex", "TileGameMaxLevelIndex", "TileGameLevelRewards", "tileshufflepropcount",
+          "TileGameArchiveLevel", "TileUserHeartCount", "TileGamePrepareUseHeart"}) {
         kept[key] = prefs.value(key, json());
     }
     return kept;
+}
+
+/// An interstitial may be due after the win.
+void ToSuccessPage(RunningGame& game) {
+    game.WaitUntil("the success page or an advert",
+                   [&] { return game.HasButton("CloseAdvert") || game.Pages().back() == "UITileGameSuccess"; });
+    if (game.HasButton("CloseAdvert")) game.Tap("CloseAdvert");
+    game.WaitForPage("UITileGameSuccess");
 }
 
 TEST(TileJourney, AWinIsSettledWhenItIsDecidedAndAKillAfterItLosesNothing) {
@@ -257,17 +268,10 @@ TEST(TileJourney, AWinIsSettledWhenItIsDecidedAndAKillAfterItLosesNothing) {
         game.WaitUntil("the win", [&] { return game.Prefs().value("TileGameArchiveLevel", 0) == -1; });
         return game;
     };
-    // An interstitial may be due after the win.
-    auto toSuccessPage = [](RunningGame& game) {
-        game.WaitUntil("the success page or an advert",
-                       [&] { return game.HasButton("CloseAdvert") || game.Pages().back() == "UITileGameSuccess"; });
-        if (game.HasButton("CloseAdvert")) game.Tap("CloseAdvert");
-        game.WaitForPage("UITileGameSuccess");
-    };
     for (const auto& [mode, player] : wins) {
         SCOPED_TRACE(mode);
         auto whole = winAndWait(player);
-        toSuccessPage(whole);
+        ToSuccessPage(whole);
         whole.Tap("tap to claim");
         whole.WaitForButton("Start");
         const json expected = Settled(whole);
@@ -278,7 +282,7 @@ TEST(TileJourney, AWinIsSettledWhenItIsDecidedAndAKillAfterItLosesNothing) {
             SCOPED_TRACE(after < 0 ? std::string("on the success page") : fmt::format("{} s after the win", after));
             auto killed = winAndWait(player);
             if (after < 0) {
-                toSuccessPage(killed);
+                ToSuccessPage(killed);
             } else {
                 killed.Wait(after);
             }
@@ -286,6 +290,83 @@ TEST(TileJourney, AWinIsSettledWhenItIsDecidedAndAKillAfterItLosesNothing) {
             killed.Relaunch();
             OpenMap(killed);
             EXPECT_EQ(Settled(killed), expected);
+        }
+    }
+}
+
+TEST(TileJourney, APairLevelIsWonAtItsLastPairAndACloseWhileItsTilesLeaveKeepsTheWin) {
+    // The gifts of the checkpoints up to the level have been opened, so that none opens on the map after the win.
+    auto at = [](const char* week, int level) {
+        std::vector<int> opened(level);
+        std::iota(opened.begin(), opened.end(), 1);
+        return AtTileLevel(level, week).With("TileGameOpenedGifts", json(opened).dump());
+    };
+    using Play = void (*)(RunningGame&);
+    Play solve = [](RunningGame& game) { game.Solve(); };
+    // Taking the pairs as they come leaves this board stuck.
+    Play takeAnyPair = [](RunningGame& game) {
+        while (tile_scenario::TapEquals(game, 2)) {
+        }
+    };
+    // The magnet takes a free tile and its partner, wherever that lies, on the first board, whose deal is fixed. Each
+    // pair has gone before the next is taken.
+    Play magnetEveryPair = [](RunningGame& game) {
+        while (!tile_scenario::Tiles(game).empty()) {
+            game.Wait(1);
+            game.Tap("PairMagnet");
+            const json tile = tile_scenario::FreeTilesByFace(game).begin()->second.front();
+            game.Tap(tile["x"], tile["y"]);
+        }
+    };
+    const struct {
+        const char* board;
+        LaunchSetup player;
+        Play play;
+        /// The tiles left on the board at the last pair, which clear themselves when there are six or fewer.
+        std::size_t tilesLeft;
+        /// From the last pair to the close.
+        std::vector<double> closes;
+    } levels[] = {
+        {"a flip level", at(kFlipWeek, 2), solve, 0, {0, 0.2}},
+        {"a mahjong level", at(kMahjongWeek, 2), solve, 0, {0, 0.5}},
+        {"a mahjong board that is stuck and clears itself", at(kMahjongWeek, 2), takeAnyPair, 6, {0, 1.5, 3.5}},
+        {"a mahjong level whose last pair the magnet takes",
+         at(kMahjongWeek, 1).With("tilemagnetnewpropcount", 99),
+         magnetEveryPair,
+         0,
+         {0, 0.5}},
+    };
+    auto toLastPair = [](const LaunchSetup& player, Play play, std::size_t tilesLeft) {
+        auto game = Launch(player);
+        OpenMap(game);
+        StartLevel(game);
+        play(game);
+        EXPECT_EQ(game.State()["tiles"].size(), tilesLeft);
+        return game;
+    };
+    for (const auto& [board, player, play, tilesLeft, closes] : levels) {
+        SCOPED_TRACE(board);
+        auto whole = toLastPair(player, play, tilesLeft);
+        ToSuccessPage(whole);
+        whole.Tap("tap to claim");
+        whole.WaitForButton("Start");
+        const json expected = Settled(whole);
+        EXPECT_GT(expected["coins"], 1000) << "the level pays";
+        const std::size_t rewardRows = PostedRows(whole, "Tile_GetReward").size();
+        EXPECT_GT(rewardRows, 0u);
+
+        for (bool isKilled : {true, false}) {
+            for (double after : closes) {
+                SCOPED_TRACE(fmt::format("{} {} s after the last pair", isKilled ? "killed" : "closed", after));
+                auto closed = toLastPair(player, play, tilesLeft);
+                EXPECT_EQ(PostedRows(closed, "Tile_GetReward").size(), rewardRows)
+                    << "the rewards are reported at once";
+                closed.Wait(after);
+                isKilled ? closed.Kill() : closed.Quit();
+                closed.Relaunch();
+                OpenMap(closed);
+                EXPECT_EQ(Settled(closed), expected);
+            }
         }
     }
 }
@@ -368,6 +449,43 @@ TEST(TileJourney, TheMapAndTheHeartsPageCountToTheNextHeartAlike) {
     ASSERT_EQ(countDowns.size(), 2u) << json(countDowns);
     EXPECT_EQ(countDowns[0], countDowns[1]);
     EXPECT_EQ(countDowns[0].substr(0, 3), "09:") << "the deadline is ten minutes after the start";
+}
+
+/// Jumps the wall clock to that many seconds from the end of the default date's journey, at midnight on Monday.
+void JumpToJourneyEnd(RunningGame& game, double fromEnd) {
+    constexpr int kEndDay = 11;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    double second = 0;
+    const std::string now = game.Send("clock 0")["now"];
+    ASSERT_EQ(std::sscanf(now.c_str(), "2024-03-%dT%d:%d:%lfZ", &day, &hour, &minute, &second), 4) << now;
+    const double toEnd = (kEndDay - day) * 86400.0 - hour * 3600.0 - minute * 60.0 - second;
+    game.Send(fmt::format("clock {}", toEnd + fromEnd));
+}
+
+TEST(TileJourney, StartEndsTheJourneyInTheFrameInWhichTheMapsCountdownRunsOut) {
+    const struct {
+        double fromEnd;
+        const char* countdown;
+        bool isOver;
+    } moments[] = {{-2, "00:02", false}, {0, "Finished", true}, {2, "Finished", true}};
+    for (const auto& [fromEnd, countdown, isOver] : moments) {
+        SCOPED_TRACE(fmt::format("{} s from the end", fromEnd));
+        auto game = Launch(AtTileLevel(2));
+        OpenMap(game);
+        JumpToJourneyEnd(game, fromEnd);
+        game.Wait(1.0 / 30);  // a frame, in which the countdowns read the clock
+        EXPECT_TRUE(game.HasText(countdown));
+        game.Tap("Start");
+        if (isOver) {
+            game.Wait(0.5);
+            EXPECT_TRUE(game.HasText("Time's up!"));
+            EXPECT_NE(game.Pages().back(), "UITileGameMain");
+        } else {
+            game.WaitForPage("UITileGameMain");
+        }
+    }
 }
 
 TEST(TileJourney, TheLastHeartGoesWithALossAndComesBackWithinHalfAnHour) {

@@ -43,7 +43,9 @@ UtcTime ServerNow() {
 }
 
 bool IActivity::CheckEnd() {
-    if (Time.IsEnd(ServerNow())) IsEnd = true;
+    // By the wall clock, as its countdowns count the seconds left: it is over in the frame in which they run out, not
+    // once the server's next answer has come.
+    if (SecondsLeft(Time.endTime) == 0) IsEnd = true;
     return IsEnd;
 }
 

@@ -13,7 +13,8 @@ enum class ActivityType { None, Butterfly, TileGame };
 /// The server's time as of its last answer.
 UtcTime ServerNow();
 
-/// Its ends are compared with the server's time. One that cannot be read leaves both at the start of 1970.
+/// Its start is compared with the server's time, and its end with the wall clock, as the countdowns to it count. One
+/// that cannot be read leaves both at the start of 1970.
 struct TimeComponent {
     TimeComponent() = default;
     /// From Unix seconds.
@@ -35,7 +36,7 @@ class IActivity {
 public:
     virtual ~IActivity() = default;
 
-    /// An activity that was once seen to have ended stays so.
+    /// Once its countdowns have run out. An activity that was once seen to have ended stays so.
     bool CheckEnd();
 
     bool IsEnd = false;

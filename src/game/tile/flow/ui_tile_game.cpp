@@ -195,7 +195,7 @@ double UITileGame::StillFor() const {
     return rule ? rule->StillFor() : kStillForever;
 }
 
-void UITileGame::LevelSuccess() {
+void UITileGame::StoreWin() {
     if (outcome != Outcome::Open) return;
     outcome = Outcome::Won;
     ClearArchive();
@@ -206,6 +206,12 @@ void UITileGame::LevelSuccess() {
                                      .level = level,
                                      .playOnTimes = TileGameManager::Instance().NeedRollBack() ? 0 : replayCount,
                                      .clickNum = TileGameArchive::GetClickNum()});
+    rule->StoreWin();
+}
+
+void UITileGame::LevelSuccess() {
+    StoreWin();
+    if (outcome != Outcome::Won || std::exchange(isWinShown, true)) return;
     StartRoutine(rule->LevelSuccess());
 }
 
@@ -226,6 +232,7 @@ void UITileGame::LevelFailed() {
 
 void UITileGame::Replay() {
     outcome = Outcome::Open;
+    isWinShown = false;
     failed = false;
     ResetPlayBeginTime();
     rule->Replay();

@@ -61,7 +61,10 @@ public:
 
     void BlockTap(BaseBlock& block);
     void CheckFailure();
-    /// These start the end of the try. Only the first call in a try counts.
+    /// Stores the win, in the frame of the move that decides it. Only the first end of a try counts.
+    void StoreWin();
+    /// These start the end of the try: the win is stored first if need be, and then shown. Only the first end of a try
+    /// counts.
     void LevelSuccess();
     bool HasWon() const { return outcome == Outcome::Won; }
     void LevelFailed();
@@ -147,6 +150,7 @@ private:
 
     int level = 0;
     Outcome outcome = Outcome::Open;
+    bool isWinShown = false;
     /// The play-ons taken since the page opened.
     int replayCount = 0;
     bool needSavePlayTime = true;

@@ -89,12 +89,7 @@ private:
         list->Show(rewards);
         describe->SetActive(rewards.empty());
         claimButtonText->SetText(rewards.empty() ? "tap to continue" : "tap to claim");
-        if (rewards.empty()) return;
-
-        const auto& manager = TileGameManager::Instance();
-        TilePageSteps::ReportRewards(rewards, fmt::format("Tile-{}-{}", manager.EventId(), manager.PlayingLevelIndex()),
-                                     "TileGameSuccess", "TileLevel");
-        tryShowLevelPassGuide();
+        if (!rewards.empty()) tryShowLevelPassGuide();
     }
 
     void tryShowLevelPassGuide() {

@@ -65,6 +65,7 @@ void Eliminate::DoAction(BaseBlock& block, int propID) {
     for (const Ref<BaseBlock>& tile : set) TakeOutOfPlay(*tile);
     CloseGaps();
     uiTileGame.SaveArchive();
+    StoreWinIfDecided();
     uiTileGame.StartRoutine(PullTogether(set));
 }
 
@@ -130,6 +131,16 @@ Routine Eliminate::PullTogether(BlockList set) {
         tile->Destroy(false);
     }
     CheckEnd();
+}
+
+/// A pairs board opens afresh each time, so a set that ends the level wins it in the frame of the tap. The normal rule
+/// keeps its board, and notices that it is empty by itself.
+void Eliminate::StoreWinIfDecided() {
+    if (TileGameMajiangRule* mahjong = uiTileGame.RuleAs<TileGameMajiangRule>()) {
+        mahjong->StoreWinIfDecided();
+    } else if (uiTileGame.blocks.empty() && TileGameManager::Instance().PlayMode() != TilePlayMode::kNormal) {
+        uiTileGame.StoreWin();
+    }
 }
 
 /// The normal rule notices an empty board by itself.

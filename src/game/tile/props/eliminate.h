@@ -29,6 +29,7 @@ private:
     void CloseGaps();
     /// The chosen tile is the first.
     Routine PullTogether(BlockList set);
+    void StoreWinIfDecided();
     void CheckEnd();
 
     UITileGame& uiTileGame;

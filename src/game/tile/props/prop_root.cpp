@@ -144,7 +144,7 @@ void PropRoot::OnClickProp(BuyAddress prop) {
 }
 
 bool PropRoot::IsRefused(BuyAddress prop) const {
-    if (!canUse || uiTileGame->failed) return true;
+    if (!canUse || uiTileGame->failed || uiTileGame->HasWon()) return true;
     const bool isMagnet = prop == BuyTileMagnetite || prop == BuyTileMagnetNew;
     return !isMagnet && IsUsingProp();
 }

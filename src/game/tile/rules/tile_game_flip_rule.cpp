@@ -153,6 +153,8 @@ void TileGameFlipRule::BlockTap(BaseBlock& block) {
         uiTileGame.StartRoutine(TurnBack({block, std::exchange(selectedBlock, nullptr)}));
     }
     SaveArchive();
+    // The level opens afresh each time, so only a win stored now outlasts a close while the last pair leaves.
+    if (isSuccess) uiTileGame.StoreWin();
 }
 
 Routine TileGameFlipRule::RemovePair(BlockList pair) {
@@ -244,16 +246,19 @@ Routine TileGameFlipRule::LevelFailed(UITileSlotFullParam param) {
     co_await TileGameRuleBase::LevelFailed(param);
 }
 
-Routine TileGameFlipRule::LevelSuccess() {
+void TileGameFlipRule::StoreWin() {
     isSuccess = true;
     std::vector<PropLocalData> rewards = GetLevelReward();
     DropHeartPledge();
     TileGameArchive::SetTimeScale(1);
     TileGameArchive::SetTileGamePlayTime(0);
     if (!TileGameManager::Instance().IsRepeatPlay()) TileGameArchive::SetPlayonTimes(0);
-    SettleLevel(rewards);
+    SettleLevel(std::move(rewards));
+}
+
+Routine TileGameFlipRule::LevelSuccess() {
     co_await HoldStill();
-    co_await FinishLevel(rewards);
+    co_await FinishLevel();
 }
 
 /// The stages that were reached now and never before, summed by item. They count as paid from here on.

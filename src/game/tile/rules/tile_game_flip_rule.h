@@ -19,6 +19,7 @@ public:
     void BlockTap(BaseBlock& block) override;
     void OnClickGoBack() override;
 
+    void StoreWin() override;
     Routine LevelSuccess() override;
     Routine LevelFailed(UITileSlotFullParam param) override;
     void Replay() override;

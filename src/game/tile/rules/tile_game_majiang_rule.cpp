@@ -111,7 +111,7 @@ bool TileGameMajiangRule::CheckCanFinish() const {
 
 void TileGameMajiangRule::BlockTap(BaseBlock& block) {
     block.SetImgRaycastTarget(true);
-    if (uiTileGame.failed) return;
+    if (uiTileGame.failed || uiTileGame.HasWon()) return;
     PlaySFX("Tile_Brick_Click.mp3");
     if (uiTileGame.propRoot->isUsingMagnetProp) {
         HideHintOf(block);
@@ -126,6 +126,7 @@ void TileGameMajiangRule::BlockTap(BaseBlock& block) {
     if (selectedBlock && selectedBlock->cardData.showCard == block.cardData.showCard) {
         HideHintOf(block);
         uiTileGame.StartRoutine(Clap(TakePair(block)));
+        StoreWinIfDecided();
     } else {
         ClearSelection();
         selectedBlock = block;
@@ -172,14 +173,22 @@ Routine TileGameMajiangRule::Clap(BlockList pair) {
 
 // ---- Ending
 
+bool TileGameMajiangRule::IsWon() const {
+    return uiTileGame.blocks.empty() || (std::ssize(uiTileGame.blocks) <= kAutoFinishTiles && !CheckCanFinish());
+}
+
+void TileGameMajiangRule::StoreWinIfDecided() {
+    if (IsWon()) uiTileGame.StoreWin();
+}
+
 void TileGameMajiangRule::CheckEnd() {
-    if (IsMove() || autoFinish || CheckCanFinish()) return;
+    if (IsMove() || autoFinish) return;
     if (uiTileGame.blocks.empty()) {
         uiTileGame.LevelSuccess();
-    } else if (std::ssize(uiTileGame.blocks) > kAutoFinishTiles) {
-        uiTileGame.LevelFailed();
-    } else {
+    } else if (IsWon()) {
         uiTileGame.StartRoutine(AutoFinish());
+    } else if (!CheckCanFinish()) {
+        uiTileGame.LevelFailed();
     }
 }
 
@@ -196,11 +205,13 @@ Routine TileGameMajiangRule::AutoFinish() {
     uiTileGame.LevelSuccess();
 }
 
-Routine TileGameMajiangRule::LevelSuccess() {
+void TileGameMajiangRule::StoreWin() {
     DropHeartPledge();
-    std::vector<PropLocalData> rewards = GetLevelReward();
-    SettleLevel(rewards);
-    co_await FinishLevel(std::move(rewards));
+    TileGameRuleBase::StoreWin();
+}
+
+Routine TileGameMajiangRule::LevelSuccess() {
+    co_await FinishLevel();
 }
 
 // ---- Guides

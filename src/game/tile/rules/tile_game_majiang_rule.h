@@ -12,6 +12,7 @@ public:
     void OnBeginOpen(bool isBack) override;
     void Init(bool isNewLevel) override;
     void BlockTap(BaseBlock& block) override;
+    void StoreWin() override;
     Routine LevelSuccess() override;
     void Replay() override;
 
@@ -19,7 +20,11 @@ public:
     static bool CheckCanSelect(const BaseBlock& block, const BlockList& blocks);
     /// Whether a pair can be picked.
     bool CheckCanFinish() const;
-    /// After a removal: wins, loses or clears the last few tiles, when no pair is left to pick.
+    /// Whether the board can only end in a win: it is empty, or stuck with so few tiles that they clear themselves.
+    bool IsWon() const;
+    /// In the frame of a removal, so that a close while the tiles leave keeps the win.
+    void StoreWinIfDecided();
+    /// After a removal has been shown: wins, loses or clears the last few tiles, when no pair is left to pick.
     void CheckEnd();
     /// The draw order of this mode, in which each tile hides the edge of those above it and to its left.
     void SortBlock();

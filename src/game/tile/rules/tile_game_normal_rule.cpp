@@ -145,13 +145,15 @@ Routine TileGameNormalRule::LevelFailed(UITileSlotFullParam param) {
     co_await TileGameRuleBase::LevelFailed(param);
 }
 
-Routine TileGameNormalRule::LevelSuccess() {
-    std::vector<PropLocalData> rewards = GetLevelReward();
+void TileGameNormalRule::StoreWin() {
     TileGameArchive::SetTileGamePlayTime(0);
     TileGameArchive::SetPlayonTimes(0);
-    SettleLevel(rewards);
+    TileGameRuleBase::StoreWin();
+}
+
+Routine TileGameNormalRule::LevelSuccess() {
     co_await HoldStill();
-    co_await FinishLevel(rewards);
+    co_await FinishLevel();
 }
 
 void TileGameNormalRule::Replay() {

@@ -20,6 +20,7 @@ public:
     void BlockTap(BaseBlock& block) override;
     bool CheckFailure() override;
 
+    void StoreWin() override;
     Routine LevelSuccess() override;
     Routine LevelFailed(UITileSlotFullParam param) override;
     void Replay() override;

@@ -11,6 +11,7 @@
 #include "game/tile/flow/tile_game_archive.h"
 #include "game/tile/flow/tile_game_manager.h"
 #include "game/tile/flow/ui_tile_game.h"
+#include "game/tile/pages/page_steps.h"
 #include "game/tile/pages/tile_page_params.h"
 #include "game/tile/props/tile_prop_manager.h"
 #include "monetization/store/currency_data.h"
@@ -60,13 +61,15 @@ Routine TileGameRuleBase::HoldStill() {
     co_await Seconds(kEndPause);
 }
 
-Routine TileGameRuleBase::LevelSuccess() {
-    std::vector<PropLocalData> rewards = GetLevelReward();
-    SettleLevel(rewards);
-    co_await FinishLevel(std::move(rewards));
+void TileGameRuleBase::StoreWin() {
+    SettleLevel(GetLevelReward());
 }
 
-void TileGameRuleBase::SettleLevel(const std::vector<PropLocalData>& rewards) {
+Routine TileGameRuleBase::LevelSuccess() {
+    co_await FinishLevel();
+}
+
+void TileGameRuleBase::SettleLevel(std::vector<PropLocalData> rewards) {
     TileGameManager& manager = TileGameManager::Instance();
     TileGameManager::CountLevelEnd();
     // Asked before the pass is recorded, which moves the newest level on.
@@ -79,11 +82,16 @@ void TileGameRuleBase::SettleLevel(const std::vector<PropLocalData>& rewards) {
             TilePropManager::Instance().AddProp(id, count);
         }
     }
+    if (!rewards.empty()) {
+        TilePageSteps::ReportRewards(rewards, fmt::format("Tile-{}-{}", manager.EventId(), manager.PlayingLevelIndex()),
+                                     "TileGameSuccess", "TileLevel");
+    }
+    settledRewards = std::move(rewards);
 }
 
-Routine TileGameRuleBase::FinishLevel(std::vector<PropLocalData> rewards) {
+Routine TileGameRuleBase::FinishLevel() {
     co_await TileGameManager::Instance().ShowInterIfDue(interDue);
-    PageManager::Instance().OpenUI(TilePages::Success, UITileGameSuccessParam{std::move(rewards)});
+    PageManager::Instance().OpenUI(TilePages::Success, UITileGameSuccessParam{settledRewards});
 }
 
 Routine TileGameRuleBase::LevelFailed(UITileSlotFullParam param) {

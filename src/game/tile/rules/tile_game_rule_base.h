@@ -38,7 +38,9 @@ public:
     /// Offers to leave the level.
     virtual void OnClickGoBack();
 
-    /// These lead to the pages that end a level.
+    /// Stores the win in the frame of the move that decides it: the pass, what it pays and the heart held back.
+    virtual void StoreWin();
+    /// These lead to the pages that end a level. The success page only shows what `StoreWin` stored.
     virtual Routine LevelSuccess();
     virtual Routine LevelFailed(UITileSlotFullParam param);
     /// Another try after a loss.
@@ -78,10 +80,11 @@ protected:
     static void PledgeHeart();
     static void DropHeartPledge();
 
-    /// Records the pass and stores its rewards, in the frame of the win, so that a kill after it loses neither.
-    void SettleLevel(const std::vector<PropLocalData>& rewards);
+    /// Records the pass, and stores and reports its rewards, in the frame of the win, so that a close after it loses
+    /// nothing.
+    void SettleLevel(std::vector<PropLocalData> rewards);
     /// Shows the advert that was due at the win, and opens the success page with the rewards stored already.
-    Routine FinishLevel(std::vector<PropLocalData> rewards);
+    Routine FinishLevel();
     /// A moment to take in the end, during which nothing can be touched.
     static Routine HoldStill();
     /// Forgets the saved try, and reports a new one.
@@ -101,6 +104,8 @@ protected:
 private:
     /// Whether an interstitial was due when the level was settled.
     bool interDue = false;
+    /// What the settled win paid, for the success page.
+    std::vector<PropLocalData> settledRewards;
 };
 
 }  // namespace pemmle
