@@ -4,7 +4,6 @@
 // level played in its scene.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <span>
@@ -161,15 +160,6 @@ protected:
     void CheckNewFindWord();
 
 private:
-    /// Words found in one move, counted into the run when their praise is due.
-    struct PendingCombo {
-        int words = 0;
-        int run = 0;  ///< once counted already
-    };
-    void PraiseCombo();
-    /// The level is over, and no move can break the run: the points of the words still waiting are scored now.
-    void CountPendingCombos();
-
     void SetUpLevel();
     void LayOutBoard(const GameLevel& level);
     Routine ShowBoard();
@@ -191,7 +181,6 @@ private:
     std::optional<UtcTime> loseFocusTime;
     bool initedDicBtnStatus = false;
     bool forbiddenDicIconShow = false;
-    std::deque<PendingCombo> pendingCombos;
     /// The last word of a board restored complete, which was paid for when it was first found.
     std::optional<int> reopenedWord;
 };
