@@ -247,6 +247,20 @@ void BaseGame::WrongAnswerOperation() {
     }
 }
 
+void BaseGame::TakeMove(const std::function<void()>& move) {
+    ++movesUnderWay;
+    const auto end = [this] {
+        if (--movesUnderWay == 0) OnMoveEnded();
+    };
+    try {
+        move();
+    } catch (...) {
+        end();  // a win that the move decided is still stored
+        throw;
+    }
+    end();
+}
+
 void BaseGame::NewFindCellOperation(Ref<Cell> cell) {
     NewFindCellOperation(CellList{cell});
 }

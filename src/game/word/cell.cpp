@@ -458,10 +458,12 @@ void Cell::ActiveSpecificEffect(bool active) {
 
 void Cell::SpecificClick() {
     if (!isSpecificStatus) return LookUpWords();
-    Game().skillManager->specificHint->SpecificHintSelect(this);
-    if (DataManager::LevelData().CurrentAbsLevel() == kSpecificHintGuideLevel) {
-        EventDispatcher::TriggerEvent(GlobalEvents::SelectACell);
-    }
+    Game().TakeMove([this] {
+        Game().skillManager->specificHint->SpecificHintSelect(this);
+        if (DataManager::LevelData().CurrentAbsLevel() == kSpecificHintGuideLevel) {
+            EventDispatcher::TriggerEvent(GlobalEvents::SelectACell);
+        }
+    });
 }
 
 void Cell::LookUpWords() {
