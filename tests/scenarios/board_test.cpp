@@ -294,6 +294,64 @@ TEST(Board, ACoinWordsCoinsAreKeptByAKillWhileTheyFly) {
     }
 }
 
+// Level 17's coin word SON, listed last, holds three coins. They are stored with the swipe that finds it, and so is the
+// record of what the player has been given, which the reports read: the flights only show them. Closed while they fly,
+// killed or as a player quits, the game keeps what a run that saw them land keeps; found as the last word, they are
+// told of with the level won.
+TEST(Board, ACoinWordsCoinsAndTheirRecordAreTheSwipesAndOutlastAClose) {
+    const std::vector<std::string> otherWords = {"NOW", "OWN", "WON", "SNOW"};
+    struct Case {
+        bool last;
+        double closedAfter;
+        bool killed;
+    };
+    const Case cases[] = {
+        {false, 0, true}, {false, 0, false}, {false, 0.3, true}, {false, 0.6, false},
+        {false, 1, true}, {true, 0, true},   {true, 0.3, false}, {true, 1, true},
+    };
+    const auto play = [&](bool last) {
+        auto game = Playing(AtLevel(17).WithCoins(100).With("remove_ads", 1));
+        if (last) {
+            for (const std::string& word : otherWords) game.Swipe(word);
+        }
+        game.Wait(2);
+        game.ClearLog();
+        game.Swipe("SON");
+        return game;
+    };
+    const auto keptOnRelaunch = [](RunningGame& game) {
+        game.Relaunch();
+        game.Wait(1);
+        const nlohmann::json prefs = game.Prefs();
+        nlohmann::json kept = {{"coins", game.Coins()}};
+        for (const char* key : {"prop_statistics_reward", "level_progress", "unlocked_level"}) {
+            kept[key] = prefs.value(key, nlohmann::json());
+        }
+        return kept;
+    };
+
+    std::map<bool, nlohmann::json> landed;
+    for (bool last : {false, true}) {
+        auto whole = play(last);
+        whole.Wait(3);
+        std::vector<std::string> levels;
+        for (const nlohmann::json& given : whole.Events("getprop")) {
+            if (given["source"] == "coin_word") levels.push_back(given["levelnum"]);
+        }
+        EXPECT_THAT(levels, testing::ElementsAre("17", "17", "17")) << last;
+        landed[last] = keptOnRelaunch(whole);
+        EXPECT_EQ(landed[last]["coins"], 103);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("SON {}, {} {} s after it", c.last ? "last" : "first", c.killed ? "killed" : "quit",
+                                 c.closedAfter));
+        auto game = play(c.last);
+        game.Wait(c.closedAfter);
+        if (c.killed) game.Kill();
+        EXPECT_EQ(keptOnRelaunch(game), landed[c.last]);
+    }
+}
+
 TEST(Board, AWinLeadsToACleanNextLevel) {
     auto game = Playing(AtLevel(6));
     game.Solve();

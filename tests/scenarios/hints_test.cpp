@@ -266,6 +266,67 @@ TEST(Combos, GrowWithEachWordUntilAWrongOne) {
     EXPECT_EQ(game.Prefs()["Playerscore"], 4 + 1 + 2);
 }
 
+/// A board word earns a point, and from the second word of a run on, one less than the run's length more. The points
+/// are the player's in the frame of the word that earns them; its praise comes 0.8 s later and only shows them. A close
+/// at any moment, killed or as a player quits, keeps what the same moves keep once their praise has shown. The run
+/// itself starts again at the next start, so the level finished then scores as the unclosed one finished then.
+TEST(Combos, AWordsPointsAndThoseOfItsRunOutlastACloseBeforeItsPraise) {
+    struct Case {
+        std::vector<std::string> swipes;
+        double gap;          ///< between two swipes
+        double closedAfter;  ///< the last swipe
+        bool killed;
+        int points;
+    };
+    const std::vector<std::string> three = {"MET", "TEAM", "MATE"};
+    const Case cases[] = {
+        {three, 0.3, 0, true, 1 + 2 + 3},
+        {three, 0.3, 0, false, 1 + 2 + 3},
+        {three, 0.7, 0, true, 1 + 2 + 3},
+        {three, 0.7, 0, false, 1 + 2 + 3},
+        {three, 0.3, 0.1, true, 1 + 2 + 3},
+        {three, 0.3, 0.5, false, 1 + 2 + 3},  // TEAM's praise has shown, and MATE's is still to come
+        {three, 0.3, 1, true, 1 + 2 + 3},     // all of it has shown
+        {{"MET", "TEAM"}, 0.3, 0, true, 1 + 2},
+        {{"MET", "TEAM"}, 0.7, 0, false, 1 + 2},
+        // The wrong word ends the run before TEAM's praise, which still shows what TEAM earned.
+        {{"MET", "TEAM", "MTE", "MATE"}, 0.3, 0, true, 1 + 2 + 1},
+    };
+    const auto play = [](const Case& c) {
+        auto game = Play(AtLevel(8).With("remove_ads", 1));
+        for (std::size_t i = 0; i < c.swipes.size(); ++i) {
+            if (i > 0) game.Wait(c.gap);
+            game.Swipe(c.swipes[i]);
+        }
+        return game;
+    };
+    const auto finishAfterARestart = [](RunningGame& game) {
+        game.Relaunch();
+        game.EnterLevel();
+        const nlohmann::json kept = game.Prefs()["Playerscore"];
+        game.Solve();
+        game.WaitUntil("the win to be stored", [&] { return !game.Prefs().contains("level_progress"); });
+        return std::pair(kept, game.Prefs()["All_PlayerScore"]);
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{}, {} s apart, {} {} s after the last", fmt::join(c.swipes, " "), c.gap,
+                                 c.killed ? "killed" : "quit", c.closedAfter));
+        auto whole = play(c);
+        EXPECT_EQ(whole.Prefs()["Playerscore"], c.points) << "in the frame of the last word";
+        whole.Wait(2);
+        EXPECT_EQ(whole.Prefs()["Playerscore"], c.points) << "the praise adds nothing";
+        const auto [wholeKept, wholeTotal] = finishAfterARestart(whole);
+
+        auto game = play(c);
+        game.Wait(c.closedAfter);
+        if (c.killed) game.Kill();
+        const auto [kept, total] = finishAfterARestart(game);
+        EXPECT_EQ(kept, wholeKept);
+        EXPECT_EQ(total, wholeTotal);
+    }
+}
+
 TEST(Hints, ASaleOnAHintCountsDownEachSecondAndGoesWhenItEnds) {
     // The sale ends three minutes after the game's clock starts.
     auto game = Play(AtLevel(8).WithCoins(200).With("specifichint_half_time", "2024/3/05 12:03:00"));

@@ -247,6 +247,20 @@ void BaseGame::WrongAnswerOperation() {
     }
 }
 
+void BaseGame::TakeMove(const std::function<void()>& move) {
+    ++movesUnderWay;
+    const auto end = [this] {
+        if (--movesUnderWay == 0) OnMoveEnded();
+    };
+    try {
+        move();
+    } catch (...) {
+        end();  // a win that the move decided is still stored
+        throw;
+    }
+    end();
+}
+
 void BaseGame::NewFindCellOperation(Ref<Cell> cell) {
     NewFindCellOperation(CellList{cell});
 }
@@ -264,25 +278,12 @@ void BaseGame::NewFindCellOperation(const CellList& cells) {
     for (const Ref<Cell>& cell : cells) cell->BankCoins();
     CheckNewFindWord();
     if (int count = static_cast<int>(newFindWordList.size()); count > 0) {
+        // The words and the run they lengthen are scored now; the praise that follows only shows the run.
         DataManager::ScoreData().GetExtraScores(count);
-        pendingCombos.push_back({.words = count});
-        Timer::Schedule(this, revealLag + kComboWait, [this] { PraiseCombo(); });
+        const int run = comboManager->Count(count);
+        Timer::Schedule(this, revealLag + kComboWait, [this, run] { comboManager->Praise(run); });
     }
     SaveLevelProgress();
-}
-
-void BaseGame::PraiseCombo() {
-    if (pendingCombos.empty()) return;
-    const PendingCombo combo = pendingCombos.front();
-    pendingCombos.pop_front();
-    if (combo.run > 0) return comboManager->Praise(combo.run);
-    comboManager->Combo(combo.words);
-}
-
-void BaseGame::CountPendingCombos() {
-    for (PendingCombo& combo : pendingCombos) {
-        if (combo.run == 0) combo.run = comboManager->Count(combo.words);
-    }
 }
 
 void BaseGame::CheckNewFindWord() {
@@ -319,7 +320,6 @@ void BaseGame::GameComplete() {
     DataManager::PlayerData().EnterClassicLevel = false;
     tapBlocker->SetActive(true);
     pan->lineDrawer->canControl = false;
-    CountPendingCombos();
     ClearLevelProgress();
     pan->ReportWordList();
     ReportLevelEnd(true);

@@ -4,7 +4,6 @@
 // level played in its scene.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <span>
@@ -63,6 +62,10 @@ public:
     virtual void NewFindCellOperation(Ref<Cell> cell);
     /// Sends bees that reveal the first letters of some words and leave coins on the rest.
     void UseBee();
+    /// Runs one of the player's moves on the board, a swipe or a hint, with all that it counts and reports for the
+    /// level that it is played in. A win that the move decides is stored as it ends, still in its frame. Moves may
+    /// nest; the outermost one ends the move.
+    void TakeMove(const std::function<void()>& move);
 
     // ---- The dictionary button
 
@@ -142,6 +145,10 @@ protected:
 
     /// Starts the variant's win sequence.
     virtual void OnGameComplete() {}
+    /// A move is under way in `TakeMove`.
+    bool IsMoving() const { return movesUnderWay > 0; }
+    /// The move that `TakeMove` ran is over, and has counted all it does for the level played.
+    virtual void OnMoveEnded() {}
     /// An extra word was accepted for the first time.
     virtual void OnNewExtraWord(const std::string& /*word*/) {}
     /// Counts a wrong word and shows it as one, without the tutorial or the video that may follow.
@@ -161,15 +168,6 @@ protected:
     void CheckNewFindWord();
 
 private:
-    /// Words found in one move, counted into the run when their praise is due.
-    struct PendingCombo {
-        int words = 0;
-        int run = 0;  ///< once counted already
-    };
-    void PraiseCombo();
-    /// The level is over, and no move can break the run: the points of the words still waiting are scored now.
-    void CountPendingCombos();
-
     void SetUpLevel();
     void LayOutBoard(const GameLevel& level);
     Routine ShowBoard();
@@ -190,8 +188,8 @@ private:
     std::chrono::milliseconds uselessTime{};  ///< spent away from the game during this level
     std::optional<UtcTime> loseFocusTime;
     bool initedDicBtnStatus = false;
+    int movesUnderWay = 0;
     bool forbiddenDicIconShow = false;
-    std::deque<PendingCombo> pendingCombos;
     /// The last word of a board restored complete, which was paid for when it was first found.
     std::optional<int> reopenedWord;
 };

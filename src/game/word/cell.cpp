@@ -189,38 +189,44 @@ void Cell::SetBeeCoin(bool show) {
 }
 
 void Cell::CollectCoins() {
-    if (std::exchange(isCoin, false)) StartRoutine(GetCoin(RewardLocation::coin_word));
-    if (showBeeCoin) StartRoutine(GetCoin(RewardLocation::coin_bee));
+    if (std::exchange(isCoin, false)) StartRoutine(GetCoin());
+    if (showBeeCoin) StartRoutine(GetCoin());
     SetBeeCoin(false);
 }
 
 void Cell::BankCoins() {
-    const int waiting = (isCoin ? 1 : 0) + (showBeeCoin ? 1 : 0);
-    if (waiting <= bankedCoins) return;
-    DataManager::CurrencyData().Bank(waiting - bankedCoins);
-    bankedCoins = waiting;
+    const auto bank = [](bool waits, bool& banked, RewardLocation location) {
+        if (!waits || std::exchange(banked, true)) return;
+        DataManager::CurrencyData().Bank(1);
+        PropChange reward{.coin = 1, .isInGame = true, .level = DataManager::LevelData().CurrentAbsLevel()};
+        DataManager::PropStatisticsData().AddReward(location, reward);
+    };
+    bank(isCoin, wordCoinBanked, RewardLocation::coin_word);
+    bank(showBeeCoin, beeCoinBanked, RewardLocation::coin_bee);
+}
+
+int Cell::BankedCoins() const {
+    return (wordCoinBanked ? 1 : 0) + (beeCoinBanked ? 1 : 0);
 }
 
 /// The routines that would fly them off end with the cell, so the coins are counted as collected.
 void Cell::ShowBankedCoins() {
-    if (bankedCoins <= 0) return;
-    isCoin = showBeeCoin = false;
+    const int banked = BankedCoins();
+    if (banked == 0) return;
+    isCoin = showBeeCoin = wordCoinBanked = beeCoinBanked = false;
     if (beeCoin) beeCoin->SetActive(false);
     if (!DataManager::CurrencyData.Exists()) return;
-    DataManager::CurrencyData().CreditBalance(std::exchange(bankedCoins, 0), RubyAniType::MoreCoin, 0, /*ani=*/true,
-                                              /*addValue=*/false);
+    DataManager::CurrencyData().CreditBalance(banked, RubyAniType::MoreCoin, 0, /*ani=*/true, /*addValue=*/false);
 }
 
-Routine Cell::GetCoin(RewardLocation location) {
+/// Shows one of the coins that `BankCoins` stored flying off to the counter.
+Routine Cell::GetCoin() {
     Detach(&ObjectPool::CellCoinImagePool);
-    const bool banked = bankedCoins > 0;
-    if (banked) --bankedCoins;
+    if (!std::exchange(wordCoinBanked, false) && !std::exchange(beeCoinBanked, false)) co_return;
     DataManager::CurrencyData().CreditBalance(1, RubyAniType::MoreCoin, kCoinFlightTime, /*ani=*/true,
-                                              /*addValue=*/!banked);
+                                              /*addValue=*/false);
     PlaySFX("getcoin.wav");
     co_await SingleCoinFly::FlySingleGolds(Object().WorldPosition(), kCoinFlightTime);
-    PropChange reward{.coin = 1, .isInGame = true, .level = DataManager::LevelData().CurrentAbsLevel()};
-    DataManager::PropStatisticsData().AddReward(location, reward);
 }
 
 // ---- Revealing
@@ -458,10 +464,12 @@ void Cell::ActiveSpecificEffect(bool active) {
 
 void Cell::SpecificClick() {
     if (!isSpecificStatus) return LookUpWords();
-    Game().skillManager->specificHint->SpecificHintSelect(this);
-    if (DataManager::LevelData().CurrentAbsLevel() == kSpecificHintGuideLevel) {
-        EventDispatcher::TriggerEvent(GlobalEvents::SelectACell);
-    }
+    Game().TakeMove([this] {
+        Game().skillManager->specificHint->SpecificHintSelect(this);
+        if (DataManager::LevelData().CurrentAbsLevel() == kSpecificHintGuideLevel) {
+            EventDispatcher::TriggerEvent(GlobalEvents::SelectACell);
+        }
+    });
 }
 
 void Cell::LookUpWords() {

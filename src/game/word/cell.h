@@ -15,7 +15,6 @@ class CanvasGroup;
 class Image;
 class PreCell;
 class Text;
-enum class RewardLocation;
 
 enum class HintType { None, NormalHint, SpecificHint, MultiHint };
 
@@ -76,8 +75,8 @@ public:
     bool isCoin = false;
     /// A bee's coin waits here, likewise.
     bool showBeeCoin = false;
-    /// Stores the coins that wait here, in the frame in which the board takes the cell as shown and saves it so. The
-    /// counters leave them out until they fly off.
+    /// Stores the coins that wait here, with their record, in the frame in which the board takes the cell as shown and
+    /// saves it so. The counters leave them out until they fly off.
     void BankCoins();
     bool isSpecificStatus = false;
     /// It was shown already when a word revealed it again: a crossing letter, which only nods.
@@ -118,7 +117,8 @@ private:
     void PutCubeAway();
     Routine FinishReveal();
     void CollectCoins();
-    Routine GetCoin(RewardLocation location);
+    Routine GetCoin();
+    int BankedCoins() const;
     /// Coins stored and not yet flown off are shown at once when the cell goes.
     void ShowBankedCoins();
     void LookUpWords();
@@ -129,7 +129,8 @@ private:
     Ref<CanvasGroup> canvasGroup;
     Curve showCurve, letterFlyCurve;
     std::vector<std::pair<Pool, Ref<SceneObject>>> attached;
-    int bankedCoins = 0;  ///< stored by `BankCoins`, and not yet shown flying off
+    /// Stored by `BankCoins`, and not yet shown flying off.
+    bool wordCoinBanked = false, beeCoinBanked = false;
     /// The letters and the hints' carriers on their way here.
     std::vector<Ref<SceneObject>> travellers;
     RoutineHandle finishing;

@@ -76,19 +76,23 @@ void ClassicGame::CheckComplete() {
     if (CheckIsFull()) GameComplete();
 }
 
+/// The move that found the last word still counts and reports what it did in the level played; as it ends, the win is
+/// stored and `LevelData` moves on. A win decided outside a move is stored at once.
 void ClassicGame::OnGameComplete() {
     StaticUI::Instance().isWinDialogShowing = true;
+    winToStore = true;
+    if (!IsMoving()) OnMoveEnded();
     StartRoutine(WinSequence());
 }
 
-/// The move that found the last word still counts and reports what it did in the level played; at the end of its
-/// frame, before the frame is saved, the win is stored and `LevelData` moves on. The rest only shows it. The
-/// admiring waits for a hint's letters to set off, and `revealLag` holds that only during the move, so it is read
-/// first.
+void ClassicGame::OnMoveEnded() {
+    if (std::exchange(winToStore, false)) PlaySceneStateController::winMoveController->StoreWin();
+}
+
+/// Only shows the win that is stored. The admiring waits for a hint's letters to set off, and `revealLag` holds that
+/// only during the move, so it is read first.
 Routine ClassicGame::WinSequence() {
     const float lettersLag = revealLag;
-    co_await EndOfFrame();
-    PlaySceneStateController::winMoveController->StoreWin();
     if (!isLastLevel) winDialogDelayTime = kReplayAdmireTime;
     co_await Seconds(lettersLag + (isLastLevel ? kAdmireTime : kReplayAdmireTime));
     EventDispatcher::TriggerEvent(GlobalEvents::PassLevelItemShake);

@@ -16,6 +16,7 @@ public:
 
 protected:
     void OnGameComplete() override;
+    void OnMoveEnded() override;
     void SaveLevelProgress() override;
 
 private:
@@ -23,6 +24,8 @@ private:
     void ShowCoinWord();
     void PutCoinOn(int cell);
     Routine WinSequence();
+
+    bool winToStore = false;  ///< the move under way has won the level
 };
 
 }  // namespace pemmle

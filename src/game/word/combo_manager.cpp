@@ -180,7 +180,7 @@ int ComboManager::Count(int times) {
 void ComboManager::Praise(int run) {
     if (run < kShortestRun) return;
     compliment->Show(run);
-    comboBGEffect->ShowComboBGEffect(true, run);
+    if (comboNum >= run) comboBGEffect->ShowComboBGEffect(true, run);
 }
 
 bool ComboManager::IsComboStatus() const {

@@ -14,8 +14,11 @@ public:
 
     /// One move has completed that many words.
     void Combo(int times) { Praise(Count(times)); }
-    /// The points of a run are scored as the words are counted; the praise may follow. Answers the run's length.
+    /// Lengthens the run by the words of one move, and scores its points with them, in the move's frame. Answers the
+    /// run's length.
     int Count(int times);
+    /// Shows a run that `Count` reached, which may have been broken since: its words of praise then still show, but
+    /// the glow stays out.
     void Praise(int run);
     void BreakCombo();
     int GetComboNum() const { return comboNum; }

@@ -44,6 +44,11 @@ void GuideCell::OnStart() {
     EventDispatcher::AddEventListener(GlobalEvents::PassLevelItemShake, {this, &GuideCell::PassLevelShake});
 }
 
+/// The routine that would fly the coin off ends with the cell.
+void GuideCell::OnDisable() {
+    ShowBankedCoin(0);
+}
+
 void GuideCell::CellShowAni() {
     ani->SetTrigger("Show");
 }
@@ -58,7 +63,14 @@ void GuideCell::ShowCoin(float delay) {
 
 void GuideCell::SetShown() {
     isShown = true;
-    if (std::exchange(isCoin, false)) StartRoutine(CollectCoin());
+    if (!std::exchange(isCoin, false)) return;
+    // The coin is the player's now; its flight only shows it arriving.
+    DataManager::CurrencyData().Bank(1);
+    int level = DataManager::LevelData().CurrentAbsLevel();
+    DataManager::PropStatisticsData().AddReward(RewardLocation::coin_word,
+                                                {.coin = 1, .isInGame = true, .level = level});
+    coinBanked = true;
+    StartRoutine(CollectCoin());
 }
 
 void GuideCell::SetHintShown() {
@@ -78,11 +90,14 @@ Routine GuideCell::CollectCoin() {
         .Join(Tween::Scale(coin, 0.2f, kFlightTime))
         .Append(Tween::Scale(coin, 0, 0.15f))
         .Call(Unowned([coin] { Destroy(coin); }));
-    DataManager::CurrencyData().CreditBalance(1, RubyAniType::MoreCoin, kCountWait);
+    ShowBankedCoin(kCountWait);
     PlaySFX("getcoin.wav");
-    int level = DataManager::LevelData().CurrentAbsLevel();
-    DataManager::PropStatisticsData().AddReward(RewardLocation::coin_word,
-                                                {.coin = 1, .isInGame = true, .level = level});
+}
+
+/// Tells the counters of the coin that `SetShown` stored, once.
+void GuideCell::ShowBankedCoin(float delay) {
+    if (!std::exchange(coinBanked, false) || !DataManager::CurrencyData.Exists()) return;
+    DataManager::CurrencyData().CreditBalance(1, RubyAniType::MoreCoin, delay, /*ani=*/true, /*addValue=*/false);
 }
 
 void GuideCell::AnswerAnimate(int count) {

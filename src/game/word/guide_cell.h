@@ -16,7 +16,7 @@ public:
 
     void CellShowAni();
     void ShowCoin(float delay);
-    /// The first collects a coin; the second only takes it away.
+    /// The first collects a coin, stored at once; the second only takes it away.
     void SetShown();
     void SetHintShown();
     /// The letter flies in from the word preview, as letter `count` of its word.
@@ -39,12 +39,14 @@ public:
 
 protected:
     void OnStart() override;
+    void OnDisable() override;
 
 private:
     Routine FlyWordLetter(float delay);
     Routine FlyHintLetter(Vec2 from, HintType type);
     Routine Land();
     Routine CollectCoin();
+    void ShowBankedCoin(float delay);
     void PassLevelShake();
 
     Ref<Text> letterText;
@@ -52,6 +54,7 @@ private:
     Ref<Animator> ani, AnswerImageAni;
     Asset<Layout> rubyFly;
     Tween punch;
+    bool coinBanked = false;  ///< stored, and not yet shown arriving
 };
 
 }  // namespace pemmle

@@ -63,18 +63,22 @@ void NormalHint::HintClick() {
         if (OpenShop()) PlaySFX("btn_normal.wav");
         return;
     }
-    HintReport report = Pay();
-    RevealNextLetter();
-    report.completeness = baseGame->GetCompleteness();
-    ReportDataManager::PlaySceneHintButtonClick(report);
-    PlayerInfoUtils::SetUsehint_All(PlayerInfoUtils::usehint_All() + 1);
-    OperationPoint::UseHint1();
+    baseGame->TakeMove([this] {
+        HintReport report = Pay();
+        RevealNextLetter();
+        report.completeness = baseGame->GetCompleteness();
+        ReportDataManager::PlaySceneHintButtonClick(report);
+        PlayerInfoUtils::SetUsehint_All(PlayerInfoUtils::usehint_All() + 1);
+        OperationPoint::UseHint1();
+    });
 }
 
 void NormalHint::UseRewardedHint() {
     if (!IsLevelInPlay()) return;
-    RevealNextLetter();
-    ReportFreeUse();
+    baseGame->TakeMove([this] {
+        RevealNextLetter();
+        ReportFreeUse();
+    });
 }
 
 void NormalHint::RevealNextLetter() {
@@ -216,28 +220,30 @@ void MultiHint::MultiHintClick() {
         OpenShop();
         return;
     }
-    OperationPoint::UseHint3();
-    const HintReport report = Pay();
-    tempCellList.clear();
-    // The letters are the player's in the frame that the hint is paid for: the game takes them now, with their coins
-    // and the words they complete, and the routine below only shows them arriving.
-    const MultiHintPick pick = baseGame->board.MultiHintCells();
-    CellList perWord;
-    CellList revealed;
-    for (int index : pick.perWord) {
-        perWord.push_back(index < 0 ? nullptr : baseGame->allCells[index]);
-        if (index >= 0) revealed.push_back(baseGame->allCells[index]);
-    }
-    const CellList topUp = baseGame->CellsOf(pick.topUp);
-    std::ranges::copy(topUp, std::back_inserter(revealed));
-    if (!revealed.empty()) {
-        baseGame->revealLag = kMultiHintLeadIn + kMultiHintWordGap * static_cast<float>(perWord.size());
-        baseGame->NewFindCellOperation(revealed);
-        baseGame->revealLag = 0;
-    }
-    // The game owns the routine, because a tutorial may hide this button meanwhile.
-    revealing = baseGame->StartRoutine(RevealLetters(perWord, topUp));
-    ReportDataManager::GamePlayBtnHintMulti(report, static_cast<int>(tempCellList.size()), Price());
+    baseGame->TakeMove([this] {
+        OperationPoint::UseHint3();
+        const HintReport report = Pay();
+        tempCellList.clear();
+        // The letters are the player's in the frame that the hint is paid for: the game takes them now, with their
+        // coins and the words they complete, and the routine below only shows them arriving.
+        const MultiHintPick pick = baseGame->board.MultiHintCells();
+        CellList perWord;
+        CellList revealed;
+        for (int index : pick.perWord) {
+            perWord.push_back(index < 0 ? nullptr : baseGame->allCells[index]);
+            if (index >= 0) revealed.push_back(baseGame->allCells[index]);
+        }
+        const CellList topUp = baseGame->CellsOf(pick.topUp);
+        std::ranges::copy(topUp, std::back_inserter(revealed));
+        if (!revealed.empty()) {
+            baseGame->revealLag = kMultiHintLeadIn + kMultiHintWordGap * static_cast<float>(perWord.size());
+            baseGame->NewFindCellOperation(revealed);
+            baseGame->revealLag = 0;
+        }
+        // The game owns the routine, because a tutorial may hide this button meanwhile.
+        revealing = baseGame->StartRoutine(RevealLetters(perWord, topUp));
+        ReportDataManager::GamePlayBtnHintMulti(report, static_cast<int>(tempCellList.size()), Price());
+    });
 }
 
 /// One letter of each word in turn, then the rest at once; the board holds them all already.

@@ -222,7 +222,7 @@ void Pan::LateUpdate() {
 void Pan::CheckWord(const std::string& word) {
     Collector().CollectReportWord(ToLower(word));
     ++gamePtr->swipeCount;
-    gamePtr->AnswerCheckQueue(ToUpper(word));
+    gamePtr->TakeMove([this, &word] { gamePtr->AnswerCheckQueue(ToUpper(word)); });
 }
 
 void Pan::ReportWordList() {

@@ -1,4 +1,6 @@
 // Components of the word game that work without a level being played.
+#include <nlohmann/json.hpp>
+
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
 #include "engine/draw/image.h"
@@ -9,11 +11,13 @@
 #include "game/word/board_parts.h"
 #include "game/word/cell.h"
 #include "game/word/combo_manager.h"
+#include "game/word/guide_cell.h"
 #include "game/word/score_data.h"
 #include "game/word/score_displays.h"
 #include "game/word/text_preview.h"
 #include "game/word/word_effects.h"
 #include "game/word/word_lib.h"
+#include "monetization/store/currency_data.h"
 #include "support/engine_test.h"
 #include "ui/windows/ui_manager.h"
 #include "ui/windows/ui_window_base.h"
@@ -104,6 +108,36 @@ TEST_F(SceneParts, ARunWithoutPopUpsEarnsNoPraisePoints) {
     Pass(1);
     EXPECT_TRUE(combos.Get<ComboManager>()->IsComboStatus());
     EXPECT_EQ(DataManager::ScoreData().PlayerScore(), 0);
+}
+
+/// A hand-made cell's coin is the player's in the frame that shows the cell, with the record of it; its flight to the
+/// counter only shows it, and a cell that goes before it has flown shows it at once.
+TEST_F(SceneParts, AHandMadeCellsCoinIsStoredAsTheCellIsShown) {
+    CurrencyData& coins = DataManager::CurrencyData();
+    const auto recorded = [] {
+        const std::string record = UPlayerPrefs::GetString("prop_statistics_reward");
+        return record.empty() ? 0 : nlohmann::json::parse(record).value("coin", 0);
+    };
+    for (bool goesAtOnce : {false, true}) {
+        SCOPED_TRACE(goesAtOnce ? "the cell goes at once" : "the coin flies");
+        SceneObject& board = Build(R"(<object><object name="Counter"/>
+            <object name="Cell" use="GuideCell" letter="D"><GuideCell rubyBalance="Counter" TextPreviewTrans="Counter"/>
+            </object></object>)");
+        GuideCell& cell = *board.Find("Cell")->Get<GuideCell>();
+        cell.cellIndex = 4;
+        cell.ShowCoin(0);
+        Pass(1.5f);
+        const int stored = coins.CurrentBalance(), shown = coins.ShownBalance(), given = recorded();
+        cell.SetShown();
+        EXPECT_EQ(coins.CurrentBalance(), stored + 1);
+        EXPECT_EQ(recorded(), given + 1);
+        EXPECT_EQ(coins.ShownBalance(), shown) << "the counters wait for the coin";
+        if (goesAtOnce) Destroy(board);
+        Pass(2);
+        EXPECT_EQ(coins.CurrentBalance(), stored + 1);
+        EXPECT_EQ(recorded(), given + 1);
+        EXPECT_EQ(coins.ShownBalance(), shown + 1);
+    }
 }
 
 TEST_F(SceneParts, AFlyingWordFoldsToItsMiddle) {
