@@ -324,6 +324,57 @@ TEST(Tutorials, TheRocketsTwoOutlastAGameClosedDuringItsTutorial) {
                  });
 }
 
+constexpr char kRocketsWindow[] = "MultiHintGuideDialog.prefab";
+constexpr char kBeesWindow[] = "BeeRewardVideoDialog.prefab";
+
+/// The rocket's window opens as the letters come in, and the bees are offered two seconds into the level, which is a
+/// matter of chance. Their window replaces the one on top: it waits until the tutorial is over, and then comes.
+TEST(Tutorials, TheRocketsWindowStaysUntilOKAndTheBeesAreOfferedAfterItsTutorial) {
+    constexpr int kTries = 40;
+    constexpr int kTenthsOnTheWindow = 40;
+    for (int seed = 1; seed <= kTries; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        auto game = Launch(AtLevel(50).WithCoins(200).With("NoviceGuidance_MultiHint", 0).WithSeed(seed));
+        game.WaitForHome();
+        game.Tap("Canvas/PlayButton");
+        game.WaitForText("The rocket is yours");
+        for (int tenths = 0; tenths < kTenthsOnTheWindow; ++tenths) {
+            game.Wait(0.1);
+            ASSERT_TRUE(game.HasWindow(kRocketsWindow)) << "the rocket's window went with no tap, after "
+                                                        << tenths / 10.0 << " s; windows: " << game.State()["windows"];
+        }
+        game.Tap("OK");
+        game.WaitForText("Try it");
+        game.Wait(1);
+        ASSERT_FALSE(game.HasWindow(kBeesWindow)) << "the bees came over the rocket's board";
+        game.Tap("Try it");
+        for (int tenths = 0; tenths < kTenthsOnTheWindow && !game.HasWindow(kBeesWindow); ++tenths) game.Wait(0.1);
+        if (!game.HasWindow(kBeesWindow)) continue;
+        EXPECT_EQ(game.Prefs()["multihint_remain_count"], 1) << "the tutorial has launched one of its two rockets";
+        game.Back();
+        ExpectNoReturn(game, "rocket");
+        return;
+    }
+    FAIL() << "the bees were never offered after the rocket's tutorial";
+}
+
+/// The level's video offer comes a minute into it, and runs out twenty seconds later. A player who reads the rocket's
+/// window for longer finds it after the tutorial instead of under the window.
+TEST(Tutorials, TheVideoOfferWaitsUntilTheRocketsTutorialIsOver) {
+    constexpr double kPastTheOffer = 65;
+    auto game = LaunchIntoTutorial(50, "NoviceGuidance_MultiHint", "The rocket is yours");
+    auto offered = [&] { return game.Try("tree GameTV").value("ok", false); };  // shown, under a window or not
+    game.Wait(kPastTheOffer);
+    ASSERT_TRUE(game.HasWindow(kRocketsWindow));
+    EXPECT_FALSE(offered()) << "the video is offered under the rocket's window";
+    game.Tap("OK");
+    game.WaitForText("Try it");
+    game.Wait(1);
+    EXPECT_FALSE(offered()) << "the video is offered under the rocket's board";
+    game.Tap("Try it");
+    game.WaitUntil("the video's offer", offered);
+}
+
 TEST(Tutorials, TheWordGamesBubblesLeaveWhatTheyPointAtInSight) {
     for (auto [width, height] : kShapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
