@@ -324,6 +324,75 @@ TEST(Tutorials, TheRocketsTwoOutlastAGameClosedDuringItsTutorial) {
                  });
 }
 
+constexpr char kRocketsWindow[] = "MultiHintGuideDialog.prefab";
+constexpr char kBeesWindow[] = "BeeRewardVideoDialog.prefab";
+constexpr char kNewRace[] = "A new race is on!";
+
+/// The rocket's window opens as the letters come in, and the bees are offered two seconds into the level, which is a
+/// matter of chance. Their window replaces the one on top: it waits until the tutorial is over, and then comes.
+TEST(Tutorials, TheRocketsWindowStaysUntilOKAndTheBeesAreOfferedAfterItsTutorial) {
+    constexpr int kTries = 40;
+    constexpr int kTenthsOnTheWindow = 40;
+    for (int seed = 1; seed <= kTries; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        auto game = Launch(AtLevel(50).WithCoins(200).With("NoviceGuidance_MultiHint", 0).WithSeed(seed));
+        game.WaitForHome();
+        game.Tap("Canvas/PlayButton");
+        game.WaitForText("The rocket is yours");
+        for (int tenths = 0; tenths < kTenthsOnTheWindow; ++tenths) {
+            game.Wait(0.1);
+            ASSERT_TRUE(game.HasWindow(kRocketsWindow)) << "the rocket's window went with no tap, after "
+                                                        << tenths / 10.0 << " s; windows: " << game.State()["windows"];
+        }
+        game.Tap("OK");
+        game.WaitForText("Try it");
+        game.Wait(1);
+        ASSERT_FALSE(game.HasWindow(kBeesWindow)) << "the bees came over the rocket's board";
+        game.Tap("Try it");
+        for (int tenths = 0; tenths < kTenthsOnTheWindow && !game.HasWindow(kBeesWindow); ++tenths) game.Wait(0.1);
+        if (!game.HasWindow(kBeesWindow)) continue;
+        EXPECT_EQ(game.Prefs()["multihint_remain_count"], 1) << "the tutorial has launched one of its two rockets";
+        game.Back();
+        ExpectNoReturn(game, "rocket");
+        return;
+    }
+    FAIL() << "the bees were never offered after the rocket's tutorial";
+}
+
+/// A race that begins as the level does lights its tip as the rocket's window comes up. The tip holds its time until
+/// the window and the board after it are gone, so that the player sees it.
+TEST(Tutorials, ANewRacesTipWaitsUntilTheRocketsTutorialIsOver) {
+    constexpr double kReadingTime = 6;  // longer than the tip shows
+    auto game = LaunchIntoTutorial(50, "NoviceGuidance_MultiHint", "The rocket is yours");
+    game.Wait(kReadingTime);
+    game.Tap("OK");
+    game.WaitForText("Try it");
+    game.Wait(kReadingTime);
+    game.Tap("Try it");
+    game.Wait(1);
+    if (game.HasWindow(kBeesWindow)) game.Back();  // the offer may follow the tutorial, and the tip waits for it too
+    EXPECT_TRUE(game.HasText(kNewRace));
+    game.Wait(5);
+    EXPECT_FALSE(game.HasText(kNewRace)) << "the tip goes once it has been seen";
+}
+
+/// The level's video offer comes a minute into it, and runs out twenty seconds later. A player who reads the rocket's
+/// window for longer finds it after the tutorial instead of under the window.
+TEST(Tutorials, TheVideoOfferWaitsUntilTheRocketsTutorialIsOver) {
+    constexpr double kPastTheOffer = 65;
+    auto game = LaunchIntoTutorial(50, "NoviceGuidance_MultiHint", "The rocket is yours");
+    auto offered = [&] { return game.Try("tree GameTV").value("ok", false); };  // shown, under a window or not
+    game.Wait(kPastTheOffer);
+    ASSERT_TRUE(game.HasWindow(kRocketsWindow));
+    EXPECT_FALSE(offered()) << "the video is offered under the rocket's window";
+    game.Tap("OK");
+    game.WaitForText("Try it");
+    game.Wait(1);
+    EXPECT_FALSE(offered()) << "the video is offered under the rocket's board";
+    game.Tap("Try it");
+    game.WaitUntil("the video's offer", offered);
+}
+
 TEST(Tutorials, TheWordGamesBubblesLeaveWhatTheyPointAtInSight) {
     for (auto [width, height] : kShapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
@@ -414,6 +483,47 @@ TEST(Tutorials, TheTournamentsBubbleOnTheWinLeavesTheGiftInSight) {
             EXPECT_TRUE(gap >= 0 && gap <= 20 && cup.top < middle && middle < cup.top + cup.height)
                 << "the tail misses the cup";
         }
+    }
+}
+
+/// Whether the tip of the race's button under `root` is lit. A root that is not shown has none.
+bool RaceTipLit(RunningGame& game, const std::string& root) {
+    const nlohmann::json tree = game.Try("tree " + root).value("tree", nlohmann::json::array());
+    return std::ranges::any_of(tree, [](const nlohmann::json& line) {
+        const std::string text = line;
+        return text.find("RaceTip [") != std::string::npos && !text.ends_with("(inactive)");
+    });
+}
+
+/// A race that begins while the win panel is up: the first room is refused, and the one asked for at the win comes
+/// as the panel shows. The panel's button tells of it, and the play screen's, which has slid away, does not.
+TEST(Tutorials, ANewRacesTipOnTheWinStandsBesideItsButtonWithTheGiftInSight) {
+    for (auto [width, height] : kShapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        auto game = Launch(AtLevel(21).At("2024-03-07T12:00:00Z").WithSize(width, height));
+        game.Send("fault /fastRoom refuse");
+        game.EnterLevel();
+        const nlohmann::json words = game.Board()["words"];
+        for (std::size_t i = 0; i + 1 < words.size(); ++i) game.Swipe(words[i]["answer"]);
+        game.Send("fault /fastRoom delay 7");
+        game.Swipe(words.back()["answer"]);
+        game.WaitUntil("a race's tip", [&] { return RaceTipLit(game, "WinPanel") || RaceTipLit(game, "RightPanel"); });
+        game.Wait(0.5);
+        EXPECT_FALSE(RaceTipLit(game, "RightPanel")) << "the play screen's tip is lit under the panel";
+        ASSERT_TRUE(RaceTipLit(game, "WinPanel")) << "the panel's own tip stays dark";
+
+        const Box tip = OnlyBoxUnder(game, "WinPanel", "RaceTip");
+        const Box button = OnlyBoxUnder(game, "WinPanel", "RaceButton");
+        EXPECT_TRUE(tip.Inside(width, height));
+        ExpectClear(tip, {OnlyBoxUnder(game, "WinPanel", "Gift")}, "the gift");
+        ExpectClear(tip, {button}, "its button");
+        ExpectClear(tip, ShownUnder(game, "Card"), "a row of the panel");
+        ExpectClear(tip, ShownUnder(game, "Title"), "the title");
+        ExpectClear(tip, ShownUnder(game, "DailyEnter"), "the daily entry");
+        // It stands just after the button, level with it.
+        const int gap = tip.left - (button.left + button.width), middle = tip.top + tip.height / 2;
+        EXPECT_TRUE(gap >= 0 && gap <= 20 && button.top < middle && middle < button.top + button.height)
+            << "the tip is not beside its button";
     }
 }
 

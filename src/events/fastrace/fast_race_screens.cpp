@@ -2,6 +2,8 @@
 
 #include "data/models/data_manager.h"
 #include "data/text/language_manager.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/draw/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/slider.h"
@@ -19,12 +21,15 @@
 #include "game/word/ruby_fly_command.h"
 #include "monetization/store/currency_data.h"
 #include "online/photo.h"
+#include "ui/guides/tutorials.h"
+#include "ui/windows/static_ui.h"
 #include "ui/windows/ui_manager.h"
 
 namespace pemmle {
 namespace {
 
-/// Stays active itself, while the race shows and hides its `button`.
+/// Stays active itself, while the race shows and hides its `button`. A new race's tip is lit by the button that the
+/// player can see: the play screen's or the win panel's, whichever is up, once no window or tutorial lies over it.
 class FastRaceGameButton : public Component {
 public:
     void Describe(Fields& fields) override {
@@ -47,15 +52,39 @@ protected:
         if (!button->ActiveSelf() && DataManager::FastRaceData().ActivityID() != FastRaceData::kNone) {
             OfflineNote::TellIfOffline("FastRace_Offline");
         }
+        joined = true;
         CheckBegin();
         EventDispatcher::AddEventListener(GlobalEvents::NewRoomEnter, {this, &FastRaceGameButton::CheckBegin});
     }
+
+    /// A tip that is due waits until it can be seen.
+    void Update() override {
+        if (DataManager::FastRaceData().showBegin) CheckBegin();
+    }
+
+    /// What brings the tip into sight runs frames of its own: a panel that slides in, a window or a tutorial that ends.
+    double StillFor() const override { return kStillForever; }
 
 private:
     static constexpr float kClickPause = 0.5f;
 
     void CheckBegin() {
-        if (std::exchange(DataManager::FastRaceData().showBegin, false) && fastraceTip) fastraceTip->SetActive(true);
+        if (!joined || !fastraceTip || !TipInSight()) return;
+        if (std::exchange(DataManager::FastRaceData().showBegin, false)) fastraceTip->SetActive(true);
+    }
+
+    bool TipInSight() const {
+        if (!Object().ActiveInScene() || Object().CoverInScene() != Cover::None || Tutorials::Showing()) return false;
+        if (gameButton && StaticUI::Instance().isWinDialogShowing) return false;  // the win panel lies over the screen
+        return LiesInWindow(*fastraceTip);
+    }
+
+    static bool LiesInWindow(const SceneObject& object) {
+        constexpr float kSlack = 1;  // pixels
+        const Rect box = object.WorldRect();
+        const Vec2 low = Screen::WorldToScreen(box.min), high = Screen::WorldToScreen(box.max);
+        const Vec2 window = Screen::Size();
+        return low.x >= -kSlack && low.y >= -kSlack && high.x <= window.x + kSlack && high.y <= window.y + kSlack;
     }
 
     void ClickButton() {
@@ -69,16 +98,28 @@ private:
     bool gameButton = true;  ///< false on the win panel
     Ref<SceneObject> button, fastraceTip;
     bool canclick = true;
+    bool joined = false;  ///< takes part in the race, which the daily level's copy does not
 };
 PEMMLE_COMPONENT(FastRaceGameButton);
 
-/// Hides itself again, each time it is shown.
+/// Hides itself again, each time it is shown, once it has been in sight for a while: a window or a tutorial that comes
+/// over it holds the count.
 class FastRaceTips : public Component {
     static constexpr float kShowTime = 3;
 
-    void OnEnable() override {
-        Timer::Schedule(this, kShowTime, [this] { Object().SetActive(false); });
+    void OnEnable() override { shownFor = 0; }
+
+    void Update() override {
+        if (!InSight()) return;
+        shownFor += Time::Delta();
+        if (shownFor >= kShowTime) Object().SetActive(false);
     }
+
+    double StillFor() const override { return InSight() ? Time::RealSecondsFor(kShowTime - shownFor) : kStillForever; }
+
+    bool InSight() const { return Object().CoverInScene() == Cover::None && !Tutorials::Showing(); }
+
+    float shownFor = 0;
 };
 PEMMLE_COMPONENT(FastRaceTips);
 

@@ -74,7 +74,7 @@ void BaseGame::Restart() {
     isLevelFinish = startedFresh = false;
     gameAniComp->Reset();
     SetUpLevel();
-    Timer::Schedule(this, kBeeOfferWait, &BaseGame::OfferBees);
+    StartRoutine(OfferBees(kBeeOfferWait));
     comboManager->BreakCombo();
     StartLevelReports();
 }

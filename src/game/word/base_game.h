@@ -171,7 +171,7 @@ private:
     void SetUpLevel();
     void LayOutBoard(const GameLevel& level);
     Routine ShowBoard();
-    void OfferBees();
+    Routine OfferBees(float wait);
     void FillWord(const Word& word);
     void ShakeFoundWord(const Word& word);
     void TakeExtraWord(const std::string& word);

@@ -9,6 +9,7 @@
 #include "game/word/cell.h"
 #include "game/word/level_master.h"
 #include "game/word/swipe_gate.h"
+#include "ui/guides/tutorials.h"
 
 namespace pemmle {
 namespace {
@@ -75,8 +76,10 @@ void ReleaseBees(const WordList& words, Vec2 hive) {
 
 }  // namespace
 
-void BaseGame::OfferBees() {
-    if (StaticUI::Instance().isUserGuideShowing) return;
+Routine BaseGame::OfferBees(float wait) {
+    co_await Seconds(wait);
+    // The offer's window replaces the one on top, which may be a tutorial's, so a tutorial is read to its end first.
+    if (Tutorials::Showing()) co_await Tutorials::Over();
     BeeMgr::TryShowBeeAdWindow({this, [this] { ResumeSwiping(*this); }}, *this);
 }
 

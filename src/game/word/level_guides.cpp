@@ -59,7 +59,7 @@ void IntroduceMultiHint() {
     skills.UnlockMultiHint();
     skills.AddMultiHintCount(kMultiHintGift);
     DataManager::PropStatisticsData().AddReward(RewardLocation::GuidReward, {.hint3 = 1});
-    UIManager::OpenUIAsync(UIKeys::MultiHintGuideDialog);
+    UIManager::OpenUIAsync(UIKeys::MultiHintGuideDialog, {.tutorial = true});
 }
 
 void TeachShortWords() {

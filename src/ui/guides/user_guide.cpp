@@ -81,6 +81,10 @@ void UserGuide::EndGuide() {
     if (LevelMaster::instance) LevelMaster::instance->userGuide->InitUserGuide(GuideType::None);
 }
 
+bool UserGuide::IsShowingBoard() {
+    return LevelMaster::instance && LevelMaster::instance->userGuide && LevelMaster::instance->userGuide->board;
+}
+
 UserGuide::Effect UserGuide::EffectOf(GuideType type, GuideType status) {
     if (const Guide* guide = FindGuide(type)) return guide->effect;
     // After the moves' tutorial, the level says when swiping goes on.

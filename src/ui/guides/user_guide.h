@@ -49,6 +49,8 @@ public:
 
     /// Ends the guide of the scene on show, if it has one.
     static void EndGuide();
+    /// Whether the scene's guide has a board up, from its start until it begins to close.
+    static bool IsShowingBoard();
 
     /// Ends the guide on show and starts another. A type that is not due is ignored.
     void InitUserGuide(GuideType type);

@@ -162,6 +162,7 @@ void UIManager::OpenUIWindow(const std::string& name, const Asset<Layout>& layou
     window.windowStatus = WindowStatus::Create;
     window.closed = false;
     window.objs = std::move(options.args);
+    window.tutorial = options.tutorial;
     window.closedCallback = std::move(options.onClosed);
     EventDispatcher::TriggerEvent(GlobalEvents::OpenUI, name);
 
@@ -192,6 +193,11 @@ Ref<UIWindowBase> UIManager::FindOpen(std::string_view name) {
 
 bool UIManager::IsShowingUI() {
     return !state.openingUI.empty() || std::ranges::any_of(state.open, [](const auto& window) { return bool(window); });
+}
+
+bool UIManager::IsShowingTutorial() {
+    return std::ranges::any_of(state.openingUI, [](const auto& request) { return request.second.tutorial; }) ||
+           std::ranges::any_of(state.open, [](const auto& window) { return window && window->tutorial; });
 }
 
 int UIManager::StackSize(UIType type) {

@@ -27,6 +27,8 @@ struct OpenOptions {
     float delay = 0;
     /// The address of the layout to build it from, when that is not the window's name.
     std::string layout{};
+    /// A tutorial's window, which the offers that come by themselves wait for: see `Tutorials`.
+    bool tutorial = false;
 };
 
 /// The module makes the root that holds all windows, across scenes, and forgets everything at a restart.
@@ -54,6 +56,8 @@ public:
     }
     /// Whether any window is open or on its way. Toasts count.
     static bool IsShowingUI();
+    /// Whether a window that a tutorial opened is open, covered or not, or on its way.
+    static bool IsShowingTutorial();
     /// The dialogs, covered ones too. The letter pan ignores the player while there are any.
     static int GetNormalUICount() { return StackSize(UIType::Normal); }
     static int GetFixedUICount() { return StackSize(UIType::Fixed); }

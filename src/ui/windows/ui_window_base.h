@@ -85,6 +85,8 @@ public:
     std::string uiName;
     WindowArgs objs;
     WindowStatus windowStatus = WindowStatus::Create;
+    /// Opened by a tutorial, until its close is complete.
+    bool tutorial = false;
 
     // The layout sets these.
     UIType uiType = UIType::Normal;
