@@ -61,7 +61,7 @@ TEST(Sight, FindsTheNearestClearPlaceUpOrDownFirst) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        const std::optional<Vec2> move = Sight::ClearMove(each.box, each.kept, window, 10, kSlack);
+        const std::optional<Vec2> move = Sight::ClearMove(each.box, each.kept, window, kSlack);
         ASSERT_EQ(move.has_value(), each.move.has_value());
         if (!move) continue;
         EXPECT_EQ(*move, *each.move);

@@ -5,14 +5,17 @@
 
 #include "engine/core/screen.h"
 #include "engine/layout/fields.h"
+#include "ui/pages/page_base.h"
+#include "ui/windows/ui_window_base.h"
 
 namespace pemmle {
 namespace {
 
 /// Boxes that overlap by no more than this many pixels only touch.
 constexpr float kSlackInPixels = 2;
-/// The window is searched in this many steps of its height.
-constexpr float kStepsAcross = 120;
+/// What a bubble leaves between itself and what it keeps clear of, where there is room near by.
+constexpr float kAirInPixels = 6;
+constexpr float kDetourForAirInPixels = 24;
 /// A tail keeps this far from the ends of its edge, as a share of the edge, so that it never stands on a corner.
 constexpr float kTailInset = 0.18f;
 
@@ -28,24 +31,30 @@ Affine FullSize(const SceneObject& object) {
     return above * Affine::Of(object.Place().PositionIn(parent), object.Rotation(), {1, 1});
 }
 
-/// The box of a panel and of what sticks out of it, such as its tail, at full size.
-Rect PanelBox(const SceneObject& panel) {
+/// The box of a panel, and of what sticks out of it but `leftOut`, such as its tail, at full size.
+Rect PanelBox(const SceneObject& panel, const SceneObject* leftOut = nullptr) {
     const Rect own = panel.LocalRect();
     Rect all = own;
     for (const auto& child : panel.Children()) {
-        if (child->ActiveSelf()) all = all.Union(child->Place().MatrixIn(own).Bounds(child->LocalRect()));
+        if (!child->ActiveSelf() || child.Get() == leftOut) continue;
+        all = all.Union(child->Place().MatrixIn(own).Bounds(child->LocalRect()));
     }
     return FullSize(panel).Bounds(all);
 }
 
-/// Values from `low` to `high` a step apart, through the one nearest to 0, nearest to 0 first.
-std::vector<float> Steps(float low, float high, float step) {
+/// The moves along one axis worth trying, from `low` to `high`, nearest to none first: none, or the least that keeps
+/// within the limits, and those that bring an edge of the box against an edge of something to keep clear of.
+std::vector<float> Moves(float low, float high, std::initializer_list<std::span<const float>> edges) {
     std::vector<float> values;
     if (low > high) return values;
-    const float start = std::clamp(0.0f, low, high);
-    values.push_back(start);
-    for (float up = start + step; up <= high; up += step) values.push_back(up);
-    for (float down = start - step; down >= low; down -= step) values.push_back(down);
+    values.push_back(std::clamp(0.0f, low, high));
+    for (std::span<const float> each : edges) {
+        for (float value : each) {
+            if (value >= low && value <= high) values.push_back(value);
+        }
+    }
+    values.push_back(low);
+    values.push_back(high);
     std::ranges::stable_sort(values, {}, [](float value) { return std::abs(value); });
     return values;
 }
@@ -66,6 +75,22 @@ std::vector<Rect> KeepInSight::Boxes() {
         if (each && each->IsRunning()) boxes.push_back(FullSize(each->Object()).Bounds(each->Object().LocalRect()));
     }
     return boxes;
+}
+
+std::vector<Rect> KeepInSight::BoxesIn(const SceneObject* layer) {
+    std::vector<Rect> boxes;
+    for (const Ref<KeepInSight>& each : Running()) {
+        if (!each || !each->IsRunning() || LayerOf(each->Object()) != layer) continue;
+        boxes.push_back(FullSize(each->Object()).Bounds(each->Object().LocalRect()));
+    }
+    return boxes;
+}
+
+const SceneObject* KeepInSight::LayerOf(const SceneObject& object) {
+    for (const SceneObject* each = &object; each; each = each->Parent().Get()) {
+        if (each->First<UIWindowBase>() || each->First<PageBase>()) return each;
+    }
+    return nullptr;
 }
 
 void KeepInSight::OnEnable() {
@@ -100,12 +125,25 @@ std::vector<Sight::Covering> Sight::WhatCovers(std::span<const Box> boxes, float
     return coverings;
 }
 
-std::optional<Vec2> Sight::ClearMove(const Rect& box, std::span<const Rect> kept, const Rect& within, float step,
-                                     float slack) {
-    if (step <= 0 || box.Width() > within.Width() || box.Height() > within.Height()) return std::nullopt;
-    const std::vector<float> across = Steps(within.min.x - box.min.x, within.max.x - box.max.x, step);
-    const std::vector<float> upright = Steps(within.min.y - box.min.y, within.max.y - box.max.y, step);
-    auto clearAfter = [&](Vec2 move) { return Clear({box.min + move, box.max + move}, kept, slack); };
+std::optional<Vec2> Sight::ClearMove(const Rect& box, std::span<const Rect> kept, const Rect& within, float slack) {
+    return ClearMove(box, kept, within, [&](Vec2 move) {
+        return Clear({box.min + move, box.max + move}, kept, slack);
+    });
+}
+
+std::optional<Vec2> Sight::ClearMove(const Rect& box, std::span<const Rect> edges, const Rect& within,
+                                     const std::function<bool(Vec2)>& clearAfter) {
+    if (box.Width() > within.Width() || box.Height() > within.Height()) return std::nullopt;
+    // Moves that put the box's near side against the far side of each thing, one way and the other.
+    std::vector<float> rightward, leftward, upward, downward;
+    for (const Rect& each : edges) {
+        rightward.push_back(each.max.x - box.min.x);
+        leftward.push_back(each.min.x - box.max.x);
+        upward.push_back(each.max.y - box.min.y);
+        downward.push_back(each.min.y - box.max.y);
+    }
+    const std::vector<float> across = Moves(within.min.x - box.min.x, within.max.x - box.max.x, {rightward, leftward});
+    const std::vector<float> upright = Moves(within.min.y - box.min.y, within.max.y - box.max.y, {upward, downward});
     for (float y : upright) {
         if (clearAfter({across.front(), y})) return Vec2{across.front(), y};
     }
@@ -126,18 +164,37 @@ void KeepsClear::Describe(Fields& fields) {
     fields("tail", tail);
     fields("target", target);
     fields("clearOf", clearOf);
+    fields("overAll", overAll);
 }
 
 void KeepsClear::PointAt(Ref<SceneObject> what) {
     target = std::move(what);
+    targets.clear();
     placed = false;
 }
 
+void KeepsClear::PointAt(std::vector<Ref<SceneObject>> what) {
+    target = nullptr;
+    targets = std::move(what);
+    placed = false;
+}
+
+std::optional<Rect> KeepsClear::Pointee() const {
+    std::optional<Rect> box;
+    auto add = [&](const Ref<SceneObject>& each) {
+        if (each) box = box ? box->Union(each->WorldRect()) : each->WorldRect();
+    };
+    add(target);
+    std::ranges::for_each(targets, add);
+    return box;
+}
+
 // Whoever places the object does so before the late updates, or in an earlier one, and it is followed here in the
-// same frame. So does a parent that moves it, such as a copy of a button that follows the button.
+// same frame. So does a parent that moves or grows it, such as a copy of a button that follows the button.
 void KeepsClear::LateUpdate() {
     SceneObject& self = Object();
-    const Vec2 parent = self.Parent() ? self.Parent()->WorldPosition() : Vec2{};
+    if (!tail) tail = self.Find("Tail");  // a piece's children come after its components
+    const Affine parent = self.Parent() ? self.Parent()->LocalToWorld() : Affine{};
     if (placed && self.AnchoredPosition() == settled && parent == parentAt) return;
     if (!placed || self.AnchoredPosition() != settled) home = self.AnchoredPosition();
     parentAt = parent;
@@ -148,25 +205,48 @@ void KeepsClear::LateUpdate() {
 void KeepsClear::Settle() {
     SceneObject& self = Object();
     self.SetAnchoredPosition(home);
-    std::vector<Rect> avoid = KeepInSight::Boxes();
-    for (const Ref<SceneObject>& other : clearOf) {
-        if (other && other->ActiveInScene()) avoid.push_back(PanelBox(*other));
-    }
-    const Rect window = WindowInWorld();
-    const float slack = kSlackInPixels / Screen::PixelsPerWorldUnit();
-    if (auto move = Sight::ClearMove(PanelBox(self), avoid, window, window.Height() / kStepsAcross, slack)) {
-        self.SetWorldPosition(self.WorldPosition() + *move);
-    }
+    const float pixel = 1 / Screen::PixelsPerWorldUnit();
+    // With a little air around what it keeps clear of, unless that takes it much further than a place without.
+    const std::optional<Vec2> airy = ClearMove(kAirInPixels * pixel, kSlackInPixels * pixel);
+    const std::optional<Vec2> tight = ClearMove(0, kSlackInPixels * pixel);
+    const float detour = kDetourForAirInPixels * pixel;
+    const bool takeAir = airy && (!tight || Length(*airy) <= Length(*tight) + detour);
+    if (const std::optional<Vec2> move = takeAir ? airy : tight) self.SetWorldPosition(self.WorldPosition() + *move);
     settled = self.AnchoredPosition();
     AimTail();
 }
 
+std::optional<Vec2> KeepsClear::ClearMove(float air, float slack) const {
+    const SceneObject& self = Object();
+    std::vector<Rect> avoid = overAll ? KeepInSight::Boxes() : KeepInSight::BoxesIn(KeepInSight::LayerOf(self));
+    for (const Ref<SceneObject>& other : clearOf) {
+        if (other && other->ActiveInScene()) avoid.push_back(PanelBox(*other));
+    }
+    for (Rect& each : avoid) each = {each.min - Vec2{air, air}, each.max + Vec2{air, air}};
+    // What it points at it leaves in sight too, but its tail may reach it, unless it is kept in sight itself.
+    const std::optional<Rect> pointee = Pointee();
+    const Rect box = PanelBox(self), body = PanelBox(self, tail.Get());
+    std::vector<Rect> edges = avoid;
+    if (pointee) {
+        // The body may come up against the target, past the box with its tail, on either side.
+        for (Vec2 shift : {box.max - body.max, box.min - body.min}) {
+            edges.push_back({pointee->min + shift, pointee->max + shift});
+        }
+    }
+    auto clearAfter = [&](Vec2 move) {
+        return Sight::Clear({box.min + move, box.max + move}, avoid, slack) &&
+               (!pointee || !Sight::Hides({body.min + move, body.max + move}, *pointee, slack));
+    };
+    return Sight::ClearMove(box, edges, WindowInWorld(), clearAfter);
+}
+
 // The tail goes to the edge that faces the target, and along it to stand level with the target, or above or below it.
 void KeepsClear::AimTail() {
-    if (!tail || !target) return;
+    const std::optional<Rect> pointee = Pointee();
+    if (!tail || !pointee) return;
     SceneObject& self = Object();
     const Rect rect = self.LocalRect();
-    const Vec2 at = self.ToLocal(target->WorldRect().Center());
+    const Vec2 at = FullSize(self).Inverse().Point(pointee->Center());  // as it is once it has popped up
     Placement& place = tail->Place();
     Vec2 anchor = place.anchorMin;
     const bool besideIt = at.y >= rect.min.y && at.y <= rect.max.y;

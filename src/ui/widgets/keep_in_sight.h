@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -19,6 +20,10 @@ class KeepInSight : public Component {
 public:
     /// The boxes in the world of those that are on screen now.
     static std::vector<Rect> Boxes();
+    /// Those of them in a window or page, or with null in the scene itself.
+    static std::vector<Rect> BoxesIn(const SceneObject* layer);
+    /// The window or page that an object lies in, or null for the scene itself.
+    static const SceneObject* LayerOf(const SceneObject& object);
 
 protected:
     void OnEnable() override;
@@ -27,16 +32,22 @@ protected:
 
 /// Keeps its object, a bubble, a card or a toast, where it lies over nothing that is kept in sight. Whoever places the
 /// object places it as before; in the same frame this moves it to the nearest place inside the window that is clear
-/// of what is kept and of `clearOf`, straight up or down if it can, and leaves it where it was if nowhere is. Its
-/// `tail` then slides along its edge to stay level with, or above or below, its `target`.
+/// of what is kept, of its target (which its tail may reach, unless it is kept in sight itself) and of `clearOf`,
+/// straight up or down if it can, and leaves it where it was if nowhere is. Its `tail`, its child "Tail" unless the
+/// layout names another, then goes to the edge that faces its `target` and along it to stand level with, or above or
+/// below, the target.
 class KeepsClear : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// What the tail points at; the guide that shows the bubble may set it once it knows.
+    /// What the tail points at; the guide that shows the bubble may set it once it knows. Of several, such as the
+    /// squares of a word, it points at the middle of them all.
     void PointAt(Ref<SceneObject> what);
+    void PointAt(std::vector<Ref<SceneObject>> what);
     /// Also keeps clear of these, such as the buttons that the guide's other bubbles point at.
     std::vector<Ref<SceneObject>> clearOf;
+    /// Keeps clear of what is kept in every window and page, as a toast must, and not only in its own.
+    bool overAll = false;
 
 protected:
     void LateUpdate() override;
@@ -44,12 +55,17 @@ protected:
 
 private:
     void Settle();
+    std::optional<Vec2> ClearMove(float air, float slack) const;
     void AimTail();
 
+    /// The box around the targets, in the world.
+    std::optional<Rect> Pointee() const;
+
     Ref<SceneObject> tail, target;
-    Vec2 home;      ///< where it was placed
-    Vec2 settled;   ///< where it was moved to
-    Vec2 parentAt;  ///< where its parent was then, in the world
+    std::vector<Ref<SceneObject>> targets;  ///< besides `target`
+    Vec2 home;                              ///< where it was placed
+    Vec2 settled;                           ///< where it was moved to
+    Affine parentAt;                        ///< where its parent was then, in the world
     bool placed = false;
 };
 
@@ -86,9 +102,13 @@ struct Covering {
 /// Each kept box that a box drawn after it hides. The boxes come in drawing order, back to front.
 std::vector<Covering> WhatCovers(std::span<const Box> boxes, float slack);
 
-/// The shortest move, in steps of `step`, that leaves `box` inside `within` and clear of `kept`: straight up or down
-/// if one will do, and otherwise in any direction. None when there is no such place.
-std::optional<Vec2> ClearMove(const Rect& box, std::span<const Rect> kept, const Rect& within, float step, float slack);
+/// The shortest move that leaves `box` inside `within` and clear of `kept`: straight up or down if one will do, and
+/// otherwise in any direction. None when there is no such place.
+std::optional<Vec2> ClearMove(const Rect& box, std::span<const Rect> kept, const Rect& within, float slack);
+/// The same, where `clearAfter` says whether a move leaves the box clear. The moves tried bring an edge of the box
+/// against an edge of one of `edges`.
+std::optional<Vec2> ClearMove(const Rect& box, std::span<const Rect> edges, const Rect& within,
+                              const std::function<bool(Vec2)>& clearAfter);
 
 }  // namespace Sight
 }  // namespace pemmle
