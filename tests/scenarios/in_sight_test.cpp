@@ -131,6 +131,7 @@ const std::vector<Target> kTileGuideTargets = {{"Guide/Hole", "Board/", "UITileG
 const Screen kScreens[] = {
     {"ALevelWithTheRace", [] { return AtLevel(37); }, PlayALevel},
     {"ALevelUnderABanner", [] { return AtLevel(175); }, PlayALevel},
+    {"ARaceBegins", [] { return AtLevel(37); }, IntoLevelUntil("A new race is on")},
     {"TheRacesNoteOffline", [] { return AtLevel(37).With("FRACID", "1709640000").Offline(); },
      IntoLevelUntil("no race for now")},
     {"Level1sFirstWord",

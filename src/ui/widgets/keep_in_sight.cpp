@@ -72,7 +72,7 @@ PEMMLE_COMPONENT(KeepInSight);
 std::vector<Rect> KeepInSight::Boxes() {
     std::vector<Rect> boxes;
     for (const Ref<KeepInSight>& each : Running()) {
-        if (each && each->IsRunning()) boxes.push_back(FullSize(each->Object()).Bounds(each->Object().LocalRect()));
+        if (each && each->IsRunning()) boxes.push_back(each->Box());
     }
     return boxes;
 }
@@ -80,10 +80,17 @@ std::vector<Rect> KeepInSight::Boxes() {
 std::vector<Rect> KeepInSight::BoxesIn(const SceneObject* layer) {
     std::vector<Rect> boxes;
     for (const Ref<KeepInSight>& each : Running()) {
-        if (!each || !each->IsRunning() || LayerOf(each->Object()) != layer) continue;
-        boxes.push_back(FullSize(each->Object()).Bounds(each->Object().LocalRect()));
+        if (each && each->IsRunning() && LayerOf(each->Object()) == layer) boxes.push_back(each->Box());
     }
     return boxes;
+}
+
+void KeepInSight::Describe(Fields& fields) {
+    fields("growsIn", growsIn);
+}
+
+Rect KeepInSight::Box() const {
+    return growsIn ? FullSize(Object()).Bounds(Object().LocalRect()) : Object().WorldRect();
 }
 
 const SceneObject* KeepInSight::LayerOf(const SceneObject& object) {
@@ -111,15 +118,40 @@ bool Sight::Clear(const Rect& box, std::span<const Rect> kept, float slack) {
     return std::ranges::none_of(kept, [&](const Rect& each) { return Hides(box, each, slack); });
 }
 
+std::vector<Rect> Sight::Without(const Rect& box, const Rect& cut) {
+    const Rect both = box.Intersection(cut);
+    if (both.Empty()) return {box};
+    std::vector<Rect> left;
+    auto keep = [&](const Rect& part) {
+        if (!part.Empty()) left.push_back(part);
+    };
+    keep({box.min, {box.max.x, both.min.y}});                   // below
+    keep({{box.min.x, both.max.y}, box.max});                   // above
+    keep({{box.min.x, both.min.y}, {both.min.x, both.max.y}});  // left
+    keep({{both.max.x, both.min.y}, {box.max.x, both.max.y}});  // right
+    return left;
+}
+
 std::vector<Sight::Covering> Sight::WhatCovers(std::span<const Box> boxes, float slack) {
     std::vector<Covering> coverings;
     for (std::size_t under = 0; under < boxes.size(); ++under) {
         if (boxes[under].role != Role::Kept) continue;
+        // Only the part that no kept thing drawn after it hides, as one tile hides part of another, can be covered.
+        std::vector<Rect> shown{boxes[under].rect};
+        for (std::size_t later = under + 1; later < boxes.size(); ++later) {
+            if (boxes[later].role != Role::Kept || boxes[later].layer != boxes[under].layer) continue;
+            std::vector<Rect> rest;
+            for (const Rect& part : shown)
+                std::ranges::move(Without(part, boxes[later].rect), std::back_inserter(rest));
+            shown = std::move(rest);
+        }
         for (std::size_t over = under + 1; over < boxes.size(); ++over) {
             const Box& box = boxes[over];
             const bool reaches =
                 box.role == Role::Afloat || (box.role == Role::Over && box.layer == boxes[under].layer);
-            if (reaches && Hides(box.rect, boxes[under].rect, slack)) coverings.push_back({over, under});
+            const bool hides =
+                std::ranges::any_of(shown, [&](const Rect& part) { return Hides(box.rect, part, slack); });
+            if (reaches && hides) coverings.push_back({over, under});
         }
     }
     return coverings;
@@ -182,7 +214,7 @@ void KeepsClear::PointAt(std::vector<Ref<SceneObject>> what) {
 std::optional<Rect> KeepsClear::Pointee() const {
     std::optional<Rect> box;
     auto add = [&](const Ref<SceneObject>& each) {
-        if (each) box = box ? box->Union(each->WorldRect()) : each->WorldRect();
+        if (each && each->ActiveInScene()) box = box ? box->Union(each->WorldRect()) : each->WorldRect();
     };
     add(target);
     std::ranges::for_each(targets, add);
@@ -195,8 +227,16 @@ void KeepsClear::LateUpdate() {
     SceneObject& self = Object();
     if (!tail) tail = self.Find("Tail");  // a piece's children come after its components
     const Affine parent = self.Parent() ? self.Parent()->LocalToWorld() : Affine{};
-    if (placed && self.AnchoredPosition() == settled && parent == parentAt) return;
-    if (!placed || self.AnchoredPosition() != settled) home = self.AnchoredPosition();
+    const Vec2 at = self.AnchoredPosition();
+    std::vector<Rect> kept = KeptBoxes();
+    const bool keptMoved = kept != keptAt;
+    keptAt = std::move(kept);
+    if (placed && parent == parentAt && !keptMoved && (at == settled || at == home)) {
+        // Placed again where it was placed before, as a guide that follows its target does in every frame.
+        self.SetAnchoredPosition(settled);
+        return;
+    }
+    if (!placed || at != settled) home = at;
     parentAt = parent;
     placed = true;
     Settle();
@@ -216,9 +256,13 @@ void KeepsClear::Settle() {
     AimTail();
 }
 
+std::vector<Rect> KeepsClear::KeptBoxes() const {
+    return overAll ? KeepInSight::Boxes() : KeepInSight::BoxesIn(KeepInSight::LayerOf(Object()));
+}
+
 std::optional<Vec2> KeepsClear::ClearMove(float air, float slack) const {
     const SceneObject& self = Object();
-    std::vector<Rect> avoid = overAll ? KeepInSight::Boxes() : KeepInSight::BoxesIn(KeepInSight::LayerOf(self));
+    std::vector<Rect> avoid = keptAt;
     for (const Ref<SceneObject>& other : clearOf) {
         if (other && other->ActiveInScene()) avoid.push_back(PanelBox(*other));
     }

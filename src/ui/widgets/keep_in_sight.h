@@ -18,6 +18,8 @@ namespace pemmle {
 /// Marks an object that must stay in sight. What it draws itself, and all that is drawn inside it, is its own.
 class KeepInSight : public Component {
 public:
+    void Describe(Fields& fields) override;
+
     /// The boxes in the world of those that are on screen now.
     static std::vector<Rect> Boxes();
     /// Those of them in a window or page, or with null in the scene itself.
@@ -28,6 +30,12 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    /// Where it stands, in the world; one that grows in from nothing counts at its own full size from the start.
+    Rect Box() const;
+
+    bool growsIn = false;
 };
 
 /// Keeps its object, a bubble, a card or a toast, where it lies over nothing that is kept in sight. Whoever places the
@@ -55,6 +63,7 @@ protected:
 
 private:
     void Settle();
+    std::vector<Rect> KeptBoxes() const;
     std::optional<Vec2> ClearMove(float air, float slack) const;
     void AimTail();
 
@@ -66,6 +75,7 @@ private:
     Vec2 home;                              ///< where it was placed
     Vec2 settled;                           ///< where it was moved to
     Affine parentAt;                        ///< where its parent was then, in the world
+    std::vector<Rect> keptAt;               ///< and what it kept clear of
     bool placed = false;
 };
 
@@ -99,8 +109,12 @@ struct Covering {
     bool operator==(const Covering&) const = default;
 };
 
-/// Each kept box that a box drawn after it hides. The boxes come in drawing order, back to front.
+/// Each kept box that a box drawn after it hides. The boxes come in drawing order, back to front. Of a kept box only
+/// what no kept box drawn after it in its layer hides counts, as the part of a tile that another tile lies on.
 std::vector<Covering> WhatCovers(std::span<const Box> boxes, float slack);
+
+/// What is left of `box` once `cut` is taken out of it: up to four boxes.
+std::vector<Rect> Without(const Rect& box, const Rect& cut);
 
 /// The shortest move that leaves `box` inside `within` and clear of `kept`: straight up or down if one will do, and
 /// otherwise in any direction. None when there is no such place.
