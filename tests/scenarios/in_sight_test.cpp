@@ -132,6 +132,15 @@ const Screen kScreens[] = {
     {"ALevelWithTheRace", [] { return AtLevel(37); }, PlayALevel},
     {"ALevelUnderABanner", [] { return AtLevel(175); }, PlayALevel},
     {"ARaceBegins", [] { return AtLevel(37); }, IntoLevelUntil("A new race is on")},
+    {"AnExtraWordTwice", [] { return AtLevel(37); },
+     [](RunningGame& game, const Look& look) {
+         game.EnterLevel();
+         game.Swipe("NOG");
+         game.Wait(1);
+         game.Swipe("NOG");
+         game.WaitForText("You have that extra word already");
+         look("its note");
+     }},
     {"TheRacesNoteOffline", [] { return AtLevel(37).With("FRACID", "1709640000").Offline(); },
      IntoLevelUntil("no race for now")},
     {"Level1sFirstWord",
