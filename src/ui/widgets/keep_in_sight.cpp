@@ -13,9 +13,10 @@ namespace {
 
 /// Boxes that overlap by no more than this many pixels only touch.
 constexpr float kSlackInPixels = 2;
-/// What a bubble leaves between itself and what it keeps clear of, where there is room near by.
-constexpr float kAirInPixels = 6;
-constexpr float kDetourForAirInPixels = 24;
+/// What a bubble leaves between itself and what it keeps clear of, where there is room near by, and how much further it
+/// goes for that room, as shares of the window's height: six pixels and 64 in a window of 960.
+constexpr float kAirShare = 1.0f / 160;
+constexpr float kDetourForAirShare = 1.0f / 15;
 /// A tail keeps this far from the ends of its edge, as a share of the edge, so that it never stands on a corner.
 constexpr float kTailInset = 0.18f;
 
@@ -245,11 +246,11 @@ void KeepsClear::LateUpdate() {
 void KeepsClear::Settle() {
     SceneObject& self = Object();
     self.SetAnchoredPosition(home);
-    const float pixel = 1 / Screen::PixelsPerWorldUnit();
+    const float pixel = 1 / Screen::PixelsPerWorldUnit(), height = WindowInWorld().Height();
     // With a little air around what it keeps clear of, unless that takes it much further than a place without.
-    const std::optional<Vec2> airy = ClearMove(kAirInPixels * pixel, kSlackInPixels * pixel);
+    const std::optional<Vec2> airy = ClearMove(kAirShare * height, kSlackInPixels * pixel);
     const std::optional<Vec2> tight = ClearMove(0, kSlackInPixels * pixel);
-    const float detour = kDetourForAirInPixels * pixel;
+    const float detour = kDetourForAirShare * height;
     const bool takeAir = airy && (!tight || Length(*airy) <= Length(*tight) + detour);
     if (const std::optional<Vec2> move = takeAir ? airy : tight) self.SetWorldPosition(self.WorldPosition() + *move);
     settled = self.AnchoredPosition();
@@ -281,7 +282,10 @@ std::optional<Vec2> KeepsClear::ClearMove(float air, float slack) const {
         return Sight::Clear({box.min + move, box.max + move}, avoid, slack) &&
                (!pointee || !Sight::Hides({body.min + move, body.max + move}, *pointee, slack));
     };
-    return Sight::ClearMove(box, edges, WindowInWorld(), clearAfter);
+    // With air it keeps twice as far from the window's edges.
+    const Rect window = WindowInWorld();
+    const Rect within{window.min + Vec2{2 * air, 2 * air}, window.max - Vec2{2 * air, 2 * air}};
+    return Sight::ClearMove(box, edges, within, clearAfter);
 }
 
 // The tail goes to the edge that faces the target, and along it to stand level with the target, or above or below it.
