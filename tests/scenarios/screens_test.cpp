@@ -1,6 +1,7 @@
 // How the home screen and a level use windows of other shapes than a phone's. Level 61 is SHEET and THESE on five
 // rows, with the wheel E, E, H, S, T.
 #include <cstdio>
+#include <cstdlib>
 
 #include "support/scenario.h"
 
@@ -91,9 +92,13 @@ TEST(Screens, TheTutorialsBubblesKeepToTheWheelAndTheButtonsTheyPointAt) {
             game.Tap("Canvas/PlayButton");
             game.WaitForText("free try");
             game.Wait(1);
-            const Box bubble = BoxOf(game, "GuideSpecificHint/First");
-            const int button = game.Send("find GuideButton")["y"];
-            EXPECT_NEAR(bubble.MiddleY(), button, bubble.height / 5) << "the bubble's tail misses the button";
+            // The bubble finds room between the wheel's letters; its tail stays level with the button and just before
+            // it.
+            const Box tail = BoxOf(game, "GuideSpecificHint/First/Tail");
+            const Box button = BoxOf(game, "GuideSpecificHint/GuideButton");
+            EXPECT_TRUE(tail.MiddleY() > button.top && tail.MiddleY() < button.Bottom() &&
+                        std::abs(tail.left + tail.width - button.left) <= tail.width)
+                << "the bubble's tail misses the button";
         }
     }
 }

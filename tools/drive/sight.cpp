@@ -11,12 +11,6 @@ namespace {
 
 constexpr float kFaintest = 0.02f;
 
-/// The part of an object's box that is inside the window and its masks, in the world.
-Rect ShownPart(const DrawnObject& drawn) {
-    Rect window{Screen::ScreenToWorld({}), Screen::ScreenToWorld(Screen::Size())};
-    return drawn.toWorld.Bounds(drawn.rect).Intersection(drawn.clip.box).Intersection(window);
-}
-
 struct VisibleText {
     const SceneObject* object;
     std::string text;
@@ -164,6 +158,11 @@ const Command tree("tree", [](const Arguments& arguments) {
 });
 
 }  // namespace
+
+Rect ShownPart(const DrawnObject& drawn) {
+    Rect window{Screen::ScreenToWorld({}), Screen::ScreenToWorld(Screen::Size())};
+    return drawn.toWorld.Bounds(drawn.rect).Intersection(drawn.clip.box).Intersection(window);
+}
 
 std::string ReachableButton::Label() const {
     return fmt::to_string(fmt::join(texts, " "));

@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/draw/draw_order.h"
 
 namespace pemmle::Drive {
+
+/// The part of an object's box that is inside the window and its masks, in the world.
+Rect ShownPart(const DrawnObject& drawn);
 
 struct ReachableButton {
     std::string path;

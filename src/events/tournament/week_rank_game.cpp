@@ -73,7 +73,11 @@ private:
 /// Points at the counter.
 class WeekRankGetStarGuide : public NoviceGuide {
 public:
-    void InitGuide(BaseGame&) override { Lift(Scenes::FindOfType<WeekRankStarComp>()->Object()); }
+    void InitGuide(BaseGame&) override {
+        SceneObject& counter = Scenes::FindOfType<WeekRankStarComp>()->Object();
+        Lift(counter);
+        PointAt({counter});
+    }
 };
 
 PEMMLE_COMPONENT(WeekRankGame);

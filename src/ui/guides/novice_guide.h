@@ -33,6 +33,9 @@ protected:
     void Lift(SceneObject& object, Sorting::Level level = Sorting::kLifted);
     /// Keeps a part of the board over an object of the scene, which may still be sliding in.
     void Follow(Ref<SceneObject> part, Ref<SceneObject> target);
+    /// Turns the tails of the board's bubbles to an object of the scene, wherever they have moved to stay clear of the
+    /// board and the wheel.
+    void PointAt(std::vector<Ref<SceneObject>> targets);
     void LateUpdate() override;
 
 private:

@@ -32,6 +32,7 @@
 #include "ui/guides/novice_guide.h"
 #include "ui/guides/user_guide.h"
 #include "ui/guides/watch_video_guide.h"
+#include "ui/widgets/keep_in_sight.h"
 #include "ui/windows/ui_manager.h"
 
 namespace pemmle {
@@ -76,6 +77,7 @@ public:
     void InitGuide(BaseGame& game) override {
         game.extraWords->ShowExtraWord(true);
         Lift(*game.extraWords->extraWordCanvasObj);
+        PointAt({game.extraWords->extraWordCanvasObj});
     }
 };
 
@@ -116,7 +118,8 @@ private:
     Ref<SceneObject> outlineObj;
 };
 
-/// Lights up the word whose cells carry coins, and puts its card just below that word.
+/// Lights up the word whose cells carry coins, and puts its card just below that word, or the nearest place below or
+/// above it that leaves the board and the wheel in sight.
 class ChallengeGuide : public NoviceGuide {
 public:
     void Describe(Fields& fields) override {
@@ -126,13 +129,16 @@ public:
 
     void InitGuide(BaseGame& game) override {
         std::optional<float> lowest;
+        std::vector<Ref<SceneObject>> word;
         for (const Ref<Cell>& cell : game.allCells) {
             if (!cell->isCoin) continue;
             Lift(cell->Object());
+            word.emplace_back(cell->Object());
             const float bottom = Object().ToLocal(cell->Object().WorldRect().min).y;
             lowest = std::min(lowest.value_or(bottom), bottom);
         }
         if (lowest && card) PlaceCardBelow(*lowest);
+        PointAt(word);
     }
 
 private:
@@ -350,6 +356,7 @@ protected:
     void OnStart() override {
         progressBar = Object().Parent()->Find("DailyProgressComp");
         if (progressBar) Sorting::Lift(*progressBar, Sorting::kAboveAll);
+        if (Ref<KeepsClear> bubble = content->GetInChildren<KeepsClear>()) bubble->PointAt(progressBar);
         content->SetScale(0);
         Tween::Scale(content, 1, kScaleTime);
     }
@@ -394,6 +401,7 @@ void WatchVideoGuide::OnStart() {
     ForbidSwiping(*LevelMaster::instance->gamePtr);
     LevelMaster::instance->userGuide->SetMaskState(true);
     Sorting::Lift(*target);
+    if (Ref<KeepsClear> bubble = Object().GetInChildren<KeepsClear>(Include::Inactive)) bubble->PointAt(target);
     isShowing = true;
 }
 

@@ -16,6 +16,7 @@
 #include "game/word/swipe_gate.h"
 #include "ui/guides/guide_data.h"
 #include "ui/guides/novice_guide.h"
+#include "ui/widgets/keep_in_sight.h"
 
 namespace pemmle {
 namespace {
@@ -183,6 +184,12 @@ void NoviceGuide::Lift(SceneObject& object, Sorting::Level level) {
 
 void NoviceGuide::Follow(Ref<SceneObject> part, Ref<SceneObject> target) {
     followers.emplace_back(part, target);
+}
+
+void NoviceGuide::PointAt(std::vector<Ref<SceneObject>> targets) {
+    for (const Ref<KeepsClear>& bubble : Object().GetAllInChildren<KeepsClear>(Include::Inactive)) {
+        bubble->PointAt(targets);
+    }
 }
 
 void NoviceGuide::LateUpdate() {

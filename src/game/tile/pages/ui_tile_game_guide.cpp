@@ -10,12 +10,20 @@
 #include "engine/layout/layout.h"
 #include "engine/motion/tween.h"
 #include "ui/dialogs/input_lock_manager.h"
+#include "ui/widgets/keep_in_sight.h"
 
 namespace pemmle {
 namespace {
 
 constexpr float kCloseInScale = 10;
 constexpr float kCloseInTime = 0.5f;
+/// How far the rim reaches out past the hole, with a pixel to spare, so that a hole on a tile keeps it on the tile.
+constexpr float kRimRoom = 6;
+/// How far the hand bobs towards what it points at.
+constexpr float kHandBob = 16;
+/// What a hand on a tile keeps from the tile's edge, and how far past the tile's middle it reaches, as a share of it.
+constexpr float kHandInset = 8;
+constexpr float kHandOverMiddle = 0.1f;
 /// From the hole's edge to the middle of the message, which leaves room for the hand.
 constexpr float kBubbleDistance = 340;
 /// The hand's turns about the hole, tried in this order: straight, aslant, from beside it.
@@ -287,11 +295,17 @@ void UITileGameGuide::FollowTarget(const TileGameGuideStepData& step) {
     if (shade) shade->SetShape(target ? step.MaskShape : Asset<Sprite>{});
     arrowImage->SetActive(target && step.IsNeedArrow);
     tapHint->SetActive(!target || step.IsNeedBackgroundAction);
-    if (!target) return bubble->SetLocalPosition(plainBubblePlace);
+    if (!target) return PlaceBubble(plainBubblePlace);
 
     const Rect place = Object().LocalToWorld().Inverse().Bounds(target->WorldRect());
     const Vec2 middle = place.Center();
-    mask->SetSize(step.MaskSize == Vec2{} ? place.Size() : step.MaskSize);
+    Vec2 holeSize = step.MaskSize == Vec2{} ? place.Size() : step.MaskSize;
+    // A hole on a tile is a circle inside it, rim and all, so that it marks no other tile.
+    const bool onATile = bool(target->Get<KeepInSight>());
+    if (onATile)
+        holeSize = Vec2{1, 1} *
+                   std::min({holeSize.x, holeSize.y, place.Width() - 2 * kRimRoom, place.Height() - 2 * kRimRoom});
+    mask->SetSize(holeSize);
     mask->SetLocalPosition(middle);
 
     // The hand and the message go to the side that has more room, unless they would hide there what the steps before
@@ -306,15 +320,47 @@ void UITileGameGuide::FollowTarget(const TileGameGuideStepData& step) {
     const Rect hole{middle - mask->Size() / 2, middle + mask->Size() / 2};
     const Rect screen = toLocal.Bounds(Object().WorldRect());
     const float side = SideFor(hole, screen, bubble->Size(), earlier);
-    bubble->SetLocalPosition({0, middle.y + side * (mask->Size().y / 2 + kBubbleDistance)});
+    PlaceBubble({0, middle.y + side * (mask->Size().y / 2 + kBubbleDistance)});
+    PlaceHand(hole, onATile ? std::optional(place) : std::nullopt, side, screen, earlier, later);
+}
 
-    // The hand turns aside from what the steps after ask for too, such as the next tile down.
+// Only when its place changes: in between, the message may have stepped off the tiles from where it was put.
+void UITileGameGuide::PlaceBubble(Vec2 place) {
+    if (place == bubblePlace) return;
+    bubblePlace = place;
+    bubble->SetLocalPosition(place);
+}
+
+// The hand turns aside from what the steps after ask for too, such as the next tile down. Beside a tile it keeps off
+// every other tile as well; where no turn does, it taps on the tile itself.
+void UITileGameGuide::PlaceHand(const Rect& hole, std::optional<Rect> tile, float side, const Rect& screen,
+                                std::vector<Rect> earlier, const std::vector<Rect>& later) {
     std::vector<Rect> others = std::move(earlier);
     others.insert(others.end(), later.begin(), later.end());
-    const HandPose pose(hole, side, TurnFor(hole, side, handPlace, screen, others));
-    arrowImage->SetLocalPosition(pose.position);
-    arrowImage->SetRotation(pose.turn);
-    arrowImage->SetScale(pose.scale);
+    const Rect bobbing{handPlace.min, handPlace.max + Vec2{0, kHandBob}};
+    if (tile) {
+        const Affine toLocal = Object().LocalToWorld().Inverse();
+        for (const Rect& kept : KeepInSight::BoxesIn(KeepInSight::LayerOf(Object()))) {
+            const Rect box = toLocal.Bounds(kept);
+            if (Distance(box.Center(), tile->Center()) > kHandInset) others.push_back(box);  // but the tile itself
+        }
+    }
+    const HandPose pose(hole, side, TurnFor(hole, side, bobbing, screen, others));
+    const Rect reach = pose.Matrix().Bounds(bobbing);
+    if (!tile || std::ranges::none_of(others, [&](const Rect& box) { return Overlap(reach, box); })) {
+        arrowImage->SetLocalPosition(pose.position);
+        arrowImage->SetRotation(pose.turn);
+        arrowImage->SetScale(pose.scale);
+        return;
+    }
+    // On the tile's lower right, its finger at the middle, small enough to stay on the tile while it bobs and to leave
+    // most of the tile's face in sight.
+    const Vec2 corner = tile->Size() * (0.5f + kHandOverMiddle) - Vec2{kHandInset, kHandInset};
+    const float scale = std::min({1.0f, corner.x / bobbing.Width(), corner.y / bobbing.Height()});
+    const Vec2 fingertip = tile->Center() + Vec2{-1, 1} * tile->Size() * kHandOverMiddle;
+    arrowImage->SetLocalPosition(fingertip - Vec2{bobbing.min.x, bobbing.max.y} * scale);
+    arrowImage->SetRotation(0);
+    arrowImage->SetScale(scale);
 }
 
 Routine UITileGameGuide::CloseIn() {

@@ -53,6 +53,10 @@ protected:
 private:
     void StartGuideByStep(std::size_t step);
     void FollowTarget(const TileGameGuideStepData& step);
+    void PlaceBubble(Vec2 place);
+    /// `tile` is the box of the tile that the hole is on, if it is on one.
+    void PlaceHand(const Rect& hole, std::optional<Rect> tile, float side, const Rect& screen,
+                   std::vector<Rect> earlier, const std::vector<Rect>& later);
     Routine CloseIn();
     void OnClickBackground();
     void Advance();
@@ -64,9 +68,10 @@ private:
     std::vector<TileGameGuideStepData> guideSteps;
     std::size_t curStep = 0;
     Action<> finishCallBack;
-    std::optional<Rect> followed;  ///< where the target was when it was last followed
-    Vec2 plainBubblePlace;         ///< where the layout puts the message, which a step without a hole keeps
-    Rect handPlace;                ///< the hand's in the arrow, as the layout has it, before it bobs
+    std::optional<Rect> followed;     ///< where the target was when it was last followed
+    Vec2 plainBubblePlace;            ///< where the layout puts the message, which a step without a hole keeps
+    std::optional<Vec2> bubblePlace;  ///< where the message was last put
+    Rect handPlace;                   ///< the hand's in the arrow, as the layout has it, before it bobs
 };
 
 }  // namespace pemmle

@@ -1,0 +1,324 @@
+#include "ui/widgets/keep_in_sight.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/screen.h"
+#include "engine/layout/fields.h"
+#include "ui/pages/page_base.h"
+#include "ui/windows/ui_window_base.h"
+
+namespace pemmle {
+namespace {
+
+/// Boxes that overlap by no more than this many pixels only touch.
+constexpr float kSlackInPixels = 2;
+/// What a bubble leaves between itself and what it keeps clear of, where there is room near by, and how much further it
+/// goes for that room, as shares of the window's height: six pixels and 64 in a window of 960.
+constexpr float kAirShare = 1.0f / 160;
+constexpr float kDetourForAirShare = 1.0f / 15;
+/// A tail keeps this far from the ends of its edge, as a share of the edge, so that it never stands on a corner.
+constexpr float kTailInset = 0.18f;
+
+Rect WindowInWorld() {
+    const Vec2 one = Screen::ScreenToWorld({}), other = Screen::ScreenToWorld(Screen::Size());
+    return {{std::min(one.x, other.x), std::min(one.y, other.y)}, {std::max(one.x, other.x), std::max(one.y, other.y)}};
+}
+
+/// The object's box in the world as it stands when its own scale is 1, as it is once it has grown in or popped up.
+Affine FullSize(const SceneObject& object) {
+    const Rect parent = object.Parent() ? object.Parent()->LocalRect() : Rect{};
+    const Affine above = object.Parent() ? object.Parent()->LocalToWorld() : Affine{};
+    return above * Affine::Of(object.Place().PositionIn(parent), object.Rotation(), {1, 1});
+}
+
+/// The box of a panel, and of what sticks out of it but `leftOut`, such as its tail, at full size.
+Rect PanelBox(const SceneObject& panel, const SceneObject* leftOut = nullptr) {
+    const Rect own = panel.LocalRect();
+    Rect all = own;
+    for (const auto& child : panel.Children()) {
+        if (!child->ActiveSelf() || child.Get() == leftOut) continue;
+        all = all.Union(child->Place().MatrixIn(own).Bounds(child->LocalRect()));
+    }
+    return FullSize(panel).Bounds(all);
+}
+
+/// The moves along one axis worth trying, from `low` to `high`, nearest to none first: none, or the least that keeps
+/// within the limits, and those that bring an edge of the box against an edge of something to keep clear of.
+std::vector<float> Moves(float low, float high, std::initializer_list<std::span<const float>> edges) {
+    std::vector<float> values;
+    if (low > high) return values;
+    values.push_back(std::clamp(0.0f, low, high));
+    for (std::span<const float> each : edges) {
+        for (float value : each) {
+            if (value >= low && value <= high) values.push_back(value);
+        }
+    }
+    values.push_back(low);
+    values.push_back(high);
+    std::ranges::stable_sort(values, {}, [](float value) { return std::abs(value); });
+    return values;
+}
+
+/// Those that are running, in the order in which they came; a gone one is passed over.
+std::vector<Ref<KeepInSight>>& Running() {
+    static std::vector<Ref<KeepInSight>> running;
+    return running;
+}
+
+}  // namespace
+
+PEMMLE_COMPONENT(KeepInSight);
+
+std::vector<Rect> KeepInSight::Boxes() {
+    std::vector<Rect> boxes;
+    for (const Ref<KeepInSight>& each : Running()) {
+        if (each && each->IsRunning()) boxes.push_back(each->Box());
+    }
+    return boxes;
+}
+
+std::vector<Rect> KeepInSight::BoxesIn(const SceneObject* layer) {
+    std::vector<Rect> boxes;
+    for (const Ref<KeepInSight>& each : Running()) {
+        if (each && each->IsRunning() && LayerOf(each->Object()) == layer) boxes.push_back(each->Box());
+    }
+    return boxes;
+}
+
+void KeepInSight::Describe(Fields& fields) {
+    fields("growsIn", growsIn);
+}
+
+Rect KeepInSight::Box() const {
+    return growsIn ? FullSize(Object()).Bounds(Object().LocalRect()) : Object().WorldRect();
+}
+
+const SceneObject* KeepInSight::LayerOf(const SceneObject& object) {
+    for (const SceneObject* each = &object; each; each = each->Parent().Get()) {
+        if (each->First<UIWindowBase>() || each->First<PageBase>()) return each;
+    }
+    return nullptr;
+}
+
+void KeepInSight::OnEnable() {
+    std::erase_if(Running(), [](const Ref<KeepInSight>& each) { return !each; });
+    Running().emplace_back(*this);
+}
+
+void KeepInSight::OnDisable() {
+    std::erase_if(Running(), [this](const Ref<KeepInSight>& each) { return !each || each.Get() == this; });
+}
+
+bool Sight::Hides(const Rect& over, const Rect& under, float slack) {
+    const Rect both = over.Intersection(under);
+    return both.Width() > slack && both.Height() > slack;
+}
+
+bool Sight::Clear(const Rect& box, std::span<const Rect> kept, float slack) {
+    return std::ranges::none_of(kept, [&](const Rect& each) { return Hides(box, each, slack); });
+}
+
+std::vector<Rect> Sight::Without(const Rect& box, const Rect& cut) {
+    const Rect both = box.Intersection(cut);
+    if (both.Empty()) return {box};
+    std::vector<Rect> left;
+    auto keep = [&](const Rect& part) {
+        if (!part.Empty()) left.push_back(part);
+    };
+    keep({box.min, {box.max.x, both.min.y}});                   // below
+    keep({{box.min.x, both.max.y}, box.max});                   // above
+    keep({{box.min.x, both.min.y}, {both.min.x, both.max.y}});  // left
+    keep({{both.max.x, both.min.y}, {box.max.x, both.max.y}});  // right
+    return left;
+}
+
+std::vector<Sight::Covering> Sight::WhatCovers(std::span<const Box> boxes, float slack) {
+    std::vector<Covering> coverings;
+    for (std::size_t under = 0; under < boxes.size(); ++under) {
+        if (boxes[under].role != Role::Kept) continue;
+        // Only the part that no kept thing drawn after it hides, as one tile hides part of another, can be covered.
+        std::vector<Rect> shown{boxes[under].rect};
+        for (std::size_t later = under + 1; later < boxes.size(); ++later) {
+            if (boxes[later].role != Role::Kept || boxes[later].layer != boxes[under].layer) continue;
+            std::vector<Rect> rest;
+            for (const Rect& part : shown)
+                std::ranges::move(Without(part, boxes[later].rect), std::back_inserter(rest));
+            shown = std::move(rest);
+        }
+        for (std::size_t over = under + 1; over < boxes.size(); ++over) {
+            const Box& box = boxes[over];
+            const bool reaches =
+                box.role == Role::Afloat || (box.role == Role::Over && box.layer == boxes[under].layer);
+            const bool hides =
+                std::ranges::any_of(shown, [&](const Rect& part) { return Hides(box.rect, part, slack); });
+            if (reaches && hides) coverings.push_back({over, under});
+        }
+    }
+    return coverings;
+}
+
+std::optional<Vec2> Sight::ClearMove(const Rect& box, std::span<const Rect> kept, const Rect& within, float slack) {
+    return ClearMove(box, kept, within, [&](Vec2 move) {
+        return Clear({box.min + move, box.max + move}, kept, slack);
+    });
+}
+
+std::optional<Vec2> Sight::ClearMove(const Rect& box, std::span<const Rect> edges, const Rect& within,
+                                     const std::function<bool(Vec2)>& clearAfter) {
+    if (box.Width() > within.Width() || box.Height() > within.Height()) return std::nullopt;
+    // Moves that put the box's near side against the far side of each thing, one way and the other.
+    std::vector<float> rightward, leftward, upward, downward;
+    for (const Rect& each : edges) {
+        rightward.push_back(each.max.x - box.min.x);
+        leftward.push_back(each.min.x - box.max.x);
+        upward.push_back(each.max.y - box.min.y);
+        downward.push_back(each.min.y - box.max.y);
+    }
+    const std::vector<float> across = Moves(within.min.x - box.min.x, within.max.x - box.max.x, {rightward, leftward});
+    const std::vector<float> upright = Moves(within.min.y - box.min.y, within.max.y - box.max.y, {upward, downward});
+    for (float y : upright) {
+        if (clearAfter({across.front(), y})) return Vec2{across.front(), y};
+    }
+    std::vector<Vec2> moves;
+    for (float x : across) {
+        for (float y : upright) moves.push_back({x, y});
+    }
+    std::ranges::stable_sort(moves, {}, [](Vec2 move) { return move.x * move.x + move.y * move.y; });
+    auto found = std::ranges::find_if(moves, clearAfter);
+    return found == moves.end() ? std::nullopt : std::optional(*found);
+}
+
+// ---- KeepsClear
+
+PEMMLE_COMPONENT(KeepsClear);
+
+void KeepsClear::Describe(Fields& fields) {
+    fields("tail", tail);
+    fields("target", target);
+    fields("clearOf", clearOf);
+    fields("overAll", overAll);
+}
+
+void KeepsClear::PointAt(Ref<SceneObject> what) {
+    target = std::move(what);
+    targets.clear();
+    placed = false;
+}
+
+void KeepsClear::PointAt(std::vector<Ref<SceneObject>> what) {
+    target = nullptr;
+    targets = std::move(what);
+    placed = false;
+}
+
+std::optional<Rect> KeepsClear::Pointee() const {
+    std::optional<Rect> box;
+    auto add = [&](const Ref<SceneObject>& each) {
+        if (each && each->ActiveInScene()) box = box ? box->Union(each->WorldRect()) : each->WorldRect();
+    };
+    add(target);
+    std::ranges::for_each(targets, add);
+    return box;
+}
+
+// Whoever places the object does so before the late updates, or in an earlier one, and it is followed here in the
+// same frame. So does a parent that moves or grows it, such as a copy of a button that follows the button.
+void KeepsClear::LateUpdate() {
+    SceneObject& self = Object();
+    if (!tail) tail = self.Find("Tail");  // a piece's children come after its components
+    const Affine parent = self.Parent() ? self.Parent()->LocalToWorld() : Affine{};
+    const Vec2 at = self.AnchoredPosition();
+    std::vector<Rect> kept = KeptBoxes();
+    const bool keptMoved = kept != keptAt;
+    keptAt = std::move(kept);
+    if (placed && parent == parentAt && !keptMoved && (at == settled || at == home)) {
+        // Placed again where it was placed before, as a guide that follows its target does in every frame.
+        self.SetAnchoredPosition(settled);
+        return;
+    }
+    if (!placed || at != settled) home = at;
+    parentAt = parent;
+    placed = true;
+    Settle();
+}
+
+void KeepsClear::Settle() {
+    SceneObject& self = Object();
+    self.SetAnchoredPosition(home);
+    const float pixel = 1 / Screen::PixelsPerWorldUnit(), height = WindowInWorld().Height();
+    // With a little air around what it keeps clear of, unless that takes it much further than a place without.
+    const std::optional<Vec2> airy = ClearMove(kAirShare * height, kSlackInPixels * pixel);
+    const std::optional<Vec2> tight = ClearMove(0, kSlackInPixels * pixel);
+    const float detour = kDetourForAirShare * height;
+    const bool takeAir = airy && (!tight || Length(*airy) <= Length(*tight) + detour);
+    if (const std::optional<Vec2> move = takeAir ? airy : tight) self.SetWorldPosition(self.WorldPosition() + *move);
+    settled = self.AnchoredPosition();
+    AimTail();
+}
+
+std::vector<Rect> KeepsClear::KeptBoxes() const {
+    return overAll ? KeepInSight::Boxes() : KeepInSight::BoxesIn(KeepInSight::LayerOf(Object()));
+}
+
+std::optional<Vec2> KeepsClear::ClearMove(float air, float slack) const {
+    const SceneObject& self = Object();
+    std::vector<Rect> avoid = keptAt;
+    for (const Ref<SceneObject>& other : clearOf) {
+        if (other && other->ActiveInScene()) avoid.push_back(PanelBox(*other));
+    }
+    for (Rect& each : avoid) each = {each.min - Vec2{air, air}, each.max + Vec2{air, air}};
+    // What it points at it leaves in sight too, but its tail may reach it, unless it is kept in sight itself.
+    const std::optional<Rect> pointee = Pointee();
+    const Rect box = PanelBox(self), body = PanelBox(self, tail.Get());
+    std::vector<Rect> edges = avoid;
+    if (pointee) {
+        // The body may come up against the target, past the box with its tail, on either side.
+        for (Vec2 shift : {box.max - body.max, box.min - body.min}) {
+            edges.push_back({pointee->min + shift, pointee->max + shift});
+        }
+    }
+    auto clearAfter = [&](Vec2 move) {
+        return Sight::Clear({box.min + move, box.max + move}, avoid, slack) &&
+               (!pointee || !Sight::Hides({body.min + move, body.max + move}, *pointee, slack));
+    };
+    // With air it keeps twice as far from the window's edges.
+    const Rect window = WindowInWorld();
+    const Rect within{window.min + Vec2{2 * air, 2 * air}, window.max - Vec2{2 * air, 2 * air}};
+    return Sight::ClearMove(box, edges, within, clearAfter);
+}
+
+// The tail goes to the edge that faces the target, and along it to stand level with the target, or above or below it.
+void KeepsClear::AimTail() {
+    const std::optional<Rect> pointee = Pointee();
+    if (!tail || !pointee) return;
+    SceneObject& self = Object();
+    const Rect rect = self.LocalRect();
+    const Vec2 at = FullSize(self).Inverse().Point(pointee->Center());  // as it is once it has popped up
+    Placement& place = tail->Place();
+    Vec2 anchor = place.anchorMin;
+    const bool besideIt = at.y >= rect.min.y && at.y <= rect.max.y;
+    const bool aboveOrBelow = at.x >= rect.min.x && at.x <= rect.max.x;
+    if (besideIt == aboveOrBelow) {
+        // Inside the bubble, or off a corner: the tail keeps to its kind of edge, on the side that faces the target.
+    } else if (aboveOrBelow && (anchor.x == 0 || anchor.x == 1)) {
+        anchor.x = 0.5f;
+    } else if (besideIt && anchor.x != 0 && anchor.x != 1) {
+        anchor.x = at.x < rect.min.x ? 0 : 1;
+    }
+    const bool onSide = anchor.x == 0 || anchor.x == 1;
+    if (onSide && (at.x < rect.min.x || at.x > rect.max.x)) anchor.x = at.x < rect.min.x ? 0 : 1;
+    if (!onSide && (at.y < rect.min.y || at.y > rect.max.y)) anchor.y = at.y < rect.min.y ? 0 : 1;
+    auto along = [](float value, float low, float high) {
+        return std::clamp((value - low) / (high - low), kTailInset, 1 - kTailInset);
+    };
+    if (onSide) {
+        anchor.y = along(at.y, rect.min.y, rect.max.y);
+    } else {
+        anchor.x = along(at.x, rect.min.x, rect.max.x);
+    }
+    place.anchorMin = place.anchorMax = anchor;
+    place.anchoredPosition = {};
+}
+
+}  // namespace pemmle

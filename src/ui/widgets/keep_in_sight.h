@@ -1,0 +1,128 @@
+// What the player must always see of a play screen, and the rule that says what lies over it.
+//
+// The squares of the board, the letters of the wheel and the tiles carry `KeepInSight`. No guide, bubble, toast or
+// button of their screen may be drawn over one, but for what a guide asks the player to tap. A bubble or a toast that
+// carries `KeepsClear` moves itself to the nearest place where it lies over none of them.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+
+namespace pemmle {
+
+/// Marks an object that must stay in sight. What it draws itself, and all that is drawn inside it, is its own.
+class KeepInSight : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// The boxes in the world of those that are on screen now.
+    static std::vector<Rect> Boxes();
+    /// Those of them in a window or page, or with null in the scene itself.
+    static std::vector<Rect> BoxesIn(const SceneObject* layer);
+    /// The window or page that an object lies in, or null for the scene itself.
+    static const SceneObject* LayerOf(const SceneObject& object);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    /// Where it stands, in the world; one that grows in from nothing counts at its own full size from the start.
+    Rect Box() const;
+
+    bool growsIn = false;
+};
+
+/// Keeps its object, a bubble, a card or a toast, where it lies over nothing that is kept in sight. Whoever places the
+/// object places it as before; in the same frame this moves it to the nearest place inside the window that is clear
+/// of what is kept, of its target (which its tail may reach, unless it is kept in sight itself) and of `clearOf`,
+/// straight up or down if it can, and leaves it where it was if nowhere is. Its `tail`, its child "Tail" unless the
+/// layout names another, then goes to the edge that faces its `target` and along it to stand level with, or above or
+/// below, the target.
+class KeepsClear : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// What the tail points at; the guide that shows the bubble may set it once it knows. Of several, such as the
+    /// squares of a word, it points at the middle of them all.
+    void PointAt(Ref<SceneObject> what);
+    void PointAt(std::vector<Ref<SceneObject>> what);
+    /// Also keeps clear of these, such as the buttons that the guide's other bubbles point at.
+    std::vector<Ref<SceneObject>> clearOf;
+    /// Keeps clear of what is kept in every window and page, as a toast must, and not only in its own.
+    bool overAll = false;
+
+protected:
+    void LateUpdate() override;
+    double StillFor() const override { return kStillForever; }
+
+private:
+    void Settle();
+    std::vector<Rect> KeptBoxes() const;
+    std::optional<Vec2> ClearMove(float air, float slack) const;
+    void AimTail();
+
+    /// The box around the targets, in the world.
+    std::optional<Rect> Pointee() const;
+
+    Ref<SceneObject> tail, target;
+    std::vector<Ref<SceneObject>> targets;  ///< besides `target`
+    Vec2 home;                              ///< where it was placed
+    Vec2 settled;                           ///< where it was moved to
+    Affine parentAt;                        ///< where its parent was then, in the world
+    std::vector<Rect> keptAt;               ///< and what it kept clear of
+    bool placed = false;
+};
+
+namespace Sight {
+
+/// Whether `over` hides a part of `under` that is more than `slack` deep each way: boxes that only touch, or share a
+/// rim as thin as an outline, leave it in sight.
+bool Hides(const Rect& over, const Rect& under, float slack);
+
+/// Whether a box stands clear of all of `kept`.
+bool Clear(const Rect& box, std::span<const Rect> kept, float slack);
+
+enum class Role {
+    Kept,   ///< must stay in sight
+    Over,   ///< drawn over what is kept in its own layer: a guide, a bubble, a button
+    Afloat  ///< drawn over every layer, as a toast is
+};
+
+/// A box of a screen. `layer` tells windows and pages apart: what lies in one never covers what lies in another.
+struct Box {
+    Rect rect;
+    Role role = Role::Over;
+    int layer = 0;
+};
+
+/// Indexes into the boxes: `over` is drawn after `under` and hides it.
+struct Covering {
+    std::size_t over = 0;
+    std::size_t under = 0;
+
+    bool operator==(const Covering&) const = default;
+};
+
+/// Each kept box that a box drawn after it hides. The boxes come in drawing order, back to front. Of a kept box only
+/// what no kept box drawn after it in its layer hides counts, as the part of a tile that another tile lies on.
+std::vector<Covering> WhatCovers(std::span<const Box> boxes, float slack);
+
+/// What is left of `box` once `cut` is taken out of it: up to four boxes.
+std::vector<Rect> Without(const Rect& box, const Rect& cut);
+
+/// The shortest move that leaves `box` inside `within` and clear of `kept`: straight up or down if one will do, and
+/// otherwise in any direction. None when there is no such place.
+std::optional<Vec2> ClearMove(const Rect& box, std::span<const Rect> kept, const Rect& within, float slack);
+/// The same, where `clearAfter` says whether a move leaves the box clear. The moves tried bring an edge of the box
+/// against an edge of one of `edges`.
+std::optional<Vec2> ClearMove(const Rect& box, std::span<const Rect> edges, const Rect& within,
+                              const std::function<bool(Vec2)>& clearAfter);
+
+}  // namespace Sight
+}  // namespace pemmle

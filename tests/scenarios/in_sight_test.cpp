@@ -1,0 +1,270 @@
+// No guide, bubble, toast or button lies over a square of the board, a letter of the wheel or a tile, at any of the
+// window's shapes, but for what a guide asks the player to tap. The driver's `covers` says what lies over what.
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#include "support/tile_scenario.h"
+
+namespace pemmle {
+namespace {
+
+using nlohmann::json;
+using namespace tile_scenario;
+
+constexpr std::pair<int, int> kShapes[] = {{540, 960}, {540, 1200}, {720, 960}, {1080, 1920}};
+
+/// A covering that a guide means: what lies over the thing that it asks the player to tap. `over` and `under` are
+/// parts of the paths; with `beneath`, only a thing whose middle lies inside that object counts as the target.
+struct Target {
+    const char* over;
+    const char* under;
+    const char* beneath = nullptr;
+};
+
+struct Pixels {
+    int left = 0, top = 0, width = 0, height = 0;
+
+    bool Contains(double x, double y) const { return x >= left && x <= left + width && y >= top && y <= top + height; }
+};
+
+Pixels BoxOf(RunningGame& game, const std::string& path) {
+    const std::size_t last = path.rfind('/');
+    const json tree = game.Send("tree " + path.substr(0, last))["tree"];
+    const std::string name = path.substr(last + 1);
+    for (const json& line : tree) {
+        const std::string text = line;
+        const std::size_t begin = text.find_first_not_of(' '), open = text.find(" [");
+        if (open == std::string::npos || text.substr(begin, open - begin) != name) continue;
+        Pixels box;
+        std::sscanf(text.c_str() + open, " [%d,%d %dx%d]", &box.left, &box.top, &box.width, &box.height);
+        return box;
+    }
+    ADD_FAILURE() << "no " << path;
+    return {};
+}
+
+bool IsMeant(RunningGame& game, const json& covering, const std::vector<Target>& targets) {
+    const std::string over = covering["over"], under = covering["under"];
+    return std::ranges::any_of(targets, [&](const Target& target) {
+        if (over.find(target.over) == std::string::npos || under.find(target.under) == std::string::npos) return false;
+        if (!target.beneath) return true;
+        const json box = covering["underBox"];
+        return BoxOf(game, target.beneath)
+            .Contains(box[0].get<double>() + box[2].get<double>() / 2, box[1].get<double>() + box[3].get<double>() / 2);
+    });
+}
+
+/// What lies over what the player must see, in the words of a failure.
+std::vector<std::string> Coverings(RunningGame& game, const std::vector<Target>& targets) {
+    std::vector<std::string> found;
+    const json coverings = game.Send("covers")["covers"];
+    for (const json& covering : coverings) {
+        if (IsMeant(game, covering, targets)) continue;
+        found.push_back(covering["over"].get<std::string>() + " " + covering["overBox"].dump() + " over " +
+                        covering["under"].get<std::string>() + " " + covering["underBox"].dump());
+    }
+    return found;
+}
+
+/// Looks at the screen at a moment of the row's play.
+using Look = std::function<void(const std::string& moment)>;
+
+struct Screen {
+    const char* name;
+    std::function<LaunchSetup()> player;
+    std::function<void(RunningGame&, const Look&)> play;
+    std::vector<Target> targets;
+};
+
+void WaitAndLook(RunningGame& game, const Look& look, const std::string& text) {
+    game.WaitForText(text);
+    game.Wait(1);
+    look(text);
+}
+
+/// Into the level on the home screen's button, past the pop-ups, until `text` shows.
+std::function<void(RunningGame&, const Look&)> IntoLevelUntil(std::string text) {
+    return [text](RunningGame& game, const Look& look) {
+        game.WaitForHome();
+        game.Tap("Canvas/PlayButton");
+        WaitAndLook(game, look, text);
+    };
+}
+
+void PlayALevel(RunningGame& game, const Look& look) {
+    game.EnterLevel();
+    game.Wait(2);
+    look("at rest");
+    game.Tap("SpecificHint");
+    WaitAndLook(game, look, "Tap a space to reveal the letter");
+}
+
+void IntoDaily(RunningGame& game) {
+    game.WaitForHome();
+    game.Tap("LeftEntries/Daily");
+    game.Tap("Btn_Play_Daily");
+    game.WaitForScene("DailyGameScene1080P");
+}
+
+void FollowTheTileGuide(RunningGame& game, const Look& look) {
+    OpenLevel(game);
+    game.WaitForButton("Guide/Shade");
+    for (int step = 1; game.HasButton("Guide/Shade"); ++step) {
+        game.Wait(1);
+        look("step " + std::to_string(step));
+        game.Tap(game.HasButton("Guide/Hole") ? "Guide/Hole" : "Guide/Shade");
+        game.Wait(1);
+    }
+}
+
+LaunchSetup TileGuide(const char* week, std::initializer_list<const char*> guides) {
+    LaunchSetup setup = AtTileLevel(week, 1);
+    for (const char* guide : guides) setup.prefs.erase(guide);
+    return setup;
+}
+
+/// The tile guide asks for the tile under its hole, and its hand and rim lie on that tile.
+const std::vector<Target> kTileGuideTargets = {{"Guide/Hole", "Board/", "UITileGameMain/Guide/Hole"},
+                                               {"Guide/Arrow", "Board/", "UITileGameMain/Guide/Hole"}};
+
+const Screen kScreens[] = {
+    {"ALevelWithTheRace", [] { return AtLevel(37); }, PlayALevel},
+    {"ALevelUnderABanner", [] { return AtLevel(175); }, PlayALevel},
+    {"ARaceBegins", [] { return AtLevel(37); }, IntoLevelUntil("A new race is on")},
+    {"AnExtraWordTwice", [] { return AtLevel(37); },
+     [](RunningGame& game, const Look& look) {
+         game.EnterLevel();
+         game.Swipe("NOG");
+         game.Wait(1);
+         game.Swipe("NOG");
+         game.WaitForText("You have that extra word already");
+         look("its note");
+     }},
+    {"TheRacesNoteOffline", [] { return AtLevel(37).With("FRACID", "1709640000").Offline(); },
+     IntoLevelUntil("no race for now")},
+    {"Level1sFirstWord",
+     [] { return NewPlayer(); },
+     [](RunningGame& game, const Look& look) {
+         WaitAndLook(game, look, "spell CAT");
+         game.Swipe("CAT");
+         WaitAndLook(game, look, "spell ACT");
+     },
+     // The hand swipes through the letters that it asks for.
+     {{"WordSliceGuide/Hand", "PanLetter"}}},
+    {"Level3sShuffleAndHint", [] { return AtLevel(3).With("noviceguidance_shuffleandhint", 0); },
+     IntoLevelUntil("always free")},
+    {"Level3sFirstExtraWord", [] { return AtLevel(3).With("Unlock_ExtraWord", 0); },
+     [](RunningGame& game, const Look& look) {
+         game.EnterLevel();
+         game.Swipe("ETA");
+         WaitAndLook(game, look, "extra word");
+     }},
+    {"Level4sFreeTry", [] { return AtLevel(4).With("noviceguidance_specifichint", 0); },
+     [](RunningGame& game, const Look& look) {
+         IntoLevelUntil("free try")(game, look);
+         game.Tap("GuideButton");
+         WaitAndLook(game, look, "Pick any empty square");
+     }},
+    {"Level10sShop", [] { return AtLevel(10).With("noviceguidance_removeads", 0); },
+     IntoLevelUntil("remove the adverts")},
+    {"Level17sCoinWord", [] { return AtLevel(17).With("noviceguidance_challengeword", 0); },
+     IntoLevelUntil("they are yours")},
+    {"Level42sShortWords", [] { return AtLevel(42).With("NoviceGuidance_BonusDisableLength", 0); },
+     IntoLevelUntil("3 letters or fewer")},
+    {"Level50sRocket", [] { return AtLevel(50).With("NoviceGuidance_MultiHint", 0); },
+     [](RunningGame& game, const Look& look) {
+         game.WaitForHome();
+         game.Tap("Canvas/PlayButton");
+         game.WaitForText("The rocket is yours");
+         game.Tap("OK");
+         WaitAndLook(game, look, "Try it");
+     }},
+    {"TheTournamentsStars",
+     [] {
+         return AtLevel(30)
+             .At("2024-03-06T23:00:00Z")
+             .With("weekrank_guide_changename", 1)
+             .With("weekrank_guide_collect_star", 0);
+     },
+     [](RunningGame& game, const Look& look) {
+         game.WaitForHome();
+         game.Tap("WeekRankButton");
+         game.Tap("Panel/Play");
+         game.WaitForScene("WeekRankGameScene1080P");
+         game.WaitForLevel();
+         look("its guide");
+     }},
+    {"TheDailysFirstLevel",
+     [] { return AtLevel(30).With("DailyGuidStep", 0); },
+     [](RunningGame& game, const Look& look) {
+         game.WaitForHome();
+         game.Tap("LeftEntries/Daily");
+         game.Tap("Play");
+         WaitAndLook(game, look, "to catch the butterfly");
+         game.Swipe("ONE");
+         WaitAndLook(game, look, "Catch butterflies");
+     },
+     {{"WordSliceGuide/Hand", "PanLetter"}}},
+    {"ADailyLevel", [] { return AtLevel(60).With("DailyGuidStep", 6).With("DailyGuidLevelIndex", 5); },
+     [](RunningGame& game, const Look& look) {
+         IntoDaily(game);
+         game.WaitForLevel();
+         game.Wait(2);
+         look("at rest");
+     }},
+    {"TheTileGamesRules", [] { return TileGuide(kPlayOnWeek, {"TileGameGuideRules"}); }, FollowTheTileGuide,
+     kTileGuideTargets},
+    {"TheTileGamesFlips",
+     [] {
+         return TileGuide(kFlipWeek, {"TileGameGuideFlipRules", "TileGameGuideFlipProps"});
+     },
+     FollowTheTileGuide, kTileGuideTargets},
+    {"TheTileGamesMahjong", [] { return TileGuide(kMahjongWeek, {"TileGameGuideMajiangRules"}); }, FollowTheTileGuide,
+     kTileGuideTargets},
+    {"TheTileGamesMagnet",
+     [] { return AtTileLevel(kPlayOnWeek, 4).With("tilemagnetitepropcount", 5); },
+     [](RunningGame& game, const Look& look) {
+         OpenLevel(game);
+         game.WaitForButton("Back");
+         look("at rest");
+         game.Tap("Magnet");
+         WaitAndLook(game, look, "Pick a tile");
+     },
+     // The magnet marks each tile that it can take.
+     {{"Aiming/Targets", "Board/"}}},
+    {"ALargeTileBoard", [] { return AtTileLevel(kPlayOnWeek, 30); },
+     [](RunningGame& game, const Look& look) {
+         OpenLevel(game);
+         game.WaitForButton("Back");
+         look("at rest");
+     }},
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+class InSight : public testing::TestWithParam<Screen> {};
+
+TEST_P(InSight, NothingLiesOverTheBoardTheWheelOrTheTiles) {
+    const Screen& screen = GetParam();
+    for (auto [width, height] : kShapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        auto game = Launch(screen.player().WithSize(width, height));
+        int looks = 0;
+        screen.play(game, [&](const std::string& moment) {
+            SCOPED_TRACE(moment);
+            ++looks;
+            EXPECT_THAT(Coverings(game, screen.targets), testing::IsEmpty());
+            EXPECT_THAT(game.Send("cramped")["cramped"], testing::IsEmpty());
+        });
+        EXPECT_GT(looks, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InSight, testing::ValuesIn(kScreens),
+                         [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace pemmle
