@@ -229,8 +229,9 @@ void PrefsFile::Write(const Prefs::Entries& entries, const std::set<std::string>
         }
         transaction.commit();
         startingOver = false;
-        if (!journal) NoteJournal();
+        NoteJournal();
     } catch (const SQLite::Exception& error) {
+        if (database) NoteJournal();  // a write that failed may have touched it
         database.reset();
         if (MeansDamage(error) && !startingOver) SetAside(WhatIsWrong(error, path));
         throw FileError(CannotBeSaved(path, error.what()));
@@ -309,11 +310,19 @@ bool PrefsFile::Leads(const fs::path& file, const std::optional<Identity>& ident
            Identity{.device = status.st_dev, .inode = status.st_ino} == *identity;
 }
 
+std::optional<PrefsFile::Journal> PrefsFile::JournalAt(const fs::path& file) noexcept {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    constexpr std::int64_t kNanoseconds = 1'000'000'000;
+    return Journal{.path = file,
+                   .identity = {.device = status.st_dev, .inode = status.st_ino},
+                   .size = status.st_size,
+                   .modified = status.st_mtim.tv_sec * kNanoseconds + status.st_mtim.tv_nsec};
+}
+
 void PrefsFile::NoteJournal() {
     const char* name = sqlite3_filename_wal(sqlite3_db_filename(database->getHandle(), "main"));
-    struct stat status {};
-    if (name == nullptr || stat(name, &status) != 0) return;
-    journal = Journal{.path = name, .identity = Identity{.device = status.st_dev, .inode = status.st_ino}};
+    if (name != nullptr) journal = JournalAt(name);
 }
 
 void PrefsFile::DropLostJournal() {
@@ -321,8 +330,8 @@ void PrefsFile::DropLostJournal() {
     if (!lost) return;
     std::string file = lost->path.string();
     file.resize(file.size() - std::string_view(kJournalSuffix).size());
-    // Only the game's own journal, and only once its file is no longer beside it.
-    if (!Leads(lost->path, lost->identity) || Leads(file, own)) return;
+    // Only the game's own journal, as it left it, and only once its file is no longer beside it.
+    if (JournalAt(lost->path) != lost || Leads(file, own)) return;
     std::error_code unknown;
     fs::remove(lost->path, unknown);
 }
