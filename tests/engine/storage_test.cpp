@@ -230,15 +230,40 @@ TEST_F(PrefsTest, ASaveThatAppearsAfterTheStartIsLeftAsItIsAndTheGameIsKeptBesid
     Prefs::Close();
     namespace fs = std::filesystem;
     const Prefs::Entries theirs{{"coins", 1737}, {"level", 42}};
+    const fs::path later = folder / "later";
+    const fs::path drive = folder / "drive";
+    const fs::path data = folder / "data";
     struct Case {
         const char* name;
         fs::path file;                                ///< where the game keeps its save
         std::function<void(const fs::path&)> before;  ///< what the folder holds at the start
         std::function<fs::path()> appear;             ///< puts the other save in place, and says where it lies
+        /// The game's own file takes its first entries before the other save appears, and is open when it does.
+        bool takesWrites = false;
+        /// Something changes after the other save has appeared, before the game closes.
+        bool playsOn = true;
     };
-    const fs::path later = folder / "later";
-    const fs::path drive = folder / "drive";
-    const fs::path data = folder / "data";
+    /// As a program that syncs files or restores a backup puts a file in place: a rename over the game's own file,
+    /// which leaves the game's journal by its name.
+    auto moveIn = [&] {
+        MakeSave(folder / "moved in", kSaveAtLevel42);
+        fs::rename(folder / "moved in", file);
+        return file;
+    };
+    auto emptySave = [](const fs::path& save) {
+        MakeSave(save, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    };
+    auto mountPoint = [&](const fs::path&) {
+        fs::create_directory(folder / "mount point");
+        fs::create_directory_symlink(folder / "mount point", data);
+    };
+    auto mount = [&] {
+        fs::create_directory(drive);
+        MakeSave(drive / "prefs.db", kSaveAtLevel42);
+        fs::remove(data);
+        fs::create_directory_symlink(drive, data);
+        return drive / "prefs.db";
+    };
     const Case cases[] = {
         {"through a link whose folder is made later", file,
          [&](const fs::path& save) { fs::create_symlink(later / "prefs.db", save); },
@@ -247,28 +272,18 @@ TEST_F(PrefsTest, ASaveThatAppearsAfterTheStartIsLeftAsItIsAndTheGameIsKeptBesid
              MakeSave(later / "prefs.db", kSaveAtLevel42);
              return later / "prefs.db";
          }},
-        {"in a data folder on a drive that is mounted later", data / "prefs.db",
-         [&](const fs::path&) {
-             fs::create_directory(folder / "mount point");
-             fs::create_directory_symlink(folder / "mount point", data);
-         },
-         [&] {
-             fs::create_directory(drive);
-             MakeSave(drive / "prefs.db", kSaveAtLevel42);
-             fs::remove(data);
-             fs::create_directory_symlink(drive, data);
-             return drive / "prefs.db";
-         }},
-        {"read at the start, and put in the place of another while nothing could be written", file,
-         [&](const fs::path& save) {
-             MakeSave(save, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-         },
+        {"in a data folder on a drive that is mounted later", data / "prefs.db", mountPoint, mount},
+        {"read at the start, and put in the place of another while nothing could be written", file, emptySave,
          [&] {
              MakeSave(folder / "moved in", kSaveAtLevel42);
-             fs::remove(file.string() + "-wal");
              fs::rename(folder / "moved in", file);
              return file;
          }},
+        {"read at the start, and replaced while the game writes to it", file, emptySave, moveIn, true},
+        {"made by the game, and replaced while it writes to it", file, [](const fs::path&) {}, moveIn, true},
+        {"read at the start, and replaced while nothing changes until the game closes", file, emptySave, moveIn, true,
+         false},
+        {"made by the game in a data folder that a drive is mounted over", data / "prefs.db", mountPoint, mount, true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -277,23 +292,26 @@ TEST_F(PrefsTest, ASaveThatAppearsAfterTheStartIsLeftAsItIsAndTheGameIsKeptBesid
         Prefs::Open(each.file);
         EXPECT_TRUE(Prefs::All().empty());
         {
-            FullDisk full;  // the link and the mount point take no save either
+            std::optional<FullDisk> full;  // the link and the mount point take no save either
+            if (!each.takesWrites) full.emplace();
             Prefs::SetInt("level", 1);
             Prefs::SetInt("coins", 200);
             Frames();
         }
         const fs::path appeared = each.appear();
         const std::string before = Files::Read(appeared);
-        Prefs::SetInt("coins", 250);
+        const int coins = each.playsOn ? 250 : 200;
+        Prefs::SetInt("coins", coins);
         Pass(4);
-        EXPECT_EQ(Prefs::GetInt("coins"), 250) << "play goes on";
+        EXPECT_EQ(Prefs::GetInt("coins"), coins) << "play goes on";
         Prefs::Close();
 
         EXPECT_TRUE(Files::Read(appeared) == before) << "left untouched";
         EXPECT_FALSE(fs::exists(appeared.string() + "-wal"));
         EXPECT_EQ(EntriesOf(appeared), theirs);
         const fs::path kept = each.file.string() + ".kept-1";
-        EXPECT_EQ(EntriesOf(kept), (Prefs::Entries{{"coins", 250}, {"level", 1}})) << "every entry, not only the last";
+        EXPECT_EQ(EntriesOf(kept), (Prefs::Entries{{"coins", coins}, {"level", 1}}))
+            << "every entry, not only the last";
         EXPECT_THAT(messages, testing::Contains(AllOf(HasSubstr("has appeared at " + each.file.string()),
                                                       HasSubstr("kept in " + kept.string()))));
 

@@ -35,6 +35,10 @@ const T* Find(std::string_view key) {
     return found == All().end() ? nullptr : std::get_if<T>(&found->second);
 }
 
+/// With `evenUnchanged`, the file is asked to write when nothing has changed too, so that it looks whether another file
+/// has taken its place, and keeps the game's progress beside it if so.
+bool Save(bool evenUnchanged);
+
 void Set(std::string_view key, Value value) {
     Store& store = TheStore();
     auto [entry, isNew] = store.entries.try_emplace(std::string(key));
@@ -96,7 +100,8 @@ void Open(const std::filesystem::path& file) {
 }
 
 void Close() {
-    if (!Flush()) Log::TellPlayer("The latest progress could not be saved.");
+    // Even with nothing new, since a save may have taken the place of the game's own while it was not written to.
+    if (!Save(/*evenUnchanged=*/true)) Log::TellPlayer("The latest progress could not be saved.");
     TheStore() = {};
 }
 
@@ -106,8 +111,14 @@ void Commit() {
 }
 
 bool Flush() {
+    return Save(/*evenUnchanged=*/false);
+}
+
+namespace {
+
+bool Save(bool evenUnchanged) {
     Store& store = TheStore();
-    if (store.changed.empty()) return true;
+    if (store.changed.empty() && !(evenUnchanged && store.file)) return true;
     try {
         if (store.file) store.file->Write(store.entries, store.changed);
     } catch (const std::exception& error) {
@@ -123,4 +134,5 @@ bool Flush() {
     return true;
 }
 
+}  // namespace
 }  // namespace pemmle::Prefs

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/log_output.h"
 #include "engine/core/strings.h"
@@ -153,7 +154,13 @@ std::string CannotBeSaved(const fs::path& path, std::string_view why) {
 PrefsFile::PrefsFile(fs::path path) : home(path), path(std::move(path)) {}
 
 PrefsFile::~PrefsFile() {
-    if (database) FoldJournalOnClose(*database, true);
+    if (!database) return;
+    // Folding would write into a file that has lost its place, and then delete whatever journal has its name. Left
+    // unfolded, a journal is read again at the next start.
+    const bool inPlace = Leads(path, own);
+    FoldJournalOnClose(*database, inPlace);
+    database.reset();
+    if (!inPlace) DropLostJournal();
 }
 
 fs::path PrefsFile::Folder() const {
@@ -197,7 +204,14 @@ Prefs::Entries PrefsFile::Read() {
 
 void PrefsFile::Write(const Prefs::Entries& entries, const std::set<std::string>& changed) {
     try {
+        if (changed.empty() && !database) return;
+        if (database && !IsInPlace()) {
+            // Another file has taken its place since the last write, so the game lets go of its own, which no path
+            // leads to now, and goes on in a new one.
+            database.reset();
+        }
         if (!database) ConnectToOwn();
+        if (changed.empty() && !startingOver) return;
         SQLite::Transaction transaction(*database);
         SQLite::Statement put(*database, "REPLACE INTO prefs (key, value) VALUES (?, ?)");
         SQLite::Statement remove(*database, "DELETE FROM prefs WHERE key = ?");
@@ -215,7 +229,9 @@ void PrefsFile::Write(const Prefs::Entries& entries, const std::set<std::string>
         }
         transaction.commit();
         startingOver = false;
+        NoteJournal();
     } catch (const SQLite::Exception& error) {
+        if (database) NoteJournal();  // a write that failed may have touched it
         database.reset();
         if (MeansDamage(error) && !startingOver) SetAside(WhatIsWrong(error, path));
         throw FileError(CannotBeSaved(path, error.what()));
@@ -234,11 +250,13 @@ void PrefsFile::ConnectToOwn() {
         if (own) {
             const std::optional<Identity> there = IdentityAt(path);
             if (there && *there != *own) {
+                DropLostJournal();
                 GoBeside();
                 continue;
             }
             if (!there) {
                 // The file that was read has gone, and a new one needs every entry.
+                DropLostJournal();
                 own.reset();
                 startingOver = true;
             }
@@ -282,7 +300,44 @@ void PrefsFile::GoBeside() {
     startingOver = true;
 }
 
+bool PrefsFile::IsInPlace() const {
+    return own && IdentityAt(path) == own;
+}
+
+bool PrefsFile::Leads(const fs::path& file, const std::optional<Identity>& identity) noexcept {
+    struct stat status {};
+    return identity && stat(file.c_str(), &status) == 0 &&
+           Identity{.device = status.st_dev, .inode = status.st_ino} == *identity;
+}
+
+std::optional<PrefsFile::Journal> PrefsFile::JournalAt(const fs::path& file) noexcept {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    constexpr std::int64_t kNanoseconds = 1'000'000'000;
+    return Journal{.path = file,
+                   .identity = {.device = status.st_dev, .inode = status.st_ino},
+                   .size = status.st_size,
+                   .modified = status.st_mtim.tv_sec * kNanoseconds + status.st_mtim.tv_nsec};
+}
+
+void PrefsFile::NoteJournal() {
+    const char* name = sqlite3_filename_wal(sqlite3_db_filename(database->getHandle(), "main"));
+    if (name != nullptr) journal = JournalAt(name);
+}
+
+void PrefsFile::DropLostJournal() {
+    const std::optional<Journal> lost = std::exchange(journal, std::nullopt);
+    if (!lost) return;
+    std::string file = lost->path.string();
+    file.resize(file.size() - std::string_view(kJournalSuffix).size());
+    // Only the game's own journal, as it left it, and only once its file is no longer beside it.
+    if (JournalAt(lost->path) != lost || Leads(file, own)) return;
+    std::error_code unknown;
+    fs::remove(lost->path, unknown);
+}
+
 void PrefsFile::Connect() {
+    journal.reset();
     database = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     FoldJournalOnClose(*database, false);
     // Exclusive before the first read, so that no shared-memory file is made; the tables are looked at before
@@ -299,6 +354,7 @@ void PrefsFile::Connect() {
     if (database->execAndGet("PRAGMA user_version").getInt() < kFormat) {
         database->exec(fmt::format("PRAGMA user_version = {}", kFormat));
     }
+    NoteJournal();
 }
 
 void PrefsFile::SetAside(std::string_view wrong) {
