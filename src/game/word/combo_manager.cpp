@@ -170,7 +170,7 @@ void ComboManager::Describe(Fields& fields) {
 int ComboManager::Count(int times) {
     if (times <= 0) return 0;
     comboNum += times;
-    DataManager::ScoreData().GetExtraScores(PointsOf(comboNum));
+    if (int points = PointsOf(comboNum)) DataManager::ScoreData().GetExtraScores(points);
     ReportDataManager::Combo(comboNum);
     unpraised.push_back({.id = ++lastMove, .words = times, .run = comboNum});
     return lastMove;
