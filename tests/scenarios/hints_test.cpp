@@ -267,9 +267,11 @@ TEST(Combos, GrowWithEachWordUntilAWrongOne) {
 }
 
 /// A board word earns a point, and from the second word of a run on, one less than the run's length more. The points
-/// are the player's in the frame of the word that earns them; its praise comes 0.8 s later and only shows them. A close
-/// at any moment, killed or as a player quits, keeps what the same moves keep once their praise has shown. The run
-/// itself starts again at the next start, so the level finished then scores as the unclosed one finished then.
+/// are the player's in the frame of the word that earns them; its praise comes 0.8 s later and only shows them. A word
+/// joins its run as its praise shows, so a wrong word before that leaves it to start the next run, and its points are
+/// counted again in the wrong word's frame. A close at any moment, killed or as a player quits, keeps what the same
+/// moves keep once their praise has shown. The run itself starts again at the next start, so the level finished then
+/// scores as the unclosed one finished then.
 TEST(Combos, AWordsPointsAndThoseOfItsRunOutlastACloseBeforeItsPraise) {
     struct Case {
         std::vector<std::string> swipes;
@@ -289,8 +291,14 @@ TEST(Combos, AWordsPointsAndThoseOfItsRunOutlastACloseBeforeItsPraise) {
         {three, 0.3, 1, true, 1 + 2 + 3},     // all of it has shown
         {{"MET", "TEAM"}, 0.3, 0, true, 1 + 2},
         {{"MET", "TEAM"}, 0.7, 0, false, 1 + 2},
-        // The wrong word ends the run before TEAM's praise, which still shows what TEAM earned.
-        {{"MET", "TEAM", "MTE", "MATE"}, 0.3, 0, true, 1 + 2 + 1},
+        // The wrong word comes after MET's praise and before TEAM's: TEAM starts the next run, which MATE lengthens.
+        {{"MET", "TEAM", "MTE", "MATE"}, 0.3, 0, true, 1 + 1 + 2},
+        // TEAM's point for the run with MET is taken back in the wrong word's frame.
+        {{"MET", "TEAM", "MTE"}, 0.3, 0, true, 1 + 1},
+        {{"MET", "TEAM", "MTE"}, 0.3, 0.5, false, 1 + 1},
+        // MET's praise is still to come as the wrong word ends the run, so MET starts the next, and TEAM lengthens it.
+        {{"MET", "MTE", "TEAM"}, 0, 0, true, 1 + 2},
+        {{"MET", "MTE", "TEAM"}, 0, 0, false, 1 + 2},
     };
     const auto play = [](const Case& c) {
         auto game = Play(AtLevel(8).With("remove_ads", 1));

@@ -488,6 +488,37 @@ TEST(TileJourney, StartEndsTheJourneyInTheFrameInWhichTheMapsCountdownRunsOut) {
     }
 }
 
+/// A journey ends by the wall clock, as its countdowns count, however far the server's time lags behind: the way in
+/// at home is not shown again for it, nor does it open anew, neither just after a jump of the clock, before the
+/// server's next answer, nor while no answer comes at all.
+TEST(TileJourney, AJourneyOverByItsCountdownsIsNotOfferedAtHomeWhileTheServersTimeLags) {
+    const auto isShown = [](RunningGame& game) { return game.Try("tree TileEntrance")["ok"].get<bool>(); };
+    {
+        SCOPED_TRACE("back home from the map just after the end");
+        auto game = Launch(AtTileLevel(2));
+        OpenMap(game);
+        JumpToJourneyEnd(game, 2);
+        game.Wait(1.0 / 30);
+        game.Back();
+        game.WaitForHome();
+        EXPECT_FALSE(isShown(game));
+    }
+    {
+        SCOPED_TRACE("at home, with no answer from the server since before the end");
+        auto game = Launch(AtTileLevel(2));
+        game.WaitForHome();
+        game.Wait(3);
+        ASSERT_TRUE(isShown(game));
+        game.SetNetwork(false);
+        JumpToJourneyEnd(game, 2);
+        constexpr double kTimedCheck = 150;  // when the activities are looked at again
+        game.Wait(kTimedCheck + 10);
+        EXPECT_FALSE(isShown(game)) << "closed at the first look";
+        game.Wait(2 * kTimedCheck);
+        EXPECT_FALSE(isShown(game)) << "and not opened again";
+    }
+}
+
 TEST(TileJourney, TheLastHeartGoesWithALossAndComesBackWithinHalfAnHour) {
     auto game = Launch(
         AtTileLevel(14).With("TileGameOpenedGifts", "[3,9]").With("TileUserHeartCount", 1).With("remove_ads", 1));

@@ -42,6 +42,11 @@ UtcTime ServerNow() {
     return AppEngine::STimeHeart ? AppEngine::STimeHeart->ServerTime() : Time::UtcNow();
 }
 
+bool TimeComponent::CanOpenNow() const {
+    // A server whose answers lag behind, or stop coming, cannot keep an activity open that `CheckEnd` has closed.
+    return IsInStartupTime(ServerNow()) && SecondsLeft(StartTimeAtLatest()) > 0;
+}
+
 bool IActivity::CheckEnd() {
     // By the wall clock, as its countdowns count the seconds left: it is over in the frame in which they run out, not
     // once the server's next answer has come.

@@ -24,6 +24,9 @@ struct TimeComponent {
 
     UtcTime StartTimeAtLatest() const { return endTime - std::chrono::seconds(minOpenTime); }
     bool IsInStartupTime(UtcTime current) const { return startTime <= current && current < StartTimeAtLatest(); }
+    /// Whether it may be opened or joined now: it has begun by the server's time, and by the wall clock, as its
+    /// countdowns count, at least `minOpenTime` seconds are left.
+    bool CanOpenNow() const;
     bool IsEnd(UtcTime current) const { return current > endTime; }
 
     /// The seconds that must remain for the activity to be opened.

@@ -119,7 +119,7 @@ void ActivityManager::TryOpenTileGameActivity() {
 
     for (const TileOpenConfig_Data& row : TileConfigData::TileOpenConfigList().dataList) {
         TimeComponent window(row.OpenTime, row.EndTime, kMinOpenTime);
-        if (!window.IsInStartupTime(ServerNow())) continue;
+        if (!window.CanOpenNow()) continue;
         tileGameActivity = std::make_shared<TileGameActivity>(row, window);
         return TriggerOpenActivityEvents(ActivityType::TileGame, tileGameActivity);
     }

@@ -75,7 +75,7 @@ void BaseGame::Restart() {
     gameAniComp->Reset();
     SetUpLevel();
     StartRoutine(OfferBees(kBeeOfferWait));
-    comboManager->BreakCombo();
+    comboManager->Reset();
     StartLevelReports();
 }
 
@@ -280,8 +280,8 @@ void BaseGame::NewFindCellOperation(const CellList& cells) {
     if (int count = static_cast<int>(newFindWordList.size()); count > 0) {
         // The words and the run they lengthen are scored now; the praise that follows only shows the run.
         DataManager::ScoreData().GetExtraScores(count);
-        const int run = comboManager->Count(count);
-        Timer::Schedule(this, revealLag + kComboWait, [this, run] { comboManager->Praise(run); });
+        const int move = comboManager->Count(count);
+        Timer::Schedule(this, revealLag + kComboWait, [this, move] { comboManager->Praise(move); });
     }
     SaveLevelProgress();
 }

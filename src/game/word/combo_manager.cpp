@@ -73,9 +73,7 @@ public:
     }
 
     /// Without pop-ups there is no praise, and no points for it either.
-    void Score(int correctTimes) const {
-        if (!complimentPackList.empty()) DataManager::ScoreData().comboword(correctTimes);
-    }
+    bool CanPraise() const { return !complimentPackList.empty(); }
 
     void Show(int correctTimes) {
         if (complimentPackList.empty()) return;
@@ -172,15 +170,24 @@ void ComboManager::Describe(Fields& fields) {
 int ComboManager::Count(int times) {
     if (times <= 0) return 0;
     comboNum += times;
-    if (IsComboStatus()) compliment->Score(comboNum);
+    if (int points = PointsOf(comboNum)) DataManager::ScoreData().GetExtraScores(points);
     ReportDataManager::Combo(comboNum);
-    return comboNum;
+    unpraised.push_back({.id = ++lastMove, .words = times, .run = comboNum});
+    return lastMove;
 }
 
-void ComboManager::Praise(int run) {
+void ComboManager::Praise(int move) {
+    auto found = std::ranges::find(unpraised, move, &Unpraised::id);
+    if (found == unpraised.end()) return;
+    const int run = found->run;
+    unpraised.erase(found);
     if (run < kShortestRun) return;
     compliment->Show(run);
     if (comboNum >= run) comboBGEffect->ShowComboBGEffect(true, run);
+}
+
+int ComboManager::PointsOf(int run) const {
+    return run >= kShortestRun && compliment->CanPraise() ? ScoreData::ComboPoints(run) : 0;
 }
 
 bool ComboManager::IsComboStatus() const {
@@ -188,6 +195,18 @@ bool ComboManager::IsComboStatus() const {
 }
 
 void ComboManager::BreakCombo() {
+    comboNum = 0;
+    int change = 0;
+    for (Unpraised& move : unpraised) {
+        comboNum += move.words;
+        change += PointsOf(comboNum) - PointsOf(std::exchange(move.run, comboNum));
+    }
+    if (change != 0) DataManager::ScoreData().GetExtraScores(change);
+    comboBGEffect->ShowComboBGEffect(false, 0);
+}
+
+void ComboManager::Reset() {
+    unpraised.clear();
     comboNum = 0;
     comboBGEffect->ShowComboBGEffect(false, 0);
 }

@@ -30,8 +30,8 @@ void ScoreData::ExtraWord(std::string_view word) {
     GetExtraScores(std::max(static_cast<int>(word.size()) - kUnpaidLetters, 0));
 }
 
-void ScoreData::comboword(int combo) {
-    GetExtraScores(std::clamp(combo - 1, 0, kMostComboPoints));
+int ScoreData::ComboPoints(int combo) {
+    return std::clamp(combo - 1, 0, kMostComboPoints);
 }
 
 }  // namespace pemmle

@@ -17,7 +17,9 @@ public:
     /// These three add to the level's score: any points, those of a new extra word, and those of a run of words.
     void GetExtraScores(int score) { SetPlayerScore(PlayerScore() + score); }
     void ExtraWord(std::string_view word);
-    void comboword(int combo);
+    void comboword(int combo) { GetExtraScores(ComboPoints(combo)); }
+    /// Those of a run of that many words.
+    static int ComboPoints(int combo);
     void ClearScore() { SetPlayerScore(0); }
 
     PrefData<int> Score{PrefKeys::PlayerScore};

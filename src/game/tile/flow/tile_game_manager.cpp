@@ -175,7 +175,7 @@ bool TileGameManager::IsConfigOpen() {
 }
 
 bool TileGameManager::CanJoinActivity() {
-    return IsConfigOpen() && activity->Time.IsInStartupTime(ServerNow());
+    return IsConfigOpen() && activity->Time.CanOpenNow();
 }
 
 bool TileGameManager::IsTargetUserType() const {

@@ -156,7 +156,7 @@ bool TileGameOpenManager::TryOpen(TileGameActivityData& record) {
     }
     TimeComponent window(record.joinTime, record.endTime);
     const auto* row = TileConfigData::TileNewOpenConfigList().Find(&TileNewOpenConfig_Data::Id, record.id);
-    if (!row || !window.IsInStartupTime(ServerNow())) return false;
+    if (!row || !window.CanOpenNow()) return false;
 
     Log::Info("activity. open {}", record.id);
     currentActivityId = record.id;
