@@ -393,6 +393,30 @@ TEST(Tutorials, TheVideoOfferWaitsUntilTheRocketsTutorialIsOver) {
     game.WaitUntil("the video's offer", offered);
 }
 
+/// A sale in its last hour pops up as a level begins, and a player who has never had the rocket is given it as the
+/// letters come in. The sale waits until the rocket's window and its board are done, rather than opening first and
+/// coming back over the board when the window closes.
+TEST(Tutorials, TheLevelsSaleWaitsUntilTheRocketsTutorialIsOver) {
+    constexpr char kSale[] = "Promotion_Normal_Dialog.prefab";
+    auto game = Launch(AtLevel(60).WithCoins(200).With("NoviceGuidance_MultiHint", 0));
+    game.WaitForText("Sale");
+    game.Relaunch(std::chrono::hours(47) + std::chrono::minutes(30));
+    game.WaitForHome();
+    game.Tap("Canvas/PlayButton");
+    bool saleFirst = false;
+    game.WaitUntil("the rocket's window", [&] {
+        saleFirst |= game.HasWindow(kSale);
+        return game.HasText("The rocket is yours");
+    });
+    EXPECT_FALSE(saleFirst) << "the sale came ahead of the level's tutorial";
+    game.Tap("OK");
+    game.WaitForText("Try it");
+    game.Wait(1);
+    EXPECT_FALSE(game.HasWindow(kSale)) << "the sale lies over the rocket's board";
+    game.Tap("Try it");
+    game.WaitForWindow(kSale);
+}
+
 TEST(Tutorials, TheWordGamesBubblesLeaveWhatTheyPointAtInSight) {
     for (auto [width, height] : kShapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
