@@ -417,6 +417,24 @@ TEST(Tutorials, TheLevelsSaleWaitsUntilTheRocketsTutorialIsOver) {
     game.WaitForWindow(kSale);
 }
 
+/// The daily challenge is introduced by a window as level 15 begins. The level's video offer, due a minute in, waits
+/// for it as for any tutorial's window, so that it does not run out under it.
+TEST(Tutorials, TheVideoOfferWaitsUntilTheDailyChallengesWindowIsClosed) {
+    constexpr char kIntroduction[] = "DailyUnlockDialog.prefab";
+    constexpr double kPastTheOffer = 65;
+    auto game = Launch(AtLevel(14).At("2024-03-07T12:00:00Z").WithCoins(200));
+    game.EnterLevel();
+    game.WinLevel();
+    game.Tap("ClaimButton");
+    game.WaitForWindow(kIntroduction);
+    auto offered = [&] { return game.Try("tree GameTV").value("ok", false); };
+    game.Wait(kPastTheOffer);
+    ASSERT_TRUE(game.HasWindow(kIntroduction));
+    EXPECT_FALSE(offered()) << "the video is offered under the daily challenge's window";
+    game.Tap("Later");
+    game.WaitUntil("the video's offer", offered);
+}
+
 TEST(Tutorials, TheWordGamesBubblesLeaveWhatTheyPointAtInSight) {
     for (auto [width, height] : kShapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
