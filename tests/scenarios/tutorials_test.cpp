@@ -540,7 +540,8 @@ bool RaceTipLit(RunningGame& game, const std::string& root) {
 /// A race that begins while the win panel is up: the first room is refused, and the one asked for at the win comes
 /// as the panel shows. The panel's button tells of it, and the play screen's, which has slid away, does not.
 TEST(Tutorials, ANewRacesTipOnTheWinStandsBesideItsButtonWithTheGiftInSight) {
-    for (auto [width, height] : kShapes) {
+    constexpr std::pair<int, int> kSizes[] = {{540, 960}, {540, 1200}, {720, 960}, {1080, 1920}};
+    for (auto [width, height] : kSizes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         auto game = Launch(AtLevel(21).At("2024-03-07T12:00:00Z").WithSize(width, height));
         game.Send("fault /fastRoom refuse");
