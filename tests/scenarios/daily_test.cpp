@@ -243,6 +243,22 @@ TEST(Daily, MissingTheButterflyBringsATipAndCostsStarsAndTheLevelCanBeResumed) {
     EXPECT_EQ(Pref(game, "DailyChallengeData"), "2024|3|-1|-1|-1|-1|1");
 }
 
+/// The tip teaches, as a tutorial's window does: the level's video offer, due a minute in, waits until it is read
+/// rather than running out under it.
+TEST(Daily, TheVideoOfferWaitsUntilTheButterflysTipIsRead) {
+    constexpr double kPastTheOffer = 65;
+    auto game = Launch(Regular(1));
+    EnterDaily(game);
+    for (const char* word : {"PAT", "TAP", "PLAN"}) game.Swipe(word);
+    game.WaitForWindow("DailyThreeWrong.prefab");
+    auto offered = [&] { return game.Try("tree GameTV").value("ok", false); };  // shown, under a window or not
+    game.Wait(kPastTheOffer);
+    ASSERT_TRUE(game.HasWindow("DailyThreeWrong.prefab"));
+    EXPECT_FALSE(offered()) << "the video is offered under the tip";
+    game.Tap("GotIt");
+    game.WaitUntil("the video's offer", offered);
+}
+
 TEST(Daily, AHintMovesTheButterflyOnUnlessItCompletesTheWord) {
     auto game = Launch(Regular(1));
     const auto hint = [&] {

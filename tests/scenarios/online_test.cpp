@@ -104,6 +104,35 @@ TEST_F(TwoInstalls, ANoticeThatIsPutOffDoesNotEndSynchronisation) {
     EXPECT_FALSE(second.Requests("ZellUpdateAData").empty());
 }
 
+/// The notice, put off at home, comes again in the level, where the rocket's window opens as the letters come in and
+/// leads into its board. The notice waits until both are done, rather than opening first and coming back over the board
+/// when the window closes.
+TEST(CloudNotice, WaitsInALevelUntilItsTutorialIsOver) {
+    SharedServer server;
+    auto first = Launch(SignedIn(AtLevel(60), "one").WithServer(server));
+    first.EnterLevel();
+    first.WinLevel();
+    first.GoOn();
+    auto second =
+        Launch(SignedIn(AtLevel(50).WithCoins(200).With("NoviceGuidance_MultiHint", 0), "two").WithServer(server));
+    second.WaitForWindow(kNotice);
+    second.WaitForHome();
+    second.Tap("Canvas/PlayButton");
+    second.WaitForScene("PlayScene1080P");
+    bool noticeFirst = false;
+    second.WaitUntil("the rocket's window", [&] {
+        noticeFirst |= second.HasWindow(kNotice);
+        return second.HasText("The rocket is yours");
+    });
+    EXPECT_FALSE(noticeFirst) << "the notice came ahead of the level's tutorial";
+    second.Tap("OK");
+    second.WaitForText("Try it");
+    second.Wait(1);
+    EXPECT_FALSE(second.HasWindow(kNotice)) << "the notice lies over the rocket's board";
+    second.Tap("Try it");
+    second.WaitForWindow(kNotice);
+}
+
 TEST(SyncButton, TellsOfAFailureAndGoesOnceItHasWorked) {
     auto game = Launch(SignedIn(AtLevel(7), "one"));
     game.Send("fault ZellUpdateAData hang");

@@ -214,6 +214,38 @@ TEST(Tournament, ClaimIsReportedUntilTheServerAcceptsIt) {
     EXPECT_FALSE(game.Prefs().contains(kHeldClaim));
 }
 
+/// The win of level 48 places the player, the tournament ends with that of level 49, and level 50 follows in the
+/// classic scene, where a player who has never had the rocket is given it. The prize that greets them there waits until
+/// the rocket's window and its board are done, rather than opening first and coming back over the board when the window
+/// closes.
+TEST(Tournament, ThePrizeInALevelWaitsUntilItsTutorialIsOver) {
+    auto game = WithStars(300, AtLevel(48)
+                                   .At("2024-03-06T23:00:00Z")
+                                   .With("weekrank_guide_changename", 1)
+                                   .With("NoviceGuidance_MultiHint", 0)
+                                   .WithCoins(200));
+    game.EnterLevel();
+    game.WinLevel();
+    game.GoOn();
+    game.JumpClock(2h);
+    game.WinLevel();
+    game.Tap("ClaimButton");
+    game.WaitForScene("PlayScene1080P");
+    bool prizeFirst = false;
+    game.WaitUntil("the rocket's window", [&] {
+        if (game.HasButton("Continue")) game.Tap("Continue");  // the advert between the levels
+        prizeFirst |= game.HasWindow(kGift);
+        return game.HasButton("OK");
+    });
+    EXPECT_FALSE(prizeFirst) << "the prize came ahead of the level's tutorial";
+    game.Tap("OK");
+    game.WaitForText("Try it");
+    game.Wait(1);
+    EXPECT_FALSE(game.HasWindow(kGift)) << "the prize lies over the rocket's board";
+    game.Tap("Try it");
+    game.WaitForWindow(kGift);
+}
+
 TEST(Tournament, GivesANewPlayerANameAndAHead) {
     auto game = Launch(NewPlayer());
     game.WaitForScene("PlayScene1080P");

@@ -393,6 +393,48 @@ TEST(Tutorials, TheVideoOfferWaitsUntilTheRocketsTutorialIsOver) {
     game.WaitUntil("the video's offer", offered);
 }
 
+/// A sale in its last hour pops up as a level begins, and a player who has never had the rocket is given it as the
+/// letters come in. The sale waits until the rocket's window and its board are done, rather than opening first and
+/// coming back over the board when the window closes.
+TEST(Tutorials, TheLevelsSaleWaitsUntilTheRocketsTutorialIsOver) {
+    constexpr char kSale[] = "Promotion_Normal_Dialog.prefab";
+    auto game = Launch(AtLevel(60).WithCoins(200).With("NoviceGuidance_MultiHint", 0));
+    game.WaitForText("Sale");
+    game.Relaunch(std::chrono::hours(47) + std::chrono::minutes(30));
+    game.WaitForHome();
+    game.Tap("Canvas/PlayButton");
+    bool saleFirst = false;
+    game.WaitUntil("the rocket's window", [&] {
+        saleFirst |= game.HasWindow(kSale);
+        return game.HasText("The rocket is yours");
+    });
+    EXPECT_FALSE(saleFirst) << "the sale came ahead of the level's tutorial";
+    game.Tap("OK");
+    game.WaitForText("Try it");
+    game.Wait(1);
+    EXPECT_FALSE(game.HasWindow(kSale)) << "the sale lies over the rocket's board";
+    game.Tap("Try it");
+    game.WaitForWindow(kSale);
+}
+
+/// The daily challenge is introduced by a window as level 15 begins. The level's video offer, due a minute in, waits
+/// for it as for any tutorial's window, so that it does not run out under it.
+TEST(Tutorials, TheVideoOfferWaitsUntilTheDailyChallengesWindowIsClosed) {
+    constexpr char kIntroduction[] = "DailyUnlockDialog.prefab";
+    constexpr double kPastTheOffer = 65;
+    auto game = Launch(AtLevel(14).At("2024-03-07T12:00:00Z").WithCoins(200));
+    game.EnterLevel();
+    game.WinLevel();
+    game.Tap("ClaimButton");
+    game.WaitForWindow(kIntroduction);
+    auto offered = [&] { return game.Try("tree GameTV").value("ok", false); };
+    game.Wait(kPastTheOffer);
+    ASSERT_TRUE(game.HasWindow(kIntroduction));
+    EXPECT_FALSE(offered()) << "the video is offered under the daily challenge's window";
+    game.Tap("Later");
+    game.WaitUntil("the video's offer", offered);
+}
+
 TEST(Tutorials, TheWordGamesBubblesLeaveWhatTheyPointAtInSight) {
     for (auto [width, height] : kShapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
@@ -498,7 +540,8 @@ bool RaceTipLit(RunningGame& game, const std::string& root) {
 /// A race that begins while the win panel is up: the first room is refused, and the one asked for at the win comes
 /// as the panel shows. The panel's button tells of it, and the play screen's, which has slid away, does not.
 TEST(Tutorials, ANewRacesTipOnTheWinStandsBesideItsButtonWithTheGiftInSight) {
-    for (auto [width, height] : kShapes) {
+    constexpr std::pair<int, int> kSizes[] = {{540, 960}, {540, 1200}, {720, 960}, {1080, 1920}};
+    for (auto [width, height] : kSizes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         auto game = Launch(AtLevel(21).At("2024-03-07T12:00:00Z").WithSize(width, height));
         game.Send("fault /fastRoom refuse");

@@ -132,7 +132,8 @@ private:
 };
 PEMMLE_COMPONENT(DailyEnter);
 
-/// On the play screen: announces the daily challenge when the level that unlocks it begins.
+/// On the play screen: announces the daily challenge when the level that unlocks it begins. Its window is a
+/// tutorial's, which the offers of the level wait for.
 class DailyUnlockNotice : public Component {
     static constexpr float kWait = 1;
 
@@ -142,7 +143,7 @@ class DailyUnlockNotice : public Component {
 
     void OnNewLevel(GameMode, int level) {
         if (level != Const::DailyUnlockLevel || DataManager::GuideData().newDailyGuideStep() > 0) return;
-        Timer::Schedule(this, kWait, [] { UIManager::OpenUIAsync("DailyUnlockDialog.prefab"); });
+        Timer::Schedule(this, kWait, [] { UIManager::OpenUIAsync("DailyUnlockDialog.prefab", {.tutorial = true}); });
     }
 };
 PEMMLE_COMPONENT(DailyUnlockNotice);

@@ -204,7 +204,7 @@ private:
             return;
         }
         guide.DailyGuideThreeInfo = guide.DailyGuideThreeInfo() + mark;
-        UIManager::OpenUIAsync(UIKeys::DailyThreeWrong);
+        UIManager::OpenUIAsync(UIKeys::DailyThreeWrong, {.tutorial = true});
     }
 
     // ---- The win

@@ -22,6 +22,7 @@
 #include "framework/utils/x_utils.h"
 #include "monetization/ads/ad_manager.h"
 #include "online/fire_base_data.h"
+#include "ui/dialogs/popup_checker.h"
 #include "ui/windows/ui_keys.h"
 #include "ui/windows/ui_manager.h"
 
@@ -330,14 +331,25 @@ void WeekendRankManager::OnSceneChanged() {
     BQAnalyReport::RetryFailedReport();
     TournamentReports::Resend();
 
+    // In a level they take their turn among its pop-ups, which wait for its tutorials.
+    if (Scenes::ActiveName() == SceneNames::kPlay) {
+        PopupChecker::AddChecker(&WeekendRankManager::OpenEndWindow);
+    } else if (Scenes::ActiveName() == SceneNames::kHome) {
+        OpenEndWindow();
+    }
+}
+
+bool WeekendRankManager::OpenEndWindow() {
     const WeekendRankData& data = Stored();
-    const bool showsResults = Scenes::ActiveName() == SceneNames::kHome || Scenes::ActiveName() == SceneNames::kPlay;
-    if (!showsResults || data.IsDuringRank() || data.FinalRankList().empty()) return;
-    if (HasPrizeToCollect()) {
+    if (!Instance || data.IsDuringRank() || data.FinalRankList().empty()) return false;
+    if (Instance->HasPrizeToCollect()) {
         UIManager::OpenUIAsync(UIKeys::WeekRankGiftDialog);
     } else if (!data.IsDone()) {
         UIManager::OpenUIAsync(UIKeys::WeekRankFinishDialog);
+    } else {
+        return false;
     }
+    return true;
 }
 
 // ---- Reports

@@ -93,6 +93,8 @@ private:
     bool ClockInSight() const;
     RankRows Walk(const RankRows& rows);
     void OnSceneChanged();
+    /// The prize that waits, or else the result not yet seen, if a tournament is over. Answers whether it opened one.
+    static bool OpenEndWindow();
     void OnFaceBookUserInfoLoaded();
 
     Signal<int> OnClockProgress;

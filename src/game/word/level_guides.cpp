@@ -13,6 +13,7 @@
 #include "game/word/extra_word_component.h"
 #include "game/word/level_master.h"
 #include "game/word/line_drawer.h"
+#include "game/word/pan.h"
 #include "game/word/skill_data.h"
 #include "ui/guides/guide_data.h"
 #include "ui/guides/user_guide.h"
@@ -68,6 +69,12 @@ void TeachShortWords() {
 }
 
 }  // namespace
+
+bool LettersToCome() {
+    if (!LevelMaster::instance || !LevelMaster::instance->gamePtr) return false;
+    const BaseGame& game = *LevelMaster::instance->gamePtr;
+    return !game.isLevelFinish && game.pan && !game.pan->LettersShown();
+}
 
 bool IsTeachingToSwipe() {
     return IsFirstLevel() && !DataManager::GuideData().FirstLevel();

@@ -10,6 +10,9 @@ namespace LevelGuides {
 /// The very first level is being played, and has never been won.
 bool IsTeachingToSwipe();
 
+/// The level on screen has yet to show its letters, as which its tutorials begin.
+bool LettersToCome();
+
 /// The pan's letters have appeared. Starts the first tutorial that is due; one that comes late waits on `host`.
 void OnLettersShown(Component& host);
 void OnCoinWord(Component& host);

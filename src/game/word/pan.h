@@ -45,6 +45,8 @@ public:
     void Load(BaseGame& game, const std::string& word);
     /// Then lets the player swipe, and starts the level's tutorial if it has one.
     void PlayLetterAppearAni();
+    /// Since the letters have all appeared, until they are taken away.
+    bool LettersShown() const { return lettersShown; }
     /// Takes the letters away.
     void ClearToReStart();
     void RestartPan();

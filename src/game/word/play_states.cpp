@@ -27,6 +27,7 @@
 #include "online/protocol/request_commands.h"
 #include "ui/dialogs/popup_checker.h"
 #include "ui/guides/guide_data.h"
+#include "ui/guides/tutorials.h"
 
 namespace pemmle {
 namespace {
@@ -50,10 +51,16 @@ void AnnounceFirstEntry(LevelData& levels) {
     EventDispatcher::TriggerEvent(GlobalEvents::GEFirstEnterNewLevel, levels.gameMode, levels.CurrentAbsLevel());
 }
 
+bool OfferSale() {
+    CommandBinder::DispatchBinding(GameEvent::SalePopup);
+    return true;
+}
+
+/// The sale takes its turn among the level's pop-ups, which wait for its tutorials.
 void AskForOffers(GameMode mode) {
     bool inDailyTutorial =
         mode == GameMode::Daily && DataManager::GuideData().newDailyGuideStep() < Const::DailyGuideStep3_5;
-    if (!inDailyTutorial) CommandBinder::DispatchBinding(GameEvent::SalePopup);
+    if (!inDailyTutorial) PopupChecker::AddChecker(&OfferSale);
     if (ReqGiftCommand::NeedReqConfig()) CommandBinder::DispatchBinding(GameEvent::RequestGift);
     if (!DataManager::HasAdsData) CommandBinder::DispatchBinding(GameEvent::RequestAds);
 }
@@ -219,17 +226,19 @@ void PlaySceneStateController::OnStart() {
     ReStart();
 }
 
+/// The level's pop-ups wait for its tutorials, which begin as its letters come in.
 void PlaySceneStateController::Update() {
-    PopupChecker::Check();
+    if (!Tutorials::InTheWay()) PopupChecker::Check();
 }
 
 double PlaySceneStateController::StillFor() const {
-    return PopupChecker::HasDue() ? 0 : kStillForever;
+    return PopupChecker::HasDue() && !Tutorials::InTheWay() ? 0 : kStillForever;
 }
 
+/// The level's pop-ups are lined up before it starts, as its start adds the sale to them.
 void PlaySceneStateController::ReStart() {
-    stateManager.winDisappear->Start();
     PopupChecker::InitGame();
+    stateManager.winDisappear->Start();
 }
 
 void PlaySceneStateController::StoreWin() {

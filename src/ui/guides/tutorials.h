@@ -4,6 +4,12 @@
 //
 //     if (Tutorials::Showing()) co_await Tutorials::Over();
 //     OfferBees();
+//
+// A pop-up that greets the player as a level begins waits for the level's tutorials as well, which begin as its
+// letters come in: opened before them, it would be hidden by a tutorial's window and come back over the board that the
+// window leads into.
+//
+//     if (Tutorials::InTheWay()) co_await Tutorials::OutOfTheWay();
 #pragma once
 
 #include "engine/scene/routine.h"
@@ -17,5 +23,11 @@ bool Showing();
 /// Over once nothing of the above shows. It asks for no frames of its own: a tutorial ends with a tap, or with its
 /// window's or its board's exit, which run frames enough.
 Wait Over();
+
+/// A tutorial shows, or the level on screen has yet to show its letters and so to begin its tutorials.
+bool InTheWay();
+
+/// Over once neither is so. The letters come in frames of their own, as a tutorial ends in them.
+Wait OutOfTheWay();
 
 }  // namespace pemmle::Tutorials
