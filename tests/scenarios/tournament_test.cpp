@@ -1,10 +1,12 @@
 // The star tournament, from its tip to its prize.
 
+#include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
 
+#include "support/backend_copy.h"
 #include "support/report_rows.h"
 #include "support/scenario.h"
 
@@ -63,6 +65,19 @@ RunningGame AtThePrize(std::chrono::hours away = 2h) {
 
 int Stored(RunningGame& game, const char* key) {
     return game.Prefs().value(key, 0);
+}
+
+/// The player's room in the tournament of the scenarios' date, as the game's own backend keeps it; null when it has
+/// none.
+json ServerRoom(RunningGame& game) {
+    BackendCopy copy(game.DataFolder() / "backend.db");
+    SQLite::Statement query(
+        copy.Db(), "SELECT stars, endSeen, prizeTaken FROM tournamentRooms WHERE tournament = 4946 AND device = ?");
+    query.bind(1, game.Prefs().value("DeviceId", ""));
+    if (!query.executeStep()) return nullptr;
+    return {{"stars", query.getColumn(0).getInt()},
+            {"endSeen", query.getColumn(1).getInt()},
+            {"prizeTaken", query.getColumn(2).getInt()}};
 }
 
 TEST(Tournament, RunsFromItsTipToItsPrize) {
@@ -153,6 +168,30 @@ TEST(Tournament, PaysOnceAcrossKills) {
     game.WaitForHome();
     EXPECT_EQ(game.Coins(), before + kFirstPrize);
     EXPECT_FALSE(game.HasButton(kButton));
+}
+
+// The claim is sent in the frame of the tap. A kill before its answer leaves it held, and the next start sends it.
+TEST(Tournament, AClaimCutOffInItsFrameReachesTheServerAtTheNextStart) {
+    auto game = AtThePrize();
+    const int before = game.Coins();
+    game.Tap("Collect");
+    game.Kill();
+
+    game.Relaunch();
+    game.WaitForHome();
+    game.Wait(2);
+    EXPECT_FALSE(game.Prefs().contains(kHeldClaim));
+    EXPECT_EQ(ServerRoom(game), json({{"stars", 300}, {"endSeen", 1}, {"prizeTaken", 1}}));
+    EXPECT_EQ(game.Coins(), before + kFirstPrize);
+    const auto claims = game.Requests("/activeSetAward");
+    ASSERT_EQ(claims.size(), 2u) << "at the tap, and at the start";
+    EXPECT_EQ(claims[1]["body"], claims[0]["body"]);
+
+    game.ClearLog();
+    game.Relaunch();
+    game.WaitForHome();
+    game.Wait(2);
+    EXPECT_TRUE(game.Requests("/activeSetAward").empty()) << "nothing is held any more";
 }
 
 /// Collects the prize on screen, which pays once, and comes back to find the next tournament begun.

@@ -106,6 +106,13 @@ void WeekendRankManager::OnStart() {
     if (data.HeadIndex() < 0) data.HeadIndex = Random::Range(0, kHeadCount);
     if (data.IsDuringRank()) StartTimeUpdate();
     Walk(data.IsDuringRank() ? data.RankList() : data.FinalRankList());
+    SendWhatIsHeld();
+}
+
+/// A close may cut off what the last run sent. Waiting for a change of scene, or for the next win, could leave the
+/// server without it until the tournament has ended.
+void WeekendRankManager::SendWhatIsHeld() {
+    TournamentReports::Resend();
 }
 
 // ---- The player

@@ -92,6 +92,8 @@ private:
     void Tick();
     bool ClockInSight() const;
     RankRows Walk(const RankRows& rows);
+    /// At the start: the reports that the server has not taken.
+    void SendWhatIsHeld();
     void OnSceneChanged();
     void OnFaceBookUserInfoLoaded();
 
