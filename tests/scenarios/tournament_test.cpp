@@ -28,12 +28,14 @@ LaunchSetup Entrant() {
     return AtLevel(21).At("2024-03-06T23:00:00Z").With("weekrank_guide_changename", 1).WithCoins(200);
 }
 
-/// The same player, with so many stars that the server has not heard of yet. Leaves them at home.
-RunningGame WithStars(int stars, LaunchSetup setup = Entrant()) {
+/// The same player, with so many stars that the server has not heard of yet, which the start uploads. Leaves them at
+/// home. A `fault` of the driver's spoils a route before that upload.
+RunningGame WithStars(int stars, LaunchSetup setup = Entrant(), const std::string& fault = "") {
     auto game = Launch(setup.With("weekrank_id", 4946)
                            .With("weekrank_is_start", 1)
                            .With("weekrank_is_done", 0)
                            .With("weekrank_star", stars));
+    if (!fault.empty()) game.Send("fault " + fault);
     game.WaitForHome();
     return game;
 }
@@ -253,6 +255,85 @@ TEST(Tournament, ClaimIsReportedUntilTheServerAcceptsIt) {
     EXPECT_FALSE(game.Prefs().contains(kHeldClaim));
 }
 
+/// A tournament level won by a player who has a room, and killed in the frame of its last word, whose upload is then
+/// cut off. The next start comes before the tournament's end, or after it.
+class StarsOfAWinCutOff : public testing::TestWithParam<bool /*after the end*/> {};
+
+TEST_P(StarsOfAWinCutOff, ReachTheServerAtTheNextStart) {
+    auto game = WithStars(10);
+    OpenList(game);
+    CloseList(game);
+    ASSERT_EQ(ServerRoom(game)["stars"], 10);
+    game.EnterLevel();
+    game.Solve();
+    game.Kill();
+
+    game.Relaunch(GetParam() ? 2h : 0h);
+    game.WaitForHome();
+    game.Wait(2);
+    const int stars = Stored(game, "weekrank_star");
+    EXPECT_GT(stars, 10);
+    EXPECT_EQ(ServerRoom(game)["stars"], stars);
+    if (!GetParam()) return;
+    game.Tap(kButton);
+    game.WaitForWindow("WeekRankFinishDialog.prefab");
+    game.Wait(2);
+    // The player's row of the final ranking: the name, the prize ("x50") if any, and the stars.
+    const std::vector<std::string> texts = game.Texts();
+    const auto name = std::ranges::find(texts, "Zed");
+    ASSERT_NE(name, texts.end());
+    const auto own = std::find(name, texts.end(), std::to_string(stars));
+    EXPECT_TRUE(own != texts.end() && own - name <= 2) << "in the final ranking";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tournament, StarsOfAWinCutOff, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AfterTheEnd" : "BeforeTheEnd"; });
+
+/// A tournament level whose upload fails: it is refused, or its answer is lost, so that the player's room is one that
+/// the game has not heard of. The tournament ends before the next upload, and the game learns so from the server.
+struct FailedUpload {
+    const char* name;
+    const char* fault;
+    bool roomKnown;
+};
+
+void PrintTo(const FailedUpload& upload, std::ostream* out) {
+    *out << upload.name;
+}
+
+class StarsWhoseUploadFailed : public testing::TestWithParam<FailedUpload> {};
+
+TEST_P(StarsWhoseUploadFailed, GoBeforeTheFinalRankingIsTaken) {
+    const std::string fault = std::string("/activeUploadV2 ") + GetParam().fault;
+    auto game = WithStars(10, Entrant(), GetParam().roomKnown ? "" : fault);
+    if (GetParam().roomKnown) {
+        OpenList(game);
+        CloseList(game);
+        game.Send("fault " + fault);
+    }
+    game.ClearLog();
+    game.EnterLevel();
+    game.WinLevel();
+    const int stars = Stored(game, "weekrank_star");
+    ASSERT_GT(stars, 10);
+    game.GoOn();
+    game.Send("fault /activeUploadV2 off");
+    game.JumpClock(2h);
+    game.Back();
+    game.WaitForHome();
+    game.Wait(2);
+    EXPECT_EQ(ServerRoom(game)["stars"], stars);
+    EXPECT_EQ(Stored(game, "weekrank_star"), stars) << "the tournament was not wiped";
+    EXPECT_TRUE(game.Requests("/activeGetLists").empty()) << "the upload's answer brings the final ranking";
+    game.Tap(kButton);
+    game.WaitForWindow("WeekRankFinishDialog.prefab");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tournament, StarsWhoseUploadFailed,
+                         testing::Values(FailedUpload{"Refused", "refuse", true},
+                                         FailedUpload{"AnswerLost", "cut 0", false}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(Tournament, GivesANewPlayerANameAndAHead) {
     auto game = Launch(NewPlayer());
     game.WaitForScene("PlayScene1080P");
@@ -322,8 +403,7 @@ TEST(Tournament, OwnRowFloatsUntilItIsReachedAndCanBeRenamed) {
 }
 
 TEST(Tournament, ListGrowsAndShrinksWithItsReplies) {
-    auto game = WithStars(300);
-    game.Send("fault /activeUploadV2 reply nonsense");
+    auto game = WithStars(300, Entrant(), "/activeUploadV2 reply nonsense");
     OpenList(game);
     EXPECT_TRUE(game.HasText("Zed"));
     EXPECT_FALSE(game.HasText("x300"));
@@ -377,6 +457,7 @@ TEST(Tournament, ReportRowOutlivesADeadServerAndAKill) {
     auto game = WithStars(5);
     OpenList(game);
     CloseList(game);
+    game.ClearLog();
     game.Send("fault / refuse");
     OpenList(game);
     const auto lost = PostedRows(game, "tournamentGetList");
@@ -395,8 +476,7 @@ TEST(Tournament, ReportRowOutlivesADeadServerAndAKill) {
 
 // A player whose stars never reach the ranking can send the log of a release, which says what the server answered.
 TEST(Tournament, StarsThatTheServerRefusesAreLoggedInARelease) {
-    auto game = WithStars(5);
-    game.Send("fault / refuse");
+    auto game = WithStars(5, Entrant(), "/ refuse");
     OpenList(game);
     game.Quit();
     EXPECT_THAT(game.LogLines("##WeekRank##"),

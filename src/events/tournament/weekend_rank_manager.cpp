@@ -113,6 +113,7 @@ void WeekendRankManager::OnStart() {
 /// server without it until the tournament has ended.
 void WeekendRankManager::SendWhatIsHeld() {
     TournamentReports::Resend();
+    if (Stored().IsDuringRank() && HoldsStars() && !Stored().IsUploading) OnCompleteLevel();
 }
 
 // ---- The player
@@ -165,6 +166,10 @@ void WeekendRankManager::OnActivityConfigLoaded(const std::optional<WeekendRank>
     } else if (data.IsDuringRank() && data.RoomId() != 0) {
         OnCurRankEnd();
         ReportDataManager::WeekRankEnd("RequestConfig");
+    } else if (data.IsDuringRank() && HoldsStars()) {
+        // An upload whose answer was lost may have given the player a room. The answer to the stars settles it: the
+        // room's result, or a reset where there is none.
+        if (!data.IsUploading) OnCompleteLevel();
     } else if (data.IsDuringRank()) {
         ResetRankData();
         ReportDataManager::WeekRankReset("NotUploadBeforeFinish");
@@ -196,12 +201,24 @@ void WeekendRankManager::OnCurRankEnd() {
     curPlayer = nullptr;
     EnterPhase(/*running=*/false, /*settled=*/false);
     StopTimeUpdate();
-    if (GetFinalRankList().empty()) WeekRankGetListCommand::Request("FinishAuto");
+    // The answer to an upload brings the final ranking as well. Stars that the server has yet to take must reach it
+    // before it gives the room's result, which it keeps as it was from then on. One already on its way comes first.
+    if (GetFinalRankList().empty()) {
+        if (HoldsStars() && !Stored().IsUploading) {
+            OnCompleteLevel();
+        } else {
+            WeekRankGetListCommand::Request("FinishAuto");
+        }
+    }
     AnnounceState();
 }
 
 void WeekendRankManager::OnCompleteLevel() {
     CommandBinder::DispatchBinding(GameEvent::WeekRankUpload);
+}
+
+bool WeekendRankManager::HoldsStars() {
+    return Stored().Star() > 0 && !Stored().UploadDataSuccess();
 }
 
 // ---- The clock

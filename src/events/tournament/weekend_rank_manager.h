@@ -92,7 +92,9 @@ private:
     void Tick();
     bool ClockInSight() const;
     RankRows Walk(const RankRows& rows);
-    /// At the start: the reports that the server has not taken.
+    /// Stars that no answer has taken since they were uploaded, as when a close cut the upload off.
+    static bool HoldsStars();
+    /// At the start: the reports and the stars that the server has not taken.
     void SendWhatIsHeld();
     void OnSceneChanged();
     void OnFaceBookUserInfoLoaded();
