@@ -43,7 +43,8 @@ const Schema tables(R"(
     CREATE TABLE IF NOT EXISTS tournamentRooms (
         id INTEGER PRIMARY KEY, tournament INTEGER, device TEXT, seed INTEGER, joined INTEGER,
         name TEXT DEFAULT '', stars INTEGER DEFAULT 0, endSeen INTEGER DEFAULT 0, prizeTaken INTEGER DEFAULT 0,
-        UNIQUE (tournament, device)))");
+        UNIQUE (tournament, device));
+    CREATE TABLE IF NOT EXISTS tournamentResults (room INTEGER PRIMARY KEY))");
 
 // ---- The schedule
 
@@ -118,6 +119,7 @@ Reply RoomReply(Call& call, std::int64_t id, std::int64_t roomId) {
     if (!room) return JsonReply({{"code", kNotThisTournament}, {"message", "no such room"}});
 
     const bool isOver = !IsRunning(call, id);
+    if (isOver) call.db.Run("INSERT OR IGNORE INTO tournamentResults (room) VALUES (?)", {roomId});
     return JsonReply({{"code", 200},
                       {"RankId", id},
                       {"RoomId", roomId},
@@ -126,7 +128,9 @@ Reply RoomReply(Call& call, std::int64_t id, std::int64_t roomId) {
                       {"RankingList", Ranking(EntrantsOf(call, *room, isOver ? EndOf(id) : call.now))}});
 }
 
-/// The room is found by the device, so an upload whose reply was lost leads to the same one. Late stars do not count.
+/// The room is found by the device, so an upload whose reply was lost leads to the same one. After the end, nobody
+/// joins, and a room takes the stars that its player's game still held, as when a close cut their upload off, only
+/// until the room has given its result: from then on it stays as it was.
 Reply Upload(Call& call) {
     const std::int64_t id = call.Int("RankId");
     const std::string device = call.DeviceId();
@@ -136,9 +140,11 @@ Reply Upload(Call& call) {
     if (IsRunning(call, id)) {
         call.db.Run("INSERT OR IGNORE INTO tournamentRooms (tournament, device, seed, joined) VALUES (?, ?, ?, ?)",
                     {id, device, static_cast<std::int64_t>(call.random()), call.now});
-        call.db.Run("UPDATE tournamentRooms SET name = ?, stars = max(stars, ?) WHERE tournament = ? AND device = ?",
-                    {call.OptionalId("UserName"), stars, id, device});
     }
+    call.db.Run(
+        "UPDATE tournamentRooms SET name = ?, stars = max(stars, ?) WHERE tournament = ? AND device = ? AND "
+        "id NOT IN (SELECT room FROM tournamentResults)",
+        {call.OptionalId("UserName"), stars, id, device});
     const auto room = call.db.First("SELECT id FROM tournamentRooms WHERE tournament = ? AND device = ?", {id, device});
     return RoomReply(call, id, room ? room->Int(0) : 0);
 }

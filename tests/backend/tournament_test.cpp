@@ -94,6 +94,20 @@ TEST_F(Tournaments, AnEndedRoomIsKeptAsItWas) {
     }
 }
 
+// A game closed in the frame of a win sends its stars at its next start, which may come after the end.
+TEST_F(Tournaments, AnEndedRoomTakesHeldStarsUntilItHasGivenItsResult) {
+    const Json current = Current();
+    const Json id = current["RankId"];
+    Upload(id, 40);
+
+    now = current["EndDateTime"].get<std::int64_t>() + 200 * kHour;
+    const Json result = Upload(id, 60);
+    EXPECT_TRUE(result["IsEnd"]);
+    EXPECT_EQ(OwnRow(result)["Star"], 60);
+    EXPECT_EQ(Upload(id, 80), result) << "once given, the result stays";
+    EXPECT_EQ(Upload(id, 5, "latecomer")["code"], -5);
+}
+
 TEST_F(Tournaments, TheNextWaitsOnlyForAnUncollectedPrizeAndNotForLong) {
     const struct {
         const char* name;

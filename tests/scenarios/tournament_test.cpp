@@ -1,10 +1,12 @@
 // The star tournament, from its tip to its prize.
 
+#include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
 
+#include "support/backend_copy.h"
 #include "support/report_rows.h"
 #include "support/scenario.h"
 
@@ -26,12 +28,14 @@ LaunchSetup Entrant() {
     return AtLevel(21).At("2024-03-06T23:00:00Z").With("weekrank_guide_changename", 1).WithCoins(200);
 }
 
-/// The same player, with so many stars that the server has not heard of yet. Leaves them at home.
-RunningGame WithStars(int stars, LaunchSetup setup = Entrant()) {
+/// The same player, with so many stars that the server has not heard of yet, which the start uploads. Leaves them at
+/// home. A `fault` of the driver's spoils a route before that upload.
+RunningGame WithStars(int stars, LaunchSetup setup = Entrant(), const std::string& fault = "") {
     auto game = Launch(setup.With("weekrank_id", 4946)
                            .With("weekrank_is_start", 1)
                            .With("weekrank_is_done", 0)
                            .With("weekrank_star", stars));
+    if (!fault.empty()) game.Send("fault " + fault);
     game.WaitForHome();
     return game;
 }
@@ -63,6 +67,19 @@ RunningGame AtThePrize(std::chrono::hours away = 2h) {
 
 int Stored(RunningGame& game, const char* key) {
     return game.Prefs().value(key, 0);
+}
+
+/// The player's room in the tournament of the scenarios' date, as the game's own backend keeps it; null when it has
+/// none.
+json ServerRoom(RunningGame& game) {
+    BackendCopy copy(game.DataFolder() / "backend.db");
+    SQLite::Statement query(
+        copy.Db(), "SELECT stars, endSeen, prizeTaken FROM tournamentRooms WHERE tournament = 4946 AND device = ?");
+    query.bind(1, game.Prefs().value("DeviceId", ""));
+    if (!query.executeStep()) return nullptr;
+    return {{"stars", query.getColumn(0).getInt()},
+            {"endSeen", query.getColumn(1).getInt()},
+            {"prizeTaken", query.getColumn(2).getInt()}};
 }
 
 TEST(Tournament, RunsFromItsTipToItsPrize) {
@@ -153,6 +170,30 @@ TEST(Tournament, PaysOnceAcrossKills) {
     game.WaitForHome();
     EXPECT_EQ(game.Coins(), before + kFirstPrize);
     EXPECT_FALSE(game.HasButton(kButton));
+}
+
+// The claim is sent in the frame of the tap. A kill before its answer leaves it held, and the next start sends it.
+TEST(Tournament, AClaimCutOffInItsFrameReachesTheServerAtTheNextStart) {
+    auto game = AtThePrize();
+    const int before = game.Coins();
+    game.Tap("Collect");
+    game.Kill();
+
+    game.Relaunch();
+    game.WaitForHome();
+    game.Wait(2);
+    EXPECT_FALSE(game.Prefs().contains(kHeldClaim));
+    EXPECT_EQ(ServerRoom(game), json({{"stars", 300}, {"endSeen", 1}, {"prizeTaken", 1}}));
+    EXPECT_EQ(game.Coins(), before + kFirstPrize);
+    const auto claims = game.Requests("/activeSetAward");
+    ASSERT_EQ(claims.size(), 2u) << "at the tap, and at the start";
+    EXPECT_EQ(claims[1]["body"], claims[0]["body"]);
+
+    game.ClearLog();
+    game.Relaunch();
+    game.WaitForHome();
+    game.Wait(2);
+    EXPECT_TRUE(game.Requests("/activeSetAward").empty()) << "nothing is held any more";
 }
 
 /// Collects the prize on screen, which pays once, and comes back to find the next tournament begun.
@@ -246,6 +287,85 @@ TEST(Tournament, ThePrizeInALevelWaitsUntilItsTutorialIsOver) {
     game.WaitForWindow(kGift);
 }
 
+/// A tournament level won by a player who has a room, and killed in the frame of its last word, whose upload is then
+/// cut off. The next start comes before the tournament's end, or after it.
+class StarsOfAWinCutOff : public testing::TestWithParam<bool /*after the end*/> {};
+
+TEST_P(StarsOfAWinCutOff, ReachTheServerAtTheNextStart) {
+    auto game = WithStars(10);
+    OpenList(game);
+    CloseList(game);
+    ASSERT_EQ(ServerRoom(game)["stars"], 10);
+    game.EnterLevel();
+    game.Solve();
+    game.Kill();
+
+    game.Relaunch(GetParam() ? 2h : 0h);
+    game.WaitForHome();
+    game.Wait(2);
+    const int stars = Stored(game, "weekrank_star");
+    EXPECT_GT(stars, 10);
+    EXPECT_EQ(ServerRoom(game)["stars"], stars);
+    if (!GetParam()) return;
+    game.Tap(kButton);
+    game.WaitForWindow("WeekRankFinishDialog.prefab");
+    game.Wait(2);
+    // The player's row of the final ranking: the name, the prize ("x50") if any, and the stars.
+    const std::vector<std::string> texts = game.Texts();
+    const auto name = std::ranges::find(texts, "Zed");
+    ASSERT_NE(name, texts.end());
+    const auto own = std::find(name, texts.end(), std::to_string(stars));
+    EXPECT_TRUE(own != texts.end() && own - name <= 2) << "in the final ranking";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tournament, StarsOfAWinCutOff, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AfterTheEnd" : "BeforeTheEnd"; });
+
+/// A tournament level whose upload fails: it is refused, or its answer is lost, so that the player's room is one that
+/// the game has not heard of. The tournament ends before the next upload, and the game learns so from the server.
+struct FailedUpload {
+    const char* name;
+    const char* fault;
+    bool roomKnown;
+};
+
+void PrintTo(const FailedUpload& upload, std::ostream* out) {
+    *out << upload.name;
+}
+
+class StarsWhoseUploadFailed : public testing::TestWithParam<FailedUpload> {};
+
+TEST_P(StarsWhoseUploadFailed, GoBeforeTheFinalRankingIsTaken) {
+    const std::string fault = std::string("/activeUploadV2 ") + GetParam().fault;
+    auto game = WithStars(10, Entrant(), GetParam().roomKnown ? "" : fault);
+    if (GetParam().roomKnown) {
+        OpenList(game);
+        CloseList(game);
+        game.Send("fault " + fault);
+    }
+    game.ClearLog();
+    game.EnterLevel();
+    game.WinLevel();
+    const int stars = Stored(game, "weekrank_star");
+    ASSERT_GT(stars, 10);
+    game.GoOn();
+    game.Send("fault /activeUploadV2 off");
+    game.JumpClock(2h);
+    game.Back();
+    game.WaitForHome();
+    game.Wait(2);
+    EXPECT_EQ(ServerRoom(game)["stars"], stars);
+    EXPECT_EQ(Stored(game, "weekrank_star"), stars) << "the tournament was not wiped";
+    EXPECT_TRUE(game.Requests("/activeGetLists").empty()) << "the upload's answer brings the final ranking";
+    game.Tap(kButton);
+    game.WaitForWindow("WeekRankFinishDialog.prefab");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tournament, StarsWhoseUploadFailed,
+                         testing::Values(FailedUpload{"Refused", "refuse", true},
+                                         FailedUpload{"AnswerLost", "cut 0", false}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(Tournament, GivesANewPlayerANameAndAHead) {
     auto game = Launch(NewPlayer());
     game.WaitForScene("PlayScene1080P");
@@ -315,8 +435,7 @@ TEST(Tournament, OwnRowFloatsUntilItIsReachedAndCanBeRenamed) {
 }
 
 TEST(Tournament, ListGrowsAndShrinksWithItsReplies) {
-    auto game = WithStars(300);
-    game.Send("fault /activeUploadV2 reply nonsense");
+    auto game = WithStars(300, Entrant(), "/activeUploadV2 reply nonsense");
     OpenList(game);
     EXPECT_TRUE(game.HasText("Zed"));
     EXPECT_FALSE(game.HasText("x300"));
@@ -370,6 +489,7 @@ TEST(Tournament, ReportRowOutlivesADeadServerAndAKill) {
     auto game = WithStars(5);
     OpenList(game);
     CloseList(game);
+    game.ClearLog();
     game.Send("fault / refuse");
     OpenList(game);
     const auto lost = PostedRows(game, "tournamentGetList");
@@ -388,8 +508,7 @@ TEST(Tournament, ReportRowOutlivesADeadServerAndAKill) {
 
 // A player whose stars never reach the ranking can send the log of a release, which says what the server answered.
 TEST(Tournament, StarsThatTheServerRefusesAreLoggedInARelease) {
-    auto game = WithStars(5);
-    game.Send("fault / refuse");
+    auto game = WithStars(5, Entrant(), "/ refuse");
     OpenList(game);
     game.Quit();
     EXPECT_THAT(game.LogLines("##WeekRank##"),

@@ -107,6 +107,14 @@ void WeekendRankManager::OnStart() {
     if (data.HeadIndex() < 0) data.HeadIndex = Random::Range(0, kHeadCount);
     if (data.IsDuringRank()) StartTimeUpdate();
     Walk(data.IsDuringRank() ? data.RankList() : data.FinalRankList());
+    SendWhatIsHeld();
+}
+
+/// A close may cut off what the last run sent. Waiting for a change of scene, or for the next win, could leave the
+/// server without it until the tournament has ended.
+void WeekendRankManager::SendWhatIsHeld() {
+    TournamentReports::Resend();
+    if (Stored().IsDuringRank() && HoldsStars() && !Stored().IsUploading) OnCompleteLevel();
 }
 
 // ---- The player
@@ -159,6 +167,10 @@ void WeekendRankManager::OnActivityConfigLoaded(const std::optional<WeekendRank>
     } else if (data.IsDuringRank() && data.RoomId() != 0) {
         OnCurRankEnd();
         ReportDataManager::WeekRankEnd("RequestConfig");
+    } else if (data.IsDuringRank() && HoldsStars()) {
+        // An upload whose answer was lost may have given the player a room. The answer to the stars settles it: the
+        // room's result, or a reset where there is none.
+        if (!data.IsUploading) OnCompleteLevel();
     } else if (data.IsDuringRank()) {
         ResetRankData();
         ReportDataManager::WeekRankReset("NotUploadBeforeFinish");
@@ -190,12 +202,24 @@ void WeekendRankManager::OnCurRankEnd() {
     curPlayer = nullptr;
     EnterPhase(/*running=*/false, /*settled=*/false);
     StopTimeUpdate();
-    if (GetFinalRankList().empty()) WeekRankGetListCommand::Request("FinishAuto");
+    // The answer to an upload brings the final ranking as well. Stars that the server has yet to take must reach it
+    // before it gives the room's result, which it keeps as it was from then on. One already on its way comes first.
+    if (GetFinalRankList().empty()) {
+        if (HoldsStars() && !Stored().IsUploading) {
+            OnCompleteLevel();
+        } else {
+            WeekRankGetListCommand::Request("FinishAuto");
+        }
+    }
     AnnounceState();
 }
 
 void WeekendRankManager::OnCompleteLevel() {
     CommandBinder::DispatchBinding(GameEvent::WeekRankUpload);
+}
+
+bool WeekendRankManager::HoldsStars() {
+    return Stored().Star() > 0 && !Stored().UploadDataSuccess();
 }
 
 // ---- The clock

@@ -92,6 +92,10 @@ private:
     void Tick();
     bool ClockInSight() const;
     RankRows Walk(const RankRows& rows);
+    /// Stars that no answer has taken since they were uploaded, as when a close cut the upload off.
+    static bool HoldsStars();
+    /// At the start: the reports and the stars that the server has not taken.
+    void SendWhatIsHeld();
     void OnSceneChanged();
     /// The prize that waits, or else the result not yet seen, if a tournament is over. Answers whether it opened one.
     static bool OpenEndWindow();
