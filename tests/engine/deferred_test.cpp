@@ -1,10 +1,14 @@
 #include "engine/core/deferred.h"
 
+#include <cstdio>
+#include <fstream>
+
 #include "engine/motion/animation_set.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/routine.h"
 #include "support/engine_test.h"
+#include "support/temp_folder.h"
 
 namespace pemmle {
 namespace {
@@ -12,6 +16,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr auto kBlink = R"(<animator><clip name="blink" length="0.1"/></animator>)";
 
@@ -143,6 +148,56 @@ TEST_F(DeferredStores, WithTheGuardOffNothingIsRefused) {
     Frames(1);
     EXPECT_EQ(stored, 8);
     EXPECT_THAT(Refusals(), IsEmpty());
+}
+
+/// A tree of sources and a list of owed stores, for scripts/check-deferred.
+class OwedList : public testing::Test {
+protected:
+    void Write(const std::filesystem::path& name, const std::string& text) {
+        std::filesystem::create_directories((tree / name).parent_path());
+        std::ofstream(tree / name) << text;
+    }
+
+    /// What the check says, and whether it passed.
+    static std::pair<bool, std::string> Check(const std::filesystem::path& root) {
+        std::string said;
+        std::FILE* check = popen(("scripts/check-deferred " + root.string() + " 2>&1").c_str(), "r");
+        for (char buffer[256]; std::fgets(buffer, sizeof buffer, check);) said += buffer;
+        return {pclose(check) == 0, said};
+    }
+
+    TempFolder tree;
+};
+
+TEST_F(OwedList, HoldsEveryMarkerAndNothingElse) {
+    const std::string header = "# Stores still owed.\n";
+    Write("src/game/win.cpp", "void Win() {\n    const Deferred::Owed owed(\"WinLater\");\n    Store();\n}\n");
+    Write("src/game/notes.h", "// A marker such as Deferred::Owed owed(\"Name\") in a comment is no marker.\n");
+
+    Write("scripts/deferred-owed", header + "src/game/win.cpp WinLater\n");
+    EXPECT_TRUE(Check(tree.Path()).first);
+
+    Write("scripts/deferred-owed", header);
+    auto [passed, said] = Check(tree.Path());
+    EXPECT_FALSE(passed) << "a marker that the list does not hold";
+    EXPECT_THAT(said, HasSubstr("src/game/win.cpp WinLater"));
+
+    Write("scripts/deferred-owed", header + "src/game/win.cpp WinLater\nsrc/game/coin.cpp CoinLater\n");
+    std::tie(passed, said) = Check(tree.Path());
+    EXPECT_FALSE(passed) << "a listed marker that is gone";
+    EXPECT_THAT(said, HasSubstr("src/game/coin.cpp CoinLater"));
+    EXPECT_THAT(said, Not(HasSubstr("win.cpp")));
+
+    Write("scripts/deferred-owed", header + "src/game/win.cpp WinLater\n");
+    Write("src/game/coin.cpp", "Deferred::Owed later{\"CoinLater\"};\n");
+    std::tie(passed, said) = Check(tree.Path());
+    EXPECT_FALSE(passed) << "a marker in another form, which the list could not hold";
+    EXPECT_THAT(said, HasSubstr("src/game/coin.cpp:1:"));
+}
+
+TEST_F(OwedList, OfThisRepositoryMatchesItsMarkers) {
+    auto [passed, said] = Check(std::filesystem::current_path());
+    EXPECT_TRUE(passed) << said;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "data/config/const.h"
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
+#include "engine/core/deferred.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/motion/tween.h"
@@ -260,6 +261,7 @@ Routine DailyChallengeDialog::GuideStep5() {
 
 /// A player who leaves before the gift is paid all the same.
 void DailyChallengeDialog::EndCelebration() {
+    const Deferred::Owed owed("StepCoinsAtTheEnd");
     PayPromisedCoins(0);
     yetStars = CurrentStars;
     ShowStarProgress(CurrentStars);

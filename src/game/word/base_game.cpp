@@ -5,6 +5,7 @@
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
 #include "data/models/player_data.h"
+#include "engine/core/deferred.h"
 #include "engine/core/random.h"
 #include "engine/draw/text.h"
 #include "engine/layout/fields.h"
@@ -272,6 +273,7 @@ void BaseGame::NewFindCellOperation(const CellList& cells) {
 }
 
 void BaseGame::PraiseCombo() {
+    const Deferred::Owed owed("ComboPoints");
     if (pendingCombos.empty()) return;
     const PendingCombo combo = pendingCombos.front();
     pendingCombos.pop_front();

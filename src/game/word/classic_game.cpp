@@ -4,6 +4,7 @@
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
 #include "data/text/language_manager.h"
+#include "engine/core/deferred.h"
 #include "engine/draw/text.h"
 #include "framework/commands/command_channel.h"
 #include "framework/events/global_events.h"
@@ -88,6 +89,7 @@ void ClassicGame::OnGameComplete() {
 Routine ClassicGame::WinSequence() {
     const float lettersLag = revealLag;
     co_await EndOfFrame();
+    const Deferred::Owed owed("WinAtTheFramesEnd");
     PlaySceneStateController::winMoveController->StoreWin();
     if (!isLastLevel) winDialogDelayTime = kReplayAdmireTime;
     co_await Seconds(lettersLag + (isLastLevel ? kAdmireTime : kReplayAdmireTime));

@@ -6,6 +6,7 @@
 #include "data/config/constant_data.h"
 #include "data/storage/u_player_prefs.h"
 #include "data/text/language_manager.h"
+#include "engine/core/deferred.h"
 #include "engine/draw/text.h"
 #include "framework/commands/command_channel.h"
 #include "framework/events/event_key.h"
@@ -245,6 +246,7 @@ Routine TileGameFlipRule::LevelFailed(UITileSlotFullParam param) {
 }
 
 Routine TileGameFlipRule::LevelSuccess() {
+    const Deferred::Owed owed("WinAfterTheLastPair");
     isSuccess = true;
     std::vector<PropLocalData> rewards = GetLevelReward();
     DropHeartPledge();

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "data/config/config_data.h"
+#include "engine/core/deferred.h"
 #include "framework/commands/command_channel.h"
 #include "framework/events/event_key.h"
 #include "game/tile/board/base_block.h"
@@ -197,6 +198,7 @@ Routine TileGameMajiangRule::AutoFinish() {
 }
 
 Routine TileGameMajiangRule::LevelSuccess() {
+    const Deferred::Owed owed("WinAfterTheLastPair");
     DropHeartPledge();
     std::vector<PropLocalData> rewards = GetLevelReward();
     SettleLevel(rewards);
