@@ -244,7 +244,8 @@ Routine DailyChallengeDialog::PresentStep(int step) {
     gift.Find("Text_Coin_Num")->Get<Text>()->SetText(fmt::format("x{}", coins));
     PlaySFX("daily_gift_show.wav");
     co_await gift.Get<DailyBoard>()->ShowUntilTapped();
-
+    // This goes on in the frame of the tap on the gift, which is the act that pays it.
+    const Deferred::Act act;
     PayPromisedCoins(kCoinFlightTime);
     TriggerEvent(GlobalEvents::RubyBalanceSet, true, true);
     co_await SingleCoinFly::FlyGolds(stepCoins[step]->WorldPosition());
