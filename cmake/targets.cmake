@@ -72,11 +72,16 @@ function(pemmle_game_folder name)
 endfunction()
 
 # pemmle_tests(name LIBS ...): this folder's tests, as one program.
-# Each test runs in a process of its own, in the root of the repository.
+# Each test runs in a process of its own, in the root of the repository. Those that run the engine do so with the
+# guard on what deferred code stores.
 include(GoogleTest)
 function(pemmle_tests name)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    if(ARG_LIBS MATCHES "pemmle_(app|game|engine)")
+        # The backend's tests have no engine, and the scenarios' games are drivers, which turn the guard on themselves.
+        list(APPEND sources ${PROJECT_SOURCE_DIR}/tests/support/guard_stores.cpp)
+    endif()
     add_executable(${name} ${sources})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)

@@ -166,7 +166,7 @@ void GuiWindow::Note(const char* label) {
 }
 
 void GuiWindow::ActionButton(const char* label, const Action<>& action, Vec2 size) {
-    if (ImGui::Button(label, {size.x, size.y})) Loop::Post(action);
+    if (ImGui::Button(label, {size.x, size.y})) Loop::PostAct(action);  // the tester's press
     Note(label);
 }
 

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/core/deferred.h"
 #include "engine/core/log_output.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
@@ -27,8 +29,14 @@ constexpr std::chrono::milliseconds kQuitPatience(250);
 /// hour would hold up the frame that the player's touch woke.
 constexpr float kMostFixedTimeOwed = 0.25f;
 
+/// Work for the next frame, and whether it is news from outside, which is an act.
+struct Posted {
+    Action<> work;
+    bool act = false;
+};
+
 std::mutex postedLock;
-std::vector<Action<>> posted;
+std::vector<Posted> posted;
 std::function<void()> waker;
 
 float fixedTimeOwed = 0;
@@ -36,7 +44,7 @@ bool hasFocus = true;
 bool covered = false;
 bool quitRequested = false;
 
-std::vector<Action<>> TakePosted() {
+std::vector<Posted> TakePosted() {
     std::scoped_lock lock(postedLock);
     return std::exchange(posted, {});
 }
@@ -45,7 +53,12 @@ std::vector<Action<>> TakePosted() {
 void DeliverResults() {
     Log::DeliverPending();
     Http::Update();
-    for (const Action<>& work : TakePosted()) Guarded(work);
+    for (const Posted& each : TakePosted()) {
+        const Deferred::Later later("work posted to the next frame");
+        std::optional<Deferred::Act> act;
+        if (each.act) act.emplace();
+        Guarded(each.work);
+    }
     Scenes::Update();
 }
 
@@ -86,10 +99,22 @@ void Step(float seconds) {
     EndFrame(stage);
 }
 
-void Post(Action<> work) {
+namespace {
+
+void Queue(Posted work) {
     std::scoped_lock lock(postedLock);
     posted.push_back(std::move(work));
     if (waker) waker();
+}
+
+}  // namespace
+
+void Post(Action<> work) {
+    Queue({std::move(work)});
+}
+
+void PostAct(Action<> work) {
+    Queue({std::move(work), /*act=*/true});
 }
 
 void SetWaker(std::function<void()> wake) {

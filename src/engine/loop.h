@@ -12,8 +12,11 @@ namespace pemmle::Loop {
 /// Runs one frame, `seconds` after the last. It draws nothing.
 void Step(float seconds = Time::kFrameTime);
 
-/// Runs `work` on the main thread at the start of the next frame. Any thread may post.
+/// Runs `work` on the main thread at the start of the next frame. Any thread may post. It runs later than what posted
+/// it, and so stores nothing of what a player holds (engine/core/deferred.h).
 void Post(Action<> work);
+/// The same for news from outside the game, such as a stand-in's answer: what `work` sets off is an act of its own.
+void PostAct(Action<> work);
 
 /// How many seconds of real time can pass before a frame has anything to do, if no input comes: zero while something
 /// moves, loads, is on its way or waits for a frame; infinity on a screen where nothing will change by itself. With a

@@ -7,6 +7,7 @@
 #include "app/application.h"
 #include "driver.h"
 #include "engine/core/allocator.h"
+#include "engine/core/deferred.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
@@ -49,6 +50,8 @@ void StorePrefs(const std::string& file) {
 }
 
 void Run(const Options& options, const DriverOptions& driver) {
+    // The runs that tests and soaks make refuse what a routine or a timer stores of what a player holds.
+    Deferred::Guard(true);
     Time::UseSteppedClock(StartTime(driver.now));
     Screen::SetSize(options.size.value_or(kDefaultSize));
     if (driver.seed) Random::Seed(*driver.seed);

@@ -1,5 +1,10 @@
 #include "data/storage/u_player_prefs.h"
 
+#include <algorithm>
+#include <array>
+
+#include "data/storage/pref_keys.h"
+#include "engine/core/deferred.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "framework/logging/logger_helper.h"
@@ -13,6 +18,39 @@ namespace {
 std::string EntryOf(std::string_view key) {
     std::string legacy = GetCTUKey(key);
     return Prefs::HasKey(legacy) ? legacy : std::string(key);
+}
+
+/// The keys that hold what a player has and is owed: the coins, also those set aside, the hints, the scores, the
+/// tournament's stars and the silver, and the marks of a payout that is still to be made or has been made. The tile
+/// game's props, its hints, are the keys "tile...propcount".
+constexpr auto kHeldKeys = std::to_array<std::string_view>({
+    PrefKeys::Currency,
+    PrefKeys::TempCoin,
+    PrefKeys::SilverCoinBalance,
+    PrefKeys::NormalHintRemainCount,
+    PrefKeys::SpecificHintRemainCount,
+    PrefKeys::MultiHintRemainCount,
+    PrefKeys::SubscriptionMultiHintCount,
+    PrefKeys::PlayerScore,
+    PrefKeys::PlayerScoreDaily,
+    PrefKeys::AllPlayerScore,
+    PrefKeys::MonthPlayerScore,
+    "weekrank_star",
+    PrefKeys::FbLoginGiftPending,
+    PrefKeys::FbLoginGiftClaimed,
+    "FRPendingReward",
+    "DailySignVideoPaid",
+    "DailySignClaimUnsent",
+});
+
+bool IsHeld(std::string_view key) {
+    return std::ranges::find(kHeldKeys, key) != kHeldKeys.end() ||
+           (key.starts_with("tile") && key.ends_with("propcount"));
+}
+
+/// Deferred code shows what a player holds, and never stores it (engine/core/deferred.h).
+void CheckHeld(std::string_view key) {
+    if (Deferred::Inside() && IsHeld(key)) Deferred::CheckStore(key);
 }
 
 template <class Number>
@@ -31,6 +69,7 @@ bool HasKey(std::string_view key) {
 }
 
 void DeleteKey(std::string_view key) {
+    CheckHeld(key);
     if (std::string legacy = GetCTUKey(key); Prefs::HasKey(legacy)) DeleteKey(legacy);
     Prefs::DeleteKey(key);
 }
@@ -44,6 +83,7 @@ int GetInt(std::string_view key, int defaultValue) {
 }
 
 void SetInt(std::string_view key, int value) {
+    CheckHeld(key);
     Prefs::SetInt(EntryOf(key), value);
 }
 
@@ -52,6 +92,7 @@ std::string GetString(std::string_view key, std::string_view defaultValue) {
 }
 
 void SetString(std::string_view key, std::string value) {
+    CheckHeld(key);
     Prefs::SetString(EntryOf(key), std::move(value));
 }
 
@@ -84,6 +125,7 @@ double GetDouble(std::string_view key, double defaultValue) {
 }
 
 void SetDouble(std::string_view key, double value) {
+    CheckHeld(key);
     Prefs::SetString(key, fmt::to_string(value));
 }
 

@@ -2,6 +2,8 @@
 //
 // A key's legacy copy, "CTU" + key, stands in for the key whenever it exists: reads return it and writes go to it.
 // An entry of the wrong kind reads as the default. Writes reach the disk when the frame ends, so nothing asks to save.
+// The keys that hold what a player has and is owed (coins, hints, scores, the marks of a payout) refuse to be written
+// or deleted by deferred code while the guard is on (engine/core/deferred.h).
 #pragma once
 
 #include <cstdint>

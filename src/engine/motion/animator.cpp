@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/deferred.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/layout/fields.h"
@@ -120,6 +121,7 @@ void Animator::LateUpdate() {
     // Unseen, a state that rests holds where it is, and goes on from there when it is seen again; so does one that
     // holds under a window. The others play on, for what their events call may be waited for.
     if (HoldsUnder(cover)) return;
+    const Deferred::Later later("an animation's event or end");
     Advance(std::max(speed, 0.0f) * (unscaledTime ? Time::UnscaledDelta() : Time::Delta()));
 }
 

@@ -1,6 +1,7 @@
 // The handles, and the list of everything that is playing. The tweens themselves are in tween_makers.cpp.
 #include "engine/motion/tween.h"
 
+#include "engine/core/deferred.h"
 #include "engine/core/time.h"
 #include "engine/motion/playback.h"
 
@@ -157,6 +158,7 @@ Sequence Sequence::InsertCall(float atSeconds, Action<> call) const {
 void Tweens::Update() {
     float scaled = Time::Delta();
     float unscaled = Time::UnscaledDelta();
+    const Deferred::Later later("a tween's callback");
     ForEachPlaying([&](Playback& each) {
         if (!each.paused) each.Advance(each.unscaled ? unscaled : scaled);
     });

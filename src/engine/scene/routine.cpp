@@ -1,11 +1,15 @@
 #include "engine/scene/routine.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <vector>
 
+#include "engine/core/deferred.h"
+#include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 
@@ -43,6 +47,17 @@ namespace {
 constexpr double kTimeTolerance = 1e-4;
 
 std::vector<std::shared_ptr<RunningRoutine>> routines;
+
+std::string RoutineOf(const void* owner) {
+    const auto& component = *static_cast<const Component*>(owner);
+    return fmt::format("a routine of {} on {}", TypeName(typeid(component)), component.Object().Path());
+}
+
+/// Resumes a routine after a wait: later than whatever started it.
+void ResumeLater(RunningRoutine& running) {
+    const Deferred::Later later("a routine", &RoutineOf, running.owner);
+    running.Resume();
+}
 
 Wait UntilClock(double (*clock)(), float seconds) {
     const double due = clock() + seconds - kTimeTolerance;
@@ -154,7 +169,7 @@ void Routines::Update() {
         if (running->ended || running->waitingSinceFrame == Time::Frame() || running->Waiting().endOfFrame) continue;
         const auto& isOver = running->Waiting().isOver;
         try {
-            if (!isOver || isOver()) running->Resume();
+            if (!isOver || isOver()) ResumeLater(*running);
         } catch (const std::exception& error) {
             Log::Exception(error);
             running->Stop();
@@ -179,7 +194,7 @@ void Routines::EndFrame() {
     auto due = routines;
     std::erase_if(due, [](const auto& running) { return running->ended || !running->Waiting().endOfFrame; });
     for (const auto& running : due) {
-        if (!running->ended) running->Resume();
+        if (!running->ended) ResumeLater(*running);
     }
     std::erase_if(routines, [](const auto& running) { return running->ended; });
 }

@@ -5,6 +5,7 @@
 #include "data/config/const.h"
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
+#include "engine/core/deferred.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/motion/tween.h"
@@ -243,7 +244,8 @@ Routine DailyChallengeDialog::PresentStep(int step) {
     gift.Find("Text_Coin_Num")->Get<Text>()->SetText(fmt::format("x{}", coins));
     PlaySFX("daily_gift_show.wav");
     co_await gift.Get<DailyBoard>()->ShowUntilTapped();
-
+    // This goes on in the frame of the tap on the gift, which is the act that pays it.
+    const Deferred::Act act;
     PayPromisedCoins(kCoinFlightTime);
     TriggerEvent(GlobalEvents::RubyBalanceSet, true, true);
     co_await SingleCoinFly::FlyGolds(stepCoins[step]->WorldPosition());
@@ -260,6 +262,7 @@ Routine DailyChallengeDialog::GuideStep5() {
 
 /// A player who leaves before the gift is paid all the same.
 void DailyChallengeDialog::EndCelebration() {
+    const Deferred::Owed owed("StepCoinsAtTheEnd");
     PayPromisedCoins(0);
     yetStars = CurrentStars;
     ShowStarProgress(CurrentStars);

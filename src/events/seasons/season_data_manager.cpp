@@ -2,6 +2,7 @@
 
 #include "data/config/sheets.h"
 #include "data/models/data_manager.h"
+#include "engine/core/deferred.h"
 #include "events/seasons/seasons_data.h"
 #include "framework/engine/app_engine.h"
 #include "framework/events/global_events.h"
@@ -53,7 +54,10 @@ std::string SeasonDates() {
                        FormatTime(MakeTime({CurrentYear, last, DaysInMonth(CurrentYear, last)}), "MMM d"));
 }
 
+/// A season turns when the game notices it, at the start or as the seasons' window opens, and that is its act: the
+/// closed season's silver is recorded and cleared together, and noticed again after a close that comes first.
 void UpdateConfig() {
+    const Deferred::Act act;
     servertime = AppEngine::STimeHeart->ServerTime();
     // The date in UTC, not on the device's clock: a season turns at the same moment for every player.
     const DateParts today = PartsOf(AsLocal(servertime));

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/deferred.h"
 #include "engine/loop.h"
 #include "engine/scene/scenes.h"
 #include "framework/runtime/timer.h"
@@ -73,6 +74,7 @@ void Loom::Update() {
     if (frameQueue.empty()) return;
     Action<> next = std::move(frameQueue.front());
     frameQueue.pop_front();
+    const Deferred::Later later("a burst of work spread over frames");
     next();
 }
 

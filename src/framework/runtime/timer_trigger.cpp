@@ -1,5 +1,6 @@
 #include "framework/runtime/timer_trigger.h"
 
+#include "engine/core/deferred.h"
 #include "framework/logging/logger_helper.h"
 #include "framework/utils/date_time.h"
 
@@ -89,6 +90,7 @@ void TimerManager::Update() {
 
     // One tick a frame; what is left over is made up in the following frames.
     time -= TimerBase::kTick;
+    const Deferred::Later later("a timer's tick");
     for (std::size_t i = 0; i < timers.size(); ++i) timers[i]->Update();  // a callback may start another
     std::erase_if(timers, [](const auto& timer) { return timer->IsDone(); });
 }

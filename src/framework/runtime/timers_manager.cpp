@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/deferred.h"
 #include "engine/core/time.h"
 
 namespace pemmle {
@@ -80,6 +81,7 @@ void TimersManager::Execute(float deltaTime) {
     if (paused) return;
     std::erase_if(timers, [](const auto& timer) { return !timer->callback; });
     // Over a copy, because callbacks set and clear timers.
+    const Deferred::Later later("a callback timer");
     for (const auto& timer : std::vector(timers)) timer->Advance(deltaTime);
 }
 

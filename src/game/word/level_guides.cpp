@@ -5,6 +5,7 @@
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
 #include "data/models/player_data.h"
+#include "engine/core/deferred.h"
 #include "engine/scene/scenes.h"
 #include "events/tournament/weekend_rank_data.h"
 #include "framework/engine/framework_const.h"
@@ -54,8 +55,10 @@ bool IsDailyGuideUpTo(int step) {
 }
 
 /// The rocket's window leads into its tutorial, which uses one of the two it gives. They are stored with the mark that
-/// the window was seen, so that a close while it is up neither loses them nor brings it back.
+/// the window was seen, so that a close while it is up neither loses them nor brings it back. The window opens by
+/// itself once the letters are in, and that is the act that pays.
 void IntroduceMultiHint() {
+    const Deferred::Act act;
     SkillData& skills = DataManager::SkillData();
     skills.UnlockMultiHint();
     skills.AddMultiHintCount(kMultiHintGift);

@@ -34,7 +34,9 @@ void Send(std::string name, AdKind kind) {
                                      {"platform", "StandIn"},
                                      {"id", network.unitIds[EnumName(kind)]},
                                      {"videoId", kind == AdKind::rewardVideo ? "placeholder" : ""}});
-    Loop::Post(Unowned([name = std::move(name), json = std::move(json)] { network.listener(name, json); }));
+    // On the next frame, as a real network says it when it happens: what the game does on hearing it is the act, as
+    // paying for the video's end is.
+    Loop::PostAct(Unowned([name = std::move(name), json = std::move(json)] { network.listener(name, json); }));
 }
 
 void LoadNext(AdKind kind) {

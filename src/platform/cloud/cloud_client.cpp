@@ -18,7 +18,7 @@ class BackendCloud : public CloudClient {
 public:
     void CheckAndFixDependencies(Action<DependencyStatus> done) override {
         const bool fails = Settings::GetBool("cloud.unavailable");
-        Loop::Post(Unowned([=] { done(fails ? DependencyStatus::UnavailableOther : DependencyStatus::Available); }));
+        Loop::PostAct(Unowned([=] { done(fails ? DependencyStatus::UnavailableOther : DependencyStatus::Available); }));
     }
 
     void Upload(const std::string& path, std::string bytes, Action<const std::optional<std::string>&> done) override {

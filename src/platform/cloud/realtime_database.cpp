@@ -83,17 +83,17 @@ bool Apply(const std::map<std::string, std::string>& values) {
 
 void Add(Watcher watcher) {
     watchers.push_back(std::move(watcher));
-    Loop::Post(&TellWatchers);
+    Loop::PostAct(&TellWatchers);
 }
 
 }  // namespace
 
 void Update(std::map<std::string, std::string> values, Action<bool> done) {
-    Loop::Post(Unowned([values = std::move(values), done] { done(Http::IsReachable() && Apply(values)); }));
+    Loop::PostAct(Unowned([values = std::move(values), done] { done(Http::IsReachable() && Apply(values)); }));
 }
 
 void Read(std::string path, Action<const std::optional<DataSnapshot>&> done) {
-    Loop::Post(Unowned([path = std::move(path), done] {
+    Loop::PostAct(Unowned([path = std::move(path), done] {
         done(Http::IsReachable() ? std::optional(SnapshotOf(path, ValueAt(tree, path))) : std::nullopt);
     }));
 }

@@ -41,7 +41,8 @@ public:
         ordered_json call{{"method", method}};
         call.update(args);
         sink.Record(call.value("eventName", method), params, call);
-        if (httpCallback) Loop::Post(Unowned([callback = httpCallback, method] { callback(kHttpOk, method, "ok"); }));
+        if (httpCallback)
+            Loop::PostAct(Unowned([callback = httpCallback, method] { callback(kHttpOk, method, "ok"); }));
     }
 
     void SetHttpCallback(HttpCallback callback) override { httpCallback = std::move(callback); }
@@ -66,7 +67,7 @@ public:
 
 private:
     static void AnswerLater(TextCallback callback, std::string text) {
-        Loop::Post(Unowned([callback = std::move(callback), text = std::move(text)] { callback(text); }));
+        Loop::PostAct(Unowned([callback = std::move(callback), text = std::move(text)] { callback(text); }));
     }
 
     EventSink sink{"datasdk"};

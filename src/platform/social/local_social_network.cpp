@@ -60,10 +60,10 @@ public:
     bool IsInitialized() const override { return initialized; }
 
     void Init(Action<> done) override {
-        Loop::Post({this, [this, done] {
-                        initialized = true;
-                        done();
-                    }});
+        Loop::PostAct({this, [this, done] {
+                           initialized = true;
+                           done();
+                       }});
     }
 
     bool IsLoggedIn() const override { return !Name().empty(); }
@@ -111,7 +111,7 @@ private:
     }
 
     static void Later(const Completion& done, const SocialResult& result) {
-        Loop::Post(Unowned([done, result] { done(result); }));
+        Loop::PostAct(Unowned([done, result] { done(result); }));
     }
 
     std::string Profile() const {

@@ -102,8 +102,9 @@ public:
     void ConfirmPendingPurchase(const std::string& id) override { Prefs::DeleteKey(UnfinishedKey(id)); }
 
 private:
-    /// On the next frame, unless the game has disconnected by then.
-    void Later(std::function<void()> work) { Loop::Post({connection.get(), std::move(work)}); }
+    /// On the next frame, unless the game has disconnected by then. What the store says, as a real one says it when it
+    /// happens, is the act: the answer to a purchase is what pays it.
+    void Later(std::function<void()> work) { Loop::PostAct({connection.get(), std::move(work)}); }
 
     void Start(const std::vector<ProductDefinition>& definitions) {
         if (auto reason = FailureAskedFor<InitializationFailureReason>("store.failStart")) {

@@ -1,6 +1,7 @@
 // The level map, the tile scene's home page, and the page that sells a replay from it.
 #include "data/assets/res_mgr.h"
 #include "data/text/language_manager.h"
+#include "engine/core/deferred.h"
 #include "engine/layout/fields.h"
 #include "engine/widgets/scroll_view.h"
 #include "framework/commands/command_channel.h"
@@ -194,6 +195,8 @@ protected:
         Log::Info("tryOpenGifts levelIndex:{}", level);
         co_await Seconds(kPause);
         co_await ScrollTo(level, std::min(kScrollTimePerLevel * std::abs(showingLevelId - level), kLongestScroll));
+        // The map opens a gift that waits by itself, and that is its act: the gift is stored with its mark.
+        const Deferred::Act act;
         Node(level).Object().Get<UIMapItemCheck>()->OpenGift();
     }
 

@@ -1,6 +1,7 @@
 #include "game/tile/rules/rule_guides.h"
 
 #include "data/text/language_manager.h"
+#include "engine/core/deferred.h"
 #include "engine/widgets/button.h"
 #include "framework/logging/logger_helper.h"
 #include "game/tile/board/base_block.h"
@@ -45,7 +46,10 @@ Ref<UITileGameGuide> MakeRulesGuide(UITileGame& page, std::string_view layout, c
     return guide;
 }
 
+/// A guide to the props starts by itself as its level opens, and that is the act that hands them out, in the frame of
+/// the mark that it was shown: a close before it brings both back.
 void ShowPropsGuide(UITileGame& page, const std::vector<PropLesson>& lessons, Framing framing, Action<> done) {
+    const Deferred::Act act;
     UITileGameGuide& guide = UITileGameGuide::Create("UITileGameGuideProps.prefab", page.Object());
     if (framing != Framing::None) guide.AddFullScreenGuideStep(LocalLanguage::Item(kPropsOpeningText));
     for (const PropLesson& lesson : lessons) {
