@@ -4,6 +4,7 @@
 #include "data/models/data_manager.h"
 #include "data/models/device_data.h"
 #include "data/text/language_manager.h"
+#include "engine/core/deferred.h"
 #include "framework/commands/command_binder.h"
 #include "framework/events/global_events.h"
 #include "online/fire_base_data.h"
@@ -186,6 +187,8 @@ void DataSyncManager::ShowWait(Action<> onTimeOut) {
 
 Routine DataSyncManager::WaitTimeOut(Action<> onTimeOut) {
     co_await Seconds(MaxTime);
+    // The wait's end is the news that no answer came in time, and a sign-in that got none grants the gift now.
+    const Deferred::Act act;
     DataManager::SyncData().isTimeOut = true;
     EndWait();
     LoggerHelper::Log("##DataSync##get web sync data time out");

@@ -105,6 +105,21 @@ TEST_F(Sync, AnAccountGetsTheGiftAtItsFirstSignInOnly) {
     EXPECT_EQ(Sent(SERVER_SYNC_URL).size(), 2u);
 }
 
+TEST_F(Sync, ASignInThatGetsNoAnswerInTimeStillOffersTheGift) {
+    // The wait's end is the news that no answer came, and grants the gift in its own frame.
+    Answer(SERVER_SYNC_URL, R"({"code":200,"fb":false})", 60);
+    DataManager::FireBaseData().FbUserId = "";
+    EventDispatcher::TriggerEvent(GlobalEvents::FaceBookLoginedSuccessful);
+    Frames();
+    DataManager::FireBaseData().FbUserId = "ann";
+    EventDispatcher::TriggerEvent(GlobalEvents::FaceBookUserInfoLoaded);
+    Pass(5.5f);  // the wait lasts five seconds
+    EXPECT_FALSE(IsWaiting());
+    EXPECT_EQ(DataManager::LoginGift().Current(), LoginGift::State::Granted);
+    Frames(kSettleFrames);
+    EXPECT_TRUE(GiftIsOpen());
+}
+
 TEST_F(Sync, TheGiftOutlastsTakingTheCloudCopy) {
     SignIn(R"({"code":200,"fb":true,"data":{"UnLockedWorld":1}})");
     ASSERT_TRUE(UIManager::GetUI(UIKeys::ChooseSyncDataDialog));
