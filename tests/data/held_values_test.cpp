@@ -86,6 +86,24 @@ TEST_F(HeldValues, ATimerOrARoutineThatStoresThemIsRefused) {
     }
 }
 
+TEST_F(HeldValues, TheMarksOfPurchasesAndOfTheTournamentsPrizeAreRefusedToATimer) {
+    // What is bought and not yet delivered, and the tournament's prize, its claim and the stars of the level in play.
+    const std::vector<std::string_view> marks{
+        "ShopBuyPendingListItem",        "TileShopBuyPendingListItem",  "ShopPendingReceiptList", "weekrank_is_claim",
+        "weekrank_claim_fail_fb_record", "weekrank_end_fail_fb_record", "week_rank_progress_star"};
+    for (std::string_view key : marks) {
+        Timer::Schedule(Loom::Current(), 0.1f, {this, [key] { UPlayerPrefs::SetString(key, "7"); }});
+    }
+    Pass(0.2f);
+    std::vector<std::string> refusals = TakeExceptions();
+    for (std::string_view key : marks) {
+        EXPECT_FALSE(Prefs::HasKey(key)) << key;
+        EXPECT_TRUE(std::ranges::any_of(refusals, [&](const std::string& entry) {
+            return entry.find(fmt::format("stored {},", key)) != std::string::npos;
+        })) << key;
+    }
+}
+
 TEST_F(HeldValues, TheActStoresThemAndSoDoesACallbackThatIsTheAct) {
     DataManager::CurrencyData();
     const std::vector<int> before = Stored();

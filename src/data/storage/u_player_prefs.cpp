@@ -21,7 +21,8 @@ std::string EntryOf(std::string_view key) {
 }
 
 /// The keys that hold what a player has and is owed: the coins, also those set aside, the hints, the scores, the
-/// tournament's stars and the silver, and the marks of a payout that is still to be made or has been made. The tile
+/// tournament's stars and the silver, and the marks of a payout that is still to be made or has been made: what is
+/// bought and not yet delivered, the tournament's prize and the reports of its claim and its end. The tile
 /// game's props, its hints, are the keys "tile...propcount".
 constexpr auto kHeldKeys = std::to_array<std::string_view>({
     PrefKeys::Currency,
@@ -41,6 +42,13 @@ constexpr auto kHeldKeys = std::to_array<std::string_view>({
     "FRPendingReward",
     "DailySignVideoPaid",
     "DailySignClaimUnsent",
+    PrefKeys::ShopPendingList,
+    PrefKeys::TileShopPendingList,
+    "ShopPendingReceiptList",
+    "weekrank_is_claim",
+    "weekrank_claim_fail_fb_record",
+    "weekrank_end_fail_fb_record",
+    "week_rank_progress_star",
 });
 
 bool IsHeld(std::string_view key) {
