@@ -134,7 +134,9 @@ void WatchTheBees(RunningGame& game, const Look& look) {
     game.WaitForWindow("BeeRewardVideoDialog.prefab");
     game.Tap("WatchButton");
     game.Tap("GotIt");
-    WaitAndLook(game, look, "reveal first letters");
+    // Looked at as it shows: it does not stay for a second.
+    game.WaitForText("reveal first letters");
+    look("its guide");
 }
 
 /// Three words in a row that miss the butterfly bring its tip, which lifts the next word to find.
