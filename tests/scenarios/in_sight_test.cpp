@@ -12,6 +12,9 @@ namespace {
 using nlohmann::json;
 using namespace tile_scenario;
 
+/// A seed whose level start brings the bees' offer.
+constexpr int kBeesSeed = 2;
+
 constexpr std::pair<int, int> kShapes[] = {{540, 960}, {540, 1200}, {720, 960}, {1080, 1920}};
 
 /// A covering that a guide means: what lies over the thing that it asks the player to tap. `over` and `under` are
@@ -118,10 +121,32 @@ void FollowTheTileGuide(RunningGame& game, const Look& look) {
     }
 }
 
-LaunchSetup TileGuide(const char* week, std::initializer_list<const char*> guides) {
-    LaunchSetup setup = AtTileLevel(week, 1);
+LaunchSetup TileGuide(const char* week, std::initializer_list<const char*> guides, int level = 1) {
+    LaunchSetup setup = AtTileLevel(week, level);
     for (const char* guide : guides) setup.prefs.erase(guide);
     return setup;
+}
+
+/// The bees are offered at the start of a level by chance, and this seed brings them. Their guide follows the bees.
+void WatchTheBees(RunningGame& game, const Look& look) {
+    game.WaitForHome();
+    game.Tap("Canvas/PlayButton");
+    game.WaitForWindow("BeeRewardVideoDialog.prefab");
+    game.Tap("WatchButton");
+    game.Tap("GotIt");
+    // Looked at as it shows: it does not stay for a second.
+    game.WaitForText("reveal first letters");
+    look("its guide");
+}
+
+/// Three words in a row that miss the butterfly bring its tip, which lifts the next word to find.
+void MissTheButterfly(RunningGame& game, const Look& look) {
+    IntoDaily(game);
+    game.WaitForLevel();
+    for (const char* word : {"PAT", "TAP", "PLAN"}) game.Swipe(word);
+    game.WaitForWindow("DailyThreeWrong.prefab");
+    game.Wait(1);
+    look("the tip");
 }
 
 /// The tile guide asks for the tile under its hole, and its hand and rim lie on that tile.
@@ -213,6 +238,9 @@ const Screen kScreens[] = {
          game.Wait(2);
          look("at rest");
      }},
+    {"TheDailysTipForTheButterfly", [] { return AtLevel(20).With("DailyGuidStep", 6).With("DailyGuidLevelIndex", 1); },
+     MissTheButterfly},
+    {"TheBeesGuide", [] { return AtLevel(31).With("noviceguidance_beereward", 0).WithSeed(kBeesSeed); }, WatchTheBees},
     {"TheTileGamesRules", [] { return TileGuide(kPlayOnWeek, {"TileGameGuideRules"}); }, FollowTheTileGuide,
      kTileGuideTargets},
     {"TheTileGamesFlips",
@@ -222,6 +250,10 @@ const Screen kScreens[] = {
      FollowTheTileGuide, kTileGuideTargets},
     {"TheTileGamesMahjong", [] { return TileGuide(kMahjongWeek, {"TileGameGuideMajiangRules"}); }, FollowTheTileGuide,
      kTileGuideTargets},
+    {"TheTileGamesProps", [] { return TileGuide(kPlayOnWeek, {"TileGameGuideProps"}, 2); }, FollowTheTileGuide,
+     kTileGuideTargets},
+    {"TheTileGamesMahjongProps", [] { return TileGuide(kMahjongWeek, {"TileGameGuideMajiangProps"}, 2); },
+     FollowTheTileGuide, kTileGuideTargets},
     {"TheTileGamesMagnet",
      [] { return AtTileLevel(kPlayOnWeek, 4).With("tilemagnetitepropcount", 5); },
      [](RunningGame& game, const Look& look) {

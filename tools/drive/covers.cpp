@@ -52,6 +52,15 @@ std::optional<Rect> Ink(const DrawnObject& drawn) {
     return part;
 }
 
+/// A toast lies over every window and page, and so does a tutorial's window, which is there to be read beside the
+/// board and the wheel rather than in their place.
+bool OverAll(const SceneObject* layer) {
+    if (!layer) return false;
+    if (layer->Name() == kToast) return true;
+    const auto* window = layer->First<UIWindowBase>();
+    return window && window->tutorial;
+}
+
 Json PixelBox(const Rect& world) {
     const Vec2 topLeft = PixelOf({world.min.x, world.max.y});
     const Vec2 size = world.Size() * Screen::PixelsPerWorldUnit();
@@ -80,8 +89,7 @@ const Command covers("covers", [](const Arguments&) {
         if (owner.kept) continue;  // a part of what is kept
         const std::optional<Rect> ink = Ink(drawn);
         if (!ink || FillsTheWindow(*ink, screen, slack)) continue;
-        const bool toast = owner.layer && owner.layer->Name() == kToast;
-        boxes.push_back({*ink, toast ? Sight::Role::Afloat : Sight::Role::Over, layer});
+        boxes.push_back({*ink, OverAll(owner.layer) ? Sight::Role::Afloat : Sight::Role::Over, layer});
         owners.push_back(drawn.object);
     }
     Json list = Json::array();
