@@ -412,6 +412,31 @@ TEST(Bees, AVideoBringsThemAndTheirCoinsOutlastAKill) {
     EXPECT_EQ(killed.Coins(), played.Coins());
 }
 
+/// Their guide follows the bees the first time. Nothing but its own button takes it away, however long it is read and
+/// wherever else the player taps; swiping waits for it.
+TEST(Bees, TheirGuideStaysUntilItsButtonIsTapped) {
+    constexpr char kGuide[] = "reveal first letters";
+    constexpr double kReadingSeconds = 3;
+    auto game = WithBeesOnOffer();
+    game.Tap("WatchButton");
+    game.WaitForText(kGuide);
+    game.Wait(kReadingSeconds);
+    ASSERT_TRUE(game.HasText(kGuide)) << "the guide went by itself";
+
+    const nlohmann::json letter = game.State()["letters"][0];
+    game.Tap(letter["x"].get<int>(), letter["y"].get<int>());
+    game.Swipe("EAT");
+    game.Wait(kReadingSeconds);
+    EXPECT_TRUE(game.HasText(kGuide)) << "a tap beside its button took it away";
+    EXPECT_EQ(game.Board()["swipes"], 0);
+
+    game.Tap("GotIt");
+    game.Wait(1);
+    EXPECT_FALSE(game.HasText(kGuide));
+    game.Swipe("EAT");
+    EXPECT_EQ(game.Board()["swipes"], 1);
+}
+
 TEST(Bees, PayInADailyLevelAndLeaveEveryButterflyToCatch) {
     auto game = WithBeesOnOffer(/*inDailyLevel=*/true);
     game.Tap("WatchButton");

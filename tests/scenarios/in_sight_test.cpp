@@ -127,16 +127,14 @@ LaunchSetup TileGuide(const char* week, std::initializer_list<const char*> guide
     return setup;
 }
 
-/// The bees are offered at the start of a level by chance, and this seed brings them. Their guide follows the bees.
+/// The bees are offered at the start of a level by chance, and this seed brings them. Their guide follows the bees once
+/// the video has played out, and stays until its button is tapped.
 void WatchTheBees(RunningGame& game, const Look& look) {
     game.WaitForHome();
     game.Tap("Canvas/PlayButton");
     game.WaitForWindow("BeeRewardVideoDialog.prefab");
     game.Tap("WatchButton");
-    game.Tap("GotIt");
-    // Looked at as it shows: it does not stay for a second.
-    game.WaitForText("reveal first letters");
-    look("its guide");
+    WaitAndLook(game, look, "reveal first letters");
 }
 
 /// Three words in a row that miss the butterfly bring its tip, which lifts the next word to find.
