@@ -10,6 +10,7 @@
 #include "engine/draw/renderer.h"
 #include "engine/draw/shape.h"
 #include "engine/draw/sprite.h"
+#include "engine/draw/sprite_cache.h"
 #include "engine/draw/text.h"
 #include "engine/draw/workers.h"
 #include "support/engine_test.h"
@@ -490,6 +491,32 @@ TEST(Compositor, ATurnedPictureCoversItsRectangleAndNoMore) {
             }
         }
     }
+}
+
+// Drawn turned, a picture's packed rows would be unpacked again in every frame, for it crosses a row every pixel or
+// two: it is held as its pixels. Upright, it stays packed.
+TEST(SpriteCacheTest, ATurnedPictureIsHeldAsItsPixels) {
+    auto sprite = std::make_shared<Sprite>("", Vec2{100, 100}, [](int width, int height) {
+        Bitmap bitmap(width, height);
+        std::ranges::fill(bitmap.pixels, kBlue);
+        return bitmap.Packed();
+    });
+    const Rect rect{{-50, -50}, {50, 50}};
+    SpriteCache cache;
+    auto bitmapFor = [&](const Affine& toPixels) {
+        std::vector commands{
+            DrawCommand{.toPixels = toPixels, .rect = rect, .sprite = sprite, .what = SpriteCommand{}}};
+        cache.Resolve(commands);
+        return commands[0].bitmap;
+    };
+    const auto upright = bitmapFor(Affine::Of({150, 150}, 0, {2, -2}));
+    ASSERT_TRUE(upright);
+    EXPECT_TRUE(upright->IsPacked());
+    const auto turned = bitmapFor(Affine::Of({150, 150}, 30, {2, -2}));
+    ASSERT_TRUE(turned);
+    EXPECT_FALSE(turned->IsPacked());
+    EXPECT_EQ(turned->width, 200);
+    EXPECT_EQ(bitmapFor(Affine::Of({150, 150}, 60, {2, -2})), turned) << "unpacked once";
 }
 
 TEST_F(Drawing, ScalingSpriteIsRasterisedRarelyAndExactlyOnceItRests) {

@@ -157,6 +157,16 @@ void SpriteCache::Resolve(DrawCommand& command) {
     picture->snapped = picture->snapped && std::max(size.x, size.y) <= kLongestSide;
     command.bitmap = atRest ? Exactly(entry, sprite, size) : Roughly(entry, sprite, size);
     if (!command.bitmap && (command.bitmap = NearEnough(entry, size))) picture->snapped = false;
+    if (command.bitmap && command.bitmap->IsPacked() && (xAxis.y != 0 || yAxis.x != 0)) Unpack(entry, command);
+}
+
+void SpriteCache::Unpack(Entry& entry, DrawCommand& command) {
+    for (Raster& raster : entry.rasters) {
+        if (raster.bitmap != command.bitmap) continue;
+        raster.bitmap = std::make_shared<const Bitmap>(raster.bitmap->Unpacked());
+        command.bitmap = raster.bitmap;
+        return;
+    }
 }
 
 bool SpriteCache::ResolvePart(DrawCommand& command, SpriteCommand& picture, Entry& entry, Vec2 size) {
