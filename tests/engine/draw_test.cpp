@@ -519,6 +519,23 @@ TEST(SpriteCacheTest, ATurnedPictureIsHeldAsItsPixels) {
     EXPECT_EQ(bitmapFor(Affine::Of({150, 150}, 60, {2, -2})), turned) << "unpacked once";
 }
 
+// A glow has no edge to keep sharp. However large it is drawn, it is rasterised small, in proportion, and enlarged.
+TEST_F(Drawing, ASoftPictureIsRasterisedSmallAndEnlarged) {
+    std::vector<Vec2> asked;
+    Image& image =
+        *Show(R"(<object size="3000 1500"><Image fit="Stretch" soft="true"/></object>)").Child(0).Get<Image>();
+    image.sprite = std::make_shared<Sprite>("", Vec2{10, 10}, [&](int width, int height) {
+        asked.emplace_back(width, height);
+        Bitmap bitmap(width, height);
+        std::ranges::fill(bitmap.pixels, kGreen);
+        return bitmap;
+    });
+    renderer.Draw();
+    EXPECT_THAT(asked, testing::ElementsAre(Vec2{1024, 512}));
+    EXPECT_EQ(At({0, 0}), kGreen);
+    EXPECT_EQ(At({-99, 99}), kGreen);
+}
+
 TEST_F(Drawing, ScalingSpriteIsRasterisedRarelyAndExactlyOnceItRests) {
     std::vector<int> widths;
     SceneObject& object = Show(R"(<object size="100"><Image/></object>)").Child(0);
