@@ -10,6 +10,7 @@
 #include "engine/draw/renderer.h"
 #include "engine/draw/shape.h"
 #include "engine/draw/sprite.h"
+#include "engine/draw/sprite_cache.h"
 #include "engine/draw/text.h"
 #include "engine/draw/workers.h"
 #include "support/engine_test.h"
@@ -410,6 +411,129 @@ TEST(Compositor, ATurnedPackedBitmapIsDrawnAboutAsFastAsItsPixels) {
     EXPECT_NE(frames[0].Row(1100)[300], 0u) << "something is drawn";
     EXPECT_LT(fastest[1], 5 * fastest[0])
         << "packed " << fastest[1].count() << " s, plain " << fastest[0].count() << " s";
+}
+
+// An upright picture is sampled along rows and columns worked out once, which must come out as the way of a turned
+// one does: the same picture turned by a hair, too little to move any pixel's middle, is drawn that way.
+TEST(Compositor, AnUprightPictureIsDrawnAsOneTurnedByAHair) {
+    const Bitmap plain = RowsOfEveryKind(41, 23);
+    Bitmap coverage = Bitmap::Coverage(41, 23);
+    for (int y = 0; y < coverage.height; ++y) {
+        for (int x = 0; x < coverage.width; ++x) coverage.CoverageRow(y)[x] = static_cast<std::uint8_t>(x * 6 + y * 11);
+    }
+    const Bitmap bitmaps[] = {plain, plain.Packed(), coverage};
+    struct Case {
+        Vec2 scale;  ///< pixels a unit, across and up; negative mirrors
+        Vec2 origin;
+        Rect part;
+    };
+    const Case cases[] = {
+        {{1.7f, -1.3f}, {60.4f, 50.2f}, Painter::kWhole},           {{0.6f, -0.45f}, {60, 50}, Painter::kWhole},
+        {{-1.2f, -0.9f}, {59.7f, 50.6f}, Painter::kWhole},          {{1.1f, 1.4f}, {60, 49.5f}, Painter::kWhole},
+        {{2.3f, -2.1f}, {61.2f, 48.9f}, {{0.1f, 0.2f}, {0.9f, 1}}},
+    };
+    const Rect rect{{-20.5f, -11.5f}, {20.5f, 11.5f}};
+    for (const Bitmap& bitmap : bitmaps) {
+        for (const Case& each : cases) {
+            const Affine upright{.xAxis = {each.scale.x, 0}, .yAxis = {0, each.scale.y}, .origin = each.origin};
+            Affine hair = upright;
+            hair.yAxis.x = 1e-30f;
+            ASSERT_NE(hair.Inverse().yAxis.x, 0) << "drawn as a turned picture";
+            Bitmap frames[2];
+            for (int i = 0; i < 2; ++i) {
+                DrawCommand sprite{.toPixels = i == 0 ? upright : hair,
+                                   .rect = rect,
+                                   .color = Color::FromRgb(0xFFC43A).WithAlpha(0.8f),
+                                   .bitmap = std::make_shared<Bitmap>(bitmap),
+                                   .what = SpriteCommand{.part = each.part}};
+                sprite.bounds = PixelRect::Around(upright.Bounds(rect)).Intersection({0, 0, 120, 100});
+                frames[i] = Bitmap(120, 100);
+                for (int y = 0; y < 100; ++y) std::copy_n(RowsOfEveryKind(120, 100).Row(y), 120, frames[i].Row(y));
+                Composite(sprite, frames[i].Bounds(), frames[i]);
+            }
+            SCOPED_TRACE(fmt::format("{}, {}; {}", each.scale.x, each.scale.y,
+                                     bitmap.IsCoverage() ? "coverage"
+                                     : bitmap.IsPacked() ? "packed"
+                                                         : "plain"));
+            EXPECT_TRUE(frames[0].pixels == frames[1].pixels);
+            EXPECT_NE(frames[0].Row(50)[60], RowsOfEveryKind(120, 100).Row(50)[60]) << "something is drawn";
+        }
+    }
+}
+
+// However far it is turned, a picture paints every pixel that lies well inside its rectangle, and none well outside.
+TEST(Compositor, ATurnedPictureCoversItsRectangleAndNoMore) {
+    Bitmap white(40, 20);
+    std::ranges::fill(white.pixels, 0xFFFFFFFF);
+    const Rect rect{{-20, -10}, {20, 10}};
+    const Vec2 scale{2.5f, -1.5f};
+    for (float degrees : {3.0f, 30.0f, 45.0f, 80.0f, 100.0f, 135.0f, 177.0f, 260.0f}) {
+        const Affine toPixels = Affine::Of({60, 50}, degrees, scale);
+        DrawCommand sprite{.toPixels = toPixels,
+                           .rect = rect,
+                           .color = Colors::kWhite,
+                           .bitmap = std::make_shared<Bitmap>(white),
+                           .what = SpriteCommand{.part = Painter::kWhole}};
+        sprite.bounds = PixelRect::Around(toPixels.Bounds(rect)).Intersection({0, 0, 120, 100});
+        Bitmap frame(120, 100);
+        std::ranges::fill(frame.pixels, kBlack);
+        Composite(sprite, frame.Bounds(), frame);
+        const Affine toLocal = toPixels.Inverse();
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 0; x < frame.width; ++x) {
+                const Vec2 local = toLocal.Point({x + 0.5f, y + 0.5f});
+                // How many pixels the middle lies inside the nearest edge.
+                const float inside =
+                    std::min({(local.x - rect.min.x) * std::abs(scale.x), (rect.max.x - local.x) * std::abs(scale.x),
+                              (local.y - rect.min.y) * std::abs(scale.y), (rect.max.y - local.y) * std::abs(scale.y)});
+                if (inside > 1) ASSERT_EQ(frame.Row(y)[x], 0xFFFFFFFF) << degrees << "° at " << x << ", " << y;
+                if (inside < -1) ASSERT_EQ(frame.Row(y)[x], kBlack) << degrees << "° at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+// Drawn turned, a picture's packed rows would be unpacked again in every frame, for it crosses a row every pixel or
+// two: it is held as its pixels. Upright, it stays packed.
+TEST(SpriteCacheTest, ATurnedPictureIsHeldAsItsPixels) {
+    auto sprite = std::make_shared<Sprite>("", Vec2{100, 100}, [](int width, int height) {
+        Bitmap bitmap(width, height);
+        std::ranges::fill(bitmap.pixels, kBlue);
+        return bitmap.Packed();
+    });
+    const Rect rect{{-50, -50}, {50, 50}};
+    SpriteCache cache;
+    auto bitmapFor = [&](const Affine& toPixels) {
+        std::vector commands{
+            DrawCommand{.toPixels = toPixels, .rect = rect, .sprite = sprite, .what = SpriteCommand{}}};
+        cache.Resolve(commands);
+        return commands[0].bitmap;
+    };
+    const auto upright = bitmapFor(Affine::Of({150, 150}, 0, {2, -2}));
+    ASSERT_TRUE(upright);
+    EXPECT_TRUE(upright->IsPacked());
+    const auto turned = bitmapFor(Affine::Of({150, 150}, 30, {2, -2}));
+    ASSERT_TRUE(turned);
+    EXPECT_FALSE(turned->IsPacked());
+    EXPECT_EQ(turned->width, 200);
+    EXPECT_EQ(bitmapFor(Affine::Of({150, 150}, 60, {2, -2})), turned) << "unpacked once";
+}
+
+// A glow has no edge to keep sharp. However large it is drawn, it is rasterised small, in proportion, and enlarged.
+TEST_F(Drawing, ASoftPictureIsRasterisedSmallAndEnlarged) {
+    std::vector<Vec2> asked;
+    Image& image =
+        *Show(R"(<object size="3000 1500"><Image fit="Stretch" soft="true"/></object>)").Child(0).Get<Image>();
+    image.sprite = std::make_shared<Sprite>("", Vec2{10, 10}, [&](int width, int height) {
+        asked.emplace_back(width, height);
+        Bitmap bitmap(width, height);
+        std::ranges::fill(bitmap.pixels, kGreen);
+        return bitmap;
+    });
+    renderer.Draw();
+    EXPECT_THAT(asked, testing::ElementsAre(Vec2{1024, 512}));
+    EXPECT_EQ(At({0, 0}), kGreen);
+    EXPECT_EQ(At({-99, 99}), kGreen);
 }
 
 TEST_F(Drawing, ScalingSpriteIsRasterisedRarelyAndExactlyOnceItRests) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -281,11 +282,40 @@ TEST(Rest, AGuidesHandBeckonsAgainWhileItWaitsForItsTap) {
     game.Tap("Guide/Hole");
     game.WaitForText("Your journey starts here");
     RestFor(game, 10);  // its first few beckons, and the plane's bobs
-    const Rest rest = RestFor(game);
-    // It bobs for six seconds and a half and breathes for a few.
-    EXPECT_GT(rest.For("Guide/Arrow/Hand"), kFramesAtFullPace / 3);
+    // Second by second: it bobs for six seconds and a half and breathes for a few, and bobs again.
+    std::vector<bool> bobs;
+    for (int second = 0; second < kRestSeconds; ++second) bobs.push_back(RestFor(game, 1).For("Guide/Arrow/Hand") > 0);
+    const auto bob = std::ranges::find(bobs, true);
+    const auto breath = std::find(bob, bobs.end(), false);
+    ASSERT_NE(breath, bobs.end()) << "it bobs and breathes";
+    EXPECT_NE(std::find(breath, bobs.end(), true), bobs.end()) << "it bobs again after a breath";
     game.Tap("Guide/Hole");
     game.WaitForText("move it to the bar");
+}
+
+/// The top of the object of that name, in window pixels.
+int TopOf(RunningGame& game, const std::string& name) {
+    const std::string line = game.Send("tree " + name)["tree"].at(0);
+    int left = 0, top = 0;
+    std::sscanf(line.c_str() + line.find('['), "[%d,%d", &left, &top);
+    return top;
+}
+
+TEST(Rest, AGuidesHandAtHomeWakesTheGameOnlyAsItMovesAPixel) {
+    constexpr double kSeconds = 10;
+    const std::string hand = "Guide/Arrow/Hand";
+    auto game = Launch(AtLevel(60).With("TileGameGuideClickEntrance", 1));
+    game.WaitForWindow("PickDailyGift.prefab");
+    game.Back();
+    game.WaitForText("Something new!");
+    std::set<int> tops;
+    for (int step = 0; step < 20; ++step) {
+        RestFor(game, 0.1);
+        tops.insert(TopOf(game, hand));
+    }
+    EXPECT_GE(tops.size(), 4U) << "the hand bobs";
+    // It bobs by a few pixels, over and over: at the full pace, most of its frames would draw the hand where it was.
+    EXPECT_LT(RestFor(game, kSeconds).For(hand), kSeconds * 30 / 3);
 }
 
 }  // namespace

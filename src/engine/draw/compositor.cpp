@@ -78,23 +78,39 @@ private:
     std::uint64_t asked = 0;
 };
 
+/// A place along a side of a bitmap, in 256ths of its pixels from the middle of its first, within the bitmap.
+int Fixed(float at, int length) {
+    const float inside = std::clamp(at - 0.5f, 0.0f, length - 1.0f);
+    return inside == inside ? static_cast<int>(inside * 256) : 0;  // nothing to read from a place that is no number
+}
+
+/// The colour between the pixels of two rows, each pointed at from the pixel left of `x`, mixed as far as the 256ths
+/// of `x` and `y` say.
+Pixel MixedAt(const Pixel* upper, const Pixel* lower, int x, int y) {
+    const int next = x & 0xFF ? 1 : 0;
+    return Mixed(Mixed(upper[0], upper[next], x & 0xFF), Mixed(lower[0], lower[next], x & 0xFF), y & 0xFF);
+}
+
+/// The same, of a coverage bitmap: each channel of a white pixel is its coverage, so mixing the one channel is mixing
+/// them all.
+Pixel MixedAt(const std::uint8_t* upper, const std::uint8_t* lower, int x, int y) {
+    auto mixed = [](std::uint32_t a, std::uint32_t b, std::uint32_t amount) {
+        return (a * (256 - amount) + b * amount) >> 8;
+    };
+    const int next = x & 0xFF ? 1 : 0;
+    return White(mixed(mixed(upper[0], upper[next], x & 0xFF), mixed(lower[0], lower[next], x & 0xFF), y & 0xFF));
+}
+
 /// The bitmap's colour at a point, in its pixels from the top left corner.
 Pixel Sample(const Bitmap& bitmap, SourceRows& rows, Vec2 at) {
-    int x = static_cast<int>(std::clamp(at.x - 0.5f, 0.0f, bitmap.width - 1.0f) * 256);
-    int y = static_cast<int>(std::clamp(at.y - 0.5f, 0.0f, bitmap.height - 1.0f) * 256);
-    int next = x & 0xFF ? 1 : 0;
+    const int x = Fixed(at.x, bitmap.width);
+    const int y = Fixed(at.y, bitmap.height);
     if (bitmap.IsCoverage()) {
-        // Each channel of a white pixel is its coverage, so mixing the one channel is mixing them all.
-        auto mixed = [](std::uint32_t a, std::uint32_t b, std::uint32_t amount) {
-            return (a * (256 - amount) + b * amount) >> 8;
-        };
         const std::uint8_t* upper = bitmap.CoverageRow(y >> 8) + (x >> 8);
-        const std::uint8_t* lower = y & 0xFF ? upper + bitmap.width : upper;
-        return White(mixed(mixed(upper[0], upper[next], x & 0xFF), mixed(lower[0], lower[next], x & 0xFF), y & 0xFF));
+        return MixedAt(upper, y & 0xFF ? upper + bitmap.width : upper, x, y);
     }
     const Pixel* upper = rows.At(y >> 8, x >> 8);
-    const Pixel* lower = y & 0xFF ? rows.At((y >> 8) + 1, x >> 8) : upper;
-    return Mixed(Mixed(upper[0], upper[next], x & 0xFF), Mixed(lower[0], lower[next], x & 0xFF), y & 0xFF);
+    return MixedAt(upper, y & 0xFF ? rows.At((y >> 8) + 1, x >> 8) : upper, x, y);
 }
 
 Vec2 MiddleOf(int x, int y) {
@@ -333,17 +349,142 @@ private:
     }
 
     void SampleSprite(const Bitmap& bitmap, const Rect& part) {
+        if (toLocal.xAxis.y == 0 && toLocal.yAxis.x == 0) {
+            return bitmap.IsCoverage() ? SampleUpright<CoverageRows>(bitmap, part)
+                                       : SampleUpright<ColourRows>(bitmap, part);
+        }
+        // A turned picture is held as its pixels, which are read straight from their rows.
+        if (bitmap.IsPacked() || bitmap.IsCoverage()) {
+            return SampleTurned(bitmap, part, [&](Vec2 at) { return Sample(bitmap, rows, at); });
+        }
+        SampleTurned(bitmap, part, [&](Vec2 at) {
+            const int x = Fixed(at.x, bitmap.width);
+            const int y = Fixed(at.y, bitmap.height);
+            const Pixel* upper = bitmap.Row(y >> 8) + (x >> 8);
+            return MixedAt(upper, y & 0xFF ? upper + bitmap.width : upper, x, y);
+        });
+    }
+
+    template <class Sampler>
+    void SampleTurned(const Bitmap& bitmap, const Rect& part, const Sampler& sample) {
         const Rect& rect = command.rect;
         Rect shown{rect.At(part.min), rect.At(part.max)};
         Vec2 density{bitmap.width / rect.Width(), -bitmap.height / rect.Height()};
         Vec2 topLeft = rect.At({0, 1});
         for (int y = area.top; y < area.bottom; ++y) {
-            for (int x = area.left; x < area.right; ++x) {
+            // Elsewhere the pixels are clear, and laid over the frame they would change nothing.
+            const auto [left, right] = ColumnsReached(shown, y);
+            for (int x = left; x < right; ++x) {
                 Vec2 point = toLocal.Point(MiddleOf(x, y));
                 float depth = std::min(std::min(point.x - shown.min.x, shown.max.x - point.x) * scale.x,
                                        std::min(point.y - shown.min.y, shown.max.y - point.y) * scale.y);
-                Pixel pixel = depth > -0.5f ? Sample(bitmap, rows, (point - topLeft) * density) : 0;
-                span[x - area.left] = depth < 0.5f ? Scaled(pixel, Coverage(depth)) : pixel;
+                Pixel pixel = depth > -0.5f ? sample((point - topLeft) * density) : 0;
+                span[x - left] = depth < 0.5f ? Scaled(pixel, Coverage(depth)) : pixel;
+            }
+            if (right <= left) continue;
+            Tint(right - left);
+            Lay(y, left, right);
+        }
+    }
+
+    /// The columns of row `y` that lie less than a pixel and a half outside `shown`, in the command's own units. A
+    /// turned picture's pixels beyond them lie farther than the half pixel over which its edge is smoothed, and so are
+    /// clear; the margin leaves room for rounding.
+    std::pair<int, int> ColumnsReached(const Rect& shown, int y) const {
+        constexpr float kMargin = 1.5f;
+        // Along the row, a pixel's middle moves by `step` in the command's units from `first`, the middle of column 0.
+        const Vec2 first = toLocal.Point(MiddleOf(0, y));
+        const Vec2 step = toLocal.xAxis;
+        float from = static_cast<float>(area.left), to = static_cast<float>(area.right);
+        auto keepWithin = [&](float start, float along, float low, float high) {
+            if (along == 0) {
+                if (!(start > low && start < high)) to = from;
+                return;
+            }
+            const float one = (low - start) / along, other = (high - start) / along;
+            from = std::max(from, std::floor(std::min(one, other)));
+            to = std::min(to, std::ceil(std::max(one, other)) + 1);
+        };
+        keepWithin(first.x, step.x, shown.min.x - kMargin / scale.x, shown.max.x + kMargin / scale.x);
+        keepWithin(first.y, step.y, shown.min.y - kMargin / scale.y, shown.max.y + kMargin / scale.y);
+        if (!(to > from)) return {area.left, area.left};
+        return {static_cast<int>(from), static_cast<int>(to)};
+    }
+
+    /// The rows of a coverage bitmap, as they are.
+    struct CoverageRows {
+        explicit CoverageRows(const Bitmap& bitmap, int, int) : bitmap(bitmap) {}
+        const std::uint8_t* Row(int y) { return bitmap.CoverageRow(y); }
+        const Bitmap& bitmap;
+    };
+
+    /// The rows of a bitmap of colours; those of a packed one unpacked from column `left` up to `right`, the last two
+    /// kept, for an upright picture reads the same two rows all along a row of the frame and an enlarged one the same
+    /// rows again in the next.
+    struct ColourRows {
+        ColourRows(const Bitmap& bitmap, int left, int right) : bitmap(bitmap), left(left), right(right) {
+            if (bitmap.IsPacked()) {
+                for (Kept& kept : rows) kept.pixels.resize(bitmap.width);
+            }
+        }
+        const Pixel* Row(int y) {
+            if (!bitmap.IsPacked()) return bitmap.Row(y);
+            // The row asked for last is never the one to make way.
+            const int kept = rows[0].y == y ? 0 : rows[1].y == y ? 1 : older;
+            older = 1 - kept;
+            if (rows[kept].y != y) {
+                rows[kept].y = y;
+                bitmap.ReadRow(y, left, right, rows[kept].pixels.data() + left);
+            }
+            return rows[kept].pixels.data();
+        }
+
+        struct Kept {
+            int y = -1;
+            std::vector<Pixel> pixels;
+        };
+        const Bitmap& bitmap;
+        int left, right;
+        std::array<Kept, 2> rows;
+        int older = 0;
+    };
+
+    /// Samples as `SampleSprite` does, to the same pixels. Upright, each row of the frame lies across the same two rows
+    /// of the bitmap and each column across the same two columns, so where those are and how deep inside the picture
+    /// they lie is worked out once for each, and a packed bitmap unpacks each row that it reads once.
+    template <class Rows>
+    void SampleUpright(const Bitmap& bitmap, const Rect& part) {
+        const Rect& rect = command.rect;
+        const Rect shown{rect.At(part.min), rect.At(part.max)};
+        const Vec2 density{bitmap.width / rect.Width(), -bitmap.height / rect.Height()};
+        const Vec2 topLeft = rect.At({0, 1});
+        struct Column {
+            int at;
+            float depth;
+        };
+        std::vector<Column> columns(area.Width());
+        int left = bitmap.width, right = 0;
+        for (int x = area.left; x < area.right; ++x) {
+            const float point = toLocal.Point(MiddleOf(x, area.top)).x;
+            Column& column = columns[x - area.left];
+            column = {Fixed((point - topLeft.x) * density.x, bitmap.width),
+                      std::min(point - shown.min.x, shown.max.x - point) * scale.x};
+            left = std::min(left, column.at >> 8);
+            right = std::max(right, (column.at >> 8) + 2);
+        }
+        Rows rows(bitmap, left, std::min(right, bitmap.width));
+        for (int y = area.top; y < area.bottom; ++y) {
+            const float point = toLocal.Point(MiddleOf(area.left, y)).y;
+            const float rowDepth = std::min(point - shown.min.y, shown.max.y - point) * scale.y;
+            const int at = Fixed((point - topLeft.y) * density.y, bitmap.height);
+            const auto* upper = rows.Row(at >> 8);
+            const auto* lower = at & 0xFF ? rows.Row((at >> 8) + 1) : upper;
+            for (int x = 0; x < area.Width(); ++x) {
+                const Column& column = columns[x];
+                const float depth = std::min(column.depth, rowDepth);
+                Pixel pixel =
+                    depth > -0.5f ? MixedAt(upper + (column.at >> 8), lower + (column.at >> 8), column.at, at) : 0;
+                span[x] = depth < 0.5f ? Scaled(pixel, Coverage(depth)) : pixel;
             }
             Tint(area.Width());
             Lay(y, area.left, area.right);

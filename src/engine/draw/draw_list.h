@@ -21,6 +21,9 @@ struct SpriteCommand {
     Rect part;
     /// Upright and not changing size: the bitmap is copied pixel for pixel, which keeps it sharp.
     bool snapped = false;
+    /// Has no edge to keep sharp, as a glow has none: however large it is drawn, its bitmap stays small and is
+    /// enlarged.
+    bool soft = false;
 
     bool operator==(const SpriteCommand&) const = default;
 };

@@ -50,6 +50,7 @@ void Image::Describe(Fields& fields) {
     fields("sprite", sprite);
     fields("fit", fit);
     fields("slice", slice);
+    fields("soft", soft);
 }
 
 void Image::Draw(Painter& painter) {
@@ -61,8 +62,8 @@ void Image::Draw(Painter& painter) {
     Rect whole = isSliced ? area : Fitted(sprite->Size(), area, fit);
     Rect shown = BarIn(whole.Intersection(area));
     auto fraction = [&](Vec2 point) { return (point - whole.min) * Vec2{1 / whole.Width(), 1 / whole.Height()}; };
-    Styled(painter).DrawSprite(isSliced ? SlicedSprite(area.Size()) : sprite, shown, color,
-                               {fraction(shown.min), fraction(shown.max)});
+    Styled(painter).Softened(soft).DrawSprite(isSliced ? SlicedSprite(area.Size()) : sprite, shown, color,
+                                              {fraction(shown.min), fraction(shown.max)});
 }
 
 void Image::SetNativeSize() {

@@ -39,6 +39,8 @@ public:
     Fit fit = Fit::Contain;
     /// Borders of the sprite that keep their size while its middle stretches. With any, `fit` plays no part.
     Insets slice;
+    /// The sprite has no edge to keep sharp, as a glow: drawn large, it is enlarged from a smaller bitmap.
+    bool soft = false;
 
 private:
     struct Slicing {

@@ -63,6 +63,12 @@ Painter Painter::Greyed(bool value) const {
     return painter;
 }
 
+Painter Painter::Softened(bool value) const {
+    Painter painter = *this;
+    painter.soft = value;
+    return painter;
+}
+
 void Painter::DrawBox(const Rect& rect, Color color, const BoxStyle& style) const {
     if (rect.Empty()) return;
     BoxCommand box{style};
@@ -75,7 +81,10 @@ void Painter::DrawSprite(const Asset<Sprite>& sprite, const Rect& rect, Color co
     if (rect.Empty() || part.Empty()) return;
     Vec2 size{rect.Width() / part.Width(), rect.Height() / part.Height()};
     Vec2 corner = rect.min - part.min * size;
-    Record({.rect = {corner, corner + size}, .color = color, .sprite = sprite, .what = SpriteCommand{part}},
+    Record({.rect = {corner, corner + size},
+            .color = color,
+            .sprite = sprite,
+            .what = SpriteCommand{.part = part, .soft = soft}},
            ToPixels().Bounds(rect));
 }
 

@@ -59,6 +59,9 @@ public:
     Painter Cut(Sector value) const;
     /// Takes the colour out of whatever is drawn.
     Painter Greyed(bool value = true) const;
+    /// Sprites that have no edge to keep sharp, such as a glow, which look the same drawn from a small bitmap
+    /// enlarged: a large one takes far less to rasterise and to hold.
+    Painter Softened(bool value = true) const;
 
     void DrawBox(const Rect& rect, Color color, const BoxStyle& style = {}) const;
     /// Stretches `part` of a sprite, given in fractions of it, over `rect`. Without a sprite the rectangle is filled.
@@ -83,6 +86,7 @@ private:
     float alpha;
     Sector sector;
     bool grey = false;
+    bool soft = false;
 };
 
 }  // namespace pemmle

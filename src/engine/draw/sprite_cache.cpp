@@ -21,6 +21,9 @@ constexpr float kLongestSide = 4096;
 constexpr float kLongestWholeForAPart = 16384;
 /// Sizes that differ by less than this are rounding errors, not movement.
 constexpr float kSameSize = 0.004f;
+/// The longest side of a soft picture's bitmap. A gradient enlarged from this many pixels is as smooth as one
+/// rasterised at the size of a large window, which would take many times as long to rasterise.
+constexpr float kLongestSoftSide = 1024;
 /// How much smaller or larger a borrowed bitmap may be before it looks blurred or grainy.
 constexpr float kSmallestLoan = 0.85f;
 constexpr float kLargestLoan = 2;
@@ -143,6 +146,8 @@ void SpriteCache::Resolve(DrawCommand& command) {
 
     const auto& [xAxis, yAxis, origin] = command.toPixels;
     Vec2 size = command.rect.Size() * Vec2{Length(xAxis), Length(yAxis)};
+    const bool enlarged = picture->soft && std::max(size.x, size.y) > kLongestSoftSide;
+    if (enlarged) size *= kLongestSoftSide / std::max(size.x, size.y);
     auto isSame = [&](Vec2 other) { return Distance(size, other) < kSameSize; };
     // A picture too long for a bitmap of all of it is always cut to what it shows, even while its size changes: all of
     // it, squeezed, would take a few times the room of the window.
@@ -152,11 +157,21 @@ void SpriteCache::Resolve(DrawCommand& command) {
 
     entry.changing = entry.changing || !atRest;
     bool upright = xAxis.y == 0 && yAxis.x == 0 && xAxis.x > 0 && yAxis.y < 0;
-    picture->snapped = atRest && upright && std::max(size.x, size.y) <= kLongestWholeForAPart;
+    picture->snapped = atRest && upright && !enlarged && std::max(size.x, size.y) <= kLongestWholeForAPart;
     if (picture->snapped && ResolvePart(command, *picture, entry, size)) return;
     picture->snapped = picture->snapped && std::max(size.x, size.y) <= kLongestSide;
     command.bitmap = atRest ? Exactly(entry, sprite, size) : Roughly(entry, sprite, size);
     if (!command.bitmap && (command.bitmap = NearEnough(entry, size))) picture->snapped = false;
+    if (command.bitmap && command.bitmap->IsPacked() && (xAxis.y != 0 || yAxis.x != 0)) Unpack(entry, command);
+}
+
+void SpriteCache::Unpack(Entry& entry, DrawCommand& command) {
+    for (Raster& raster : entry.rasters) {
+        if (raster.bitmap != command.bitmap) continue;
+        raster.bitmap = std::make_shared<const Bitmap>(raster.bitmap->Unpacked());
+        command.bitmap = raster.bitmap;
+        return;
+    }
 }
 
 bool SpriteCache::ResolvePart(DrawCommand& command, SpriteCommand& picture, Entry& entry, Vec2 size) {

@@ -13,7 +13,8 @@ namespace pemmle {
 /// A sprite at rest gets a bitmap of exactly its size. One whose size is changing borrows a bitmap that is near enough,
 /// so that a scale tween does not rasterise in every frame; it turns sharp in the frame after it stops. A sprite that
 /// is not changing size then needs no decoded pixels to make others from. Of a large picture cut down to a strip, such
-/// as a landscape behind a card, only what is shown is rasterised.
+/// as a landscape behind a card, only what is shown is rasterised. A turned picture is held as its pixels, even where a
+/// large one would otherwise be packed.
 ///
 /// A window's frame need not wait for its drawings: those are then rasterised on threads of their own, and a command
 /// whose bitmap is not ready borrows another size of the same picture, near enough, or has none until the frame in
@@ -63,6 +64,9 @@ private:
     /// Gives a large picture at rest, of which the command shows only a little, a bitmap of that part alone.
     bool ResolvePart(DrawCommand& command, SpriteCommand& picture, Entry& entry, Vec2 size);
     std::shared_ptr<const Bitmap> Roughly(Entry& entry, const Sprite& sprite, Vec2 size);
+    /// Gives a turned picture its bitmap's pixels in place of the packed rows: it crosses a row every pixel or two,
+    /// and packed it would take two or three times as long to draw, in every frame in which it turns.
+    void Unpack(Entry& entry, DrawCommand& command);
     /// Of the bitmaps already made of the whole picture, one near enough in size to stand in for it.
     std::shared_ptr<const Bitmap> NearEnough(Entry& entry, Vec2 size);
     /// The bitmap once another thread has made it; null until then.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/deferred.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/layout/fields.h"
@@ -20,6 +21,21 @@ void Fire(const AnimationEvent& event, SceneObject& source) {
         }
     }
     throw AssetError(fmt::format("{}: nothing above {} handles \"{}\"", event.source, source.Path(), event.handler));
+}
+
+/// When a track that moves `object` now will have moved it a whole pixel from where it is at `time`, looked for a
+/// frame of the clip at a time up to `limit`: until then the picture would not change. `time` itself when that is
+/// the next frame.
+float MovedAPixelAt(const AnimationTrack& track, const SceneObject* object, float time, float limit, float frame) {
+    if (!object || frame <= 0) return time;
+    const Ref<SceneObject> parent = object->Parent();
+    const Affine toPixels = Screen::WorldToScreenMatrix() * (parent ? parent->LocalToWorld() : Affine{});
+    const Vec2 from = track.position.At(time);
+    for (int frames = 1; time + frames * frame < limit; ++frames) {
+        const Vec2 moved = toPixels.Vector(track.position.At(time + frames * frame) - from);
+        if (std::max(std::abs(moved.x), std::abs(moved.y)) >= 1) return frames == 1 ? time : time + frames * frame;
+    }
+    return limit;
 }
 
 }  // namespace
@@ -195,7 +211,13 @@ double Animator::StillFor() const {
         auto hold = [&](const auto& keys) {
             if (!keys.Empty()) until = std::min(until, keys.HoldsUntil(time));
         };
-        hold(track.position);
+        // A move wakes the game only for the frames in which it has come a pixel further, as a slow bob does.
+        if (!track.position.Empty() && track.position.HoldsUntil(time) <= time) {
+            const float frame = Time::kFrameTime * std::max(speed, 0.0f);
+            until = std::min(until, MovedAPixelAt(track, pose->ObjectOf(track), time, clip.length, frame));
+        } else {
+            hold(track.position);
+        }
         hold(track.scale);
         hold(track.rotation);
         hold(track.alpha);

@@ -36,6 +36,11 @@ void Pose::ReleaseAll() {
     for (auto& [path, part] : parts) Release(part, nullptr);
 }
 
+const SceneObject* Pose::ObjectOf(const AnimationTrack& track) const {
+    auto found = parts.find(track.path);
+    return found == parts.end() ? nullptr : found->second.object.Get();
+}
+
 Pose::Part& Pose::PartFor(const AnimationTrack& track) {
     auto [entry, isNew] = parts.try_emplace(track.path);
     Part& part = entry->second;

@@ -17,6 +17,8 @@ public:
     void Show(const AnimationClip& clip, float time);
     /// Returns what the clip changes to rest.
     void Release(const AnimationClip& clip);
+    /// The object that the track moves; null until the track has been shown, and where it names no object.
+    const SceneObject* ObjectOf(const AnimationTrack& track) const;
     void ReleaseAll();
 
 private:
