@@ -119,18 +119,7 @@ TEST(CloudNotice, WaitsInALevelUntilItsTutorialIsOver) {
     second.WaitForHome();
     second.Tap("Canvas/PlayButton");
     second.WaitForScene("PlayScene1080P");
-    bool noticeFirst = false;
-    second.WaitUntil("the rocket's window", [&] {
-        noticeFirst |= second.HasWindow(kNotice);
-        return second.HasText("The rocket is yours");
-    });
-    EXPECT_FALSE(noticeFirst) << "the notice came ahead of the level's tutorial";
-    second.Tap("OK");
-    second.WaitForText("Try it");
-    second.Wait(1);
-    EXPECT_FALSE(second.HasWindow(kNotice)) << "the notice lies over the rocket's board";
-    second.Tap("Try it");
-    second.WaitForWindow(kNotice);
+    second.ExpectToWaitForTheRocketsTutorial(kNotice, "the notice");
 }
 
 TEST(SyncButton, TellsOfAFailureAndGoesOnceItHasWorked) {

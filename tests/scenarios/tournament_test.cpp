@@ -272,19 +272,9 @@ TEST(Tournament, ThePrizeInALevelWaitsUntilItsTutorialIsOver) {
     game.WinLevel();
     game.Tap("ClaimButton");
     game.WaitForScene("PlayScene1080P");
-    bool prizeFirst = false;
-    game.WaitUntil("the rocket's window", [&] {
+    game.ExpectToWaitForTheRocketsTutorial(kGift, "the prize", [&] {
         if (game.HasButton("Continue")) game.Tap("Continue");  // the advert between the levels
-        prizeFirst |= game.HasWindow(kGift);
-        return game.HasButton("OK");
     });
-    EXPECT_FALSE(prizeFirst) << "the prize came ahead of the level's tutorial";
-    game.Tap("OK");
-    game.WaitForText("Try it");
-    game.Wait(1);
-    EXPECT_FALSE(game.HasWindow(kGift)) << "the prize lies over the rocket's board";
-    game.Tap("Try it");
-    game.WaitForWindow(kGift);
 }
 
 /// A tournament level won by a player who has a room, and killed in the frame of its last word, whose upload is then

@@ -403,18 +403,7 @@ TEST(Tutorials, TheLevelsSaleWaitsUntilTheRocketsTutorialIsOver) {
     game.Relaunch(std::chrono::hours(47) + std::chrono::minutes(30));
     game.WaitForHome();
     game.Tap("Canvas/PlayButton");
-    bool saleFirst = false;
-    game.WaitUntil("the rocket's window", [&] {
-        saleFirst |= game.HasWindow(kSale);
-        return game.HasText("The rocket is yours");
-    });
-    EXPECT_FALSE(saleFirst) << "the sale came ahead of the level's tutorial";
-    game.Tap("OK");
-    game.WaitForText("Try it");
-    game.Wait(1);
-    EXPECT_FALSE(game.HasWindow(kSale)) << "the sale lies over the rocket's board";
-    game.Tap("Try it");
-    game.WaitForWindow(kSale);
+    game.ExpectToWaitForTheRocketsTutorial(kSale, "the sale");
 }
 
 /// The daily challenge is introduced by a window as level 15 begins. The level's video offer, due a minute in, waits

@@ -99,6 +99,11 @@ public:
     void WinLevel();
     /// From the win panel into the next level, by way of the chest and the map at the end of a subworld.
     void GoOn();
+    /// From a level's start, where the rocket's tutorial opens: holds that `window`, which the start also brings, waits
+    /// until the rocket's window and its board are done rather than coming first or over the board. `meanwhile` runs
+    /// at each frame of the wait, to close what stands between the start and the tutorial.
+    void ExpectToWaitForTheRocketsTutorial(const std::string& window, const std::string& what,
+                                           const std::function<void()>& meanwhile = {});
     /// The stored balance, which the display may still be counting up to.
     int Coins();
 

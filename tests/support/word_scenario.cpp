@@ -89,6 +89,23 @@ void RunningGame::GoOn() {
     WaitForLevel();  // closing the map leads to the next level
 }
 
+void RunningGame::ExpectToWaitForTheRocketsTutorial(const std::string& window, const std::string& what,
+                                                    const std::function<void()>& meanwhile) {
+    bool first = false;
+    WaitUntil("the rocket's window", [&] {
+        if (meanwhile) meanwhile();
+        first |= HasWindow(window);
+        return HasText("The rocket is yours") && HasButton("OK");
+    });
+    EXPECT_FALSE(first) << what << " came ahead of the level's tutorial";
+    Tap("OK");
+    WaitForText("Try it");
+    Wait(1);
+    EXPECT_FALSE(HasWindow(window)) << what << " lies over the rocket's board";
+    Tap("Try it");
+    WaitForWindow(window);
+}
+
 int RunningGame::Coins() {
     nlohmann::json prefs = Prefs();
     return prefs.value("CTUcoins", prefs.value("coins", 0));
