@@ -255,6 +255,30 @@ TEST(Tournament, ClaimIsReportedUntilTheServerAcceptsIt) {
     EXPECT_FALSE(game.Prefs().contains(kHeldClaim));
 }
 
+/// A claim that the server keeps refusing is sent again at each start and change of scene, with the same body, and the
+/// store is left as the tap on Collect wrote it until the server takes it.
+TEST(Tournament, AClaimHeldThroughChangesOfSceneIsSentAgainUnchanged) {
+    constexpr char kRefusal[] = R"(fault /activeSetAward reply {"code":-1,"message":"room 1200"})";
+    auto game = AtThePrize();
+    game.Send(kRefusal);
+    game.Tap("Collect");
+    game.WaitForWindowToClose(kGift);
+
+    game.Relaunch(24h);
+    game.Send(kRefusal);
+    game.EnterLevel();
+    game.WinLevel();
+    game.GoOn();
+    EXPECT_TRUE(game.Prefs().contains(kHeldClaim));
+    game.Send("fault /activeSetAward reply 200");
+    game.WinLevel();
+    game.GoOn();
+    const auto claims = game.Requests("/activeSetAward");
+    ASSERT_GE(claims.size(), 3u);
+    for (const auto& claim : claims) EXPECT_EQ(claim["body"], claims[0]["body"]);
+    EXPECT_FALSE(game.Prefs().contains(kHeldClaim));
+}
+
 /// The win of level 48 places the player, the tournament ends with that of level 49, and level 50 follows in the
 /// classic scene, where a player who has never had the rocket is given it. The prize that greets them there waits until
 /// the rocket's window and its board are done, rather than opening first and coming back over the board when the window

@@ -288,7 +288,9 @@ bool IsAcceptance(const std::string& reply) {
 
 void SendReport(const ReportKind& kind, std::string body) {
     LogTournament(kind.logText);
-    DataManager::WeekendRankData().*kind.held = body;
+    // Held in the frame of the act that made it; sending it again later leaves the store as it is.
+    auto& held = DataManager::WeekendRankData().*kind.held;
+    if (held() != body) held = body;
     const auto onResult = [kind, body](ResponseStatus status, const IncomingMessage& reply) {
         auto& held = DataManager::WeekendRankData().*kind.held;
         if (status == ResponseStatus::Success && IsAcceptance(reply.body) && held() == body) held.Delete();
