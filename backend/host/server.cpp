@@ -26,6 +26,8 @@ constexpr std::size_t kConnectionMemory = 32 * 1024;
 struct Arriving {
     DirectRequest request;
     bool started = false;
+    /// Refused before its body was read, which is then only thrown away.
+    bool refused = false;
     /// Its body has grown beyond the largest; the rest of it is read only to be thrown away.
     bool tooLarge = false;
 };
@@ -170,7 +172,14 @@ struct Serving {
         auto& arriving = *static_cast<Arriving*>(*context);
         if (!arriving.started) {
             arriving.started = true;
-            return Begin(server, connection, method, arriving.request);
+            std::optional<Reply> refusal = Refusal(server, connection, method, arriving.request);
+            if (!refusal) return MHD_YES;
+            arriving.refused = true;
+            return Queue(connection, std::move(*refusal));
+        }
+        if (arriving.refused) {
+            *uploadSize = 0;
+            return MHD_YES;
         }
         if (*uploadSize > 0) {
             std::string& body = arriving.request.body;
@@ -187,24 +196,23 @@ struct Serving {
         return Queue(connection, AnswerDirectly(server.service, arriving.request));
     }
 
-    /// Answers at once a request that is to be refused before its body is read; otherwise lets the body come.
-    static MHD_Result Begin(Server& server, MHD_Connection* connection, const char* method, DirectRequest& direct) {
+    /// The answer to a request that is refused before its body is read, or nothing when the body is to come.
+    static std::optional<Reply> Refusal(Server& server, MHD_Connection* connection, const char* method,
+                                        DirectRequest& direct) {
         // A crowd beyond what the server serves well is told to come back, not left to wait or cut off.
-        if (server.open.load() > Server::kBusyConnections) {
-            return Queue(connection, {.status = Status::kUnavailable, .body = ""});
-        }
+        if (server.open.load() > Server::kBusyConnections) return Reply{.status = Status::kUnavailable, .body = ""};
         const std::optional<Method> known = MethodNamed(method);
-        if (!known) return Queue(connection, {.status = Status::kMethodNotAllowed, .body = ""});
+        if (!known) return Reply{.status = Status::kMethodNotAllowed, .body = ""};
         direct.method = *known;
         MHD_get_connection_values(connection, MHD_HEADER_KIND, &AddEachHeader, &direct);
 
         Request head;
         for (const auto& [name, value] : direct.headers) AddHeader(head, name, value);
-        if (auto refusal = TurnAway(head, server.access)) return Queue(connection, std::move(*refusal));
+        if (auto refusal = TurnAway(head, server.access)) return refusal;
         if (DeclaredLength(connection).value_or(0) > kLargestBody) {
-            return Queue(connection, {.status = Status::kTooLarge, .body = ""});
+            return Reply{.status = Status::kTooLarge, .body = ""};
         }
-        return MHD_YES;
+        return std::nullopt;
     }
 };
 
