@@ -71,12 +71,12 @@ function(pemmle_game_folder name)
     target_link_libraries(pemmle_game INTERFACE ${name})
 endfunction()
 
-# pemmle_tests(name LIBS ...): this folder's tests, as one program.
+# pemmle_tests(name [SERIAL] LIBS ...): this folder's tests, as one program.
 # Each test runs in a process of its own, in the root of the repository. Those that run the engine do so with the
-# guard on what deferred code stores.
+# guard on what deferred code stores. SERIAL ones run while no other test does, as those that time a server must.
 include(GoogleTest)
 function(pemmle_tests name)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "SERIAL" "" "LIBS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     if(ARG_LIBS MATCHES "pemmle_(app|game|engine)")
         # The backend's tests have no engine, and the scenarios' games are drivers, which turn the guard on themselves.
@@ -88,7 +88,7 @@ function(pemmle_tests name)
     target_link_libraries(${name} PRIVATE pemmle_common GTest::gmock_main ${ARG_LIBS})
     target_precompile_headers(${name} REUSE_FROM pemmle_test_pch)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                         PROPERTIES LABELS "${name}" TIMEOUT 900)
+                         PROPERTIES LABELS "${name}" TIMEOUT 900 RUN_SERIAL ${ARG_SERIAL})
 endfunction()
 
 # The target `programs`: all that lands in bin/, without the tests. Call it after every folder was added.

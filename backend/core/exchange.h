@@ -30,6 +30,7 @@ inline constexpr int kTooLarge = 413;
 inline constexpr int kUnsupportedType = 415;
 inline constexpr int kRangeNotSatisfiable = 416;
 inline constexpr int kServerError = 500;
+inline constexpr int kUnavailable = 503;
 }  // namespace Status
 
 /// A route answers with the whole body; the server cuts out a range that was asked for.

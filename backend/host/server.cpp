@@ -3,116 +3,101 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <httplib.h>
-#include <poll.h>
+#include <microhttpd.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <charconv>
 #include <cstring>
 
 #include "backend/core/access.h"
 #include "backend/core/direct.h"
-#include "backend/host/gate.h"
 
 namespace pemmle::backend {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-/// Calls run one at a time; further threads only keep a slow client from holding up the others.
-constexpr std::size_t kThreads = 4;
-/// For each part of the answer.
-constexpr int kWriteMilliseconds = 5000;
 constexpr int kFirstFreePort = 1024;
+/// Heads are a few hundred bytes; this holds one of 16 KiB with room to read.
+constexpr std::size_t kConnectionMemory = 32 * 1024;
 
-/// A connection whose request the gate has read already, as far as it is to be read: the library reads it from
-/// memory, and finds its end where the gate's bytes end. Only the answer goes to the socket.
-class Connection : public httplib::Stream {
-public:
-    Connection(int socket, std::string request) : descriptor(socket), request(std::move(request)) {}
-
-    bool is_readable() const override { return unread < request.size(); }
-    bool is_writable() const override { return Wait(POLLOUT, 0); }
-
-    ssize_t read(char* bytes, std::size_t size) override {
-        const std::size_t count = std::min(size, request.size() - unread);
-        std::memcpy(bytes, request.data() + unread, count);
-        unread += count;
-        return static_cast<ssize_t>(count);
-    }
-
-    ssize_t write(const char* bytes, std::size_t size) override {
-        if (!Wait(POLLOUT, kWriteMilliseconds)) return -1;
-        return send(descriptor, bytes, size, MSG_NOSIGNAL);
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(getpeername, ip, port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { Address(getsockname, ip, port); }
-    socket_t socket() const override { return descriptor; }
-
-private:
-    bool Wait(short events, int milliseconds) const {
-        pollfd watched{descriptor, events, 0};
-        int result = 0;
-        do {
-            result = poll(&watched, 1, milliseconds);
-        } while (result < 0 && errno == EINTR);
-        return result > 0 && (watched.revents & events) != 0;
-    }
-
-    void Address(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
-        sockaddr_in address{};
-        socklen_t length = sizeof address;
-        std::array<char, INET_ADDRSTRLEN> text{};
-        if (name(descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0) return;
-        ip = inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size()) ? text.data() : "";
-        port = ntohs(address.sin_port);
-    }
-
-    int descriptor;
-    std::string request;
-    std::size_t unread = 0;
+/// A request that is still arriving: the address as it came, its headers, and as much of its body as is kept.
+struct Arriving {
+    DirectRequest request;
+    bool started = false;
+    /// Refused before its body was read, which is then only thrown away.
+    bool refused = false;
+    /// Its body has grown beyond the largest; the rest of it is read only to be thrown away.
+    bool tooLarge = false;
 };
 
-/// The library's server, whose connections wait at the gate for their whole requests instead of in its threads.
-class GatedServer : public httplib::Server {
-public:
-    GatedServer()
-        : gate([this](int socket, std::string request) { Serve(socket, std::move(request)); }, kThreads, kLargestBody) {
-        // The listener hands each connection to the gate itself, at once.
-        new_task_queue = [] { return new AtOnce; };
+void* Arrive(void*, const char* target, MHD_Connection*) {
+    auto* arriving = new Arriving;
+    arriving->request.target = target;
+    return arriving;
+}
+
+void Done(void*, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+    delete static_cast<Arriving*>(*context);
+    *context = nullptr;
+}
+
+void Count(void* open, MHD_Connection*, void**, MHD_ConnectionNotificationCode change) {
+    auto& connections = *static_cast<std::atomic<std::size_t>*>(open);
+    if (change == MHD_CONNECTION_NOTIFY_STARTED) {
+        ++connections;
+    } else {
+        --connections;
     }
+}
 
-private:
-    struct AtOnce : httplib::TaskQueue {
-        void enqueue(std::function<void()> task) override { task(); }
-        void shutdown() override {}
-    };
+MHD_Result AddEachHeader(void* request, MHD_ValueKind, const char* name, const char* value) {
+    static_cast<DirectRequest*>(request)->headers.emplace_back(name, value ? value : "");
+    return MHD_YES;
+}
 
-    bool process_and_close_socket(socket_t socket) override {
-        gate.Admit(socket);
-        return true;
+MHD_Result Queue(MHD_Connection* connection, Reply reply) {
+    auto* body = new std::string(std::move(reply.body));
+    MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+        body->size(), body->data(), [](void* bytes) { delete static_cast<std::string*>(bytes); }, body);
+    if (!response) {
+        delete body;
+        return MHD_NO;
     }
-
-    void Serve(int socket, std::string request) {
-        Connection connection(socket, std::move(request));
-        bool closed = false;
-        process_request(connection, /*close_connection=*/true, closed, nullptr);
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.contentType.c_str());
+    if (reply.status == Status::kUnauthorized) MHD_add_response_header(response, "WWW-Authenticate", "Bearer");
+    if (reply.status == Status::kUnavailable) {
+        MHD_add_response_header(response, MHD_HTTP_HEADER_RETRY_AFTER,
+                                fmt::format("{}", Server::kRetryAfterSeconds).c_str());
     }
+    // One request to a connection: none is kept open for a next request that may never come.
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+    const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(reply.status), response);
+    MHD_destroy_response(response);
+    return queued;
+}
 
-    Gate gate;
-};
+std::optional<Method> MethodNamed(std::string_view name) {
+    if (name == MHD_HTTP_METHOD_GET) return Method::Get;
+    if (name == MHD_HTTP_METHOD_PUT) return Method::Put;
+    if (name == MHD_HTTP_METHOD_POST) return Method::Post;
+    return std::nullopt;
+}
 
-/// Why a port cannot be listened on, from a socket that tries it as the server's did.
-std::string WhyNotListening(int port) {
-    const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (probe < 0) return std::strerror(errno);
-    const int on = 1;
-    setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
-    inet_pton(AF_INET, kLoopback, &address.sin_addr);
-    const bool bound = bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    const int error = errno;
-    close(probe);
-    if (bound) return "it was taken a moment ago";
+/// What its "Content-Length" declares, when it is a plain number.
+std::optional<std::uint64_t> DeclaredLength(MHD_Connection* connection) {
+    const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+    if (!length) return std::nullopt;
+    const std::string_view text(length);
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+/// Why a port cannot be listened on, from the error that binding it gave.
+std::string WhyNotListening(int port, int error) {
     if (error == EADDRINUSE) return "another program is listening on that port. Choose another with --port";
     if (error == EACCES && port < kFirstFreePort) {
         return fmt::format("only the system may use ports below {}. Choose one from {} to 65535 with --port",
@@ -122,65 +107,31 @@ std::string WhyNotListening(int port) {
     return std::strerror(error);
 }
 
-Request Translate(Method method, const httplib::Request& from, std::string body) {
-    Request request{.method = method, .path = from.path, .body = std::move(body)};
-    request.parameters.insert(from.params.begin(), from.params.end());
-    for (const auto& [name, value] : from.headers) AddHeader(request, name, value);
-    if (ComesAsForm(request)) AddFields(request.body, request.parameters);
-    return request;
+/// A socket that listens on the loopback port, with room for a crowd to wait for its turn. Throws with the reason
+/// when it cannot.
+int Listen(int port) {
+    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (listening < 0) throw std::system_error(errno, std::generic_category(), "socket");
+    // Only so that a restart need not wait for the last connections to end; no second server may share the port.
+    const int on = 1;
+    setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+    inet_pton(AF_INET, kLoopback, &address.sin_addr);
+    if (bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listening, SOMAXCONN) != 0) {
+        const int error = errno;
+        close(listening);
+        throw std::runtime_error(
+            fmt::format("Cannot listen on {}:{}: {}.", kLoopback, port, WhyNotListening(port, error)));
+    }
+    return listening;
 }
 
-void Send(const Reply& reply, httplib::Response& response) {
-    // Left unset, the status becomes 200, or 206 for a range.
-    if (reply.status != Status::kOk) response.status = reply.status;
-    if (reply.status == Status::kUnauthorized) response.set_header("WWW-Authenticate", "Bearer");
-    response.set_content(reply.body, reply.contentType);
-}
-
-/// The library's own limit sees only a declared length, not a chunked or compressed body.
-httplib::Server::HandlerWithContentReader WithBoundedBody(Service& service, Method method) {
-    return [&service, method](const httplib::Request& request, httplib::Response& response,
-                              const httplib::ContentReader& read) {
-        std::string body;
-        const bool whole = !request.is_multipart_form_data() && read([&](const char* bytes, std::size_t count) {
-            body.append(bytes, count);
-            return body.size() <= kLargestBody;
-        });
-        if (whole) return Send(service.Answer(Translate(method, request, std::move(body))), response);
-        const bool tooLarge = body.size() > kLargestBody || response.status == Status::kTooLarge;
-        response.status = tooLarge ? Status::kTooLarge : Status::kBadRequest;
-    };
-}
-
-void Connect(httplib::Server& http, Service& service, const Access& access) {
-    http.set_pre_routing_handler([&service, &access](const httplib::Request& request, httplib::Response& response) {
-        // Turned away before its body is read.
-        if (auto refusal = TurnAway(Translate(Method::Get, request, {}), access)) {
-            Send(*refusal, response);
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        if (request.method == "PUT" || request.method == "POST") return httplib::Server::HandlerResponse::Unhandled;
-        if (request.method == "GET") {
-            Send(service.Answer(Translate(Method::Get, request, {})), response);
-        } else {
-            response.status = Status::kMethodNotAllowed;
-        }
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    http.Put(".*", WithBoundedBody(service, Method::Put));
-    http.Post(".*", WithBoundedBody(service, Method::Post));
-}
-
-void Configure(httplib::Server& http) {
-    http.set_payload_max_length(kLargestBody);
-    http.set_tcp_nodelay(true);
-    // An idle connection would keep its thread, and with it the game's exit, waiting for seconds.
-    http.set_keep_alive_max_count(1);
-    // By default a second server could share the port, and get half of the requests.
-    http.set_socket_options([](socket_t socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
+int BoundPort(int listening) {
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length);
+    return ntohs(address.sin_port);
 }
 
 /// Without one, the server would answer anyone.
@@ -212,6 +163,59 @@ int LockFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+/// What the server's thread calls for each request: once its head has come, for each part of its body, and once it
+/// is whole.
+struct Serving {
+    static MHD_Result Handle(void* self, MHD_Connection* connection, const char*, const char* method, const char*,
+                             const char* upload, std::size_t* uploadSize, void** context) {
+        auto& server = *static_cast<Server*>(self);
+        auto& arriving = *static_cast<Arriving*>(*context);
+        if (!arriving.started) {
+            arriving.started = true;
+            std::optional<Reply> refusal = Refusal(server, connection, method, arriving.request);
+            if (!refusal) return MHD_YES;
+            arriving.refused = true;
+            return Queue(connection, std::move(*refusal));
+        }
+        if (arriving.refused) {
+            *uploadSize = 0;
+            return MHD_YES;
+        }
+        if (*uploadSize > 0) {
+            std::string& body = arriving.request.body;
+            if (!arriving.tooLarge && body.size() + *uploadSize <= kLargestBody) {
+                body.append(upload, *uploadSize);
+            } else {
+                arriving.tooLarge = true;
+                body.clear();
+            }
+            *uploadSize = 0;
+            return MHD_YES;
+        }
+        if (arriving.tooLarge) return Queue(connection, {.status = Status::kTooLarge, .body = ""});
+        return Queue(connection, AnswerDirectly(server.service, arriving.request));
+    }
+
+    /// The answer to a request that is refused before its body is read, or nothing when the body is to come.
+    static std::optional<Reply> Refusal(Server& server, MHD_Connection* connection, const char* method,
+                                        DirectRequest& direct) {
+        // A crowd beyond what the server serves well is told to come back, not left to wait or cut off.
+        if (server.open.load() > Server::kBusyConnections) return Reply{.status = Status::kUnavailable, .body = ""};
+        const std::optional<Method> known = MethodNamed(method);
+        if (!known) return Reply{.status = Status::kMethodNotAllowed, .body = ""};
+        direct.method = *known;
+        MHD_get_connection_values(connection, MHD_HEADER_KIND, &AddEachHeader, &direct);
+
+        Request head;
+        for (const auto& [name, value] : direct.headers) AddHeader(head, name, value);
+        if (auto refusal = TurnAway(head, server.access)) return refusal;
+        if (DeclaredLength(connection).value_or(0) > kLargestBody) {
+            return Reply{.status = Status::kTooLarge, .body = ""};
+        }
+        return std::nullopt;
+    }
+};
+
 Server::FolderLock::FolderLock(const std::filesystem::path& folder) : descriptor(LockFolder(folder)) {}
 
 Server::FolderLock::~FolderLock() {
@@ -219,28 +223,30 @@ Server::FolderLock::~FolderLock() {
 }
 
 Server::Server(Config config, int port)
-    : access{.token = UsableToken(config.token)},
-      lock(config.dataDir),
-      service(std::move(config)),
-      http(std::make_unique<GatedServer>()) {
-    Configure(*http);
-    Connect(*http, service, access);
-
-    const int bound = port == 0 ? http->bind_to_any_port(kLoopback) : (http->bind_to_port(kLoopback, port) ? port : -1);
-    if (bound < 0) {
-        throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}.", kLoopback, port, WhyNotListening(port)));
-    }
+    : access{.token = UsableToken(config.token)}, lock(config.dataDir), service(std::move(config)) {
+    listening = Listen(port);
+    const int bound = BoundPort(listening);
     url = fmt::format("http://{}:{}", kLoopback, bound);
     access.hosts = Access::LoopbackHosts(bound);
 
-    listener = std::thread([this] { http->listen_after_bind(); });
-    // Stopping is ignored until it runs.
-    while (!http->is_running()) std::this_thread::yield();
+    daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD, 0, nullptr, nullptr, &Serving::Handle, this,  //
+                              MHD_OPTION_LISTEN_SOCKET, listening,                                         //
+                              MHD_OPTION_CONNECTION_LIMIT, kMostConnections,                               //
+                              MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,                                 //
+                              MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,                       //
+                              MHD_OPTION_URI_LOG_CALLBACK, &Arrive, nullptr,                               //
+                              MHD_OPTION_NOTIFY_COMPLETED, &Done, nullptr,                                 //
+                              MHD_OPTION_NOTIFY_CONNECTION, &Count, &open,                                 //
+                              MHD_OPTION_END);
+    if (!daemon) {
+        close(listening);
+        throw std::runtime_error(fmt::format("Cannot serve on {}:{}.", kLoopback, bound));
+    }
 }
 
 Server::~Server() {
-    http->stop();
-    listener.join();
+    // It closes the listening socket too.
+    MHD_stop_daemon(daemon);
 }
 
 }  // namespace pemmle::backend

@@ -1,16 +1,15 @@
-// The backend on a loopback port, served by threads of its own.
+// The backend on a loopback port. One event-driven HTTP server reads and writes every connection without blocking on
+// it, so a client that sends or reads slowly, or not at all, holds up no other.
 #pragma once
 
-#include <memory>
+#include <atomic>
+#include <cstddef>
 #include <string>
-#include <thread>
 
 #include "backend/core/access.h"
 #include "backend/core/service.h"
 
-namespace httplib {
-class Server;
-}
+struct MHD_Daemon;
 
 namespace pemmle::backend {
 
@@ -20,11 +19,22 @@ public:
     /// config's token. Throws, with the reason, when it cannot listen or another server holds the data folder, and
     /// `DataError` when it cannot keep its data.
     explicit Server(Config config, int port = 0);
-    /// Finishes the requests under way.
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+    /// Closes every connection; an answer that is being made is finished first.
     ~Server();
 
     /// Such as "http://127.0.0.1:8080".
     const std::string& Url() const { return url; }
+
+    /// A connection that neither sends nor takes anything for so long is closed: a head or a body held back, or an
+    /// answer left unread.
+    static constexpr unsigned kIdleSeconds = 3;
+    /// Beyond so many open connections, a new request is answered 503, to come back after `kRetryAfterSeconds`.
+    static constexpr std::size_t kBusyConnections = 512;
+    static constexpr unsigned kRetryAfterSeconds = 1;
+    /// So many are open at most; more wait to be accepted. A file descriptor each, well within the usual 1024.
+    static constexpr unsigned kMostConnections = 768;
 
 private:
     /// The data folder, held alone.
@@ -36,13 +46,16 @@ private:
 
         int descriptor;
     };
+    /// The server's callbacks, which reach what is below.
+    friend struct Serving;
 
     Access access;
     FolderLock lock;
     Service service;
-    std::unique_ptr<httplib::Server> http;
+    std::atomic<std::size_t> open = 0;
+    int listening = -1;
+    MHD_Daemon* daemon = nullptr;
     std::string url;
-    std::thread listener;
 };
 
 }  // namespace pemmle::backend

@@ -17,7 +17,6 @@
 
 #include "backend/backend_test.h"
 #include "backend/core/direct.h"
-#include "backend/host/gate.h"
 
 namespace pemmle::backend {
 namespace {
@@ -239,7 +238,7 @@ TEST_F(Served, APortThatIsTakenIsAnError) {
     EXPECT_THROW(Server(elsewhere, std::stoi(Port())), std::runtime_error);
 }
 
-/// A local program that opens connections and sends their heads a byte at a time, for a few seconds at most.
+/// A local program that opens connections, sends the start of their heads a byte at a time, and then stalls.
 class SlowClients {
 public:
     SlowClients(int port, int count) {
@@ -252,7 +251,7 @@ public:
         }
         sender = std::thread([this] {
             const std::string head = "PUT /ZellRegister HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n";
-            for (std::size_t at = 0; at < head.size() && !stop; ++at) {
+            for (std::size_t at = 0; at < kTrickled && !stop; ++at) {
                 for (int socket : sockets) send(socket, &head[at], 1, MSG_NOSIGNAL);
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
@@ -276,6 +275,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t kTrickled = 10;
+
     std::vector<int> sockets;
     std::atomic<bool> stop = false;
     std::thread sender;
@@ -287,56 +288,7 @@ TEST_F(Served, ClientsThatSendSlowlyHoldUpNoWholeRequestAndAreCutOff) {
     const auto asked = std::chrono::steady_clock::now();
     EXPECT_EQ(Fetch("/getTime").status, Status::kOk);
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(1000));
-    EXPECT_EQ(slow.ClosedByServer(Gate::kHeadDeadline + std::chrono::milliseconds(1000)), 8);
-}
-
-TEST(RequestBodies, AreFollowedToTheirEndAndKeptUpToTheLargest) {
-    constexpr std::size_t kLargest = 8;
-    struct Case {
-        const char* name;
-        std::string headers;
-        std::string body;
-        std::size_t wholeAt;  ///< the bytes taken once nothing more is waited for
-        std::string kept;     ///< a byte at a time
-        bool goAhead = false;
-    };
-    const std::string chunks = "3;x=y\r\nabc\r\n2\r\nde\r\n0\r\nA: b\r\n\r\n";
-    const std::vector<Case> cases{
-        {"none", "", "x", 0, ""},
-        {"of a length, and nothing after it", "Content-Length: 5", "hello!!", 5, "hello"},
-        {"of a length that is no number", "Content-Length: 5x", "hello", 0, ""},
-        {"of a length that is too large: followed, not kept", "Content-Length: 10", "0123456789", 10, ""},
-        {"too large, waiting for the go-ahead: not waited for", "Content-Length: 10\r\nExpect: 100-continue",
-         "0123456789", 0, ""},
-        {"waiting for the go-ahead", "content-length: 3\r\nEXPECT: 100-Continue", "abc", 3, "abc", true},
-        {"in chunks, with an extension and a trailer", "Transfer-Encoding: Chunked", chunks, chunks.size(), chunks},
-        {"in chunks, whatever the length says", "Content-Length: 2\r\nTransfer-Encoding: chunked",
-         "1\r\na\r\n0\r\n\r\n", 11, "1\r\na\r\n0\r\n\r\n"},
-        {"in chunks that are too large", "Transfer-Encoding: chunked", "6\r\nabcdef\r\n6\r\nghijkl\r\n0\r\n\r\n", 27,
-         "6\r\nabcdef\r\n6\r\nghi"},
-        {"in chunks, broken", "Transfer-Encoding: chunked", "3\r\nabcX\r\n0\r\n\r\n", 7, "3\r\nabcX"},
-        {"in chunks with no size", "Transfer-Encoding: chunked", ";\r\n", 1, ";"},
-        {"in chunks whose lines end in line feeds alone", "Transfer-Encoding: chunked", "1\na\n0\n\n", 2, "1\n"},
-    };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.name);
-        const std::string head =
-            "POST /a HTTP/1.1\r\nHost: b\r\n" + each.headers + (each.headers.empty() ? "" : "\r\n") + "\r\n";
-        RequestBody byBytes(head, kLargest);
-        EXPECT_EQ(byBytes.AwaitsGoAhead(), each.goAhead);
-        std::string kept;
-        std::size_t taken = 0;
-        for (; taken < each.body.size() && !byBytes.IsWhole(); ++taken) {
-            kept += byBytes.Take(std::string_view(each.body).substr(taken, 1));
-        }
-        EXPECT_TRUE(byBytes.IsWhole());
-        EXPECT_EQ(taken, each.wholeAt);
-        EXPECT_EQ(kept, each.kept);
-
-        RequestBody atOnce(head, kLargest);
-        EXPECT_THAT(std::string(atOnce.Take(each.body)), testing::StartsWith(each.kept));
-        EXPECT_TRUE(atOnce.IsWhole());
-    }
+    EXPECT_EQ(slow.ClosedByServer(std::chrono::seconds(Server::kIdleSeconds + 2)), 8);
 }
 
 /// A local program that speaks to the server over a socket of its own, a part at a time.
@@ -415,7 +367,7 @@ TEST_F(Served, ClientsThatHoldTheirBodiesHoldUpNoWholeRequestAndAreCutOff) {
 
     int closed = 0;
     for (RawClient& each : holding) {
-        each.Receive(Gate::kBodyDeadline + std::chrono::milliseconds(1000));
+        each.Receive(std::chrono::seconds(Server::kIdleSeconds + 1));
         closed += each.WasClosed() ? 1 : 0;
     }
     EXPECT_EQ(closed, static_cast<int>(holding.size()));
