@@ -4,6 +4,8 @@
 #include <charconv>
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "backend/core/service.h"
 
 namespace pemmle::backend {
@@ -96,8 +98,13 @@ Reply CutRange(Reply reply, std::string_view range) {
     } else {
         return reply;
     }
-    if (from >= to) return {.status = Status::kRangeNotSatisfiable, .body = "", .contentType = reply.contentType};
+    if (from >= to)
+        return {.status = Status::kRangeNotSatisfiable,
+                .body = "",
+                .contentType = reply.contentType,
+                .contentRange = fmt::format("bytes */{}", size)};
     reply.status = Status::kPartialContent;
+    reply.contentRange = fmt::format("bytes {}-{}/{}", from, to - 1, size);
     reply.body = reply.body.substr(from, to - from);
     return reply;
 }

@@ -38,6 +38,8 @@ struct Reply {
     int status = Status::kOk;
     std::string body;
     std::string contentType = "application/json";
+    /// For a range that was cut out: "bytes FROM-LAST/SIZE", or "bytes */SIZE" when none of it could be.
+    std::string contentRange;
 };
 
 }  // namespace pemmle::backend

@@ -71,6 +71,8 @@ MHD_Result Queue(MHD_Connection* connection, Reply reply) {
         MHD_add_response_header(response, MHD_HTTP_HEADER_RETRY_AFTER,
                                 fmt::format("{}", Server::kRetryAfterSeconds).c_str());
     }
+    if (!reply.contentRange.empty())
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_RANGE, reply.contentRange.c_str());
     // One request to a connection: none is kept open for a next request that may never come.
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
     const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(reply.status), response);

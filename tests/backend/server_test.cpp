@@ -48,6 +48,7 @@ struct Fetched {
     int status = 0;
     std::string body;
     bool challenged = false;  ///< asked for a token, as a refusal for the lack of one should
+    std::string contentRange;
 };
 
 /// A server over real sockets. A backend holds its data alone, so the fixture has no other one on the same folder.
@@ -68,7 +69,11 @@ protected:
         };
         const curl_write_callback keepHeader = [](char* bytes, std::size_t, std::size_t count, void* reply) {
             const std::string_view line(bytes, count);
-            if (line.starts_with("WWW-Authenticate: Bearer")) static_cast<Fetched*>(reply)->challenged = true;
+            auto* fetched = static_cast<Fetched*>(reply);
+            if (line.starts_with("WWW-Authenticate: Bearer")) fetched->challenged = true;
+            constexpr std::string_view kRange = "Content-Range: ";
+            if (line.starts_with(kRange))
+                fetched->contentRange = line.substr(kRange.size(), line.find('\r') - kRange.size());
             return count;
         };
         curl_easy_setopt(curl.get(), CURLOPT_URL, (server->Url() + path).c_str());
@@ -130,7 +135,7 @@ protected:
             request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
         }
         const Reply reply = AnswerDirectly(*direct, request);
-        return {.status = reply.status, .body = reply.body};
+        return {.status = reply.status, .body = reply.body, .contentRange = reply.contentRange};
     }
 
     void Restart() {
@@ -169,7 +174,10 @@ TEST_P(EitherWay, RoutesByMethodAndPathAndServesRanges) {
     const Fetched rest = Fetch("/test/echo/file", {.headers = {"Range: bytes=11-"}});
     EXPECT_EQ(rest.status, Status::kPartialContent);
     EXPECT_EQ(rest.body, "file");
-    EXPECT_EQ(Fetch("/test/echo/file", {.headers = {"Range: bytes=15-"}}).status, Status::kRangeNotSatisfiable);
+    EXPECT_EQ(rest.contentRange, "bytes 11-14/15") << "a download that resumes learns which bytes it was sent";
+    const Fetched beyond = Fetch("/test/echo/file", {.headers = {"Range: bytes=15-"}});
+    EXPECT_EQ(beyond.status, Status::kRangeNotSatisfiable);
+    EXPECT_EQ(beyond.contentRange, "bytes */15");
 }
 
 TEST_P(EitherWay, ReadsThePathTheQueryAndTheForm) {
