@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
@@ -242,6 +243,28 @@ TEST_F(PrefsTest, AFullDiskIsReportedOnceAndTriedAgain) {
     EXPECT_THAT(messages, ElementsAre(HasSubstr("cannot be saved"), HasSubstr("saved again")));
     Prefs::Open(file);
     EXPECT_EQ(Prefs::All(), (Prefs::Entries{{"coins", 75}, {"level", 7}}));
+}
+
+TEST_F(PrefsTest, AFailedWriteKeepsTheFileForTheGameToTryAgainOn) {
+    Prefs::SetInt("level", 7);
+    Frames();
+    {
+        FullDisk full;
+        Prefs::SetInt("coins", 75);
+        Frames();
+    }
+    // Another program opens the saved game while the game waits to try again, and keeps it open until the game has
+    // closed. It is refused while the game holds the file.
+    std::optional<SQLite::Database> reader;
+    try {
+        reader.emplace(file.string(), SQLite::OPEN_READONLY);
+        reader->execAndGet("SELECT count(*) FROM prefs");
+    } catch (const SQLite::Exception&) {
+    }
+    Prefs::Close();
+    reader.reset();
+    EXPECT_EQ(EntriesOf(file), (Prefs::Entries{{"coins", 75}, {"level", 7}}));
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("cannot be saved"), HasSubstr("saved again")));
 }
 
 TEST_F(PrefsTest, ASaveThatAppearsAfterTheStartIsLeftAsItIsAndTheGameIsKeptBesideIt) {

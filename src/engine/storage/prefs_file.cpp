@@ -251,11 +251,15 @@ void PrefsFile::Write(const Prefs::Entries& entries, const std::set<std::string>
         NoteJournal();
     } catch (const SQLite::Exception& error) {
         if (database) NoteJournal();  // a write that failed may have touched it
-        database.reset();
-        if (MeansDamage(error) && !startingOver) {
-            const Aside aside = AsideFor(error, path);
-            SetAside(aside.wrong, aside.suffix, aside.advice);
+        if (MeansDamage(error)) {
+            database.reset();
+            if (!startingOver) {
+                const Aside aside = AsideFor(error, path);
+                SetAside(aside.wrong, aside.suffix, aside.advice);
+            }
         }
+        // Otherwise the connection stays, and with it the lock on the file, so that no other program can take the
+        // file while the disk refuses writes, and the next try writes where this one failed.
         throw FileError(CannotBeSaved(path, error.what()));
     }
 }
@@ -360,22 +364,24 @@ void PrefsFile::DropLostJournal() {
 
 void PrefsFile::Connect() {
     journal.reset();
-    database = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    FoldJournalOnClose(*database, false);
+    // Kept only once it is ready for writing, so that a connection that is there is always one to write on.
+    auto connection = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    FoldJournalOnClose(*connection, false);
     // Exclusive before the first read, so that no shared-memory file is made; the tables are looked at before
     // anything is written, so that a file that is not ours is set aside as it was.
-    database->exec("PRAGMA locking_mode = EXCLUSIVE");
-    Recognise(*database);
+    connection->exec("PRAGMA locking_mode = EXCLUSIVE");
+    Recognise(*connection);
     // With a write-ahead journal a commit survives a kill without waiting for the disk, so frames stay smooth.
-    database->exec(
+    connection->exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-    if (database->execAndGet("PRAGMA application_id").getInt() != kApplicationId) {
-        database->exec(fmt::format("PRAGMA application_id = {}", kApplicationId));
+    if (connection->execAndGet("PRAGMA application_id").getInt() != kApplicationId) {
+        connection->exec(fmt::format("PRAGMA application_id = {}", kApplicationId));
     }
-    if (database->execAndGet("PRAGMA user_version").getInt() < kFormat) {
-        database->exec(fmt::format("PRAGMA user_version = {}", kFormat));
+    if (connection->execAndGet("PRAGMA user_version").getInt() < kFormat) {
+        connection->exec(fmt::format("PRAGMA user_version = {}", kFormat));
     }
+    database = std::move(connection);
     NoteJournal();
 }
 
