@@ -101,7 +101,7 @@ Aside AsideFor(const SQLite::Exception& error, const fs::path& path) {
                                      "which this one must not change",
                                      folder),
                 .suffix = "later",
-                .advice = "To play on from it, put it back in its place and start the later version."};
+                .advice = "To play on from it, put {aside} in the place of {file} and start the later version."};
     }
     return {.wrong = fmt::format("Your saved game in the folder {} was damaged", folder), .suffix = "damaged"};
 }
@@ -397,7 +397,10 @@ void PrefsFile::SetAside(std::string_view wrong, std::string_view suffix, std::s
     startingOver = true;
     std::string told =
         fmt::format("{}. It was moved to {}, and a new game is begun.", wrong, fs::path(aside).filename().string());
-    if (!advice.empty()) told += fmt::format(" {}", advice);
+    if (!advice.empty()) {
+        told += " " + fmt::format(fmt::runtime(advice), fmt::arg("aside", fs::path(aside).filename().string()),
+                                  fmt::arg("file", path.filename().string()));
+    }
     Log::TellPlayer(std::move(told));
 }
 

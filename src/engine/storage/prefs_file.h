@@ -76,7 +76,7 @@ private:
     void GoBeside();
     /// Moves the file and its journal to a free name beside it that ends in `suffix` and a number, and tells the
     /// player: `wrong` says what is wrong with the file, in a sentence without its full stop, and `advice` is a
-    /// sentence more or nothing.
+    /// sentence more or nothing, in which "{aside}" and "{file}" stand for the names of the two files.
     void SetAside(std::string_view wrong, std::string_view suffix, std::string_view advice);
 
     /// Where the saved game is read at the start.
