@@ -10,6 +10,7 @@
 #include "engine/storage/prefs.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
+#include "support/unwritable.h"
 
 namespace pemmle {
 namespace {
@@ -215,6 +216,21 @@ TEST_F(PrefsTest, ASaveIsKnownByWhatItHoldsAndAnyOtherFileIsSetAsideUntouched) {
     SQLite::Database stamped(file.string(), SQLite::OPEN_READONLY);
     EXPECT_EQ(stamped.execAndGet("PRAGMA application_id").getInt(), 1349348716);
     EXPECT_EQ(stamped.execAndGet("PRAGMA user_version").getInt(), 1);
+}
+
+TEST_F(PrefsTest, AFileThatCannotBeSetAsideIsLeftAsItLiesAndTheStartSaysWhy) {
+    Prefs::Close();
+    MakeSave(file, "CREATE TABLE notes (text TEXT); PRAGMA application_id = 1349348716; PRAGMA user_version = 7;");
+    const std::string before = Files::Read(file);
+    {
+        Unwritable frozen(folder.Path());
+        if (!frozen.Holds()) GTEST_SKIP() << Unwritable::kWhyNot;
+        EXPECT_THAT([&] { Prefs::Open(file); },
+                    ThrowsMessage<FileError>(AllOf(HasSubstr("later version"), HasSubstr("cannot be moved aside"),
+                                                   HasSubstr("--data-dir"))));
+    }
+    EXPECT_EQ(Files::Read(file), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "nothing beside it";
 }
 
 TEST_F(PrefsTest, AnEmptySaveIsSaidAndAFolderInItsPlaceStopsTheStart) {

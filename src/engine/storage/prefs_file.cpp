@@ -85,7 +85,7 @@ bool MeansDamage(const SQLite::Exception& error) {
 /// What the player is told about a file that is set aside, and the name that it is given beside the game's.
 struct Aside {
     std::string wrong;  ///< a sentence without its full stop
-    std::string_view suffix;
+    std::string_view ending;
     std::string_view advice;  ///< a sentence more, or nothing
 };
 
@@ -94,16 +94,16 @@ Aside AsideFor(const SQLite::Exception& error, const fs::path& path) {
     if (error.what() == std::string_view(kNotOurs)) {
         return {.wrong = fmt::format("The file {} in the folder {} belongs to another program and holds no saved game",
                                      path.filename().string(), folder),
-                .suffix = "damaged"};
+                .ending = "damaged"};
     }
     if (error.what() == std::string_view(kLater)) {
         return {.wrong = fmt::format("Your saved game in the folder {} was written by a later version of Pemmle, "
                                      "which this one must not change",
                                      folder),
-                .suffix = "later",
+                .ending = "later",
                 .advice = "To play on from it, put {aside} in the place of {file} and start the later version."};
     }
-    return {.wrong = fmt::format("Your saved game in the folder {} was damaged", folder), .suffix = "damaged"};
+    return {.wrong = fmt::format("Your saved game in the folder {} was damaged", folder), .ending = "damaged"};
 }
 
 /// Closing normally folds the journal into the file, which must not happen to a file that may be damaged.
@@ -205,7 +205,7 @@ Prefs::Entries PrefsFile::Read() {
         database.reset();
         if (MeansDamage(error)) {
             const Aside aside = AsideFor(error, path);
-            SetAside(aside.wrong, aside.suffix, aside.advice);
+            SetAside(aside.wrong, aside.ending, aside.advice);
             return {};
         }
     } catch (const FileError&) {
@@ -255,7 +255,7 @@ void PrefsFile::Write(const Prefs::Entries& entries, const std::set<std::string>
             database.reset();
             if (!startingOver) {
                 const Aside aside = AsideFor(error, path);
-                SetAside(aside.wrong, aside.suffix, aside.advice);
+                SetAside(aside.wrong, aside.ending, aside.advice);
             }
         }
         // Otherwise the connection stays, and with it the lock on the file, so that no other program can take the
@@ -385,13 +385,23 @@ void PrefsFile::Connect() {
     NoteJournal();
 }
 
-void PrefsFile::SetAside(std::string_view wrong, std::string_view suffix, std::string_view advice) {
+void PrefsFile::SetAside(std::string_view wrong, std::string_view ending, std::string_view advice) {
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-        aside = fmt::format("{}.{}-{}", path.string(), suffix, number);
+        aside = fmt::format("{}.{}-{}", path.string(), ending, number);
     }
-    for (const char* suffix : {kJournalSuffix, ""}) {
-        if (fs::exists(path.string() + suffix)) fs::rename(path.string() + suffix, aside + suffix);
+    const std::string journalOf = path.string() + kJournalSuffix;
+    std::error_code refused;
+    if (fs::exists(journalOf)) fs::rename(journalOf, aside + kJournalSuffix, refused);
+    if (!refused) fs::rename(path, aside, refused);
+    if (refused) {
+        // Left as it lies, with its journal, which SQLite reads only beside it.
+        std::error_code unknown;
+        if (fs::exists(aside + kJournalSuffix)) fs::rename(aside + kJournalSuffix, journalOf, unknown);
+        throw FileError(
+            fmt::format("{}, and it cannot be moved aside: {}. Make the folder writable, or choose another "
+                        "data folder with --data-dir.",
+                        wrong, refused.message()));
     }
     own.reset();
     startingOver = true;

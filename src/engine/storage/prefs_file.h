@@ -74,10 +74,11 @@ private:
     bool MakeAlone();
     /// Leaves what the path leads to as it is, and goes on in a new file beside it.
     void GoBeside();
-    /// Moves the file and its journal to a free name beside it that ends in `suffix` and a number, and tells the
+    /// Moves the file and its journal to a free name beside it that ends in `ending` and a number, and tells the
     /// player: `wrong` says what is wrong with the file, in a sentence without its full stop, and `advice` is a
-    /// sentence more or nothing, in which "{aside}" and "{file}" stand for the names of the two files.
-    void SetAside(std::string_view wrong, std::string_view suffix, std::string_view advice);
+    /// sentence more or nothing, in which "{aside}" and "{file}" stand for the names of the two files. Throws
+    /// `FileError`, in words for the player, when the file cannot be moved, and leaves it as it lies.
+    void SetAside(std::string_view wrong, std::string_view ending, std::string_view advice);
 
     /// Where the saved game is read at the start.
     const std::filesystem::path home;
