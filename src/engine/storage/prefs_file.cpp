@@ -387,17 +387,18 @@ void PrefsFile::Connect() {
 
 void PrefsFile::SetAside(std::string_view wrong, std::string_view ending, std::string_view advice) {
     std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+    for (int number = 1; aside.empty() || IsTaken(aside); ++number) {
         aside = fmt::format("{}.{}-{}", path.string(), ending, number);
     }
     const std::string journalOf = path.string() + kJournalSuffix;
     std::error_code refused;
-    if (fs::exists(journalOf)) fs::rename(journalOf, aside + kJournalSuffix, refused);
+    const bool movesJournal = fs::exists(journalOf);
+    if (movesJournal) fs::rename(journalOf, aside + kJournalSuffix, refused);
     if (!refused) fs::rename(path, aside, refused);
     if (refused) {
         // Left as it lies, with its journal, which SQLite reads only beside it.
         std::error_code unknown;
-        if (fs::exists(aside + kJournalSuffix)) fs::rename(aside + kJournalSuffix, journalOf, unknown);
+        if (movesJournal) fs::rename(aside + kJournalSuffix, journalOf, unknown);
         throw FileError(
             fmt::format("{}, and it cannot be moved aside: {}. Make the folder writable, or choose another "
                         "data folder with --data-dir.",
