@@ -9,6 +9,22 @@
 #include "engine/host/window.h"
 #include "platform/device/device.h"
 
+namespace {
+
+/// What the player was told as the game ended, such as progress that could not be saved, which no frame is left to
+/// show. Good news is not worth a box.
+void ShowWhatIsLeftToTell() {
+    using namespace pemmle;
+    std::string left;
+    for (const Log::Told& told : Log::TakeToldPlayer()) {
+        if (told.how == Log::Telling::InPassing) continue;
+        left += (left.empty() ? "" : "\n\n") + told.message;
+    }
+    if (!left.empty()) ShowErrorBox("Pemmle", left);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace pemmle;
     Allocator::SetUp();
@@ -19,7 +35,7 @@ int main(int argc, char** argv) {
             // Started from a menu, the game has no terminal to say it on.
             if (!end->problem.empty()) {
                 Log::TellPlayer(end->problem);
-                ShowStartFailure("Pemmle", end->problem);
+                ShowErrorBox("Pemmle", end->problem);
             }
             return end->exitCode;
         }
@@ -31,11 +47,12 @@ int main(int argc, char** argv) {
         application->Start();
         window.Run();
         application.reset();  // the game ends while its window is still there
+        ShowWhatIsLeftToTell();
         if (!PreLoadManager::Failure().empty()) throw AssetError(PreLoadManager::Failure());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         Log::TellPlayer(error.what());
-        ShowStartFailure("Pemmle", error.what());
+        ShowErrorBox("Pemmle", error.what());
         return EXIT_FAILURE;
     }
 }

@@ -4,11 +4,13 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
+#include "support/unwritable.h"
 
 namespace pemmle {
 namespace {
@@ -140,48 +142,95 @@ void MakeSave(const std::filesystem::path& file, const std::string& script) {
     save.exec(script);
 }
 
-TEST_F(PrefsTest, ASaveIsKnownByWhatItHoldsAndALaterVersionsIsKeptAsItIs) {
+constexpr const char* kSaveAtLevel42 =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+    "INSERT INTO prefs VALUES ('level', 42), ('coins', 1737);";
+
+/// What a saved game holds, read by SQLite alone; nothing when there is no file.
+Prefs::Entries EntriesOf(const std::filesystem::path& file) {
+    if (!Files::Exists(file)) return {};
+    SQLite::Database save(file.string(), SQLite::OPEN_READONLY);
+    SQLite::Statement rows(save, "SELECT key, value FROM prefs");
+    Prefs::Entries entries;
+    while (rows.executeStep()) entries.emplace(rows.getColumn(0).getString(), rows.getColumn(1).getInt());
+    return entries;
+}
+
+TEST_F(PrefsTest, ASaveIsKnownByWhatItHoldsAndAnyOtherFileIsSetAsideUntouched) {
     Prefs::Close();
     constexpr const char* kToday =
         "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO prefs VALUES ('level', 42);";
+    constexpr const char* kMarked = "PRAGMA application_id = 1349348716;";
     struct Case {
         const char* name;
         std::string script;
-        bool opens;  ///< with its entries, and takes new ones; otherwise the game does not start on it
+        /// Where it is set aside, and what the player is told of it; with none, it opens with its entries, and takes
+        /// new ones.
+        const char* aside = nullptr;
+        const char* told = nullptr;
     };
     const Case cases[] = {
-        {"today's", kToday, true},
-        {"with a table more", std::string(kToday) + "CREATE TABLE prefs_meta (x);", true},
+        {"an earlier version's, before the mark", kToday},
+        {"today's", std::string(kToday) + kMarked + "PRAGMA user_version = 1;"},
+        {"another program's, with our table and one more", std::string(kToday) + "CREATE TABLE notes (text TEXT);",
+         "prefs.db.damaged-1", "belongs to another program"},
+        {"another program's, with our table alone but a column more",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY, value, kind); INSERT INTO prefs VALUES ('level', 42, 'int');",
+         "prefs.db.damaged-1", "belongs to another program"},
+        {"another program's, with our table alone and a version of its own",
+         std::string(kToday) + "PRAGMA user_version = 3;", "prefs.db.damaged-1", "belongs to another program"},
         {"a later version's that keeps the table",
-         std::string(kToday) + "ALTER TABLE prefs ADD COLUMN kept TEXT; PRAGMA application_id = 1349348716;"
-                               "PRAGMA user_version = 7;",
-         true},
+         std::string(kToday) + "ALTER TABLE prefs ADD COLUMN kept TEXT;" + kMarked + "PRAGMA user_version = 7;",
+         "prefs.db.later-1", "later version"},
         {"a later version's laid out otherwise",
-         "CREATE TABLE entries (name, value); PRAGMA application_id = 1349348716; PRAGMA user_version = 7;", false},
+         std::string("CREATE TABLE entries (name, value);") + kMarked + "PRAGMA user_version = 7;", "prefs.db.later-1",
+         "later version"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        std::filesystem::remove(file);
+        messages.clear();
+        for (const auto& made : std::filesystem::directory_iterator(folder.Path())) {
+            std::filesystem::remove(made.path());
+        }
         MakeSave(file, each.script);
         const std::string before = Files::Read(file);
-        if (!each.opens) {
-            EXPECT_THAT([&] { Prefs::Open(file); }, ThrowsMessage<FileError>(HasSubstr("later version")));
-            EXPECT_EQ(Files::Read(file), before) << "left as it was";
-            continue;
-        }
         Prefs::Open(file);
-        EXPECT_EQ(Prefs::GetInt("level"), 42);
+        EXPECT_EQ(Prefs::HasKey("level"), each.aside == nullptr);
         Prefs::SetInt("coins", 1497);
         Prefs::Open(file);
-        EXPECT_EQ(Prefs::GetInt("coins"), 1497);
+        EXPECT_EQ(Prefs::GetInt("coins"), 1497) << "play goes on";
         Prefs::Close();
+        if (each.aside == nullptr) {
+            EXPECT_THAT(messages, testing::IsEmpty()) << "nothing was set aside";
+            EXPECT_EQ(EntriesOf(file), (Prefs::Entries{{"coins", 1497}, {"level", 42}}));
+            continue;
+        }
+        const bool setAside = Files::Exists(folder / each.aside);
+        EXPECT_TRUE(setAside);
+        if (setAside) EXPECT_EQ(Files::Read(folder / each.aside), before) << "never written";
+        EXPECT_THAT(messages,
+                    ElementsAre(AllOf(HasSubstr(each.told), HasSubstr(each.aside), HasSubstr(folder.Path().string()))));
+        EXPECT_EQ(EntriesOf(file), (Prefs::Entries{{"coins", 1497}})) << "a new game beside it";
     }
-    EXPECT_THAT(messages, testing::IsEmpty()) << "nothing was set aside";
-    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.db.damaged-1"));
 
     SQLite::Database stamped(file.string(), SQLite::OPEN_READONLY);
     EXPECT_EQ(stamped.execAndGet("PRAGMA application_id").getInt(), 1349348716);
-    EXPECT_EQ(stamped.execAndGet("PRAGMA user_version").getInt(), 7) << "never lowered";
+    EXPECT_EQ(stamped.execAndGet("PRAGMA user_version").getInt(), 1);
+}
+
+TEST_F(PrefsTest, AFileThatCannotBeSetAsideIsLeftAsItLiesAndTheStartSaysWhy) {
+    Prefs::Close();
+    MakeSave(file, "CREATE TABLE notes (text TEXT); PRAGMA application_id = 1349348716; PRAGMA user_version = 7;");
+    const std::string before = Files::Read(file);
+    {
+        Unwritable frozen(folder.Path());
+        if (!frozen.Holds()) GTEST_SKIP() << Unwritable::kWhyNot;
+        EXPECT_THAT([&] { Prefs::Open(file); },
+                    ThrowsMessage<FileError>(AllOf(HasSubstr("later version"), HasSubstr("cannot be moved aside"),
+                                                   HasSubstr("--data-dir"))));
+    }
+    EXPECT_EQ(Files::Read(file), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "nothing beside it";
 }
 
 TEST_F(PrefsTest, AnEmptySaveIsSaidAndAFolderInItsPlaceStopsTheStart) {
@@ -212,18 +261,26 @@ TEST_F(PrefsTest, AFullDiskIsReportedOnceAndTriedAgain) {
     EXPECT_EQ(Prefs::All(), (Prefs::Entries{{"coins", 75}, {"level", 7}}));
 }
 
-constexpr const char* kSaveAtLevel42 =
-    "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
-    "INSERT INTO prefs VALUES ('level', 42), ('coins', 1737);";
-
-/// What a saved game holds, read by SQLite alone; nothing when there is no file.
-Prefs::Entries EntriesOf(const std::filesystem::path& file) {
-    if (!Files::Exists(file)) return {};
-    SQLite::Database save(file.string(), SQLite::OPEN_READONLY);
-    SQLite::Statement rows(save, "SELECT key, value FROM prefs");
-    Prefs::Entries entries;
-    while (rows.executeStep()) entries.emplace(rows.getColumn(0).getString(), rows.getColumn(1).getInt());
-    return entries;
+TEST_F(PrefsTest, AFailedWriteKeepsTheFileForTheGameToTryAgainOn) {
+    Prefs::SetInt("level", 7);
+    Frames();
+    {
+        FullDisk full;
+        Prefs::SetInt("coins", 75);
+        Frames();
+    }
+    // Another program opens the saved game while the game waits to try again, and keeps it open until the game has
+    // closed. It is refused while the game holds the file.
+    std::optional<SQLite::Database> reader;
+    try {
+        reader.emplace(file.string(), SQLite::OPEN_READONLY);
+        reader->execAndGet("SELECT count(*) FROM prefs");
+    } catch (const SQLite::Exception&) {
+    }
+    Prefs::Close();
+    reader.reset();
+    EXPECT_EQ(EntriesOf(file), (Prefs::Entries{{"coins", 75}, {"level", 7}}));
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("cannot be saved"), HasSubstr("saved again")));
 }
 
 TEST_F(PrefsTest, ASaveThatAppearsAfterTheStartIsLeftAsItIsAndTheGameIsKeptBesideIt) {

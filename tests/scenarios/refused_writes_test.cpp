@@ -1,4 +1,8 @@
 // What the game does when its data folder stops taking writes: it says so once, plays on, and keeps what it had.
+#include <SQLiteCpp/Database.h>
+
+#include <optional>
+
 #include "support/scenario.h"
 #include "support/unwritable.h"
 
@@ -26,6 +30,31 @@ TEST(RefusedWrites, AFolderThatStopsTakingWritesEndsNothingAndLosesNothing) {
         EXPECT_FALSE(game.HasWindow(kNotice)) << "one cause, one notice";
     }
     game.WaitForText("saved again");
+    game.Relaunch();
+    game.WaitForHome();
+    EXPECT_TRUE(game.HasText("Level 9"));
+}
+
+TEST(RefusedWrites, AWinThatTheFolderRefusedIsSavedOnceItTakesWritesThoughAnotherProgramOpensTheSave) {
+    auto game = Launch(AtLevel(8).WithCoins(200));
+    game.EnterLevel();
+    {
+        Unwritable frozen(game.DataFolder());
+        if (!frozen.Holds()) GTEST_SKIP() << Unwritable::kWhyNot;
+        game.Solve();
+        game.WaitForWindow(kNotice);
+    }
+    // Before the game tries again, another program opens the saved game to read it, and keeps it open.
+    std::optional<SQLite::Database> reader;
+    try {
+        reader.emplace((game.DataFolder() / "prefs.db").string(), SQLite::OPEN_READONLY);
+        reader->execAndGet("SELECT count(*) FROM prefs");
+    } catch (const SQLite::Exception&) {
+        // refused, while the game holds its file
+    }
+    game.Quit();
+    reader.reset();
+    EXPECT_THAT(game.LogLines("could not be saved"), testing::IsEmpty());
     game.Relaunch();
     game.WaitForHome();
     EXPECT_TRUE(game.HasText("Level 9"));

@@ -396,7 +396,7 @@ void Window::Run() {
 
 namespace pemmle {
 
-void ShowStartFailure(const std::string& title, const std::string& message) {
+void ShowErrorBox(const std::string& title, const std::string& message) {
     // The box is as wide as its longest line, so a long message would run off both sides of the screen.
     constexpr std::size_t kLineLength = 60;
     // Without a display this fails at once, and the terminal has had the message anyway.

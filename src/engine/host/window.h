@@ -30,7 +30,8 @@ private:
     std::unique_ptr<Host> host;
 };
 
-/// A desktop message box for a game that could not start, shown without a window of its own. It waits for the player.
-void ShowStartFailure(const std::string& title, const std::string& message);
+/// A desktop message box, shown without a window of its own, for what the player must know when the game has no frame
+/// to show it in: why it could not start, or what went wrong as it ended. It waits for the player.
+void ShowErrorBox(const std::string& title, const std::string& message);
 
 }  // namespace pemmle

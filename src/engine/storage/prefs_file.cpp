@@ -30,46 +30,49 @@ constexpr mode_t kFileMode = 0644;
 
 /// Marks the file as a saved game of this game, in its header, where any program can read it.
 constexpr int kApplicationId = 0x506d6d6c;  // "Pmml"
-/// How the saved game is laid out. A later version that lays it out otherwise writes a higher number; as long as it
-/// keeps the table `prefs` with its columns `key` and `value`, this version can read and write it.
+/// How the saved game is laid out. A later version writes a higher number, and may rely on what this one does not
+/// know of, so this version never writes into its save.
 constexpr int kFormat = 1;
 
 /// Another program's database may be sound, but holds tables that are not ours.
 constexpr const char* kNotOurs = "the file holds another program's tables";
+constexpr const char* kLater = "the file was written by a later version";
 
 /// What a file holds, as far as telling whose it is goes.
 struct Contents {
     int applicationId = 0;
     int format = 0;
-    bool hasEntries = false;  ///< a table `prefs` with the columns `key` and `value`
-    bool hasTables = false;   ///< any table at all
+    bool hasEntries = false;   ///< a table `prefs` with the columns `key` and `value`
+    bool hasTables = false;    ///< any table at all
+    bool onlyEntries = false;  ///< the table `prefs` with those two columns, and no other table or column
 };
 
 Contents ContentsOf(SQLite::Database& database) {
     Contents contents{.applicationId = database.execAndGet("PRAGMA application_id").getInt(),
                       .format = database.execAndGet("PRAGMA user_version").getInt()};
-    contents.hasTables =
+    const int tables =
         database.execAndGet("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")
-            .getInt() > 0;
+            .getInt();
+    const int columns = database.execAndGet("SELECT count(*) FROM pragma_table_info('prefs')").getInt();
+    contents.hasTables = tables > 0;
     contents.hasEntries =
         database.execAndGet("SELECT count(*) FROM pragma_table_info('prefs') WHERE name IN ('key', 'value')")
             .getInt() == 2;
+    contents.onlyEntries = contents.hasEntries && tables == 1 && columns == 2;
     return contents;
 }
 
-/// Throws unless the file is a saved game, or empty. One of another program is set aside as damaged ones are; one that
-/// a later version laid out beyond reading is left as it is, and the game does not start on it.
-void Recognise(SQLite::Database& database, const fs::path& path) {
+/// Throws unless the file is a saved game of this version or an earlier one, or empty. Another program's file, and a
+/// later version's save, are set aside as damaged ones are, and never written.
+void Recognise(SQLite::Database& database) {
     const Contents contents = ContentsOf(database);
-    const bool ours = contents.applicationId == kApplicationId;
-    if (contents.hasEntries && (ours || contents.applicationId == 0)) return;
-    if (ours && contents.format > kFormat) {
-        throw FileError(fmt::format(
-            "The saved game {} was written by a later version of Pemmle, which this one cannot read. Start the "
-            "later version, or choose another data folder with --data-dir.",
-            path.string()));
+    if (contents.applicationId == kApplicationId) {
+        if (contents.format > kFormat) throw SQLite::Exception(kLater, SQLITE_NOTADB);
+        if (contents.hasEntries || !contents.hasTables) return;
+    } else if (contents.applicationId == 0 && contents.format == 0) {
+        // Unmarked: an empty file, or a save of a version from before the mark, which held our table alone.
+        if (contents.onlyEntries || !contents.hasTables) return;
     }
-    if (!contents.hasTables && (ours || contents.applicationId == 0)) return;
     throw SQLite::Exception(kNotOurs, SQLITE_NOTADB);
 }
 
@@ -79,13 +82,28 @@ bool MeansDamage(const SQLite::Exception& error) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }
 
-/// The start of what the player is told about a file that is set aside.
-std::string WhatIsWrong(const SQLite::Exception& error, const fs::path& path) {
+/// What the player is told about a file that is set aside, and the name that it is given beside the game's.
+struct Aside {
+    std::string wrong;  ///< a sentence without its full stop
+    std::string_view ending;
+    std::string_view advice;  ///< a sentence more, or nothing
+};
+
+Aside AsideFor(const SQLite::Exception& error, const fs::path& path) {
     const std::string folder = path.parent_path().string();
-    return error.what() == std::string_view(kNotOurs)
-               ? fmt::format("The file {} in the folder {} belongs to another program and holds no saved game",
-                             path.filename().string(), folder)
-               : fmt::format("Your saved game in the folder {} was damaged", folder);
+    if (error.what() == std::string_view(kNotOurs)) {
+        return {.wrong = fmt::format("The file {} in the folder {} belongs to another program and holds no saved game",
+                                     path.filename().string(), folder),
+                .ending = "damaged"};
+    }
+    if (error.what() == std::string_view(kLater)) {
+        return {.wrong = fmt::format("Your saved game in the folder {} was written by a later version of Pemmle, "
+                                     "which this one must not change",
+                                     folder),
+                .ending = "later",
+                .advice = "To play on from it, put {aside} in the place of {file} and start the later version."};
+    }
+    return {.wrong = fmt::format("Your saved game in the folder {} was damaged", folder), .ending = "damaged"};
 }
 
 /// Closing normally folds the journal into the file, which must not happen to a file that may be damaged.
@@ -122,7 +140,7 @@ Prefs::Entries ReadWithoutWriting(const fs::path& path) {
     if (Files::Exists(journal) && fs::file_size(journal) > 0) throw FileError("the folder cannot be written to");
     const std::string escaped = ReplaceAll(ReplaceAll(ReplaceAll(path.string(), "%", "%25"), "?", "%3F"), "#", "%23");
     SQLite::Database database("file:" + escaped + "?immutable=1", SQLite::OPEN_READONLY | SQLite::OPEN_URI);
-    Recognise(database, path);
+    Recognise(database);
     return ReadEntries(database);
 }
 
@@ -186,7 +204,8 @@ Prefs::Entries PrefsFile::Read() {
     } catch (const SQLite::Exception& error) {
         database.reset();
         if (MeansDamage(error)) {
-            SetAside(WhatIsWrong(error, path));
+            const Aside aside = AsideFor(error, path);
+            SetAside(aside.wrong, aside.ending, aside.advice);
             return {};
         }
     } catch (const FileError&) {
@@ -232,8 +251,15 @@ void PrefsFile::Write(const Prefs::Entries& entries, const std::set<std::string>
         NoteJournal();
     } catch (const SQLite::Exception& error) {
         if (database) NoteJournal();  // a write that failed may have touched it
-        database.reset();
-        if (MeansDamage(error) && !startingOver) SetAside(WhatIsWrong(error, path));
+        if (MeansDamage(error)) {
+            database.reset();
+            if (!startingOver) {
+                const Aside aside = AsideFor(error, path);
+                SetAside(aside.wrong, aside.ending, aside.advice);
+            }
+        }
+        // Otherwise the connection stays, and with it the lock on the file, so that no other program can take the
+        // file while the disk refuses writes, and the next try writes where this one failed.
         throw FileError(CannotBeSaved(path, error.what()));
     }
 }
@@ -338,37 +364,55 @@ void PrefsFile::DropLostJournal() {
 
 void PrefsFile::Connect() {
     journal.reset();
-    database = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    FoldJournalOnClose(*database, false);
+    // Kept only once it is ready for writing, so that a connection that is there is always one to write on.
+    auto connection = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    FoldJournalOnClose(*connection, false);
     // Exclusive before the first read, so that no shared-memory file is made; the tables are looked at before
     // anything is written, so that a file that is not ours is set aside as it was.
-    database->exec("PRAGMA locking_mode = EXCLUSIVE");
-    Recognise(*database, path);
+    connection->exec("PRAGMA locking_mode = EXCLUSIVE");
+    Recognise(*connection);
     // With a write-ahead journal a commit survives a kill without waiting for the disk, so frames stay smooth.
-    database->exec(
+    connection->exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-    if (database->execAndGet("PRAGMA application_id").getInt() != kApplicationId) {
-        database->exec(fmt::format("PRAGMA application_id = {}", kApplicationId));
+    if (connection->execAndGet("PRAGMA application_id").getInt() != kApplicationId) {
+        connection->exec(fmt::format("PRAGMA application_id = {}", kApplicationId));
     }
-    if (database->execAndGet("PRAGMA user_version").getInt() < kFormat) {
-        database->exec(fmt::format("PRAGMA user_version = {}", kFormat));
+    if (connection->execAndGet("PRAGMA user_version").getInt() < kFormat) {
+        connection->exec(fmt::format("PRAGMA user_version = {}", kFormat));
     }
+    database = std::move(connection);
     NoteJournal();
 }
 
-void PrefsFile::SetAside(std::string_view wrong) {
+void PrefsFile::SetAside(std::string_view wrong, std::string_view ending, std::string_view advice) {
     std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-        aside = fmt::format("{}.damaged-{}", path.string(), number);
+    for (int number = 1; aside.empty() || IsTaken(aside); ++number) {
+        aside = fmt::format("{}.{}-{}", path.string(), ending, number);
     }
-    for (const char* suffix : {kJournalSuffix, ""}) {
-        if (fs::exists(path.string() + suffix)) fs::rename(path.string() + suffix, aside + suffix);
+    const std::string journalOf = path.string() + kJournalSuffix;
+    std::error_code refused;
+    const bool movesJournal = fs::exists(journalOf);
+    if (movesJournal) fs::rename(journalOf, aside + kJournalSuffix, refused);
+    if (!refused) fs::rename(path, aside, refused);
+    if (refused) {
+        // Left as it lies, with its journal, which SQLite reads only beside it.
+        std::error_code unknown;
+        if (movesJournal) fs::rename(aside + kJournalSuffix, journalOf, unknown);
+        throw FileError(
+            fmt::format("{}, and it cannot be moved aside: {}. Make the folder writable, or choose another "
+                        "data folder with --data-dir.",
+                        wrong, refused.message()));
     }
     own.reset();
     startingOver = true;
-    Log::TellPlayer(
-        fmt::format("{}. It was moved to {}, and a new game is begun.", wrong, fs::path(aside).filename().string()));
+    std::string told =
+        fmt::format("{}. It was moved to {}, and a new game is begun.", wrong, fs::path(aside).filename().string());
+    if (!advice.empty()) {
+        told += " " + fmt::format(fmt::runtime(advice), fmt::arg("aside", fs::path(aside).filename().string()),
+                                  fmt::arg("file", path.filename().string()));
+    }
+    Log::TellPlayer(std::move(told));
 }
 
 }  // namespace pemmle

@@ -22,8 +22,8 @@ public:
     explicit PrefsFile(std::filesystem::path path);
     ~PrefsFile();
 
-    /// Nothing when the file is missing, or damaged, or another program's, and now set aside. Throws `FileError`, in
-    /// words for the player, otherwise, as for a folder in its place or a file that a later version cannot share.
+    /// Nothing when the file is missing, or damaged, or another program's, or a later version's, and now set aside.
+    /// Throws `FileError`, in words for the player, otherwise, as for a folder in its place.
     Prefs::Entries Read();
     /// Makes the file agree with `entries` about the `changed` keys, all or none. Throws `FileError` when it cannot.
     /// It writes only into the file that `Read` read, or into one that it made itself where there was none: a saved
@@ -74,8 +74,11 @@ private:
     bool MakeAlone();
     /// Leaves what the path leads to as it is, and goes on in a new file beside it.
     void GoBeside();
-    /// `wrong` says what is wrong with the file, in a sentence without its full stop.
-    void SetAside(std::string_view wrong);
+    /// Moves the file and its journal to a free name beside it that ends in `ending` and a number, and tells the
+    /// player: `wrong` says what is wrong with the file, in a sentence without its full stop, and `advice` is a
+    /// sentence more or nothing, in which "{aside}" and "{file}" stand for the names of the two files. Throws
+    /// `FileError`, in words for the player, when the file cannot be moved, and leaves it as it lies.
+    void SetAside(std::string_view wrong, std::string_view ending, std::string_view advice);
 
     /// Where the saved game is read at the start.
     const std::filesystem::path home;
