@@ -106,18 +106,14 @@ protected:
 
 private:
     static constexpr int kRewardCoin = Const::FacebookLoginCoin;
-    static constexpr float kCountDelay = 0.6f;
     static constexpr float kFlightTime = 1;
 
-    void Confirm() {
+    /// The server pays the gift, so the coins fly once it has answered.
+    void Confirm() { DataSyncManager::Instance().ClaimLoginGift({this, &FBLoginGiftDialog::OnClaimed}); }
+
+    void OnClaimed(bool paid) {
+        if (!paid) return Close();
         Timer::Schedule(this, kFlightTime, &FBLoginGiftDialog::Close);
-        if (!DataManager::LoginGift().Claim()) return;
-        DataManager::CurrencyData().CreditBalance(kRewardCoin, RubyAniType::MoreCoin, kCountDelay);
-        DataManager::PropStatisticsData().AddReward(RewardLocation::fb_login, {.coin = kRewardCoin});
-        ReportDataManager::FBFirstLoginCoin();
-        // Every synchronisation tells the server that the gift is settled; this one tells it now, before another copy
-        // of this install can sign in and be granted the account's gift again.
-        DataSyncManager::DoNormalSync();
         CommandBinder::DispatchBinding(GameEvent::RubyFly, RubyFlyData{RubyType::stack, coinsStartTrans});
     }
 
