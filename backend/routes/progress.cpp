@@ -157,13 +157,17 @@ Reply Upload(Call& call) {
     return Success();
 }
 
-/// The tap on the gift's Claim. The first claim of an account to arrive is paid, and so is that one again when its
-/// answer was lost; any other, even from a copy of the same install, is told that the account has had its gift.
+/// The tap on the gift's Claim. The gift is due to the caller as `NoteAccount` decides from what the server knows of
+/// the account, and a claim that reaches it first, before the account was named at all, names it. The first claim of
+/// an account that is due is paid, and so is that one again when its answer was lost; any other, even from a copy of
+/// the same install, is told that the account has had its gift.
 Reply ClaimGift(Call& call) {
     const std::string account = call.OptionalId("FbUserId");
     const std::string claim = call.OptionalId("ClaimId");
-    if (account.empty() || claim.empty()) throw BadRequest("a claim names its account and itself");
-    if (!IsGiftSettled(call, account)) {
+    if (account.empty() || claim.empty() || call.OptionalId("DeviceId").empty()) {
+        throw BadRequest("a claim names its device, its account and itself");
+    }
+    if (NoteAccount(call)) {
         call.db.Run("INSERT OR IGNORE INTO gift_claims VALUES (?, ?)", {account, claim});
         call.db.Run("INSERT OR IGNORE INTO settled_gifts VALUES (?)", {account});
     }

@@ -83,6 +83,7 @@ TEST_F(PlayerRoutes, TheFirstClaimOfAnAccountsGiftIsPaidAndNoOther) {
     EXPECT_EQ(first["fb"], true);
     EXPECT_EQ(first["giftSettled"], false);
 
+    EXPECT_EQ(claim("b", "ann", "zero"), false) << "a device that the account was never due to, first or not";
     EXPECT_EQ(claim("a", "ann", "one"), true);
     EXPECT_EQ(claim("a", "ann", "one"), true) << "the same claim again, as when its answer was lost";
     EXPECT_EQ(claim("a", "ann", "two"), false) << "a copy of the same install";
@@ -105,7 +106,8 @@ TEST_F(PlayerRoutes, TheFirstClaimOfAnAccountsGiftIsPaidAndNoOther) {
                   Status::kBadRequest)
             << wrong;
     }
-    EXPECT_EQ(claim("d", "dee", "five"), true) << "nothing was stored by the malformed claims";
+    EXPECT_EQ(claim("d", "dee", "five"), true) << "the first to name the account, and nothing stored by the malformed";
+    EXPECT_EQ(Put(kSync, Progress("e", "dee", 0, 0))["giftSettled"], true);
 }
 
 TEST_F(PlayerRoutes, AnUploadReplacesBothCopies) {

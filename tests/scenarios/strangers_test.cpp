@@ -92,5 +92,31 @@ TEST(Strangers, LearnNoOtherDeviceFromAnyReply) {
     EXPECT_TRUE(owner.HasText(Ordinal(place))) << place;
 }
 
+/// Another device that names the owner's account, as anyone may who knows its name, is not the one it was granted to.
+TEST(Strangers, CannotTakeOrSettleAnotherDevicesGift) {
+    SharedServer server;
+    auto owner = Launch(AtLevel(20).WithCoins(200).WithServer(server));
+    owner.WaitForHome();
+    owner.Tap("SignInButton");
+    owner.Tap("Panel/Login");
+    owner.WaitForText("Practice sign-in");
+    owner.Type("Ann");
+    owner.Tap("Continue");
+    owner.WaitForWindow("FBLoginGiftDialog.prefab");
+    const std::string account = owner.Prefs()["FaceBookID"];
+
+    const json record{{"DeviceId", kStranger}, {"FbUserId", account},   {"LoginGiftSettled", true},
+                      {"UnLockedWorld", 0},    {"UnlockedSubWorld", 0}, {"UnlockedLevel", 0}};
+    EXPECT_EQ(server.Put("/ZellUpdateAData", record)["fb"], false);
+    server.Put("/ZellWriteAdata", record);
+    EXPECT_EQ(server.Put("/ZellClaimLoginGift",
+                         {{"DeviceId", kStranger}, {"FbUserId", account}, {"ClaimId", "mine"}})["paid"],
+              false);
+
+    owner.Tap("Panel/Claim");
+    owner.WaitForWindowToClose("FBLoginGiftDialog.prefab");
+    EXPECT_EQ(owner.Coins(), 400);
+}
+
 }  // namespace
 }  // namespace pemmle
