@@ -291,6 +291,26 @@ INSTANTIATE_TEST_SUITE_P(SignIn, ACopyMadeWhileTheGiftIsOffered,
                                          TheOriginalsClaim{"Refused", "refuse"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// The server has paid the claim, and the game is closed before it has read the answer or waited long enough to pay.
+TEST(SignIn, AClaimWhoseAnswerWasLostIsPaidAtTheNextStart) {
+    auto game = Launch(AtLevel(20).WithCoins(200));
+    SignIn(game, "Zed");
+    game.WaitForWindow(kGift);
+    game.Send("fault ZellClaimLoginGift cut 0");
+    game.Tap("Panel/Claim");
+    game.Wait(1);
+    ASSERT_EQ(game.Coins(), 200) << "paid before the close";
+    game.Kill();
+
+    game.Relaunch();
+    game.WaitForHome();
+    game.WaitUntil("the claim's answer", [&] { return game.Coins() == 400; });
+    game.Wait(5);
+    EXPECT_FALSE(game.HasWindow(kGift));
+    EXPECT_FALSE(game.HasText(kHadIt));
+    EXPECT_EQ(game.Coins(), 400);
+}
+
 TEST(SignIn, TwoCopiesThatSignInToANewAccountAtOnceArePaidItsGiftOnce) {
     SharedServer server;
     auto first = Launch(AtLevel(20).WithCoins(200).WithServer(server));
