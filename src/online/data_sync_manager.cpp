@@ -207,12 +207,12 @@ void DataSyncManager::OfferPostponedLoginGift(std::string_view chosen) {
 
 void DataSyncManager::ClaimLoginGift(Action<bool> done) {
     LoginGift& gift = DataManager::LoginGift();
-    if (gift.IsSettled()) {
-        // The server has said meanwhile that the account had it.
-        ToastGiftWasHad();
+    // A claim that is open already is the one whose answer the caller waits for.
+    if (gift.OpenClaim().empty() && !gift.BeginClaim(fmt::format("{:016x}", Random::Bits()))) {
+        // Settled meanwhile: the server has said that the account had it.
+        if (gift.IsSettled()) ToastGiftWasHad();
         return done(false);
     }
-    if (!gift.BeginClaim(fmt::format("{:016x}", Random::Bits()))) return;
     LoggerHelper::Log("登录奖励 claim {}", gift.OpenClaim());
     onClaimed = std::move(done);
     SendClaim();
