@@ -40,26 +40,36 @@ TEST(Strangers, LearnNoOtherDeviceFromAnyReply) {
     auto owner = Owner(server);
     const std::string device = owner.Prefs()["DeviceId"];
     const json rankId = owner.Prefs()["weekrank_id"];
-    server.Put("/rank/api", {{"mId", 102},
-                             {"deviceId", device},
-                             {"name", "Owner"},
-                             {"headIndex", 1},
-                             {"url", ""},
-                             {"acId", 1},
-                             {"scoreM", 900},
-                             {"scoreA", 900},
-                             {"level", 30},
-                             {"sliverCoin", 0}});
+    server.Post("/rank/api", {{"mId", 102},
+                              {"deviceId", device},
+                              {"name", "Owner"},
+                              {"headIndex", 1},
+                              {"url", ""},
+                              {"acId", 1},
+                              {"scoreM", 900},
+                              {"scoreA", 900},
+                              {"level", 30},
+                              {"sliverCoin", 0}});
 
     std::vector<std::pair<std::string, json>> replies;
     auto ask = [&](const std::string& path, json body) {
-        replies.emplace_back(path + " " + body.dump(), server.Put(path, body));
+        const bool posted = path.starts_with("/fast") || path == "/rank/api";
+        replies.emplace_back(path + " " + body.dump(), posted ? server.Post(path, body) : server.Put(path, body));
     };
     ask("/activeUploadV2", {{"DeviceId", kStranger}, {"RankId", rankId}, {"UserName", "Eve"}, {"Star", 1}});
     for (int room = 0; room <= kRoomsTried; ++room) {
         ask("/activeGetLists", {{"DeviceId", kStranger}, {"RankId", rankId}, {"RoomId", room}});
     }
     for (int ranking : {103, 104}) ask("/rank/api", {{"mId", ranking}, {"deviceId", kStranger}});
+    // The owner's race room, named as the owner's game names it.
+    ASSERT_NE(owner.Prefs().value("FRRoomID", "0"), "0");
+    for (const char* path : {"/fastUpdate", "/fastReward"}) {
+        ask(path, {{"DeviceId", kStranger},
+                   {"Id", owner.Prefs()["FRACID"]},
+                   {"RoomId", owner.Prefs()["FRRoomID"]},
+                   {"Score", 9},
+                   {"HeadImg", "head_1"}});
+    }
     for (const char* account : {"", "eve"}) {
         ask("/ZellUpdateAData", {{"DeviceId", kStranger},
                                  {"FbUserId", account},
@@ -67,6 +77,10 @@ TEST(Strangers, LearnNoOtherDeviceFromAnyReply) {
                                  {"UnlockedSubWorld", 0},
                                  {"UnlockedLevel", 0}});
     }
+
+    const json ranks = server.Post("/rank/api", {{"mId", 104}, {"deviceId", kStranger}})["data"]["rankList"];
+    EXPECT_TRUE(std::ranges::any_of(ranks, [](const json& row) { return row["name"] == "Owner"; }))
+        << "the owner is ranked, only without a device";
 
     bool sawOwnersRoom = false;
     for (const auto& [request, reply] : replies) {

@@ -42,7 +42,7 @@ SharedServer::SharedServer(const std::string& now)
     url = greeting.substr(start, greeting.find('\n') - start);
 }
 
-nlohmann::json SharedServer::Put(const std::string& path, const nlohmann::json& body) const {
+nlohmann::json SharedServer::Ask(const char* method, const std::string& path, const nlohmann::json& body) const {
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, &curl_slist_free_all);
     for (const std::string& header :
@@ -57,7 +57,7 @@ nlohmann::json SharedServer::Put(const std::string& path, const nlohmann::json& 
     };
     curl_easy_setopt(curl.get(), CURLOPT_URL, (url + path).c_str());
     curl_easy_setopt(curl.get(), CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(curl.get(), CURLOPT_CUSTOMREQUEST, "PUT");
+    curl_easy_setopt(curl.get(), CURLOPT_CUSTOMREQUEST, method);
     curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, sent.c_str());
     curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, keep);
@@ -66,6 +66,10 @@ nlohmann::json SharedServer::Put(const std::string& path, const nlohmann::json& 
     if (const CURLcode result = curl_easy_perform(curl.get()); result != CURLE_OK) {
         throw std::runtime_error(fmt::format("{} got no answer: {}", path, curl_easy_strerror(result)));
     }
+    long status = 0;
+    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    if (status != 200)
+        throw std::runtime_error(fmt::format("{} {} was answered {}: {}", method, path, status, received));
     return nlohmann::json::parse(received);
 }
 

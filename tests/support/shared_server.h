@@ -25,10 +25,14 @@ public:
     const std::string& Token() const { return token; }
     std::filesystem::path DataFile() const { return folder / "backend.db"; }
 
-    /// Sends `body` as any client that knows the token may, which need not be the game, and answers the reply's body.
-    nlohmann::json Put(const std::string& path, const nlohmann::json& body) const;
+    /// Sends `body` as any client that knows the token may, which need not be the game, and answers the reply's body,
+    /// which has to come with status 200.
+    nlohmann::json Put(const std::string& path, const nlohmann::json& body) const { return Ask("PUT", path, body); }
+    nlohmann::json Post(const std::string& path, const nlohmann::json& body) const { return Ask("POST", path, body); }
 
 private:
+    nlohmann::json Ask(const char* method, const std::string& path, const nlohmann::json& body) const;
+
     TempFolder folder;
     std::string token;
     DriverProcess process;
