@@ -5,7 +5,9 @@
 #include <csignal>
 #include <ctime>
 #include <fstream>
+#include <iomanip>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "backend/host/server.h"
 
@@ -55,6 +57,16 @@ std::string TokenFromSettings(const fs::path& file) {
     return token;
 }
 
+/// How far the server's clock is set from the system's, so that it starts at `start`; 0 without one.
+std::int64_t ClockOffset(const std::string& start) {
+    if (start.empty()) return 0;
+    std::tm time{};
+    std::istringstream stream(start);
+    stream >> std::get_time(&time, "%Y-%m-%dT%H:%M:%SZ");
+    if (stream.fail()) throw std::invalid_argument("--now takes a time such as 2024-03-05T12:00:00Z");
+    return static_cast<std::int64_t>(timegm(&time)) - std::time(nullptr);
+}
+
 void ServeUntilStopped(pemmle::backend::Config config, int port) {
     // Blocked before the server's threads start, so that only the wait below receives them.
     sigset_t stops;
@@ -87,6 +99,10 @@ int main(int argc, char** argv) {
         auto* given = parser.add_option("--token", token, "What the game has to send (see docs/backend.md)");
         parser.add_option("--settings", settings, "A JSON file whose backend.token is what the game has to send")
             ->excludes(given);
+        std::string now;
+        parser
+            .add_option("--now", now, "The time at start, such as 2024-03-05T12:00:00Z, from which its clock runs on")
+            ->type_name("TIME");
         CLI11_PARSE(parser, argc, argv);
         if (!settings.empty()) token = TokenFromSettings(settings);
         if (token.empty()) {
@@ -97,7 +113,7 @@ int main(int argc, char** argv) {
 
         ServeUntilStopped({.dataDir = dataDir,
                            .assets = assets,
-                           .clock = [] { return std::time(nullptr); },
+                           .clock = [offset = ClockOffset(now)] { return std::time(nullptr) + offset; },
                            .seed = std::random_device()(),
                            .token = token},
                           port);

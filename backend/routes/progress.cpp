@@ -14,7 +14,8 @@ const Schema tables(R"(
     CREATE INDEX IF NOT EXISTS progress_by_device ON progress (device);
     CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY);
     CREATE TABLE IF NOT EXISTS first_devices (account TEXT PRIMARY KEY, device TEXT);
-    CREATE TABLE IF NOT EXISTS settled_gifts (account TEXT PRIMARY KEY))");
+    CREATE TABLE IF NOT EXISTS settled_gifts (account TEXT PRIMARY KEY);
+    CREATE TABLE IF NOT EXISTS gift_claims (account TEXT PRIMARY KEY, claim TEXT))");
 
 constexpr std::array kPosition{"UnLockedWorld", "UnlockedSubWorld", "UnlockedLevel"};
 
@@ -94,6 +95,10 @@ void Store(Call& call, const std::string& owner, Json record) {
     call.db.Run("REPLACE INTO progress VALUES (?, ?, ?)", {owner, call.OptionalId("DeviceId"), record.dump()});
 }
 
+bool IsGiftSettled(Call& call, const std::string& account) {
+    return call.db.First("SELECT 1 FROM settled_gifts WHERE account = ?", {account}).has_value();
+}
+
 /// Whether the record says that its install has claimed the account's gift, or found that the account had it.
 bool SaysGiftSettled(Call& call) {
     const auto member = call.Body().find("LoginGiftSettled");
@@ -119,7 +124,7 @@ bool NoteAccount(Call& call) {
         !device.empty() &&
         call.db.First("SELECT 1 FROM first_devices WHERE account = ? AND device = ?", {account, device});
     if (isFirstDevice && saysSettled) call.db.Run("INSERT OR IGNORE INTO settled_gifts VALUES (?)", {account});
-    return (isNew || isFirstDevice) && !call.db.First("SELECT 1 FROM settled_gifts WHERE account = ?", {account});
+    return (isNew || isFirstDevice) && !IsGiftSettled(call, account);
 }
 
 /// The copy as a device receives it. It does not name the device that stored it: no client needs that, and its id would
@@ -133,6 +138,9 @@ Reply Sync(Call& call) {
     const Json record = RecordOf(call);
     const Json stored = Stored(call, Owner(call));
     Json reply{{"code", 200}, {"fb", NoteAccount(call)}, {"full", false}};
+    // The account's gift has been had, so an install that still holds it granted is to let it go.
+    const std::string account = call.OptionalId("FbUserId");
+    if (!account.empty()) reply["giftSettled"] = IsGiftSettled(call, account);
     if (!stored.empty() && PositionOf(stored) > PositionOf(record)) {
         reply["data"] = ShownCopy(stored);
     } else {
@@ -149,7 +157,27 @@ Reply Upload(Call& call) {
     return Success();
 }
 
+/// The tap on the gift's Claim. The gift is due to the caller as `NoteAccount` decides from what the server knows of
+/// the account, and a claim that reaches it first, before the account was named at all, names it. The first claim of
+/// an account that is due is paid, and so is that one again when its answer was lost; any other, even from a copy of
+/// the same install, is told that the account has had its gift.
+Reply ClaimGift(Call& call) {
+    const std::string account = call.OptionalId("FbUserId");
+    const std::string claim = call.OptionalId("ClaimId");
+    if (account.empty() || claim.empty() || call.OptionalId("DeviceId").empty()) {
+        throw BadRequest("a claim names its device, its account and itself");
+    }
+    if (NoteAccount(call)) {
+        call.db.Run("INSERT OR IGNORE INTO gift_claims VALUES (?, ?)", {account, claim});
+        call.db.Run("INSERT OR IGNORE INTO settled_gifts VALUES (?)", {account});
+    }
+    const bool paid =
+        call.db.First("SELECT 1 FROM gift_claims WHERE account = ? AND claim = ?", {account, claim}).has_value();
+    return JsonReply({{"code", 200}, {"paid", paid}});
+}
+
 const Route sync(Method::Put, "/ZellUpdateAData", &Sync);
+const Route claimGift(Method::Put, "/ZellClaimLoginGift", &ClaimGift);
 const Route upload(Method::Put, "/ZellWriteAdata", &Upload);
 
 }  // namespace

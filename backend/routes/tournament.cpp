@@ -149,8 +149,13 @@ Reply Upload(Call& call) {
     return RoomReply(call, id, room ? room->Int(0) : 0);
 }
 
+/// Only the room's own player is answered: the list names the player's device, which would let anyone else speak for
+/// it.
 Reply List(Call& call) {
-    return RoomReply(call, call.Int("RankId"), call.Int("RoomId"));
+    const std::int64_t id = call.Int("RankId");
+    const auto own = call.db.First("SELECT id FROM tournamentRooms WHERE tournament = ? AND id = ? AND device = ?",
+                                   {id, call.Int("RoomId"), call.DeviceId()});
+    return RoomReply(call, id, own ? own->Int(0) : 0);
 }
 
 /// A report may come any number of times.

@@ -1,15 +1,26 @@
 #include "online/data_sync_manager.h"
 
+#include <fmt/format.h>
+
+#include "analytics/eventlog/report_data_manager.h"
+#include "analytics/tracking/prop_statistics_data.h"
 #include "data/assets/res_mgr.h"
+#include "data/config/const.h"
 #include "data/models/data_manager.h"
 #include "data/models/device_data.h"
 #include "data/text/language_manager.h"
 #include "engine/core/deferred.h"
+#include "engine/core/random.h"
 #include "framework/commands/command_binder.h"
+#include "framework/engine/app_engine.h"
 #include "framework/events/global_events.h"
+#include "monetization/store/currency_data.h"
 #include "online/fire_base_data.h"
 #include "online/login_gift.h"
+#include "online/network_manager.h"
+#include "online/protocol/sync_packets.h"
 #include "online/sync_data.h"
+#include "online/url_setting.h"
 #include "ui/dialogs/wait_dialog.h"
 #include "ui/windows/ui_manager.h"
 
@@ -17,6 +28,11 @@ namespace pemmle {
 namespace {
 
 constexpr float kFailureToastTime = 3;
+constexpr float kGiftToastTime = 3;
+/// Longer than the player waits, after which the gift is paid without the answer.
+constexpr float kClaimTimeout = 20;
+/// The coins count up as they land.
+constexpr float kGiftCountDelay = 0.6f;
 
 bool CanBeIdentified() {
     return DataSyncManager::IsFbLoggedIn() || !DataSyncManager::IsDeviceIdInvalid();
@@ -40,6 +56,19 @@ void StartSync(GameEvent kind) {
 void StartAwaitedSync(GameEvent kind) {
     if (SyncData& sync = DataManager::SyncData(); !sync.IsChoosing) sync.CacheWebData.reset();
     StartSync(kind);
+}
+
+/// Pays the gift in the frame of the act that settles it, unless it has been settled before. True when it paid.
+bool PayLoginGift() {
+    if (!DataManager::LoginGift().Claim()) return false;
+    DataManager::CurrencyData().CreditBalance(Const::FacebookLoginCoin, RubyAniType::MoreCoin, kGiftCountDelay);
+    DataManager::PropStatisticsData().AddReward(RewardLocation::fb_login, {.coin = Const::FacebookLoginCoin});
+    ReportDataManager::FBFirstLoginCoin();
+    return true;
+}
+
+void ToastGiftWasHad() {
+    UIManager::ShowMessage(LanguageManager::Get("FB_ConnectTip_Des5"), kGiftToastTime, ToastPositionEnum::low);
 }
 
 }  // namespace
@@ -154,12 +183,15 @@ void DataSyncManager::AbandonChoice() {
 }
 
 void DataSyncManager::OfferLoginGift() {
-    if (!DataManager::LoginGift().Grant()) return;
+    if (!DataManager::LoginGift().Grant() || !DataManager::LoginGift().OpenClaim().empty()) return;
     if (!UIManager::GetUI(UIKeys::FBLoginGiftDialog)) UIManager::OpenUIAsync(UIKeys::FBLoginGiftDialog);
 }
 
 bool DataSyncManager::CheckToOfferPendingLoginGift() {
+    // A claim that is still open is answered, not offered again.
+    Instance().ResendLoginGiftClaim();
     if (DataManager::LoginGift().Current() != LoginGift::State::Granted) return false;
+    if (!DataManager::LoginGift().OpenClaim().empty()) return false;
     LoggerHelper::Log("登录奖励 still pending, offered again");
     OfferLoginGift();
     return true;
@@ -169,6 +201,78 @@ void DataSyncManager::OfferPostponedLoginGift(std::string_view chosen) {
     if (!DataManager::LoginGift().EndChoice()) return;
     LoggerHelper::Log("登录奖励 use {}", chosen);
     OfferLoginGift();
+}
+
+// ---- Claiming the gift
+
+void DataSyncManager::ClaimLoginGift(Action<bool> done) {
+    LoginGift& gift = DataManager::LoginGift();
+    // A claim that is open already is the one whose answer the caller waits for.
+    if (gift.OpenClaim().empty() && !gift.BeginClaim(fmt::format("{:016x}", Random::Bits()))) {
+        // Settled meanwhile: the server has said that the account had it.
+        if (gift.IsSettled()) ToastGiftWasHad();
+        return done(false);
+    }
+    LoggerHelper::Log("登录奖励 claim {}", gift.OpenClaim());
+    onClaimed = std::move(done);
+    SendClaim();
+}
+
+void DataSyncManager::ResendLoginGiftClaim() {
+    if (!DataManager::LoginGift().OpenClaim().empty()) SendClaim();
+}
+
+void DataSyncManager::LetHadLoginGiftGo() {
+    LoginGift& gift = DataManager::LoginGift();
+    // An open claim hears its own answer.
+    if (gift.Current() == LoginGift::State::None || gift.IsSettled() || !gift.OpenClaim().empty()) return;
+    LoggerHelper::Log("登录奖励 the account has had it");
+    gift.Forgo();
+    if (UIManager::GetUI(UIKeys::FBLoginGiftDialog)) UIManager::CloseUIWindow(UIKeys::FBLoginGiftDialog);
+    ToastGiftWasHad();
+}
+
+void DataSyncManager::SendClaim() {
+    if (std::exchange(isClaimSent, true)) return;
+    // A claim that is paid already only tells the server; one that is not is paid when no answer comes in time.
+    if (!DataManager::LoginGift().IsSettled() && !claimCountdown.IsRunning()) {
+        claimCountdown = StartRoutine(PayUnansweredClaim());
+    }
+    const ReqClaimGift claim{{}, DataManager::FireBaseData().FbUserId(), DataManager::LoginGift().OpenClaim()};
+    NetworkManager& network = *AppEngine::SNetworkManager;
+    network.SetHandler(OpCodes::ClaimLoginGift, {this, &DataSyncManager::OnClaimAnswered});
+    network.SetUrl(URLSetting::LoginGiftClaimUrl());
+    network.SendMessage(OpCodes::ClaimLoginGift, ToJson(claim), {}, kClaimTimeout);
+}
+
+void DataSyncManager::OnClaimAnswered(const IncomingMessage& message) {
+    isClaimSent = false;
+    const auto reply = TryFromJson<RepClaimGift>(message.body).value_or(RepClaimGift());
+    LoggerHelper::Log("登录奖励 claim answered {}", message.body);
+    // Without an answer, the countdown pays, and the claim goes again at the next start.
+    if (!reply.Succeeded()) return;
+    LoginGift& gift = DataManager::LoginGift();
+    gift.EndClaim();
+    if (reply.paid) return EndClaim(PayLoginGift());
+    if (!gift.IsSettled()) {
+        gift.Forgo();
+        ToastGiftWasHad();
+    }
+    EndClaim(false);
+}
+
+Routine DataSyncManager::PayUnansweredClaim() {
+    co_await Seconds(MaxTime);
+    // The end of the wait is the news that no answer came, and the gift is paid then, as a sign-in without an answer
+    // grants it.
+    const Deferred::Act act;
+    LoggerHelper::Log("登录奖励 claim got no answer in time, paid");
+    EndClaim(PayLoginGift());
+}
+
+void DataSyncManager::EndClaim(bool paid) {
+    std::exchange(claimCountdown, {}).Stop();
+    if (onClaimed) std::exchange(onClaimed, {})(paid);
 }
 
 // ---- Waiting

@@ -6,6 +6,7 @@
 namespace pemmle {
 
 class WaitDialog;
+struct IncomingMessage;
 struct RepSyncData;
 
 class DataSyncManager : public MonoSingleton<DataSyncManager> {
@@ -42,6 +43,13 @@ public:
     static bool CheckToOfferPendingLoginGift();
     /// The same, if it has been waiting for the choice. `chosen` names the copy in the log.
     static void OfferPostponedLoginGift(std::string_view chosen);
+    /// The tap on the gift's Claim. The server pays each account's gift once, and `done` hears in the frame of its
+    /// answer whether the gift was paid here. Without an answer in time it is paid, and the claim is sent again later.
+    void ClaimLoginGift(Action<bool> done);
+    /// The server says that the account has had its gift, so one that is still granted here is no longer offered.
+    static void LetHadLoginGiftGo();
+    /// Sends again a claim that the server has not answered, as when the game closed before it could read the answer.
+    void ResendLoginGiftClaim();
 
     /// Ends the wait, whether or not its window has appeared yet.
     void EndWait();
@@ -59,7 +67,16 @@ private:
     void ShowWait(Action<> onTimeOut);
     Routine WaitTimeOut(Action<> onTimeOut);
 
+    void SendClaim();
+    void OnClaimAnswered(const IncomingMessage& message);
+    Routine PayUnansweredClaim();
+    /// Once the claim's answer is known, or has not come in time.
+    void EndClaim(bool paid);
+
     Ref<WaitDialog> wait;
+    Action<bool> onClaimed;
+    bool isClaimSent = false;
+    RoutineHandle claimCountdown;
     /// Runs for as long as the player is waiting.
     RoutineHandle countdown;
 };

@@ -34,6 +34,12 @@ bool LoginGift::Claim() {
     return true;
 }
 
+bool LoginGift::BeginClaim(const std::string& id) {
+    if (Current() != State::Granted || !OpenClaim().empty()) return false;
+    claim = id;
+    return true;
+}
+
 void LoginGift::Forgo() {
     settled = true;
     granted = false;

@@ -5,7 +5,13 @@
 //     None ──Grant──▶ Granted ──Claim──▶ Settled
 //       └──GrantAfterChoice──▶ AfterChoice ──EndChoice──▶ Granted
 //     any state but Settled ──Forgo──▶ Settled
+//
+// The server pays each account's gift once, so the tap on Claim asks it first: `BeginClaim` stores the claim's id, the
+// server's answer makes the move (Claim when it pays, Forgo when the account has had the gift) and `EndClaim` forgets
+// the id. Without an answer the gift is paid all the same, and the id is kept until the claim reaches the server.
 #pragma once
+
+#include <string>
 
 #include "data/storage/pref_data.h"
 #include "data/storage/pref_keys.h"
@@ -42,11 +48,21 @@ public:
     /// The server says that the account has had its gift, so none is due here.
     void Forgo();
 
+    /// The id of the claim that was sent and whose answer has not been read; empty when there is none.
+    std::string OpenClaim() const { return claim(); }
+    /// The tap on Claim, which stores `id` for the claim that it sends. False unless the gift is granted and no claim
+    /// is open.
+    bool BeginClaim(const std::string& id);
+    /// The server has heard the open claim.
+    void EndClaim() { claim.Delete(); }
+
 private:
     /// "GetFacebookLoginGift": settled.
     BoolPrefData settled{PrefKeys::FbLoginGiftClaimed};
     /// "FBPendingLoginGift": granted and not yet claimed.
     BoolPrefData granted{PrefKeys::FbLoginGiftPending};
+    /// "FBLoginGiftClaim": the open claim's id.
+    StringPrefData claim{PrefKeys::FbLoginGiftClaim};
     bool afterChoice = false;
 };
 

@@ -1,6 +1,6 @@
 // What the player sees of signing in: the buttons, the windows, the gift and the profile. Also the two share cards.
-#include "analytics/eventlog/report_data_manager.h"
-#include "analytics/tracking/prop_statistics_data.h"
+#include <utility>
+
 #include "data/config/const.h"
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
@@ -13,7 +13,6 @@
 #include "framework/runtime/timer.h"
 #include "game/word/ruby_fly_command.h"
 #include "game/word/score_data.h"
-#include "monetization/store/currency_data.h"
 #include "online/data_sync_manager.h"
 #include "online/download_manager.h"
 #include "online/fb_setting_user_image.h"
@@ -102,27 +101,28 @@ protected:
     void OnOpen() override {
         UIWindowBase::OnOpen();
         value->SetText(fmt::format("X {}", kRewardCoin));
+        isClaimed = false;
     }
 
 private:
     static constexpr int kRewardCoin = Const::FacebookLoginCoin;
-    static constexpr float kCountDelay = 0.6f;
     static constexpr float kFlightTime = 1;
 
+    /// The server pays the gift, so the coins fly once it has answered. The window asks once.
     void Confirm() {
+        if (std::exchange(isClaimed, true)) return;
+        DataSyncManager::Instance().ClaimLoginGift({this, &FBLoginGiftDialog::OnClaimed});
+    }
+
+    void OnClaimed(bool paid) {
+        if (!paid) return Close();
         Timer::Schedule(this, kFlightTime, &FBLoginGiftDialog::Close);
-        if (!DataManager::LoginGift().Claim()) return;
-        DataManager::CurrencyData().CreditBalance(kRewardCoin, RubyAniType::MoreCoin, kCountDelay);
-        DataManager::PropStatisticsData().AddReward(RewardLocation::fb_login, {.coin = kRewardCoin});
-        ReportDataManager::FBFirstLoginCoin();
-        // Every synchronisation tells the server that the gift is settled; this one tells it now, before another copy
-        // of this install can sign in and be granted the account's gift again.
-        DataSyncManager::DoNormalSync();
         CommandBinder::DispatchBinding(GameEvent::RubyFly, RubyFlyData{RubyType::stack, coinsStartTrans});
     }
 
     Ref<Text> value;
     Ref<SceneObject> coinsStartTrans;
+    bool isClaimed = false;
 };
 
 /// The player's total score, over a picture of where they are.

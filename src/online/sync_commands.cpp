@@ -58,7 +58,8 @@ public:
 protected:
     /// Any reply may be the first to name the account, when the sign-in's own was lost to a close.
     virtual void SettleGift(const RepSyncPacket& reply) {
-        if (reply.fb) GrantLoginGift(reply);
+        if (reply.fb) return GrantLoginGift(reply);
+        if (reply.giftSettled) DataSyncManager::LetHadLoginGiftGo();
     }
     virtual void OnSuccess(const RepSyncPacket& reply) = 0;
     virtual void OnFailure(RepCodes) {}

@@ -28,6 +28,7 @@ struct Endpoint {
 inline constexpr Endpoint APP_LOGIN_URL{Host::Functions, "/ZellRegister"};
 inline constexpr Endpoint SERVER_SYNC_URL{Host::Functions, "/ZellUpdateAData"};
 inline constexpr Endpoint SERVER_UPLOAD_URL{Host::Functions, "/ZellWriteAdata"};
+inline constexpr Endpoint LoginGiftClaimUrl{Host::Functions, "/ZellClaimLoginGift"};
 inline constexpr Endpoint SERVER_GIFT_URL{Host::Functions, "/ZellABusinessV2"};
 inline constexpr Endpoint SERVER_ADS_URL{Host::Functions, "/ZellAAds"};
 inline constexpr Endpoint DDL_Level_URL{Host::Functions, "/initDifficultyLevel"};

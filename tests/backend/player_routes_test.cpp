@@ -75,6 +75,41 @@ TEST_F(PlayerRoutes, AnAccountIsNewOnlyUntilItsFirstDeviceSaysThatTheGiftIsSettl
     EXPECT_EQ(Put(kSync, Progress("c", "cy", 0, 0))["fb"], false);
 }
 
+TEST_F(PlayerRoutes, TheFirstClaimOfAnAccountsGiftIsPaidAndNoOther) {
+    const auto claim = [&](const char* device, const char* account, const char* id) {
+        return Put("/ZellClaimLoginGift", {{"DeviceId", device}, {"FbUserId", account}, {"ClaimId", id}})["paid"];
+    };
+    const Json first = Put(kSync, Progress("a", "ann", 0, 0));
+    EXPECT_EQ(first["fb"], true);
+    EXPECT_EQ(first["giftSettled"], false);
+
+    EXPECT_EQ(claim("b", "ann", "zero"), false) << "a device that the account was never due to, first or not";
+    EXPECT_EQ(claim("a", "ann", "one"), true);
+    EXPECT_EQ(claim("a", "ann", "one"), true) << "the same claim again, as when its answer was lost";
+    EXPECT_EQ(claim("a", "ann", "two"), false) << "a copy of the same install";
+    EXPECT_EQ(claim("b", "ann", "three"), false) << "another device";
+    for (const char* device : {"a", "b"}) {
+        const Json later = Put(kSync, Progress(device, "ann", 0, 0));
+        EXPECT_EQ(later["fb"], false) << device;
+        EXPECT_EQ(later["giftSettled"], true) << device;
+    }
+    EXPECT_FALSE(Put(kSync, Progress("a", "", 0, 0)).contains("giftSettled")) << "a call that names no account";
+
+    // An account whose first device said that the gift is settled, having paid it without an answer.
+    Put(kSync, Progress("c", "cy", 0, 0));
+    Put(kSync, Progress("c", "cy", 0, 0, {{"LoginGiftSettled", true}}));
+    EXPECT_EQ(claim("c", "cy", "four"), false);
+
+    for (const Json& wrong :
+         {Json{{"DeviceId", "d"}, {"ClaimId", "x"}}, Json{{"DeviceId", "d"}, {"FbUserId", "dee"}}}) {
+        EXPECT_EQ(service.Answer(JsonRequest(Method::Put, "/ZellClaimLoginGift", wrong.dump())).status,
+                  Status::kBadRequest)
+            << wrong;
+    }
+    EXPECT_EQ(claim("d", "dee", "five"), true) << "the first to name the account, and nothing stored by the malformed";
+    EXPECT_EQ(Put(kSync, Progress("e", "dee", 0, 0))["giftSettled"], true);
+}
+
 TEST_F(PlayerRoutes, AnUploadReplacesBothCopies) {
     Put(kSync, Progress("a", "", 3, 0));
     Put(kSync, Progress("a", "ann", 3, 0));

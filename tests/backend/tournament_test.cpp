@@ -76,6 +76,16 @@ TEST_F(Tournaments, RoomsHoldFiftySortedPlayersWhoGoOnScoring) {
     EXPECT_EQ(OwnRow(Upload(id, 200))["Rank"], 1) << "a keen player can win";
 }
 
+TEST_F(Tournaments, AListIsGivenOnlyToItsOwnPlayer) {
+    const Json id = Current()["RankId"];
+    const Json mine = Upload(id, 12)["RoomId"];
+    Upload(id, 3, "other");
+    EXPECT_EQ(OwnRow(Put("/activeGetLists", {{"RankId", id}, {"RoomId", mine}, {"DeviceId", "me"}}))["Star"], 12);
+    const Json asked = Put("/activeGetLists", {{"RankId", id}, {"RoomId", mine}, {"DeviceId", "other"}});
+    EXPECT_EQ(asked["code"], -5);
+    EXPECT_FALSE(asked.contains("RankingList"));
+}
+
 TEST_F(Tournaments, AnEndedRoomIsKeptAsItWas) {
     const Json current = Current();
     const Json id = current["RankId"];

@@ -12,6 +12,7 @@ using testing::Not;
 
 constexpr const char* kGift = "FBLoginGiftDialog.prefab";
 constexpr const char* kComparison = "ChooseSyncDataDialog.prefab";
+constexpr char kHadIt[] = "This account has already had its sign-in gift.";
 
 void OpenLoginCard(RunningGame& game) {
     game.WaitForHome();
@@ -224,7 +225,6 @@ TEST_P(ACopyOfTheInstall, IsNotPaidTheAccountsGiftOnceTheOriginalHasClaimedIt) {
 
     auto copy = Launch(install);
     SignIn(copy, "Zed");
-    constexpr char kHadIt[] = "This account has already had its sign-in gift.";
     copy.WaitUntil("the answer to the sign-in", [&] { return copy.HasWindow(kGift) || copy.HasText(kHadIt); });
     EXPECT_TRUE(copy.HasText(kHadIt));
     for (int start = 0; start < 2; ++start) {
@@ -240,6 +240,105 @@ INSTANTIATE_TEST_SUITE_P(SignIn, ACopyOfTheInstall,
                                          OriginalClaim{"ToldAtTheNextStart", ClaimAndLoseTheNotice},
                                          OriginalClaim{"ToldOnceTheChoiceIsUploaded", ClaimWhileTheChoiceIsUploaded}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// What the server hears of the original's claim.
+struct TheOriginalsClaim {
+    const char* name;
+    /// What the claim's answer is made into, if anything; the next start then sends it again.
+    const char* fault;
+};
+
+void PrintTo(const TheOriginalsClaim& claim, std::ostream* out) {
+    *out << claim.name;
+}
+
+class ACopyMadeWhileTheGiftIsOffered : public testing::TestWithParam<TheOriginalsClaim> {};
+
+TEST_P(ACopyMadeWhileTheGiftIsOffered, IsToldThatTheAccountHadItOnceTheOriginalHasClaimedIt) {
+    SharedServer server;
+    auto original = Launch(AtLevel(20).WithCoins(200).WithServer(server));
+    SignIn(original, "Zed");
+    original.WaitForWindow(kGift);
+    original.Quit();
+    auto copy = original.LaunchCopy();
+    copy.Quit();
+
+    original.Relaunch();
+    original.WaitForWindow(kGift);
+    if (*GetParam().fault) original.Send(std::string("fault ZellClaimLoginGift ") + GetParam().fault);
+    ClaimTheGift(original);
+    EXPECT_EQ(original.Coins(), 400) << "paid, with or without the server's answer";
+    original.Send("fault ZellClaimLoginGift off");
+    original.Relaunch();
+    original.WaitForHome();
+    original.Wait(5);
+    EXPECT_FALSE(original.HasWindow(kGift));
+    EXPECT_EQ(original.Coins(), 400);
+
+    for (int start = 0; start < 3; ++start) {
+        copy.Relaunch();
+        // The start's synchronisation says so, whether or not the gift's window has opened by then.
+        if (start == 0) copy.WaitForText(kHadIt);
+        copy.WaitForHome();
+        copy.Wait(5);
+        EXPECT_FALSE(copy.HasWindow(kGift)) << start;
+        EXPECT_EQ(copy.Coins(), 200) << start;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SignIn, ACopyMadeWhileTheGiftIsOffered,
+                         testing::Values(TheOriginalsClaim{"Answered", ""}, TheOriginalsClaim{"AnswerLost", "hang"},
+                                         TheOriginalsClaim{"Refused", "refuse"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// The server has paid the claim, and the game is closed before it has read the answer or waited long enough to pay.
+TEST(SignIn, AClaimWhoseAnswerWasLostIsPaidAtTheNextStart) {
+    auto game = Launch(AtLevel(20).WithCoins(200));
+    SignIn(game, "Zed");
+    game.WaitForWindow(kGift);
+    game.Send("fault ZellClaimLoginGift cut 0");
+    game.Tap("Panel/Claim");
+    game.Wait(1);
+    ASSERT_EQ(game.Coins(), 200) << "paid before the close";
+    game.Kill();
+
+    game.Relaunch();
+    game.WaitForHome();
+    game.WaitUntil("the claim's answer", [&] { return game.Coins() == 400; });
+    game.Wait(5);
+    EXPECT_FALSE(game.HasWindow(kGift));
+    EXPECT_FALSE(game.HasText(kHadIt));
+    EXPECT_EQ(game.Coins(), 400);
+}
+
+TEST(SignIn, TwoCopiesThatSignInToANewAccountAtOnceArePaidItsGiftOnce) {
+    SharedServer server;
+    auto first = Launch(AtLevel(20).WithCoins(200).WithServer(server));
+    first.WaitForHome();
+    first.Quit();
+    auto second = first.LaunchCopy();
+    first.Relaunch();
+    for (RunningGame* copy : {&first, &second}) {
+        SignIn(*copy, "Zed");
+        copy->WaitForWindow(kGift);
+    }
+    // Both have been granted it; the claim that reaches the server first is paid.
+    ClaimTheGift(second);
+    first.Tap("Panel/Claim");
+    first.WaitForText(kHadIt);
+    first.WaitForWindowToClose(kGift);
+    EXPECT_EQ(second.Coins(), 400);
+    EXPECT_EQ(first.Coins(), 200);
+
+    for (RunningGame* copy : {&first, &second}) {
+        copy->Relaunch();
+        copy->WaitForHome();
+        copy->Wait(5);
+        EXPECT_FALSE(copy->HasWindow(kGift));
+    }
+    EXPECT_EQ(second.Coins(), 400);
+    EXPECT_EQ(first.Coins(), 200);
+}
 
 TEST(SignIn, CanBeCancelled) {
     auto game = Launch(AtLevel(7));

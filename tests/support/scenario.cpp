@@ -76,6 +76,19 @@ RunningGame::RunningGame(LaunchSetup launchSetup)
     Start(setup.prefs);
 }
 
+RunningGame::RunningGame(LaunchSetup launchSetup, const std::filesystem::path& dataToCopy)
+    : setup(std::move(launchSetup)), folder(std::make_unique<TempFolder>()) {
+    std::filesystem::copy(dataToCopy, DataFolder(), std::filesystem::copy_options::recursive);
+    Start(json::object());
+}
+
+RunningGame RunningGame::LaunchCopy() const {
+    if (driver) throw std::logic_error("A game that is still running cannot be copied.");
+    LaunchSetup copied = setup;
+    copied.seed += 1000;  // a copy draws ids of its own from then on, as another device would, even after relaunches
+    return RunningGame(std::move(copied), DataFolder());
+}
+
 RunningGame::RunningGame(RunningGame&&) noexcept = default;
 
 RunningGame::~RunningGame() {

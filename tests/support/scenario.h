@@ -159,10 +159,14 @@ public:
     /// Quits if need be, and launches again on the same data, `away` after the game was left.
     void Relaunch(std::chrono::seconds away = {});
     std::filesystem::path DataFolder() const { return *folder / "data"; }
+    /// Another install, launched on a copy of this one's data folder as a player who copies it would. This game has to
+    /// be left first.
+    RunningGame LaunchCopy() const;
     /// The lines of the data folder's log that contain `part`, as they were written, which a release writes too.
     std::vector<std::string> LogLines(const std::string& part = "") const;
 
 private:
+    RunningGame(LaunchSetup setup, const std::filesystem::path& dataToCopy);
     void Start(const nlohmann::json& prefs);
     void NoteLastState();
     void Finish();

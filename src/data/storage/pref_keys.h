@@ -174,6 +174,7 @@ inline constexpr char FaceBookName[] = "FaceBookName";
 inline constexpr char FaceBookUserEmail[] = "FaceBookUserEmail";
 inline constexpr char FbLoginGiftClaimed[] = "GetFacebookLoginGift";
 inline constexpr char FbLoginGiftPending[] = "FBPendingLoginGift";
+inline constexpr char FbLoginGiftClaim[] = "FBLoginGiftClaim";
 inline constexpr char FireBaseFakeFriendDictionary[] = "FireBaseFakeFriendDictionary";
 inline constexpr char FireBaseFriendDictionary[] = "FireBaseFriendDictionary";
 inline constexpr char IapNetUrl[] = "IapNetUrl";

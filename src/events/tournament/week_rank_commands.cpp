@@ -53,7 +53,7 @@ struct ActivityResponse : RepPacket {
     }
 };
 
-/// Names the player's room. By itself, it asks for the room's list.
+/// Names the player's room.
 struct ReqWeekRankParamData {
     int RankId = DataManager::WeekendRankData().RankId();
     int RoomId = DataManager::WeekendRankData().RoomId();
@@ -61,6 +61,17 @@ struct ReqWeekRankParamData {
     void Describe(JsonFields& fields) {
         fields("RankId", RankId);
         fields("RoomId", RoomId);
+    }
+};
+
+/// Asks for the list of the player's room, which the server gives only to the device in it.
+struct ReqWeekRankListData {
+    ReqWeekRankParamData room;
+    std::string DeviceId = WeekendRankManager::DeviceId();
+
+    void Describe(JsonFields& fields) {
+        room.Describe(fields);
+        fields("DeviceId", DeviceId);
     }
 };
 
@@ -332,7 +343,7 @@ void WeekRankGetListCommand::Request(std::string tag) {
 void WeekRankGetListCommand::Execute() {
     const std::string tag = DataAs<std::string>() ? *DataAs<std::string>() : "";
     ReportDataManager::WeekRankGetList(tag);
-    const int id = Send(URLSetting::SERVER_WEEKRANK_GET_URL, ToJson(ReqWeekRankParamData()), kListTimeout);
+    const int id = Send(URLSetting::SERVER_WEEKRANK_GET_URL, ToJson(ReqWeekRankListData()), kListTimeout);
     WeekRankGetListHandler::IdPath[id] = tag;
     BQAnalyReport::WeekRankGetList(
         {.deviceId = WeekendRankManager::DeviceId(), .path = tag, .isRequest = true, .requestId = id});

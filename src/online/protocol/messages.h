@@ -24,6 +24,7 @@ enum class OpCodes : std::int16_t {
     ActivityConfig = 32012,
     WeekRankUpload = 32013,
     WeekRankGetList = 32014,
+    ClaimLoginGift = 32015,
 };
 
 /// The member "code" of every reply.

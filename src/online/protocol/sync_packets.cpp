@@ -76,7 +76,19 @@ void RepSyncPacket::Describe(JsonFields& fields) {
     RepPacket::Describe(fields);
     fields("fb", fb);
     fields("full", full);
+    fields("giftSettled", giftSettled);
     fields("data", data);
+}
+
+void ReqClaimGift::Describe(JsonFields& fields) {
+    ReqBaseData::Describe(fields);
+    fields("FbUserId", FbUserId);
+    fields("ClaimId", claimId);
+}
+
+void RepClaimGift::Describe(JsonFields& fields) {
+    RepPacket::Describe(fields);
+    fields("paid", paid);
 }
 
 }  // namespace pemmle

@@ -78,10 +78,26 @@ struct RepSyncData : ProgressRecord {
 struct RepSyncPacket : RepPacket {
     void Describe(JsonFields& fields);
 
-    bool fb = false;    ///< the account signs in for the first time
-    bool full = false;  ///< the account has as many devices as it may
+    bool fb = false;           ///< the account signs in for the first time
+    bool full = false;         ///< the account has as many devices as it may
+    bool giftSettled = false;  ///< the account has had its gift for signing in
     /// Only when the server's copy should replace the device's.
     std::optional<RepSyncData> data;
+};
+
+/// The tap on the account's gift for signing in. The server pays each account's gift once.
+struct ReqClaimGift : ReqBaseData {
+    void Describe(JsonFields& fields);
+
+    std::string FbUserId;
+    /// Made at the tap, so that the claim can be sent again when its answer is lost, and told from a copy's.
+    std::string claimId;
+};
+
+struct RepClaimGift : RepPacket {
+    void Describe(JsonFields& fields);
+
+    bool paid = false;  ///< false when the account has had its gift
 };
 
 }  // namespace pemmle
