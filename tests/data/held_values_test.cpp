@@ -109,10 +109,10 @@ TEST_F(HeldValues, EveryKeyMarkedAsHeldIsRefusedToATimerAndStoredByAnAct) {
     const std::vector<std::string> held = Deferred::AllHeld();
     EXPECT_THAT(held, testing::IsSupersetOf({
                           "coins", "normalhint_remain_count", "weekrank_star", "tiletimefreezepropcount",
-                          "TileUserHeartCount", "TileNextGetFreeHeartTime",     // hearts and their regrowth
-                          "unlocked_level", "level_progress",                   // the word level reached
-                          "TileGameCurLevelIndex", "TileGameMaxLevelIndex",     // the tile level reached
-                          "TileGameLevelRewards", "TileGameOpenedGifts",        // and what it paid
+                          "TileUserHeartCount", "TileNextGetFreeHeartTime",  // hearts and their regrowth
+                          "unlocked_level", "level_progress",                // the word level reached
+                          "TileGameCurLevelIndex", "TileGameMaxLevelIndex",  // the tile level reached
+                          "TileGameLevelRewards", "TileGameOpenedGifts",     // and what it paid
                       }));
     auto stored = [&held] {
         std::vector<std::string> values;

@@ -198,7 +198,8 @@ TEST_F(OwedList, HoldsEveryMarkerAndNothingElse) {
 }
 
 TEST_F(OwedList, SeesEveryMarkerOnALine) {
-    Write("src/game/win.cpp", "void Win() { const Deferred::Owed owed(\"WinLater\"); const Deferred::Owed owed(\"CoinLater\"); }\n");
+    Write("src/game/win.cpp",
+          "void Win() { const Deferred::Owed owed(\"WinLater\"); const Deferred::Owed owed(\"CoinLater\"); }\n");
     Write("scripts/deferred-owed", "src/game/win.cpp WinLater\n");
     auto [passed, said] = Check(tree.Path());
     EXPECT_FALSE(passed) << "the second marker is not listed";
@@ -212,7 +213,8 @@ TEST_F(OwedList, HoldsTheGamesActsToTheirListWithTheirReasons) {
     Write("scripts/deferred-owed", "# Nothing owed.\n");
     Write("src/engine/loop.cpp", "void Deliver() { std::optional<Deferred::Act> act; act.emplace(\"News\"); }\n");
     Write("src/platform/store.cpp", "void Bought() { const Deferred::Act act(\"Bought\"); }\n");
-    Write("src/game/gift.cpp", "Routine Gift() {\n    co_await Seconds(1);\n    const Deferred::Act act(\"GiftLater\");\n}\n");
+    Write("src/game/gift.cpp",
+          "Routine Gift() {\n    co_await Seconds(1);\n    const Deferred::Act act(\"GiftLater\");\n}\n");
     struct Case {
         const char* listed;
         bool passes;
