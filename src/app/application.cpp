@@ -5,6 +5,7 @@
 #include "backend/core/access.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
+#include "engine/core/deferred.h"
 #include "engine/core/log_output.h"
 #include "engine/core/settings.h"
 #include "engine/loop.h"
@@ -55,6 +56,7 @@ Application::Application(Options launchOptions) : options(std::move(launchOption
     lock = std::make_unique<FolderLock>(Files::DataFolder());
     OpenLog();
     Log::Info("Pemmle {} starts", Settings::Version());
+    if (Deferred::Guarding()) Log::Info("What a timer or a routine stores of what a player holds is refused");
     Prefs::Open(Files::InDataFolder("prefs.db"));
 
     Http::SetReachable(!options.offline);

@@ -56,7 +56,7 @@ void DeliverResults() {
     for (const Posted& each : TakePosted()) {
         const Deferred::Later later("work posted to the next frame");
         std::optional<Deferred::Act> act;
-        if (each.act) act.emplace();
+        if (each.act) act.emplace("News");
         Guarded(each.work);
     }
     Scenes::Update();

@@ -292,7 +292,7 @@ void DataSyncManager::ShowWait(Action<> onTimeOut) {
 Routine DataSyncManager::WaitTimeOut(Action<> onTimeOut) {
     co_await Seconds(MaxTime);
     // The wait's end is the news that no answer came in time, and a sign-in that got none grants the gift now.
-    const Deferred::Act act;
+    const Deferred::Act act("SignInTimeOut");
     DataManager::SyncData().isTimeOut = true;
     EndWait();
     LoggerHelper::Log("##DataSync##get web sync data time out");

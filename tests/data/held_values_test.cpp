@@ -1,5 +1,6 @@
 // What a player holds is stored by the act that earns or spends it, and never by a timer or a routine.
 #include "data/models/data_manager.h"
+#include "data/storage/pref_keys.h"
 #include "data/storage/u_player_prefs.h"
 #include "engine/core/deferred.h"
 #include "engine/storage/prefs.h"
@@ -104,6 +105,43 @@ TEST_F(HeldValues, TheMarksOfPurchasesAndOfTheTournamentsPrizeAreRefusedToATimer
     }
 }
 
+TEST_F(HeldValues, EveryKeyMarkedAsHeldIsRefusedToATimerAndStoredByAnAct) {
+    const std::vector<std::string> held = Deferred::AllHeld();
+    EXPECT_THAT(held, testing::IsSupersetOf({
+                          "coins", "normalhint_remain_count", "weekrank_star", "tiletimefreezepropcount",
+                          "TileUserHeartCount", "TileNextGetFreeHeartTime",  // hearts and their regrowth
+                          "unlocked_level", "level_progress",                // the word level reached
+                          "TileGameCurLevelIndex", "TileGameMaxLevelIndex",  // the tile level reached
+                          "TileGameLevelRewards", "TileGameOpenedGifts",     // and what it paid
+                      }));
+    auto stored = [&held] {
+        std::vector<std::string> values;
+        for (const std::string& key : held) values.push_back(Prefs::GetString(key, "none"));
+        return values;
+    };
+    const std::vector<std::string> before = stored();
+    for (const std::string& key : held) {
+        Timer::Schedule(Loom::Current(), 0.1f, {this, [&key] { UPlayerPrefs::SetString(key, "7"); }});
+    }
+    Pass(0.2f);
+    EXPECT_EQ(stored(), before);
+    std::vector<std::string> refused;
+    for (const std::string& entry : TakeExceptions()) {
+        for (const std::string& key : held) {
+            if (entry.find(fmt::format("stored {},", key)) != std::string::npos) refused.push_back(key);
+        }
+    }
+    EXPECT_THAT(refused, testing::UnorderedElementsAreArray(held));
+
+    Timer::Schedule(Loom::Current(), 0.1f, {this, [&] {
+                                                const Deferred::Act act("TimerIsTheAct");
+                                                for (const std::string& key : held) UPlayerPrefs::SetString(key, "8");
+                                            }});
+    Pass(0.2f);
+    EXPECT_EQ(stored(), std::vector<std::string>(held.size(), "8"));
+    EXPECT_THAT(TakeExceptions(), IsEmpty());
+}
+
 TEST_F(HeldValues, TheActStoresThemAndSoDoesACallbackThatIsTheAct) {
     DataManager::CurrencyData();
     const std::vector<int> before = Stored();
@@ -116,7 +154,7 @@ TEST_F(HeldValues, TheActStoresThemAndSoDoesACallbackThatIsTheAct) {
         << "news from outside, such as a stand-in's answer";
 
     Timer::Schedule(Loom::Current(), 0.1f, {this, [] {
-                                                const Deferred::Act act;
+                                                const Deferred::Act act("TimerIsTheAct");
                                                 DataManager::CurrencyData().CreditBalance(5, RubyAniType::None, 0,
                                                                                           false);
                                             }});

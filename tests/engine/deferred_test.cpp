@@ -45,7 +45,7 @@ Routine StoreAtOnce(int value) {
 
 Routine StoreAsAnAct(int value) {
     co_await NextFrame();
-    const Deferred::Act act;
+    const Deferred::Act act("Tapped");
     Store(value);
 }
 
@@ -150,9 +150,11 @@ TEST_F(DeferredStores, WithTheGuardOffNothingIsRefused) {
     EXPECT_THAT(Refusals(), IsEmpty());
 }
 
-/// A tree of sources and a list of owed stores, for scripts/check-deferred.
+/// A tree of sources and the lists of owed stores and of acts, for scripts/check-deferred.
 class OwedList : public testing::Test {
 protected:
+    OwedList() { Write("scripts/deferred-acts", "# Acts.\n"); }
+
     void Write(const std::filesystem::path& name, const std::string& text) {
         std::filesystem::create_directories((tree / name).parent_path());
         std::ofstream(tree / name) << text;
@@ -193,6 +195,50 @@ TEST_F(OwedList, HoldsEveryMarkerAndNothingElse) {
     std::tie(passed, said) = Check(tree.Path());
     EXPECT_FALSE(passed) << "a marker in another form, which the list could not hold";
     EXPECT_THAT(said, HasSubstr("src/game/coin.cpp:1:"));
+}
+
+TEST_F(OwedList, SeesEveryMarkerOnALine) {
+    Write("src/game/win.cpp",
+          "void Win() { const Deferred::Owed owed(\"WinLater\"); const Deferred::Owed owed(\"CoinLater\"); }\n");
+    Write("scripts/deferred-owed", "src/game/win.cpp WinLater\n");
+    auto [passed, said] = Check(tree.Path());
+    EXPECT_FALSE(passed) << "the second marker is not listed";
+    EXPECT_THAT(said, HasSubstr("src/game/win.cpp CoinLater"));
+
+    Write("scripts/deferred-owed", "src/game/win.cpp WinLater\nsrc/game/win.cpp CoinLater\n");
+    EXPECT_TRUE(Check(tree.Path()).first);
+}
+
+TEST_F(OwedList, HoldsTheGamesActsToTheirListWithTheirReasons) {
+    Write("scripts/deferred-owed", "# Nothing owed.\n");
+    Write("src/engine/loop.cpp", "void Deliver() { std::optional<Deferred::Act> act; act.emplace(\"News\"); }\n");
+    Write("src/platform/store.cpp", "void Bought() { const Deferred::Act act(\"Bought\"); }\n");
+    Write("src/game/gift.cpp",
+          "Routine Gift() {\n    co_await Seconds(1);\n    const Deferred::Act act(\"GiftLater\");\n}\n");
+    struct Case {
+        const char* listed;
+        bool passes;
+        const char* said;
+    };
+    const std::vector<Case> cases{
+        {"", false, "src/game/gift.cpp GiftLater"},
+        {"src/game/gift.cpp GiftLater\n", false, "its reason"},
+        {"src/game/gift.cpp GiftLater The gift's own timer is what earns it.\n", true, ""},
+        {"src/game/gift.cpp GiftLater Its timer earns it.\nsrc/game/coin.cpp CoinLater Gone.\n", false,
+         "src/game/coin.cpp CoinLater"},
+    };
+    for (const Case& each : cases) {
+        Write("scripts/deferred-acts", std::string("# Acts.\n") + each.listed);
+        auto [passed, said] = Check(tree.Path());
+        EXPECT_EQ(passed, each.passes) << each.listed << said;
+        EXPECT_THAT(said, HasSubstr(each.said)) << each.listed;
+        EXPECT_THAT(said, Not(HasSubstr("engine"))) << "the engine's and the platform's own acts are not listed";
+    }
+
+    Write("src/game/gift.cpp", "void Gift() { std::optional<Deferred::Act> act; }\n");
+    auto [passed, said] = Check(tree.Path());
+    EXPECT_FALSE(passed) << "an act in the game in another form, which the list could not hold";
+    EXPECT_THAT(said, HasSubstr("src/game/gift.cpp:1:"));
 }
 
 TEST_F(OwedList, OfThisRepositoryMatchesItsMarkers) {

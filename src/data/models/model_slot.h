@@ -40,7 +40,7 @@ private:
     static void Create() {
         // A model reads its save as it is made, and settles what an earlier start left to settle. Whenever it is first
         // asked for, even by a routine, that is an act of the start's and no deferred store.
-        const Deferred::Act act;
+        const Deferred::Act act("ModelMade");
         instance = std::make_shared<Held>();
         if constexpr (Life == ModelLife::UntilRestart) detail::DropAtRestart(&Drop);
         if constexpr (requires(Model & model) { model.Initialize(); }) instance->Initialize();

@@ -1,5 +1,8 @@
-// The names under which values are kept in the preference store. Saved games rely on their exact spelling.
+// The names under which values are kept in the preference store. Saved games rely on their exact spelling. A key that
+// holds what a player has or is owed is marked as held beside it, and only an act stores it.
 #pragma once
+
+#include "engine/core/deferred.h"
 
 namespace pemmle::PrefKeys {
 
@@ -22,6 +25,7 @@ inline constexpr char Extra_prefix[] = "Extra_prefix";
 inline constexpr char Extra_Progress[] = "extra_progress";
 inline constexpr char First_Enter_Level[] = "first_enter_level";
 inline constexpr char Level_Progress[] = "level_progress";
+inline const Deferred::HeldKeys heldLevelProgress{Level_Progress};
 inline constexpr char Level_Save[] = "level_save";
 inline constexpr char Max_Level[] = "max_level";
 inline constexpr char New_Unlocked_Level[] = "new_unlocked_level";
@@ -32,6 +36,7 @@ inline constexpr char PlayerWordGroup[] = "PlayerWordGroup";
 inline constexpr char SaveDate[] = "SD_SaveDate";
 inline constexpr char Unlock_ExtraWord[] = "Unlock_ExtraWord";
 inline constexpr char Unlocked_Level[] = "unlocked_level";
+inline const Deferred::HeldKeys heldUnlockedLevel{Unlocked_Level};
 inline constexpr char Unlocked_Maplevel[] = "unlocked_maplevel";
 inline constexpr char Unlocked_Sub_World[] = "unlocked_sub_world";
 inline constexpr char Unlocked_World[] = "unlocked_world";
@@ -94,8 +99,10 @@ inline constexpr char MultiHint_Cost[] = "multihint_cost";
 inline constexpr char MultiHint_Half_Time[] = "multihint_half_time";
 inline constexpr char MultiHint_Unlock[] = "multihintunlock";
 inline constexpr char MultiHintRemainCount[] = "multihint_remain_count";
+inline const Deferred::HeldKeys heldMultiHintRemainCount{MultiHintRemainCount};
 inline constexpr char NormalHint_Cost[] = "normalhint_cost";
 inline constexpr char NormalHintRemainCount[] = "normalhint_remain_count";
+inline const Deferred::HeldKeys heldNormalHintRemainCount{NormalHintRemainCount};
 inline constexpr char PlayerHintDouble[] = "PlayerHintDouble";
 inline constexpr char PurchasedHalfHoursHalfHint[] = "HalfHoursHalfHint";
 inline constexpr char PurchasedOneHoursHalfHint[] = "OneHoursHalfHint";
@@ -103,8 +110,10 @@ inline constexpr char PurchaseHintHalfTime[] = "PurchaseHintHalfTime";
 inline constexpr char SpecificHint_Cost[] = "specifichint_cost";
 inline constexpr char SpecificHint_Half_Time[] = "specifichint_half_time";
 inline constexpr char SpecificHintRemainCount[] = "specifichint_remain_count";
+inline const Deferred::HeldKeys heldSpecificHintRemainCount{SpecificHintRemainCount};
 inline constexpr char SubscriptionMultiHintBeginTime[] = "sub_multihint_begin_time";
 inline constexpr char SubscriptionMultiHintCount[] = "multihintsubcount";
+inline const Deferred::HeldKeys heldSubscriptionMultiHintCount{SubscriptionMultiHintCount};
 
 // The piggy bank.
 inline constexpr char PiggyBankAccountLevel[] = "pb_accountlevel";
@@ -127,6 +136,7 @@ inline constexpr char ButterflyCurrentSubworld[] = "ButterflyCurrentSubworld";
 inline constexpr char BuyItem[] = "buy_item";
 inline constexpr char ClickShopItem[] = "ClickShopItem";
 inline constexpr char Currency[] = "coins";
+inline const Deferred::HeldKeys heldCurrency{Currency};
 inline constexpr char GroupPurchase[] = "group_purchase";
 inline constexpr char HouseShopLastPayTime[] = "HouseShopLastPayTime";
 inline constexpr char LackCoinsClose[] = "LackCoinsClose";
@@ -153,15 +163,19 @@ inline constexpr char PromotionPopupTimesPerDay[] = "P_PopupTimesPerDay";
 inline constexpr char PurchasedItem[] = "PurchasedItem";
 inline constexpr char rateGiveCoin[] = "rateGiveCoin";
 inline constexpr char ShopPendingList[] = "ShopBuyPendingListItem";
+inline const Deferred::HeldKeys heldShopPendingList{ShopPendingList};
 inline constexpr char ShowNoAdsSale[] = "ShowNoAdsSale";
 inline constexpr char SilverCoin[] = "SilverCoin";
 inline constexpr char SilverCoinBalance[] = "SliverCoin";
+inline const Deferred::HeldKeys heldSilverCoinBalance{SilverCoinBalance};
 inline constexpr char SubscriptionActivityBeginTime[] = "sub_a_1";
 inline constexpr char SubscriptionActivityIsStart[] = "sub_a_2";
 inline constexpr char SubscriptionBeginTime[] = "sub_begin_time";
 inline constexpr char SubscriptionItem[] = "SubscriptionItem";
 inline constexpr char TempCoin[] = "TempCoin";
+inline const Deferred::HeldKeys heldTempCoin{TempCoin};
 inline constexpr char TileShopPendingList[] = "TileShopBuyPendingListItem";
+inline const Deferred::HeldKeys heldTileShopPendingList{TileShopPendingList};
 
 // Sign-in, the cloud and servers.
 inline constexpr char BusinessConfigVersion[] = "BusinessConfigVersion";
@@ -173,7 +187,9 @@ inline constexpr char FaceBookLogined[] = "PlayerFaceBookLogined";
 inline constexpr char FaceBookName[] = "FaceBookName";
 inline constexpr char FaceBookUserEmail[] = "FaceBookUserEmail";
 inline constexpr char FbLoginGiftClaimed[] = "GetFacebookLoginGift";
+inline const Deferred::HeldKeys heldFbLoginGiftClaimed{FbLoginGiftClaimed};
 inline constexpr char FbLoginGiftPending[] = "FBPendingLoginGift";
+inline const Deferred::HeldKeys heldFbLoginGiftPending{FbLoginGiftPending};
 inline constexpr char FbLoginGiftClaim[] = "FBLoginGiftClaim";
 inline constexpr char FireBaseFakeFriendDictionary[] = "FireBaseFakeFriendDictionary";
 inline constexpr char FireBaseFriendDictionary[] = "FireBaseFriendDictionary";
@@ -216,12 +232,14 @@ inline constexpr char PlayerDailySignRound[] = "PlayerDailySignRoundConfig";
 inline constexpr char PlayerDailySignRoundData[] = "PlayerDailySignRoundData";
 inline constexpr char PlayerLastDailySignClaimDate[] = "PlayerLastDailySignClaimDate";
 inline constexpr char PlayerScoreDaily[] = "Playerscore_daily";
+inline const Deferred::HeldKeys heldPlayerScoreDaily{PlayerScoreDaily};
 inline constexpr char refreshDailyQuestTime[] = "refreshDailyQuestTime";
 inline constexpr char signCountKey[] = "signCountKey";
 
 // Events, scores and lives.
 inline constexpr char ActivitysPlayerEverBeen[] = "ActivitysPlayerEverBeen";
 inline constexpr char AllPlayerScore[] = "All_PlayerScore";
+inline const Deferred::HeldKeys heldAllPlayerScore{AllPlayerScore};
 inline constexpr char bigactivity[] = "bigactivity";
 inline constexpr char ButterFlyClaimedBoxIndex[] = "ButterFlyClaimedBoxIndex";
 inline constexpr char ButterflyHasNewUnlock[] = "ButterflyHasNewUnlock";
@@ -249,6 +267,7 @@ inline constexpr char InfinityLifeStartTime[] = "InfinityLifeStartTime";
 inline constexpr char LatestLifeTime[] = "LatestLifeTime";
 inline constexpr char LifeCount[] = "LifeCount";
 inline constexpr char MonthPlayerScore[] = "Month_PlayerScore";
+inline const Deferred::HeldKeys heldMonthPlayerScore{MonthPlayerScore};
 inline constexpr char PlayerActivityConfig[] = "PlayerActivityConfig";
 inline constexpr char PlayerGetedRewardTimes[] = "PlayerGetedRewardTimes";
 inline constexpr char PlayerGetedRewardWeeks[] = "PlayerGetedRewardWeeks";
@@ -260,6 +279,7 @@ inline constexpr char PlayerPreviousScore[] = "PlayerPreviousScore";
 inline constexpr char PlayerRefreshRewardTimes[] = "PlayerRefreshRewardTimes";
 inline constexpr char PlayerRewardGifts[] = "PlayerRewardGifts_Inbox_Rank";
 inline constexpr char PlayerScore[] = "Playerscore";
+inline const Deferred::HeldKeys heldPlayerScore{PlayerScore};
 inline constexpr char SeasonScoreData[] = "SeasonScoreData";
 
 // Reports and test groups.

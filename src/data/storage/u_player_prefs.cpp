@@ -20,45 +20,11 @@ std::string EntryOf(std::string_view key) {
     return Prefs::HasKey(legacy) ? legacy : std::string(key);
 }
 
-/// The keys that hold what a player has and is owed: the coins, also those set aside, the hints, the scores, the
-/// tournament's stars and the silver, and the marks of a payout that is still to be made or has been made: what is
-/// bought and not yet delivered, the tournament's prize and the reports of its claim and its end. The tile
-/// game's props, its hints, are the keys "tile...propcount".
-constexpr auto kHeldKeys = std::to_array<std::string_view>({
-    PrefKeys::Currency,
-    PrefKeys::TempCoin,
-    PrefKeys::SilverCoinBalance,
-    PrefKeys::NormalHintRemainCount,
-    PrefKeys::SpecificHintRemainCount,
-    PrefKeys::MultiHintRemainCount,
-    PrefKeys::SubscriptionMultiHintCount,
-    PrefKeys::PlayerScore,
-    PrefKeys::PlayerScoreDaily,
-    PrefKeys::AllPlayerScore,
-    PrefKeys::MonthPlayerScore,
-    "weekrank_star",
-    PrefKeys::FbLoginGiftPending,
-    PrefKeys::FbLoginGiftClaimed,
-    "FRPendingReward",
-    "DailySignVideoPaid",
-    "DailySignClaimUnsent",
-    PrefKeys::ShopPendingList,
-    PrefKeys::TileShopPendingList,
-    "ShopPendingReceiptList",
-    "weekrank_is_claim",
-    "weekrank_claim_fail_fb_record",
-    "weekrank_end_fail_fb_record",
-    "week_rank_progress_star",
-});
-
-bool IsHeld(std::string_view key) {
-    return std::ranges::find(kHeldKeys, key) != kHeldKeys.end() ||
-           (key.starts_with("tile") && key.ends_with("propcount"));
-}
-
-/// Deferred code shows what a player holds, and never stores it (engine/core/deferred.h).
+/// Deferred code shows what a player holds, and never stores it (engine/core/deferred.h). The keys that hold it are
+/// marked where they are declared: the coins, the hints, the scores, the level reached, the tile game's props, hearts
+/// and gifts, and the marks of a payout that is still to be made or has been made.
 void CheckHeld(std::string_view key) {
-    if (Deferred::Inside() && IsHeld(key)) Deferred::CheckStore(key);
+    if (Deferred::Inside() && Deferred::IsHeld(key)) Deferred::CheckStore(key);
 }
 
 template <class Number>

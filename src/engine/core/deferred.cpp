@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <set>
 #include <vector>
 
 namespace pemmle::Deferred {
@@ -21,6 +22,12 @@ bool guarding = false;
 #else
 bool guarding = true;
 #endif
+
+/// Made on first use, as the marks of other files' variables may come first.
+std::set<std::string, std::less<>>& Held() {
+    static std::set<std::string, std::less<>> keys;
+    return keys;
+}
 
 thread_local std::vector<Running> running;
 thread_local std::uint64_t serials = 0;
@@ -53,6 +60,18 @@ Allowance::Allowance() {
 Allowance::~Allowance() {
     // Gone already when a routine waited since.
     if (depth > 0 && depth <= running.size() && running[depth - 1].serial == serial) --running[depth - 1].allowances;
+}
+
+HeldKeys::HeldKeys(std::initializer_list<std::string_view> keys) {
+    for (std::string_view key : keys) Held().emplace(key);
+}
+
+bool IsHeld(std::string_view key) {
+    return Held().contains(key);
+}
+
+std::vector<std::string> AllHeld() {
+    return {Held().begin(), Held().end()};
 }
 
 bool Inside() {

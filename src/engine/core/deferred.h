@@ -7,15 +7,23 @@
 // `Deferred::Later`, and the writers of what a player holds call `Deferred::CheckStore`, which throws inside them while
 // the guard is on: in debug builds, in the driver and in the tests.
 //
-//     const Deferred::Act act;                    // this callback is the act itself, as a stand-in video's end is
+// Which stored keys hold what a player has is said where each key is declared, with `Deferred::HeldKeys`.
+//
+//     const Deferred::HeldKeys held{kCoinsKey};   // beside the key's declaration
+//     const Deferred::Act act("VideoEnd");        // this callback is the act itself, as a stand-in video's end is
 //     const Deferred::Owed owed("ComboPoints");   // a store that still waits, listed in scripts/deferred-owed
+//
+// Outside the engine and the platform, scripts/check-deferred holds every act to scripts/deferred-acts, where each is
+// listed with the reason why that callback is the act.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pemmle::Deferred {
 
@@ -56,8 +64,12 @@ private:
 };
 
 /// Deferred code that is the act itself: the end of a stand-in's video, its store's answer to a purchase. It is
-/// marked where that callback comes from, never where it is heard.
-class Act : Allowance {};
+/// marked where that callback comes from, never where it is heard. `name` is a word that says which act it is; outside
+/// the engine and the platform, scripts/check-deferred holds the markers to the list in scripts/deferred-acts.
+class Act : Allowance {
+public:
+    explicit Act(const char* /*name*/) {}
+};
 
 /// A store that has not yet moved to its act. `name` is a word that says what is stored; scripts/check-deferred holds
 /// the markers to the list in scripts/deferred-owed, which may only shrink.
@@ -65,6 +77,19 @@ class Owed : Allowance {
 public:
     explicit Owed(const char* /*name*/) {}
 };
+
+/// Marks the stored keys that hold what a player has or is owed, where they are declared: only an act stores them.
+/// Made before `main`, as the variable of a header or a source file, so that every key is marked before it is stored.
+class HeldKeys {
+public:
+    HeldKeys(std::initializer_list<std::string_view> keys);
+};
+
+/// Whether `key` was marked by `HeldKeys`.
+bool IsHeld(std::string_view key);
+
+/// Every key that is marked, in order.
+std::vector<std::string> AllHeld();
 
 /// True inside deferred code that no act or owed store lets store.
 bool Inside();

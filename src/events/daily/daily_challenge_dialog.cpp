@@ -51,7 +51,9 @@ class DailyBoard : public Component {
 public:
     void Describe(Fields& fields) override { fields.Handler("GotIt", this, &DailyBoard::GotIt); }
 
-    Routine ShowUntilTapped() {
+    /// Ends the frame after the tap; `onTap` runs in the tap's own frame, which is the act of what it stores.
+    Routine ShowUntilTapped(Action<> onTap = {}) {
+        tapped = std::move(onTap);
         Animator& animator = *Object().Get<Animator>();
         animator.SetTrigger("show");
         while (!isTapped) co_await NextFrame();
@@ -61,9 +63,13 @@ public:
     }
 
 private:
-    void GotIt() { isTapped = true; }
+    void GotIt() {
+        if (std::exchange(isTapped, true) || !tapped) return;
+        std::exchange(tapped, {})();
+    }
 
     bool isTapped = false;
+    Action<> tapped;
 };
 PEMMLE_COMPONENT(DailyBoard);
 
@@ -243,10 +249,8 @@ Routine DailyChallengeDialog::PresentStep(int step) {
     SceneObject& gift = *ResMgr::Instantiate("DailyStepGift.prefab", Object());
     gift.Find("Text_Coin_Num")->Get<Text>()->SetText(fmt::format("x{}", coins));
     PlaySFX("daily_gift_show.wav");
-    co_await gift.Get<DailyBoard>()->ShowUntilTapped();
-    // This goes on in the frame of the tap on the gift, which is the act that pays it.
-    const Deferred::Act act;
-    PayPromisedCoins(kCoinFlightTime);
+    // The tap on the gift is the act that pays it.
+    co_await gift.Get<DailyBoard>()->ShowUntilTapped({this, [] { PayPromisedCoins(kCoinFlightTime); }});
     TriggerEvent(GlobalEvents::RubyBalanceSet, true, true);
     co_await SingleCoinFly::FlyGolds(stepCoins[step]->WorldPosition());
     TriggerEvent(GlobalEvents::RubyBalanceSet, false, false);

@@ -9,6 +9,7 @@
 #include "analytics/warehouse/bq_analy_report.h"
 #include "data/models/data_manager.h"
 #include "data/storage/u_player_prefs.h"
+#include "engine/core/deferred.h"
 #include "engine/draw/text.h"
 #include "engine/motion/tween.h"
 #include "framework/commands/command_channel.h"
@@ -35,6 +36,7 @@ constexpr int kReportedVideoCoins = 25;
 
 /// The round and day ("Rid|Id", as "DailySignCount" has them) of the gift whose video has paid, until it is claimed.
 constexpr char kVideoPaidKey[] = "DailySignVideoPaid";
+const Deferred::HeldKeys held{kVideoPaidKey};
 
 std::string VideoMark(const RepDailySignGiftData& offer) {
     return fmt::format("{}|{}", offer.Rid, offer.Id);

@@ -2,6 +2,7 @@
 
 #include "data/models/data_manager.h"
 #include "data/storage/u_player_prefs.h"
+#include "engine/core/deferred.h"
 #include "framework/engine/app_engine.h"
 #include "online/network_manager.h"
 #include "online/protocol/reply_handlers.h"
@@ -12,6 +13,7 @@ namespace {
 
 /// Set from a claim until the server has heard of it. Otherwise a kill in between would bring the gift again.
 constexpr char kClaimUnsentKey[] = "DailySignClaimUnsent";
+const Deferred::HeldKeys held{kClaimUnsentKey};
 
 void Send(URLSetting::Endpoint endpoint, OpCodes code, SignCount count, ResponseCallback callback = {}) {
     ReqDailySignData request;

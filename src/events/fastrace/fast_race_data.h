@@ -5,6 +5,7 @@
 
 #include "data/storage/pref_data.h"
 #include "data/storage/pref_keys.h"
+#include "engine/core/deferred.h"
 #include "events/fastrace/fast_race_packets.h"
 
 namespace pemmle {
@@ -27,7 +28,9 @@ public:
     /// The newest levels won since entering the room.
     PrefData<int> LevelPass{PrefKeys::FastRaceLevelPass};
     /// Coins that the server has granted and the player has not collected yet.
-    PrefData<int> PendingReward{"FRPendingReward"};
+    static constexpr char kPendingRewardKey[] = "FRPendingReward";
+    static inline const Deferred::HeldKeys held{kPendingRewardKey};
+    PrefData<int> PendingReward{kPendingRewardKey};
 
     /// A room has been entered, and its tip is still to be shown.
     bool showBegin = false;

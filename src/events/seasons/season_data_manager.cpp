@@ -57,7 +57,7 @@ std::string SeasonDates() {
 /// A season turns when the game notices it, at the start or as the seasons' window opens, and that is its act: the
 /// closed season's silver is recorded and cleared together, and noticed again after a close that comes first.
 void UpdateConfig() {
-    const Deferred::Act act;
+    const Deferred::Act act("SeasonTurns");
     servertime = AppEngine::STimeHeart->ServerTime();
     // The date in UTC, not on the device's clock: a season turns at the same moment for every player.
     const DateParts today = PartsOf(AsLocal(servertime));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/storage/pref_data.h"
+#include "engine/core/deferred.h"
 #include "framework/utils/date_time.h"
 
 namespace pemmle {
@@ -41,6 +42,14 @@ public:
 
     void Initialize() {}
 
+    /// The keys of the tournament's prize: only an act stores them.
+    static constexpr char kClaimedKey[] = "weekrank_is_claim";
+    static constexpr char kStarKey[] = "weekrank_star";
+    static constexpr char kLevelStarKey[] = "week_rank_progress_star";
+    static constexpr char kEndReportKey[] = "weekrank_end_fail_fb_record";
+    static constexpr char kClaimReportKey[] = "weekrank_claim_fail_fb_record";
+    static inline const Deferred::HeldKeys held{kClaimedKey, kStarKey, kLevelStarKey, kEndReportKey, kClaimReportKey};
+
     IntPrefData RankId{"weekrank_id"};
     /// The server gives these two with its answer to the first upload.
     IntPrefData RoomId{"weekrank_room"};
@@ -53,11 +62,11 @@ public:
     BoolPrefData IsDuringRank{"weekrank_is_start"};
     /// There is no result, or the player has seen it.
     BoolPrefData IsDone{"weekrank_is_done", true};
-    BoolPrefData IsRewardClaimed{"weekrank_is_claim", true};
+    BoolPrefData IsRewardClaimed{kClaimedKey, true};
 
-    IntPrefData Star{"weekrank_star"};
+    IntPrefData Star{kStarKey};
     /// Earned in the level being played, and added to `Star` at its win.
-    IntPrefData LevelProgressStar{"week_rank_progress_star"};
+    IntPrefData LevelProgressStar{kLevelStarKey};
     IntPrefData TourneyCount{"week_rank_total_count"};
 
     StringPrefData UserName{"weekrank_user_name"};
@@ -72,8 +81,8 @@ public:
     BoolPrefData UploadDataSuccess{"weekrank_upload_success"};
     /// A developer's switch: every upload counts as failed.
     BoolPrefData TestUploadNetFail{"weekrank_test_upload_fail"};
-    HeldReport WeekRankEndFbRecord{"weekrank_end_fail_fb_record"};
-    HeldReport WeekRankClaimFbRecord{"weekrank_claim_fail_fb_record"};
+    HeldReport WeekRankEndFbRecord{kEndReportKey};
+    HeldReport WeekRankClaimFbRecord{kClaimReportKey};
     bool IsUploading = false;
 };
 

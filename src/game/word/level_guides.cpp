@@ -58,7 +58,7 @@ bool IsDailyGuideUpTo(int step) {
 /// the window was seen, so that a close while it is up neither loses them nor brings it back. The window opens by
 /// itself once the letters are in, and that is the act that pays.
 void IntroduceMultiHint() {
-    const Deferred::Act act;
+    const Deferred::Act act("MultiHintGift");
     SkillData& skills = DataManager::SkillData();
     skills.UnlockMultiHint();
     skills.AddMultiHintCount(kMultiHintGift);

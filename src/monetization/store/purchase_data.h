@@ -10,6 +10,7 @@
 #include "data/config/shop_rows.h"
 #include "data/storage/pref_data.h"
 #include "data/storage/pref_keys.h"
+#include "engine/core/deferred.h"
 
 namespace pemmle {
 
@@ -53,7 +54,9 @@ public:
     PendingList<IapProductConfig_Data> PendingProducts{PrefKeys::ShopPendingList};
     PendingList<TileShopConfig_Data> TilePendingProducts{PrefKeys::TileShopPendingList};
     /// Completed purchases that have not been reported yet.
-    PendingList<IapProductConfig_Data> PendingReceiptList{"ShopPendingReceiptList"};
+    static constexpr char kPendingReceiptsKey[] = "ShopPendingReceiptList";
+    static inline const Deferred::HeldKeys held{kPendingReceiptsKey};
+    PendingList<IapProductConfig_Data> PendingReceiptList{kPendingReceiptsKey};
     PendingList<TileShopConfig_Data> TilePendingReceiptList;
 
     PrefData<int> PromotePopupTimesPerDay{PrefKeys::PromotionPopupTimesPerDay};

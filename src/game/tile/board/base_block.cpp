@@ -1,5 +1,6 @@
 #include "game/tile/board/base_block.h"
 
+#include "engine/core/deferred.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/image.h"
 #include "engine/widgets/button.h"
@@ -317,6 +318,9 @@ float BaseBlock::MoveToSelectArea(int slot) {
 void BaseBlock::AfterMoveToSelectArea() {
     flying = false;
     SetImgRaycastTarget(true);
+    // Until the last tile lands, a prop can still take tiles back out of a full bar; so the landing decides the loss,
+    // and is the act that spends its heart and takes the level back to its checkpoint.
+    const Deferred::Act act("TileLands");
     uiTileGame->CheckFailure();
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/config/config_data.h"
 #include "data/storage/u_player_prefs.h"
+#include "engine/core/deferred.h"
 #include "engine/core/log.h"
 #include "framework/engine/app_engine.h"
 #include "framework/utils/date_time.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr char kCountKey[] = "TileUserHeartCount";
 constexpr char kRewardTimeKey[] = "TileNextGetFreeHeartTime";
+const Deferred::HeldKeys held{kCountKey, kRewardTimeKey};
 
 }  // namespace
 
@@ -31,6 +33,9 @@ double HeartManager::SecondsToNextHeart() const {
 }
 
 void HeartManager::Init() {
+    // The start settles the hearts: the first clock of a new player's, those earned while away and one pledged when
+    // the game ended. It is an act of the start's, as the making of a model is, whatever runs it.
+    const Deferred::Act act("HeartsSettleAtStart");
     std::string stored = UPlayerPrefs::GetString(kRewardTimeKey);
     SetRewardTime(stored.empty() ? Now() + cycleTime
                                  : AsUtc(XUtils::TryParseDateTime(stored, XUtils::DATETIME_FORMAT)));
@@ -70,6 +75,9 @@ void HeartManager::CheckTime() {
 
 void HeartManager::CreditUpTo(UtcTime time) {
     if (HeartIsMax() || time < rewardTime) return;
+    // Hearts grow back with the time, and whoever notices that first, a display's count-down or the start of a
+    // level, credits them with the time of the next: that is their act, and a close before it credits them later.
+    const Deferred::Act act("HeartsGrowBack");
     int earned = static_cast<int>(std::min<std::int64_t>(1 + (time - rewardTime) / cycleTime, maxCount - Count()));
     SetCount(Count() + earned);
     SetRewardTime(rewardTime + earned * cycleTime);

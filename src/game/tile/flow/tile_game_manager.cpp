@@ -9,6 +9,7 @@
 #include "data/models/player_records.h"
 #include "data/storage/u_player_prefs.h"
 #include "engine/assets/assets.h"
+#include "engine/core/deferred.h"
 #include "events/activity/activity_manager.h"
 #include "framework/engine/framework_const.h"
 #include "framework/events/event_key.h"
@@ -31,6 +32,8 @@ constexpr char kCurLevelKey[] = "TileGameCurLevelIndex";
 constexpr char kMaxLevelKey[] = "TileGameMaxLevelIndex";
 constexpr char kCheckLevelKey[] = "TileGameCurCheckLevelIndex";
 constexpr char kOpenedGiftsKey[] = "TileGameOpenedGifts";
+/// The level reached and the gifts opened on the way: only an act stores them.
+const Deferred::HeldKeys held{kCurLevelKey, kMaxLevelKey, kOpenedGiftsKey};
 constexpr char kJoinedKey[] = "TileGameJoinedActivityIds";
 /// The sheet id with which an activity that a word level sets off begins, and with which the next one will.
 constexpr char kProgressKey[] = "TileGameLevelProgress";

@@ -1,6 +1,8 @@
 // The names that the tile game's parts share: its pages and a few preference keys.
 #pragma once
 
+#include "engine/core/deferred.h"
+
 namespace pemmle {
 
 /// The sound of the tile game's buttons.
@@ -24,6 +26,7 @@ inline constexpr char WatchAds[] = "UITileWatchAds";
 
 namespace TileKeys {
 inline constexpr char LevelRewards[] = "TileGameLevelRewards";
+inline const Deferred::HeldKeys heldLevelRewards{LevelRewards};
 /// Level ends since the last interstitial.
 inline constexpr char InterCount[] = "TileGameInterCount";
 /// 1 while a heart is pledged for a flip or mahjong level.

@@ -196,7 +196,7 @@ protected:
         co_await Seconds(kPause);
         co_await ScrollTo(level, std::min(kScrollTimePerLevel * std::abs(showingLevelId - level), kLongestScroll));
         // The map opens a gift that waits by itself, and that is its act: the gift is stored with its mark.
-        const Deferred::Act act;
+        const Deferred::Act act("MapOpensGift");
         Node(level).Object().Get<UIMapItemCheck>()->OpenGift();
     }
 

@@ -4,6 +4,7 @@
 #include "data/config/config_data.h"
 #include "data/models/data_manager.h"
 #include "data/storage/u_player_prefs.h"
+#include "engine/core/deferred.h"
 #include "game/tile/flow/heart_manager.h"
 #include "game/word/skill_data.h"
 #include "monetization/store/currency_data.h"
@@ -25,6 +26,10 @@ constexpr std::pair<int, const char*> kStockKeys[] = {
     {TILE_MAGNETNEW_ID, "tilemagnetnewpropcount"},
     {TILE_HINTNEW_ID, "tilehintnewpropcount"},
 };
+[[maybe_unused]] const bool stockHeld = [] {
+    for (auto [id, key] : kStockKeys) Deferred::HeldKeys{key};
+    return true;
+}();
 
 /// Null for hearts, and for what is no tile prop.
 const char* StockKey(int propId) {

@@ -49,7 +49,7 @@ Ref<UITileGameGuide> MakeRulesGuide(UITileGame& page, std::string_view layout, c
 /// A guide to the props starts by itself as its level opens, and that is the act that hands them out, in the frame of
 /// the mark that it was shown: a close before it brings both back.
 void ShowPropsGuide(UITileGame& page, const std::vector<PropLesson>& lessons, Framing framing, Action<> done) {
-    const Deferred::Act act;
+    const Deferred::Act act("PropsGuideGift");
     UITileGameGuide& guide = UITileGameGuide::Create("UITileGameGuideProps.prefab", page.Object());
     if (framing != Framing::None) guide.AddFullScreenGuideStep(LocalLanguage::Item(kPropsOpeningText));
     for (const PropLesson& lesson : lessons) {
