@@ -114,10 +114,15 @@ TEST(SettingsPanel, AGoodRatingsGiftIsKeptByAKillBeforeItIsClaimed) {
     EXPECT_EQ(game.Coins(), 125);
 }
 
+/// Level 15 introduces the daily challenge too, whose window is a tutorial's: the prompt waits until it is answered.
 TEST(SettingsPanel, ALevelAsksForARatingOnceAndHasItsOwnButton) {
     auto game = Launch(AtLevel(15));
     game.WaitForHome();
     game.Tap("Canvas/PlayButton");
+    game.WaitForWindow("DailyUnlockDialog.prefab");
+    game.Wait(5);
+    EXPECT_THAT(game.Windows(), ElementsAre("DailyUnlockDialog.prefab"));
+    game.Tap("Later");
     game.WaitForWindow(kRatePrompt);
 
     game.Relaunch();
