@@ -119,7 +119,10 @@ TEST(SettingsPanel, ALevelAsksForARatingOnceAndHasItsOwnButton) {
     auto game = Launch(AtLevel(15));
     game.WaitForHome();
     game.Tap("Canvas/PlayButton");
-    game.WaitForWindow("DailyUnlockDialog.prefab");
+    game.WaitUntil("the daily challenge's window", [&] {
+        EXPECT_FALSE(game.HasWindow(kRatePrompt)) << "the prompt came before the tutorial";
+        return game.HasWindow("DailyUnlockDialog.prefab");
+    });
     game.Wait(5);
     EXPECT_THAT(game.Windows(), ElementsAre("DailyUnlockDialog.prefab"));
     game.Tap("Later");
