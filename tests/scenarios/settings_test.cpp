@@ -119,10 +119,12 @@ TEST(SettingsPanel, ALevelAsksForARatingOnceAndHasItsOwnButton) {
     auto game = Launch(AtLevel(15));
     game.WaitForHome();
     game.Tap("Canvas/PlayButton");
+    bool promptedFirst = false;
     game.WaitUntil("the daily challenge's window", [&] {
-        EXPECT_FALSE(game.HasWindow(kRatePrompt)) << "the prompt came before the tutorial";
+        promptedFirst = promptedFirst || game.HasWindow(kRatePrompt);
         return game.HasWindow("DailyUnlockDialog.prefab");
     });
+    EXPECT_FALSE(promptedFirst) << "the prompt came before the tutorial";
     game.Wait(5);
     EXPECT_THAT(game.Windows(), ElementsAre("DailyUnlockDialog.prefab"));
     game.Tap("Later");

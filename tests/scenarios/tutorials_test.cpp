@@ -394,8 +394,8 @@ TEST(Tutorials, TheRocketsWindowStaysUntilOKAndTheBeesAreOfferedAfterItsTutorial
 }
 
 /// The daily challenge's first level teaches to swipe its first word, and the bees may be offered a few seconds in. The
-/// tutorial steps aside as the player holds a letter, but is not over before the word is found: the swipe is taken,
-/// and the bees come after it.
+/// tutorial steps aside as the player holds a letter, but is not over before the word is found and the star that its
+/// butterfly lights is explained: the swipe is taken, and the bees come after the explanation.
 TEST(Tutorials, TheBeesWaitUntilTheDailyTutorialsWordIsFound) {
     struct Case {
         int seed, width, height;  // which offer the bees
@@ -416,6 +416,10 @@ TEST(Tutorials, TheBeesWaitUntilTheDailyTutorialsWordIsFound) {
         EXPECT_FALSE(game.HasWindow(kBeesWindow)) << "the bees came during the swipe";
         EXPECT_THAT(game.FoundWords(), testing::Contains("ONE"));
         EXPECT_EQ(game.Prefs()["DailyGuidStep"], 3);
+        game.WaitForText("Catch butterflies");
+        game.Wait(2);
+        EXPECT_FALSE(game.HasWindow(kBeesWindow)) << "the bees came over the bar's stars";
+        game.Tap("GotIt");
         game.WaitForWindow(kBeesWindow);
     }
 }

@@ -21,6 +21,12 @@ struct Due {
 
 std::vector<Due> due;
 int lastSerial = 0;
+std::vector<Ref<Component>> held;
+
+bool AnyHeld() {
+    std::erase_if(held, [](const Ref<Component>& holder) { return !holder; });
+    return std::ranges::any_of(held, [](const Ref<Component>& holder) { return holder->Object().ActiveInScene(); });
+}
 
 /// A timer runs as its time comes, in a frame that may ask this first.
 constexpr double kLateness = 1;
@@ -34,12 +40,21 @@ bool AnyDue() {
 
 bool InTheWay() {
     return UIManager::IsShowingTutorial() || UserGuide::IsShowingBoard() || UserGuide::HasGuideToCome() ||
-           GuideQueue::Showing() || AnyDue() || LevelGuides::LettersToCome() || LevelGuides::IsTeachingASwipe();
+           GuideQueue::Showing() || AnyHeld() || AnyDue() || LevelGuides::LettersToCome() ||
+           LevelGuides::IsTeachingASwipe();
 }
 
 Wait OutOfTheWay() {
     // As a wait for another routine does, it is asked in each frame that runs and sets no time.
     return {.isOver = [] { return !InTheWay(); }, .onRoutine = true};
+}
+
+void Hold(Component& holder) {
+    if (std::ranges::count(held, &holder, &Ref<Component>::Get) == 0) held.emplace_back(&holder);
+}
+
+void Release(const Component& holder) {
+    std::erase_if(held, [&](const Ref<Component>& each) { return each.Get() == &holder; });
 }
 
 void StartAfter(Component& host, float wait, void (*start)()) {

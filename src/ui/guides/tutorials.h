@@ -28,6 +28,11 @@ bool InTheWay();
 /// window's or its board's exit, and letters and timers come in frames of their own.
 Wait OutOfTheWay();
 
+/// A tutorial that no controller knows of is in the way while `holder` is active in its scene, until it is released.
+/// Its holder may be the part that leads into it, as the daily level's bar does while its butterfly comes.
+void Hold(Component& holder);
+void Release(const Component& holder);
+
 /// Runs `start`, which begins a tutorial, `wait` seconds from now unless `host` is hidden or destroyed before; the
 /// tutorial is in the way from now on.
 void StartAfter(Component& host, float wait, void (*start)());
