@@ -1,5 +1,6 @@
 #include "ui/guides/tutorials.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/time.h"
