@@ -225,7 +225,10 @@ TEST(ExtraWords, TheFirstOneIsExplainedAndListed) {
     auto game = Play(AtLevel(8).With("Unlock_ExtraWord", 0));
     EXPECT_FALSE(game.HasButton("ExtraWords"));
     game.Swipe("TAME");
+    game.WaitForButton("Got it");
+    EXPECT_EQ(game.Prefs()["Unlock_ExtraWord"], 0) << "marked as seen before it was answered";
     game.Tap("Got it");
+    EXPECT_EQ(game.Prefs()["Unlock_ExtraWord"], 1);
     game.Tap("ExtraWords");
     game.WaitForText("TAME");
 

@@ -114,10 +114,20 @@ TEST(SettingsPanel, AGoodRatingsGiftIsKeptByAKillBeforeItIsClaimed) {
     EXPECT_EQ(game.Coins(), 125);
 }
 
+/// Level 15 introduces the daily challenge too, whose window is a tutorial's: the prompt waits until it is answered.
 TEST(SettingsPanel, ALevelAsksForARatingOnceAndHasItsOwnButton) {
     auto game = Launch(AtLevel(15));
     game.WaitForHome();
     game.Tap("Canvas/PlayButton");
+    bool promptedFirst = false;
+    game.WaitUntil("the daily challenge's window", [&] {
+        promptedFirst = promptedFirst || game.HasWindow(kRatePrompt);
+        return game.HasWindow("DailyUnlockDialog.prefab");
+    });
+    EXPECT_FALSE(promptedFirst) << "the prompt came before the tutorial";
+    game.Wait(5);
+    EXPECT_THAT(game.Windows(), ElementsAre("DailyUnlockDialog.prefab"));
+    game.Tap("Later");
     game.WaitForWindow(kRatePrompt);
 
     game.Relaunch();

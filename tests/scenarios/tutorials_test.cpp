@@ -189,8 +189,10 @@ TEST(Tutorials, BoardsThatOnlyExplainHoldSwipingUntilGotIt) {
         auto game = LaunchIntoTutorial(each.level, each.flag, each.text);
         EXPECT_FALSE(ReachesTheBoard(game, each.answer));
         EXPECT_FALSE(game.HasButton("NormalHint"));
+        EXPECT_EQ(game.Prefs()[each.flag], 0) << "marked as seen before it was answered";
 
         game.Tap("Got it");
+        EXPECT_EQ(game.Prefs()[each.flag], 1);
         EXPECT_TRUE(game.HasText(each.text)) << "the board fades out";
         EXPECT_FALSE(game.HasButton("Got it")) << "and takes no second tap meanwhile";
         game.WaitForButton("NormalHint");
@@ -229,6 +231,38 @@ TEST(Tutorials, TheFirstCoinWordIsShownOnceAndPays) {
     EXPECT_TRUE(TakesSwipe(game, "SON"));
     game.WaitUntil("the coins on the word", [&] { return game.Coins() > before; });
     ExpectNoReturn(game, "they are yours");
+}
+
+/// Level 63 has a coin word and is for longer words, and each has a tutorial that a timer of its own starts. The second
+/// waits until the first is answered, and each is marked as seen only then: closed before, it comes back.
+TEST(Tutorials, TwoTutorialsOfALevelTakeTurnsAndEachIsMarkedWhenAnswered) {
+    constexpr char kCoinWord[] = "they are yours", kShortWords[] = "3 letters or fewer";
+    constexpr char kCoinWordSeen[] = "noviceguidance_challengeword",
+                   kShortWordsSeen[] = "NoviceGuidance_BonusDisableLength";
+    auto game = Launch(AtLevel(63).WithCoins(200).With(kCoinWordSeen, 0).With(kShortWordsSeen, 0));
+    game.WaitForHome();
+    game.Tap("Canvas/PlayButton");
+    game.WaitForText(kCoinWord);
+    game.Wait(5);
+    EXPECT_TRUE(game.HasText(kCoinWord)) << "the coin word's tutorial went with no tap";
+    EXPECT_FALSE(game.HasText(kShortWords));
+    EXPECT_EQ(game.Prefs()[kCoinWordSeen], 0);
+    EXPECT_EQ(game.Prefs()[kShortWordsSeen], 0);
+
+    game.Tap("Got it");
+    game.WaitForText(kShortWords);
+    EXPECT_EQ(game.Prefs()[kCoinWordSeen], 1);
+    EXPECT_EQ(game.Prefs()[kShortWordsSeen], 0);
+    game.Kill();
+
+    game.Relaunch();
+    game.WaitForHome();
+    game.Tap("Canvas/PlayButton");
+    game.WaitForText(kShortWords);
+    EXPECT_FALSE(game.HasText(kCoinWord));
+    game.Tap("Got it");
+    EXPECT_EQ(game.Prefs()[kShortWordsSeen], 1);
+    ExpectNoReturn(game, kShortWords);
 }
 
 TEST(Tutorials, Level4LendsASpecificHintAndLeavesOne) {
@@ -357,6 +391,37 @@ TEST(Tutorials, TheRocketsWindowStaysUntilOKAndTheBeesAreOfferedAfterItsTutorial
         return;
     }
     FAIL() << "the bees were never offered after the rocket's tutorial";
+}
+
+/// The daily challenge's first level teaches to swipe its first word, and the bees may be offered a few seconds in. The
+/// tutorial steps aside as the player holds a letter, but is not over before the word is found and the star that its
+/// butterfly lights is explained: the swipe is taken, and the bees come after the explanation.
+TEST(Tutorials, TheBeesWaitUntilTheDailyTutorialsWordIsFound) {
+    struct Case {
+        int seed, width, height;  // which offer the bees
+    };
+    for (const Case& each : {Case{2, 540, 960}, Case{12, 720, 960}}) {
+        SCOPED_TRACE(testing::Message() << "seed " << each.seed);
+        auto game = Launch(AtLevel(30)
+                               .With("DailyGuidStep", 0)
+                               .At("2026-12-30T13:00:00Z")
+                               .WithSeed(each.seed)
+                               .WithSize(each.width, each.height));
+        game.WaitForHome();
+        game.Tap("LeftEntries/Daily");
+        game.Wait(5);
+        ASSERT_TRUE(game.HasText("to catch the butterfly"));
+        ASSERT_FALSE(game.HasWindow(kBeesWindow)) << "the bees came over the tutorial";
+        game.Swipe("ONE");
+        EXPECT_FALSE(game.HasWindow(kBeesWindow)) << "the bees came during the swipe";
+        EXPECT_THAT(game.FoundWords(), testing::Contains("ONE"));
+        EXPECT_EQ(game.Prefs()["DailyGuidStep"], 3);
+        game.WaitForText("Catch butterflies");
+        game.Wait(2);
+        EXPECT_FALSE(game.HasWindow(kBeesWindow)) << "the bees came over the bar's stars";
+        game.Tap("GotIt");
+        game.WaitForWindow(kBeesWindow);
+    }
 }
 
 /// A race that begins as the level does lights its tip as the rocket's window comes up. The tip holds its time until

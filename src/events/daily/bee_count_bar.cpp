@@ -33,9 +33,9 @@ Routine BeeCountBar::Slide(int count, Action<> appearCallback) {
     co_await Tween::MoveAnchoredX(this, outside, kSlideTime).Delay(kStayTime);
     co_await Seconds(kGuideWait);
 
-    if (BoolPrefData& explained = DataManager::GuideData().BeeReward; !explained()) {
-        explained = true;
-        LevelMaster::instance->userGuide->InitUserGuide(UserGuide::GuideType::BeeGuide);
+    if (!DataManager::GuideData().BeeReward()) {
+        LevelMaster::instance->userGuide->InitUserGuide(UserGuide::GuideType::BeeGuide,
+                                                        [] { DataManager::GuideData().BeeReward = true; });
     }
     Destroy(Object());
 }

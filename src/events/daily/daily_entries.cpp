@@ -18,6 +18,7 @@
 #include "game/word/guide_cell.h"
 #include "ui/guides/guide_data.h"
 #include "ui/guides/guide_queue.h"
+#include "ui/guides/tutorials.h"
 #include "ui/windows/ui_manager.h"
 
 namespace pemmle {
@@ -143,8 +144,10 @@ class DailyUnlockNotice : public Component {
 
     void OnNewLevel(GameMode, int level) {
         if (level != Const::DailyUnlockLevel || DataManager::GuideData().newDailyGuideStep() > 0) return;
-        Timer::Schedule(this, kWait, [] { UIManager::OpenUIAsync("DailyUnlockDialog.prefab", {.tutorial = true}); });
+        Tutorials::StartAfter(*this, kWait, &Introduce);
     }
+
+    static void Introduce() { UIManager::OpenUIAsync("DailyUnlockDialog.prefab", {.tutorial = true}); }
 };
 PEMMLE_COMPONENT(DailyUnlockNotice);
 

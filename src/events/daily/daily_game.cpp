@@ -20,6 +20,7 @@
 #include "game/word/swipe_gate.h"
 #include "ui/guides/guide_data.h"
 #include "ui/guides/sorting.h"
+#include "ui/guides/tutorials.h"
 #include "ui/guides/user_guide.h"
 #include "ui/windows/ui_manager.h"
 
@@ -78,6 +79,8 @@ public:
             if (word != pan->fixedAnswer) return userGuide->InitUserGuide(UserGuide::GuideType::DailyWord);
             pan->fixedAnswer.clear();
             DataManager::GuideData().newDailyGuideStep = Const::DailyGuideStep3;
+            // Its butterfly lights the first star, which the bar then explains: the tutorial goes on until then.
+            Tutorials::Hold(*progressBar);
             EventDispatcher::TriggerEvent(GlobalEvents::ShowSkills, true);
         }
         BaseGame::AnswerCheckQueue(word);

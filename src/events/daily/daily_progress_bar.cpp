@@ -13,6 +13,7 @@
 #include "framework/commands/command_channel.h"
 #include "framework/utils/x_utils.h"
 #include "ui/guides/guide_data.h"
+#include "ui/guides/tutorials.h"
 
 namespace pemmle {
 
@@ -107,6 +108,7 @@ void DailyProgressBar::ExplainStars() const {
     if (step() > Const::DailyGuideStep3) return;
     step = Const::DailyGuideStep3_5;
     ResMgr::Instantiate("StarGuid.prefab", Object().Parent());
+    Tutorials::Release(*this);
 }
 
 void DailyProgressBar::ForgetCount() const {

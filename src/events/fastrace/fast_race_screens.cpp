@@ -74,7 +74,7 @@ private:
     }
 
     bool TipInSight() const {
-        if (!Object().ActiveInScene() || Object().CoverInScene() != Cover::None || Tutorials::Showing()) return false;
+        if (!Object().ActiveInScene() || Object().CoverInScene() != Cover::None || Tutorials::InTheWay()) return false;
         if (gameButton && StaticUI::Instance().isWinDialogShowing) return false;  // the win panel lies over the screen
         return LiesInWindow(*fastraceTip);
     }
@@ -117,7 +117,7 @@ class FastRaceTips : public Component {
 
     double StillFor() const override { return InSight() ? Time::RealSecondsFor(kShowTime - shownFor) : kStillForever; }
 
-    bool InSight() const { return Object().CoverInScene() == Cover::None && !Tutorials::Showing(); }
+    bool InSight() const { return Object().CoverInScene() == Cover::None && !Tutorials::InTheWay(); }
 
     float shownFor = 0;
 };

@@ -78,8 +78,8 @@ void ReleaseBees(const WordList& words, Vec2 hive) {
 
 Routine BaseGame::OfferBees(float wait) {
     co_await Seconds(wait);
-    // The offer's window replaces the one on top, which may be a tutorial's, so a tutorial is read to its end first.
-    if (Tutorials::Showing()) co_await Tutorials::Over();
+    // The offer's window replaces the one on top, which may be a tutorial's, so a tutorial is answered first.
+    if (Tutorials::InTheWay()) co_await Tutorials::OutOfTheWay();
     BeeMgr::TryShowBeeAdWindow({this, [this] { ResumeSwiping(*this); }}, *this);
 }
 

@@ -173,8 +173,8 @@ void ExtraWordComponent::Land(const std::string& word) {
     // After the level's last word the tutorial waits for another extra word, or it would cover the win.
     PlayerData& player = DataManager::PlayerData();
     if (player.Unlocked_ExtraWord() || LevelMaster::instance->gamePtr->isLevelFinish) return;
-    LevelMaster::instance->userGuide->InitUserGuide(UserGuide::GuideType::Bonus);
-    player.Unlocked_ExtraWord = true;
+    LevelMaster::instance->userGuide->InitUserGuide(UserGuide::GuideType::Bonus,
+                                                    [] { DataManager::PlayerData().Unlocked_ExtraWord = true; });
 }
 
 /// Kept and scored as it takes off, so that a game killed during its flight still has it.

@@ -9,7 +9,6 @@
 #include "engine/scene/scenes.h"
 #include "events/tournament/weekend_rank_data.h"
 #include "framework/engine/framework_const.h"
-#include "framework/runtime/timer.h"
 #include "game/word/base_game.h"
 #include "game/word/extra_word_component.h"
 #include "game/word/level_master.h"
@@ -17,6 +16,7 @@
 #include "game/word/pan.h"
 #include "game/word/skill_data.h"
 #include "ui/guides/guide_data.h"
+#include "ui/guides/tutorials.h"
 #include "ui/guides/user_guide.h"
 #include "ui/windows/ui_keys.h"
 #include "ui/windows/ui_manager.h"
@@ -34,8 +34,8 @@ constexpr int kMultiHintGift = 2;
 constexpr float kCoinWordWait = 1.5f;
 constexpr float kShortWordsWait = 1;
 
-void Start(GuideType type) {
-    LevelMaster::instance->userGuide->InitUserGuide(type);
+void Start(GuideType type, UserGuide::Answered answered = nullptr) {
+    LevelMaster::instance->userGuide->InitUserGuide(type, answered);
 }
 
 /// True the first time only.
@@ -66,9 +66,29 @@ void IntroduceMultiHint() {
     UIManager::OpenUIAsync(UIKeys::MultiHintGuideDialog, {.tutorial = true});
 }
 
-void TeachShortWords() {
+// The marks of the tutorials that explain, set as their player answers them.
+void SawShuffleAndHint() {
+    DataManager::GuideData().ShuffleAndHint = true;
+}
+void SawRemoveAds() {
+    DataManager::GuideData().RemoveAds = true;
+}
+void SawCollectStars() {
+    DataManager::WeekendRankData().CollectStarGuideShown = true;
+}
+void SawCoinWord() {
+    DataManager::GuideData().ChallengeWord = true;
+}
+void SawShortWords() {
     DataManager::PlayerData().ShowedExtrawordDisableGuide = true;
-    Start(GuideType::DisableWordGuide);
+}
+
+void TeachShortWords() {
+    Start(GuideType::DisableWordGuide, &SawShortWords);
+}
+
+void TeachCoinWord() {
+    Start(GuideType::ChallengeWord, &SawCoinWord);
 }
 
 }  // namespace
@@ -83,6 +103,13 @@ bool IsTeachingToSwipe() {
     return IsFirstLevel() && !DataManager::GuideData().FirstLevel();
 }
 
+bool IsTeachingASwipe() {
+    if (!LevelMaster::instance || !LevelMaster::instance->gamePtr || LevelMaster::instance->gamePtr->isLevelFinish) {
+        return false;
+    }
+    return IsTeachingToSwipe() || IsDailyGuideUpTo(Const::DailyGuideStep2);
+}
+
 void OnLettersShown(Component& host) {
     if (Scenes::ActiveName() == SceneNames::kDaily) return;
     GuideData& seen = DataManager::GuideData();
@@ -93,30 +120,27 @@ void OnLettersShown(Component& host) {
     bool earnedMultiHint =
         DataManager::LevelData().CurrentAbsUnlockLevel() >= kMultiHintLevel && !skills.MultiHintUnlock();
 
-    if (level == kShuffleAndHintLevel && FirstTime(seen.ShuffleAndHint)) {
-        Start(GuideType::ShuffleAndHint);
-    } else if (level == kRemoveAdsLevel && FirstTime(seen.RemoveAds)) {
-        Start(GuideType::RemoveAds);
+    if (level == kShuffleAndHintLevel && !seen.ShuffleAndHint()) {
+        Start(GuideType::ShuffleAndHint, &SawShuffleAndHint);
+    } else if (level == kRemoveAdsLevel && !seen.RemoveAds()) {
+        Start(GuideType::RemoveAds, &SawRemoveAds);
     } else if (level == kSpecificHintLevel && !seen.SpecificHint()) {
         Start(GuideType::GuideSpecificHint);  // seen once its free try is taken
     } else if (IsTeachingToSwipe()) {
         Start(GuideType::FirstWord);
-    } else if (collectsStars && FirstTime(tournament.CollectStarGuideShown)) {
-        Start(GuideType::WeekRankGetStar);
+    } else if (collectsStars && !tournament.CollectStarGuideShown()) {
+        Start(GuideType::WeekRankGetStar, &SawCollectStars);
     } else if (earnedMultiHint && FirstTime(seen.MultiHint)) {
         IntroduceMultiHint();
     } else if (LevelMaster::instance->gamePtr->extraWords->ShowDisableWordGuide() &&
                !DataManager::PlayerData().ShowedExtrawordDisableGuide()) {
-        Timer::Schedule(Ref<Component>(host), kShortWordsWait, &TeachShortWords);
+        Tutorials::StartAfter(host, kShortWordsWait, &TeachShortWords);
     }
 }
 
 void OnCoinWord(Component& host) {
     if (DataManager::GuideData().ChallengeWord()) return;
-    Timer::Schedule(Ref<Component>(host), kCoinWordWait, [] {
-        Start(GuideType::ChallengeWord);
-        DataManager::GuideData().ChallengeWord = true;
-    });
+    Tutorials::StartAfter(host, kCoinWordWait, &TeachCoinWord);
 }
 
 void OnFreeTryTaken() {

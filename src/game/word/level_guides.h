@@ -10,6 +10,10 @@ namespace LevelGuides {
 /// The very first level is being played, and has never been won.
 bool IsTeachingToSwipe();
 
+/// A tutorial that teaches to swipe has yet to see its word found: on the first level until it is won, and in the
+/// daily challenge until its first word is found. It steps aside while the player holds a letter, and is not over.
+bool IsTeachingASwipe();
+
 /// The level on screen has yet to show its letters, as which its tutorials begin.
 bool LettersToCome();
 

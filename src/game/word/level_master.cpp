@@ -141,7 +141,7 @@ void LevelMaster::ResetToOriginParent(Ref<SceneObject> object, const std::string
 /// A tutorial on show holds the offer back, which would otherwise run out under it.
 bool LevelMaster::OffersVideoNow() const {
     return DataManager::AdsData().GP_RV_IsShown && !gameFinished && gameTVHideCD <= 0 && gameTVShowCD <= 0 &&
-           !Tutorials::Showing();
+           !Tutorials::InTheWay();
 }
 
 void LevelMaster::Update() {

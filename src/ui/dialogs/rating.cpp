@@ -15,6 +15,7 @@
 #include "online/platform_util.h"
 #include "ui/dialogs/dialog_data.h"
 #include "ui/dialogs/per_game_initial.h"
+#include "ui/dialogs/popup_checker.h"
 #include "ui/windows/ui_manager.h"
 
 namespace pemmle {
@@ -165,14 +166,28 @@ void Rating::OpenStorePage() {
     DataManager::PlayerData().RateGame = true;
 }
 
+namespace {
+
+std::string AskedKey(int level) {
+    return fmt::format("levelShowRate{}", level);
+}
+
+/// Marks the level's prompt as asked when it opens, so that a level left before it brings it back.
+bool PromptAtLevelStart() {
+    Rating::Prompt();
+    UPlayerPrefs::SetBool(AskedKey(PlayerRecords::GetCurAbsClassicLevel()), true);
+    return true;
+}
+
+}  // namespace
+
+// The prompt takes its turn among the level's pop-ups, which wait for the level's tutorials.
 void PerGameInitial::GameBeginningCheck() {
     if (Sheets::kRate->dataList.empty()) return;
     int level = PlayerRecords::GetCurAbsClassicLevel();
     if (level != Rating::Config().FirstBeginLevel && level != Rating::Config().SecondBeginLevel) return;
-    std::string askedKey = fmt::format("levelShowRate{}", level);
-    if (UPlayerPrefs::GetBool(askedKey) || UPlayerPrefs::GetBool(PrefKeys::fiveRatedKey)) return;
-    Rating::Prompt();
-    UPlayerPrefs::SetBool(askedKey, true);
+    if (UPlayerPrefs::GetBool(AskedKey(level)) || UPlayerPrefs::GetBool(PrefKeys::fiveRatedKey)) return;
+    PopupChecker::AddChecker(&PromptAtLevelStart);
 }
 
 }  // namespace pemmle

@@ -30,6 +30,7 @@
 #include "monetization/store/purchase_data.h"
 #include "ui/dialogs/dialog_data.h"
 #include "ui/guides/novice_guide.h"
+#include "ui/guides/tutorials.h"
 #include "ui/guides/user_guide.h"
 #include "ui/guides/watch_video_guide.h"
 #include "ui/widgets/keep_in_sight.h"
@@ -359,6 +360,7 @@ protected:
         if (Ref<KeepsClear> bubble = content->GetInChildren<KeepsClear>()) bubble->PointAt(progressBar);
         content->SetScale(0);
         Tween::Scale(content, 1, kScaleTime);
+        Tutorials::Hold(*this);
     }
 
 private:

@@ -1,33 +1,41 @@
-// Whether a tutorial has the player's attention. The offers and notes that come by themselves, on a timer or with a
-// server's answer, ask this first and wait until the tutorial is done, so that none replaces or covers a tutorial
-// before it has been read.
-//
-//     if (Tutorials::Showing()) co_await Tutorials::Over();
-//     OfferBees();
-//
-// A pop-up that greets the player as a level begins waits for the level's tutorials as well, which begin as its
-// letters come in: opened before them, it would be hidden by a tutorial's window and come back over the board that the
-// window leads into.
+// Whether a tutorial has the player's attention, or is about to. The offers, prompts and tips that come by themselves,
+// on a timer or with a server's answer, ask this one rule and wait until it clears, so that none replaces or covers a
+// tutorial before its player has answered it.
 //
 //     if (Tutorials::InTheWay()) co_await Tutorials::OutOfTheWay();
+//     OfferBees();
+//
+// A tutorial is in the way from the moment it is due until its player has done what it asks: tapped its button, or
+// made the move that it teaches. The tutorials that step aside while the player tries, such as those that trace a
+// word, are in the way until the word is found. A level's tutorials begin as its letters come in, so the level is in
+// the way until then: a pop-up opened before them would be hidden by a tutorial's window and come back over the board
+// that the window leads into.
 #pragma once
 
 #include "engine/scene/routine.h"
 
-namespace pemmle::Tutorials {
+namespace pemmle {
 
-/// A window that a tutorial opened is open or on its way, a level's guide has its board up, or a screen's pointing
-/// guide shows.
-bool Showing();
+class Component;
 
-/// Over once nothing of the above shows. It asks for no frames of its own: a tutorial ends with a tap, or with its
-/// window's or its board's exit, which run frames enough.
-Wait Over();
+namespace Tutorials {
 
-/// A tutorial shows, or the level on screen has yet to show its letters and so to begin its tutorials.
+/// A tutorial shows, waits for its turn or for its timer, is being played through, or the level on screen has yet to
+/// show its letters and so to begin its tutorials.
 bool InTheWay();
 
-/// Over once neither is so. The letters come in frames of their own, as a tutorial ends in them.
+/// Over once nothing of the above is so. It asks for no frames of its own: a tutorial ends with a tap, a swipe, or its
+/// window's or its board's exit, and letters and timers come in frames of their own.
 Wait OutOfTheWay();
 
-}  // namespace pemmle::Tutorials
+/// A tutorial that no controller knows of is in the way while `holder` is active in its scene, until it is released.
+/// Its holder may be the part that leads into it, as the daily level's bar does while its butterfly comes.
+void Hold(Component& holder);
+void Release(const Component& holder);
+
+/// Runs `start`, which begins a tutorial, `wait` seconds from now unless `host` is hidden or destroyed before; the
+/// tutorial is in the way from now on.
+void StartAfter(Component& host, float wait, void (*start)());
+
+}  // namespace Tutorials
+}  // namespace pemmle

@@ -1,5 +1,8 @@
 #include "ui/guides/user_guide.h"
 
+#include <algorithm>
+#include <span>
+
 #include "data/assets/res_mgr.h"
 #include "data/models/data_manager.h"
 #include "data/models/level_data.h"
@@ -12,11 +15,13 @@
 #include "framework/commands/command_channel.h"
 #include "framework/engine/framework_const.h"
 #include "framework/runtime/timer.h"
+#include "game/word/level_guides.h"
 #include "game/word/level_master.h"
 #include "game/word/swipe_gate.h"
 #include "ui/guides/guide_data.h"
 #include "ui/guides/novice_guide.h"
 #include "ui/widgets/keep_in_sight.h"
+#include "ui/windows/ui_manager.h"
 
 namespace pemmle {
 namespace {
@@ -103,9 +108,47 @@ bool UserGuide::CanInitUserGuide(GuideType type) const {
     }
 }
 
-void UserGuide::InitUserGuide(GuideType type) {
+bool UserGuide::HasGuideToCome() {
+    return LevelMaster::instance && LevelMaster::instance->userGuide &&
+           !LevelMaster::instance->userGuide->waiting.empty();
+}
+
+/// The swipe tutorials go from one word to the next, and come back after a miss.
+constexpr GuideType kWordGuides[] = {GuideType::FirstWord, GuideType::SecondWord};
+constexpr GuideType kDailyGuides[] = {GuideType::DailyWord, GuideType::DailyMore};
+
+bool UserGuide::GoesOn(GuideType type) const {
+    auto within = [&](std::span<const GuideType> family) {
+        return std::ranges::count(family, type) > 0 && std::ranges::count(family, guideTypeStatus) > 0;
+    };
+    return type == guideTypeStatus || within(kWordGuides) || within(kDailyGuides);
+}
+
+bool UserGuide::MustWait(GuideType type) const {
+    if (type == GuideType::None || !FindGuide(type) || GoesOn(type)) return false;
+    if (board) return true;
+    // The rocket's board follows its own window, which is closing as it starts.
+    if (type == GuideType::MultiHint) return false;
+    const bool teachesToSwipe = std::ranges::count(kWordGuides, type) > 0 || std::ranges::count(kDailyGuides, type) > 0;
+    return UIManager::IsShowingTutorial() || (!teachesToSwipe && LevelGuides::IsTeachingASwipe());
+}
+
+void UserGuide::InitUserGuide(GuideType type, Answered answered) {
     if (!CanInitUserGuide(type)) return;
+    if (MustWait(type)) {
+        if (!std::ranges::count(waiting, type, &Turn::type)) waiting.push_back({type, answered});
+        return;
+    }
     BaseGame& game = *LevelMaster::instance->gamePtr;
+    if (type == GuideType::None && board) {
+        if (Answered done = std::exchange(boardAnswered, nullptr)) done();
+        // The next takes the place of the one answered, under the same mask.
+        if (!game.isLevelFinish && !waiting.empty() && !IsBusy()) {
+            std::tie(type, answered) = std::pair(waiting.front().type, waiting.front().answered);
+            waiting.erase(waiting.begin());
+        }
+    }
+    if (game.isLevelFinish) waiting.clear();
     // A guide that comes due after the last word would lie over the win, and so it only ends the one on show.
     const bool isDue = !game.isLevelFinish && (type != GuideType::DailyMore || guideTypeStatus == GuideType::DailyWord);
     const Guide* guide = isDue ? FindGuide(type) : nullptr;
@@ -119,9 +162,26 @@ void UserGuide::InitUserGuide(GuideType type) {
     if (!guide) return;
 
     guideTypeStatus = type;
+    boardAnswered = answered;
     if (effect.swiping == Switch::Off) ForbidSwiping(game);
     board = ResMgr::Instantiate(guide->layout, boards)->Get<NoviceGuide>();
     board->InitGuide(game);
+}
+
+/// A tutorial's window is up, or a swipe tutorial has stepped aside while its player tries.
+bool UserGuide::IsBusy() {
+    return UIManager::IsShowingTutorial() || LevelGuides::IsTeachingASwipe();
+}
+
+void UserGuide::Update() {
+    if (waiting.empty() || board || IsBusy()) return;
+    const Turn next = waiting.front();
+    waiting.erase(waiting.begin());
+    InitUserGuide(next.type, next.answered);
+}
+
+double UserGuide::StillFor() const {
+    return waiting.empty() || board || IsBusy() ? kStillForever : 0;
 }
 
 void UserGuide::CloseBoard() {
