@@ -1,5 +1,6 @@
-// No guide, bubble, toast or button lies over a square of the board, a letter of the wheel or a tile, at any of the
-// window's shapes, but for what a guide asks the player to tap. The driver's `covers` says what lies over what.
+// No guide, bubble, toast or button lies over a square of the board, a letter of the wheel, a tile or a control beside
+// them, at any of the window's shapes, but for what a guide asks the player to tap or frames. The driver's `covers`
+// says what lies over what.
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -147,9 +148,10 @@ void MissTheButterfly(RunningGame& game, const Look& look) {
     look("the tip");
 }
 
-/// The tile guide asks for the tile under its hole, and its hand and rim lie on that tile.
-const std::vector<Target> kTileGuideTargets = {{"Guide/Hole", "Board/", "UITileGameMain/Guide/Hole"},
-                                               {"Guide/Arrow", "Board/", "UITileGameMain/Guide/Hole"}};
+/// The tile guide asks for the tile or the prop under its hole, or shows the clock there, and its hand and rim lie on
+/// what it frames.
+const std::vector<Target> kTileGuideTargets = {{"Guide/Hole", "UITileGameMain/", "UITileGameMain/Guide/Hole"},
+                                               {"Guide/Arrow", "UITileGameMain/", "UITileGameMain/Guide/Hole"}};
 
 const Screen kScreens[] = {
     {"ALevelWithTheRace", [] { return AtLevel(37); }, PlayALevel},
@@ -183,12 +185,15 @@ const Screen kScreens[] = {
          game.Swipe("ETA");
          WaitAndLook(game, look, "extra word");
      }},
-    {"Level4sFreeTry", [] { return AtLevel(4).With("noviceguidance_specifichint", 0); },
+    {"Level4sFreeTry",
+     [] { return AtLevel(4).With("noviceguidance_specifichint", 0); },
      [](RunningGame& game, const Look& look) {
          IntoLevelUntil("free try")(game, look);
          game.Tap("GuideButton");
          WaitAndLook(game, look, "Pick any empty square");
-     }},
+     },
+     // Its copy of the hint, which says that the try is free, is the button that it asks for.
+     {{"GuideSpecificHint/GuideButton", "SpecificHint"}}},
     {"Level10sShop", [] { return AtLevel(10).With("noviceguidance_removeads", 0); },
      IntoLevelUntil("remove the adverts")},
     {"Level17sCoinWord", [] { return AtLevel(17).With("noviceguidance_challengeword", 0); },
@@ -277,7 +282,7 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 
 class InSight : public testing::TestWithParam<Screen> {};
 
-TEST_P(InSight, NothingLiesOverTheBoardTheWheelOrTheTiles) {
+TEST_P(InSight, NothingLiesOverTheBoardTheWheelTheTilesOrTheControls) {
     const Screen& screen = GetParam();
     for (auto [width, height] : kShapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);

@@ -1,4 +1,5 @@
-// What lies over the squares, letters and tiles that the player must see, and the bubbles that step out of their way.
+// What lies over the squares, letters, tiles and controls that the player must see, and the bubbles that step out of
+// their way.
 #include "ui/widgets/keep_in_sight.h"
 #include "ui_test.h"
 
@@ -41,6 +42,14 @@ TEST(Sight, SaysWhichBoxDrawnLaterHidesWhatIsKept) {
         {"one bubble over two letters",
          {{At(0, 0, 40, 40), Role::Kept}, {At(60, 0, 40, 40), Role::Kept}, {At(20, 10, 60, 20)}},
          {{2, 0}, {2, 1}}},
+        {"a card over a button", {{square, Role::Control}, {At(50, 50, 100, 100)}}, {{1, 0}}},
+        {"a toast over a button", {{square, Role::Control}, {At(0, 40, 300, 20), Role::Afloat, 1}}, {{1, 0}}},
+        {"a tip over a button", {{square, Role::Control}, {At(50, 0, 100, 100), Role::Control}}, {{1, 0}}},
+        {"a button over a square", {{square, Role::Kept}, {At(50, 0, 100, 100), Role::Control}}, {{1, 0}}},
+        {"a tile in the bar", {{square, Role::Control}, {At(10, 10, 80, 80), Role::Kept}}, {}},
+        {"a card over a button in another window",
+         {{square, Role::Control}, {At(50, 50, 100, 100), Role::Over, 1}},
+         {}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);

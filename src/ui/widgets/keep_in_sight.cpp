@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/screen.h"
+#include "engine/draw/text.h"
 #include "engine/layout/fields.h"
 #include "ui/pages/page_base.h"
 #include "ui/windows/ui_window_base.h"
@@ -70,28 +71,52 @@ std::vector<Ref<KeepInSight>>& Running() {
 
 PEMMLE_COMPONENT(KeepInSight);
 
-std::vector<Rect> KeepInSight::Boxes() {
-    std::vector<Rect> boxes;
-    for (const Ref<KeepInSight>& each : Running()) {
-        if (each && each->IsRunning()) boxes.push_back(each->Box());
+namespace {
+
+bool Inside(const SceneObject& object, const SceneObject* besides) {
+    for (const SceneObject* each = &object; besides && each; each = each->Parent().Get()) {
+        if (each == besides) return true;
     }
+    return false;
+}
+
+}  // namespace
+
+std::vector<KeepInSight::Kept> KeepInSight::KeptIn(const SceneObject* layer, bool inAll, const SceneObject* besides) {
+    std::vector<Kept> kept;
+    for (const Ref<KeepInSight>& each : Running()) {
+        if (!each || !each->IsRunning() || Inside(each->Object(), besides)) continue;
+        if (inAll || LayerOf(each->Object()) == layer) kept.push_back({each->Box(), each->control});
+    }
+    return kept;
+}
+
+std::vector<Rect> KeepInSight::Boxes(const SceneObject* besides) {
+    std::vector<Rect> boxes;
+    for (const Kept& each : KeptIn(nullptr, true, besides)) boxes.push_back(each.box);
     return boxes;
 }
 
-std::vector<Rect> KeepInSight::BoxesIn(const SceneObject* layer) {
+std::vector<Rect> KeepInSight::BoxesIn(const SceneObject* layer, const SceneObject* besides) {
     std::vector<Rect> boxes;
-    for (const Ref<KeepInSight>& each : Running()) {
-        if (each && each->IsRunning() && LayerOf(each->Object()) == layer) boxes.push_back(each->Box());
-    }
+    for (const Kept& each : KeptIn(layer, false, besides)) boxes.push_back(each.box);
     return boxes;
 }
 
 void KeepInSight::Describe(Fields& fields) {
     fields("growsIn", growsIn);
+    fields("control", control);
 }
 
 Rect KeepInSight::Box() const {
-    return growsIn ? FullSize(Object()).Bounds(Object().LocalRect()) : Object().WorldRect();
+    const SceneObject& self = Object();
+    const Affine toWorld = growsIn ? FullSize(self) : self.LocalToWorld();
+    // Of a label, such as the level's title, its letters are what must be seen.
+    if (const auto* label = self.First<Text>()) {
+        const Rect ink = label->InkRect().Intersection(self.LocalRect());
+        return ink.Empty() ? Rect{} : toWorld.Bounds(ink);
+    }
+    return toWorld.Bounds(self.LocalRect());
 }
 
 const SceneObject* KeepInSight::LayerOf(const SceneObject& object) {
@@ -136,10 +161,11 @@ std::vector<Rect> Sight::Without(const Rect& box, const Rect& cut) {
 std::vector<Sight::Covering> Sight::WhatCovers(std::span<const Box> boxes, float slack) {
     std::vector<Covering> coverings;
     for (std::size_t under = 0; under < boxes.size(); ++under) {
-        if (boxes[under].role != Role::Kept) continue;
+        const Role kept = boxes[under].role;
+        if (kept != Role::Kept && kept != Role::Control) continue;
         // Only the part that no kept thing drawn after it hides, as one tile hides part of another, can be covered.
         std::vector<Rect> shown{boxes[under].rect};
-        for (std::size_t later = under + 1; later < boxes.size(); ++later) {
+        for (std::size_t later = under + 1; kept == Role::Kept && later < boxes.size(); ++later) {
             if (boxes[later].role != Role::Kept || boxes[later].layer != boxes[under].layer) continue;
             std::vector<Rect> rest;
             for (const Rect& part : shown)
@@ -148,8 +174,9 @@ std::vector<Sight::Covering> Sight::WhatCovers(std::span<const Box> boxes, float
         }
         for (std::size_t over = under + 1; over < boxes.size(); ++over) {
             const Box& box = boxes[over];
-            const bool reaches =
-                box.role == Role::Afloat || (box.role == Role::Over && box.layer == boxes[under].layer);
+            // A square that lies on a control, as a tile in the bar does on the bar, hides nothing of it that matters.
+            const bool reaches = box.role == Role::Afloat || (box.layer == boxes[under].layer &&
+                                                              (box.role == Role::Over || box.role == Role::Control));
             const bool hides =
                 std::ranges::any_of(shown, [&](const Rect& part) { return Hides(box.rect, part, slack); });
             if (reaches && hides) coverings.push_back({over, under});
@@ -229,7 +256,7 @@ void KeepsClear::LateUpdate() {
     if (!tail) tail = self.Find("Tail");  // a piece's children come after its components
     const Affine parent = self.Parent() ? self.Parent()->LocalToWorld() : Affine{};
     const Vec2 at = self.AnchoredPosition();
-    std::vector<Rect> kept = KeptBoxes();
+    std::vector<KeepInSight::Kept> kept = KeptBoxes();
     const bool keptMoved = kept != keptAt;
     keptAt = std::move(kept);
     if (placed && parent == parentAt && !keptMoved && (at == settled || at == home)) {
@@ -247,23 +274,34 @@ void KeepsClear::Settle() {
     SceneObject& self = Object();
     self.SetAnchoredPosition(home);
     const float pixel = 1 / Screen::PixelsPerWorldUnit(), height = WindowInWorld().Height();
-    // With a little air around what it keeps clear of, unless that takes it much further than a place without.
-    const std::optional<Vec2> airy = ClearMove(kAirShare * height, kSlackInPixels * pixel);
-    const std::optional<Vec2> tight = ClearMove(0, kSlackInPixels * pixel);
-    const float detour = kDetourForAirShare * height;
-    const bool takeAir = airy && (!tight || Length(*airy) <= Length(*tight) + detour);
-    if (const std::optional<Vec2> move = takeAir ? airy : tight) self.SetWorldPosition(self.WorldPosition() + *move);
+    // With a little air around what it keeps clear of, unless that takes it much further than a place without; and
+    // clear of the controls too, where there is room for that.
+    for (bool ofControls : {true, false}) {
+        const std::optional<Vec2> airy = ClearMove(ofControls, kAirShare * height, kSlackInPixels * pixel);
+        const std::optional<Vec2> tight = ClearMove(ofControls, 0, kSlackInPixels * pixel);
+        const float detour = kDetourForAirShare * height;
+        const bool takeAir = airy && (!tight || Length(*airy) <= Length(*tight) + detour);
+        if (const std::optional<Vec2> move = takeAir ? airy : tight) {
+            self.SetWorldPosition(self.WorldPosition() + *move);
+            break;
+        }
+    }
     settled = self.AnchoredPosition();
     AimTail();
 }
 
-std::vector<Rect> KeepsClear::KeptBoxes() const {
-    return overAll ? KeepInSight::Boxes() : KeepInSight::BoxesIn(KeepInSight::LayerOf(Object()));
+std::vector<KeepInSight::Kept> KeepsClear::KeptBoxes() const {
+    // A tip that is kept in sight itself keeps clear of all but itself.
+    const SceneObject& self = Object();
+    return KeepInSight::KeptIn(KeepInSight::LayerOf(self), overAll, &self);
 }
 
-std::optional<Vec2> KeepsClear::ClearMove(float air, float slack) const {
+std::optional<Vec2> KeepsClear::ClearMove(bool ofControls, float air, float slack) const {
     const SceneObject& self = Object();
-    std::vector<Rect> avoid = keptAt;
+    std::vector<Rect> avoid;
+    for (const KeepInSight::Kept& each : keptAt) {
+        if (ofControls || !each.control) avoid.push_back(each.box);
+    }
     for (const Ref<SceneObject>& other : clearOf) {
         if (other && other->ActiveInScene()) avoid.push_back(PanelBox(*other));
     }
