@@ -44,6 +44,14 @@ Rect PanelBox(const SceneObject& panel, const SceneObject* leftOut = nullptr) {
     return FullSize(panel).Bounds(all);
 }
 
+/// How far a tail stands out from the edge that it stands on, at full size: half its width, as its middle is on the
+/// edge.
+float TailReach(const SceneObject& panel, const SceneObject& tail) {
+    const Rect own = panel.LocalRect();
+    const Rect box = FullSize(panel).Bounds(tail.Place().MatrixIn(own).Bounds(tail.LocalRect()));
+    return std::max(box.Width(), box.Height()) / 2;
+}
+
 /// The moves along one axis worth trying, from `low` to `high`, nearest to none first: none, or the least that keeps
 /// within the limits, and those that bring an edge of the box against an edge of something to keep clear of.
 std::vector<float> Moves(float low, float high, std::initializer_list<std::span<const float>> edges) {
@@ -185,6 +193,38 @@ std::vector<Sight::Covering> Sight::WhatCovers(std::span<const Box> boxes, float
     return coverings;
 }
 
+namespace {
+
+/// How far apart two spans are, or 0 where they overlap.
+float Gap(float lowA, float highA, float lowB, float highB) {
+    return std::max({0.0f, lowB - highA, lowA - highB});
+}
+
+/// Whether `target` lies across the part of a span that a tail may stand on, away from its ends.
+bool Across(float low, float high, float targetLow, float targetHigh, float inset) {
+    const float margin = inset * (high - low);
+    return targetHigh >= low + margin && targetLow <= high - margin;
+}
+
+}  // namespace
+
+bool Sight::TailReaches(const Rect& body, const Rect& target, float reach, float inset) {
+    const float dx = Gap(body.min.x, body.max.x, target.min.x, target.max.x);
+    const float dy = Gap(body.min.y, body.max.y, target.min.y, target.max.y);
+    return (Across(body.min.x, body.max.x, target.min.x, target.max.x, inset) && dx == 0 && dy <= reach) ||
+           (Across(body.min.y, body.max.y, target.min.y, target.max.y, inset) && dy == 0 && dx <= reach);
+}
+
+Rect Sight::WithTail(const Rect& body, const Rect& target, float reach) {
+    Rect box = body;
+    const Vec2 middle = target.Center();
+    if (middle.y > body.max.y) box.max.y += reach;
+    if (middle.y < body.min.y) box.min.y -= reach;
+    if (middle.x > body.max.x) box.max.x += reach;
+    if (middle.x < body.min.x) box.min.x -= reach;
+    return box;
+}
+
 std::optional<Vec2> Sight::ClearMove(const Rect& box, std::span<const Rect> kept, const Rect& within, float slack) {
     return ClearMove(box, kept, within, [&](Vec2 move) {
         return Clear({box.min + move, box.max + move}, kept, slack);
@@ -276,17 +316,23 @@ void KeepsClear::Settle() {
     const float pixel = 1 / Screen::PixelsPerWorldUnit(), height = WindowInWorld().Height();
     // With a little air around what it keeps clear of, unless that takes it much further than a place without; and
     // clear of the controls too, where there is room for that.
+    bool reaches = true;
     for (bool ofControls : {true, false}) {
-        const std::optional<Vec2> airy = ClearMove(ofControls, kAirShare * height, kSlackInPixels * pixel);
-        const std::optional<Vec2> tight = ClearMove(ofControls, 0, kSlackInPixels * pixel);
+        bool airyReaches = false, tightReaches = false;
+        const std::optional<Vec2> airy =
+            ClearMove(ofControls, kAirShare * height, kSlackInPixels * pixel, &airyReaches);
+        const std::optional<Vec2> tight = ClearMove(ofControls, 0, kSlackInPixels * pixel, &tightReaches);
         const float detour = kDetourForAirShare * height;
-        const bool takeAir = airy && (!tight || Length(*airy) <= Length(*tight) + detour);
+        const bool takeAir = airy && (!tight || (airyReaches && !tightReaches) ||
+                                      (airyReaches == tightReaches && Length(*airy) <= Length(*tight) + detour));
         if (const std::optional<Vec2> move = takeAir ? airy : tight) {
             self.SetWorldPosition(self.WorldPosition() + *move);
+            reaches = takeAir ? airyReaches : tightReaches;
             break;
         }
     }
     settled = self.AnchoredPosition();
+    if (tail && Pointee()) tail->SetActive(reaches);
     AimTail();
 }
 
@@ -296,18 +342,22 @@ std::vector<KeepInSight::Kept> KeepsClear::KeptBoxes() const {
     return KeepInSight::KeptIn(KeepInSight::LayerOf(self), overAll, &self);
 }
 
-std::optional<Vec2> KeepsClear::ClearMove(bool ofControls, float air, float slack) const {
+std::optional<Vec2> KeepsClear::ClearMove(bool ofControls, float air, float slack, bool* reaching) const {
     const SceneObject& self = Object();
-    std::vector<Rect> avoid;
+    // What it points at it leaves in sight too, but its tail may reach it, unless it is a square, a letter or a tile;
+    // so may it reach a control that its target stands for, as a copy of a button lies on the button.
+    const std::optional<Rect> pointee = Pointee();
+    auto standsFor = [&](const KeepInSight::Kept& each) {
+        return pointee && each.control && pointee->Contains(each.box.Center());
+    };
+    std::vector<Rect> avoid, touched;
     for (const KeepInSight::Kept& each : keptAt) {
-        if (ofControls || !each.control) avoid.push_back(each.box);
+        if (ofControls || !each.control) (standsFor(each) ? touched : avoid).push_back(each.box);
     }
     for (const Ref<SceneObject>& other : clearOf) {
         if (other && other->ActiveInScene()) avoid.push_back(PanelBox(*other));
     }
     for (Rect& each : avoid) each = {each.min - Vec2{air, air}, each.max + Vec2{air, air}};
-    // What it points at it leaves in sight too, but its tail may reach it, unless it is kept in sight itself.
-    const std::optional<Rect> pointee = Pointee();
     const Rect box = PanelBox(self), body = PanelBox(self, tail.Get());
     std::vector<Rect> edges = avoid;
     if (pointee) {
@@ -316,13 +366,42 @@ std::optional<Vec2> KeepsClear::ClearMove(bool ofControls, float air, float slac
             edges.push_back({pointee->min + shift, pointee->max + shift});
         }
     }
+    // Its tail will turn to the target, and is reckoned there; it stands out by half its width.
+    const Vec2 above = box.max - body.max, below = body.min - box.min;
+    const float reach = tail ? TailReach(self, *tail) : 0;
+    // Where the tail cannot reach the target it is put away.
+    bool turnsTail = false;
+    auto boxAfter = [&](Vec2 move) {
+        const Rect moved{body.min + move, body.max + move};
+        if (!pointee || !tail) return Rect{box.min + move, box.max + move};
+        return turnsTail ? Sight::WithTail(moved, *pointee, reach) : moved;
+    };
     auto clearAfter = [&](Vec2 move) {
-        return Sight::Clear({box.min + move, box.max + move}, avoid, slack) &&
+        const Rect moved = boxAfter(move);
+        return Sight::Clear(moved, avoid, slack) && Sight::Clear(moved, touched, slack) &&
                (!pointee || !Sight::Hides({body.min + move, body.max + move}, *pointee, slack));
     };
     // With air it keeps twice as far from the window's edges.
     const Rect window = WindowInWorld();
     const Rect within{window.min + Vec2{2 * air, 2 * air}, window.max - Vec2{2 * air, 2 * air}};
+    if (pointee && tail) {
+        // Best where its tail, turned to the target, reaches it: the moves tried bring the body that far from it.
+        const Vec2 room{reach + air, reach + air};
+        edges.push_back({pointee->min - room + above, pointee->max + room - below});
+        auto reaches = [&](Vec2 move) {
+            return Sight::TailReaches({body.min + move, body.max + move}, *pointee, reach + 2 * air + slack,
+                                      kTailInset);
+        };
+        turnsTail = true;
+        const std::optional<Vec2> found =
+            Sight::ClearMove(box, edges, within, [&](Vec2 move) { return clearAfter(move) && reaches(move); });
+        if (found) {
+            if (reaching) *reaching = true;
+            return found;
+        }
+        turnsTail = false;
+    }
+    if (reaching) *reaching = false;
     return Sight::ClearMove(box, edges, within, clearAfter);
 }
 

@@ -57,7 +57,8 @@ private:
 /// Keeps its object, a bubble, a card or a toast, where it lies over nothing that is kept in sight. Whoever places the
 /// object places it as before; in the same frame this moves it to the nearest place inside the window that is clear
 /// of what is kept, of its target (which its tail may reach, unless it is kept in sight itself) and of `clearOf`,
-/// straight up or down if it can. Where no such place is, it keeps clear of the squares, letters and tiles alone, and
+/// straight up or down if it can, and where its tail reaches its target if there is such a place; a tail that reaches
+/// it nowhere is put away. Where no such place is, it keeps clear of the squares, letters and tiles alone, and
 /// where none is either, it stays where it was. Its `tail`, its child "Tail" unless the
 /// layout names another, then goes to the edge that faces its `target` and along it to stand level with, or above or
 /// below, the target.
@@ -81,7 +82,8 @@ protected:
 private:
     void Settle();
     std::vector<KeepInSight::Kept> KeptBoxes() const;
-    std::optional<Vec2> ClearMove(bool ofControls, float air, float slack) const;
+    /// `reaching` says whether its tail reaches the target from there.
+    std::optional<Vec2> ClearMove(bool ofControls, float air, float slack, bool* reaching) const;
     void AimTail();
 
     /// The box around the targets, in the world.
@@ -131,6 +133,12 @@ struct Covering {
 /// box only what no kept box drawn after it in its layer hides counts, as the part of a tile that another tile lies on;
 /// a control hides what it lies on, as any box of its layer does, and a square that lies on a control hides nothing.
 std::vector<Covering> WhatCovers(std::span<const Box> boxes, float slack);
+
+/// Whether a tail that stands out `reach` from an edge of `body`, no nearer its ends than `inset` of its length, can
+/// touch `target`: the target lies beside or above or below that part of the edge, no further than `reach` from it.
+bool TailReaches(const Rect& body, const Rect& target, float reach, float inset);
+/// The body with its tail stood out towards the target.
+Rect WithTail(const Rect& body, const Rect& target, float reach);
 
 /// What is left of `box` once `cut` is taken out of it: up to four boxes.
 std::vector<Rect> Without(const Rect& box, const Rect& cut);

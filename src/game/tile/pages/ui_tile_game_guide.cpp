@@ -301,7 +301,8 @@ void UITileGameGuide::FollowTarget(const TileGameGuideStepData& step) {
     const Vec2 middle = place.Center();
     Vec2 holeSize = step.MaskSize == Vec2{} ? place.Size() : step.MaskSize;
     // A hole on a tile is a circle inside it, rim and all, so that it marks no other tile.
-    const bool onATile = bool(target->Get<KeepInSight>());
+    const Ref<KeepInSight> kept = target->Get<KeepInSight>();
+    const bool onATile = kept && !kept->IsControl();
     if (onATile)
         holeSize = Vec2{1, 1} *
                    std::min({holeSize.x, holeSize.y, place.Width() - 2 * kRimRoom, place.Height() - 2 * kRimRoom});
