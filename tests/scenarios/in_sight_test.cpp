@@ -197,6 +197,13 @@ const Screen kScreens[] = {
          game.WaitForText("You have that extra word already");
          look("its note");
      }},
+    // Home tells a player who has been on the tile journey why its way in is gone.
+    {"HomesNoteOffline", [] { return AtTileLevel(kPlayOnWeek, 4).With("TileGameJoinedActivityIds", "[10]").Offline(); },
+     [](RunningGame& game, const Look& look) {
+         game.WaitForText("no tile game");
+         game.Wait(1);
+         look("its note");
+     }},
     {"TheRacesNoteOffline", [] { return AtLevel(37).With("FRACID", "1709640000").Offline(); },
      IntoLevelUntil("no race for now")},
     {"Level1sFirstWord",
