@@ -109,30 +109,25 @@ protected:
     }
 };
 
-TEST_F(KeepsClearTest, MovesItsBubbleOffASquareAndTurnsItsTailToWhatItPointsAt) {
-    struct Case {
-        const char *what, *buttonAt;
-        bool onSide;
-        float edge, along;  ///< the tail's anchor across its edge, and along it
-    };
-    // The bubble goes up, which is nearer, and the tail to the edge that faces the button, as near it as it may.
-    for (const Case& each : {Case{"a button to the right, now lower", "400 0", true, 1, 0.18f},
-                             Case{"a button straight below", "0 -400", false, 0, 0.5f},
-                             Case{"a button to the left, level with it", "-440 250", true, 0, 0.5f}}) {
-        SCOPED_TRACE(each.what);
-        SceneObject& screen = ShowBubbleOverASquare(each.buttonAt);
-        SceneObject& bubble = *screen.Find("Bubble");
+TEST_F(KeepsClearTest, MovesItsBubbleOffASquareToWhereItsTailReachesWhatItPointsAt) {
+    // Up would be nearer in each, but from there the tail would point at the button from afar. Beside the square,
+    // with the window's edge close by, the bubble has no room near the button, and puts its tail away.
+    for (auto [buttonAt, reachable] : {std::pair{"400 0", false}, {"0 -400", true}, {"-440 250", true}}) {
+        SCOPED_TRACE(buttonAt);
+        SceneObject& screen = ShowBubbleOverASquare(buttonAt);
+        const SceneObject& tail = *screen.Find("Bubble/Tail");
+        const Rect button = screen.Find("Button")->WorldRect(), tip = tail.WorldRect();
         EXPECT_TRUE(ClearOfTheSquare(screen));
-        EXPECT_EQ(bubble.WorldPosition().x, 0) << "it moves straight up or down";
-        EXPECT_GT(bubble.WorldPosition().y, 0);
-        const Vec2 tail = screen.Find("Bubble/Tail")->Place().anchorMin;
-        if (each.onSide) {
-            EXPECT_EQ(tail.x, each.edge);
-            EXPECT_NEAR(tail.y, each.along, 0.1f);
-        } else {
-            EXPECT_EQ(tail.y, each.edge);
-            EXPECT_NEAR(tail.x, each.along, 0.1f);
+        EXPECT_FALSE(Sight::Hides(screen.Find("Bubble")->WorldRect(), button, 0)) << "it leaves the button in sight";
+        ASSERT_EQ(tail.ActiveSelf(), reachable);
+        if (!reachable) {
+            Destroy(screen.Parent());
+            Frames(1);
+            continue;
         }
+        const float across = std::max({0.0f, button.min.x - tip.max.x, tip.min.x - button.max.x});
+        const float upright = std::max({0.0f, button.min.y - tip.max.y, tip.min.y - button.max.y});
+        EXPECT_LE(std::max(across, upright), tip.Width()) << "the tail ends at the button";
         Destroy(screen.Parent());
         Frames(1);
     }
