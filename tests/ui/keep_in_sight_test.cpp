@@ -85,6 +85,27 @@ TEST(Sight, FindsTheNearestClearPlaceUpOrDownFirst) {
     }
 }
 
+TEST(Sight, SaysWhetherATailCanReachFromABubbleToItsTarget) {
+    const Rect bubble = At(0, 0, 500, 100);
+    constexpr float kReach = 30, kInset = 0.2f;
+    struct Case {
+        const char* what;
+        Rect target;
+        bool reaches;
+    };
+    const Case cases[] = {
+        {"just below, under its middle", At(200, -40, 60, 30), true},
+        {"just beside it, level with it", At(520, 20, 60, 60), true},
+        {"below, further than the tail is long", At(200, -100, 60, 30), false},
+        {"below its very end, where no tail may stand", At(450, -40, 40, 30), false},
+        {"off a corner", At(520, -60, 40, 40), false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        EXPECT_EQ(Sight::TailReaches(bubble, each.target, kReach, kInset), each.reaches);
+    }
+}
+
 class KeepsClearTest : public UiTest {
 protected:
     /// A square kept in sight in the middle, a button, and a bubble that points at the button from where the layout
