@@ -297,8 +297,15 @@ void KeepsClear::LateUpdate() {
     const Affine parent = self.Parent() ? self.Parent()->LocalToWorld() : Affine{};
     const Vec2 at = self.AnchoredPosition();
     std::vector<KeepInSight::Kept> kept = KeptBoxes();
-    const bool keptMoved = kept != keptAt;
+    // What it keeps clear of besides, such as a guide's hand, and what it points at may move too.
+    std::vector<Rect> others;
+    for (const Ref<SceneObject>& other : clearOf) {
+        if (other && other->ActiveInScene()) others.push_back(PanelBox(*other));
+    }
+    if (const std::optional<Rect> pointee = Pointee()) others.push_back(*pointee);
+    const bool keptMoved = kept != keptAt || others != othersAt;
     keptAt = std::move(kept);
+    othersAt = std::move(others);
     if (placed && parent == parentAt && !keptMoved && (at == settled || at == home)) {
         // Placed again where it was placed before, as a guide that follows its target does in every frame.
         self.SetAnchoredPosition(settled);

@@ -95,6 +95,7 @@ private:
     Vec2 settled;                           ///< where it was moved to
     Affine parentAt;                        ///< where its parent was then, in the world
     std::vector<KeepInSight::Kept> keptAt;  ///< and what it kept clear of
+    std::vector<Rect> othersAt;             ///< and where its `clearOf` and its target were
     bool placed = false;
 };
 
