@@ -12,6 +12,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/draw/sprite_cache.h"
 #include "engine/draw/text.h"
+#include "engine/draw/text_layout.h"
 #include "engine/draw/workers.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
@@ -765,6 +766,20 @@ TEST_F(Drawing, CapitalsAreCentredAndLongTextShrinksIntoItsBox) {
     text.SetText("You found every bonus word today");
     EXPECT_TRUE(text.Overflows()) << "too many lines even at its smallest";
     EXPECT_FALSE(text.SplitsWord());
+}
+
+TEST_F(Drawing, ALineBreaksOnlyAtABlank) {
+    for (const char* words : {"This account has already had its sign-in gift.", "A well-known word - and more"}) {
+        const std::vector<Character> characters = ReadCharacters(words, 40, false);
+        for (float width = 200; width <= 900; width += 10) {
+            const TextBlock block = LayOutText(characters, {.size = 40, .minSize = 40, .box = {width, 0}});
+            if (block.splitsWord) continue;  // a word longer than the line
+            for (std::size_t line = 1; line < block.lines.size(); ++line) {
+                const std::size_t begin = block.lines[line].begin;
+                EXPECT_EQ(characters[begin - 1].code, U' ') << words << " in " << width << ", line " << line;
+            }
+        }
+    }
 }
 
 TEST_F(Drawing, TagsNestAndAnythingElseIsShown) {

@@ -1,5 +1,6 @@
-// No guide, bubble, toast or button lies over a square of the board, a letter of the wheel or a tile, at any of the
-// window's shapes, but for what a guide asks the player to tap. The driver's `covers` says what lies over what.
+// No guide, bubble, toast or button lies over a square of the board, a letter of the wheel, a tile or a control beside
+// them, at any of the window's shapes, but for what a guide asks the player to tap or frames. The driver's `covers`
+// says what lies over what.
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -27,6 +28,7 @@ struct Target {
 
 struct Pixels {
     int left = 0, top = 0, width = 0, height = 0;
+    bool shown = true;
 
     bool Contains(double x, double y) const { return x >= left && x <= left + width && y >= top && y <= top + height; }
 };
@@ -41,6 +43,7 @@ Pixels BoxOf(RunningGame& game, const std::string& path) {
         if (open == std::string::npos || text.substr(begin, open - begin) != name) continue;
         Pixels box;
         std::sscanf(text.c_str() + open, " [%d,%d %dx%d]", &box.left, &box.top, &box.width, &box.height);
+        box.shown = !text.ends_with("(inactive)");
         return box;
     }
     ADD_FAILURE() << "no " << path;
@@ -73,12 +76,41 @@ std::vector<std::string> Coverings(RunningGame& game, const std::vector<Target>&
 /// Looks at the screen at a moment of the row's play.
 using Look = std::function<void(const std::string& moment)>;
 
+/// A guide's tail, and what it names, by their paths. A card that cannot come near enough, for the thing is in the top
+/// bar and the board fills the room below it, puts its tail away rather than point at something else.
+struct Pointer {
+    const char* tail;
+    const char* named;
+    bool reachable = true;
+};
+
 struct Screen {
     const char* name;
     std::function<LaunchSetup()> player;
     std::function<void(RunningGame&, const Look&)> play;
     std::vector<Target> targets;
+    std::vector<Pointer> pointers;
 };
+
+/// The tails that do not end at what they name, in the words of a failure: a tail ends there when it comes as near to
+/// it as its own width.
+std::vector<std::string> Astray(RunningGame& game, const std::vector<Pointer>& pointers) {
+    std::vector<std::string> astray;
+    for (const Pointer& pointer : pointers) {
+        const Pixels tail = BoxOf(game, pointer.tail), named = BoxOf(game, pointer.named);
+        if (!tail.shown) {
+            if (pointer.reachable) astray.push_back(std::string(pointer.tail) + " is put away");
+            continue;
+        }
+        const int across = std::max({0, named.left - (tail.left + tail.width), tail.left - (named.left + named.width)});
+        const int upright = std::max({0, named.top - (tail.top + tail.height), tail.top - (named.top + named.height)});
+        if (std::max(across, upright) > tail.width) {
+            astray.push_back(std::string(pointer.tail) + " ends " + std::to_string(across) + " px across and " +
+                             std::to_string(upright) + " px up or down from " + pointer.named);
+        }
+    }
+    return astray;
+}
 
 void WaitAndLook(RunningGame& game, const Look& look, const std::string& text) {
     game.WaitForText(text);
@@ -147,9 +179,10 @@ void MissTheButterfly(RunningGame& game, const Look& look) {
     look("the tip");
 }
 
-/// The tile guide asks for the tile under its hole, and its hand and rim lie on that tile.
-const std::vector<Target> kTileGuideTargets = {{"Guide/Hole", "Board/", "UITileGameMain/Guide/Hole"},
-                                               {"Guide/Arrow", "Board/", "UITileGameMain/Guide/Hole"}};
+/// The tile guide asks for the tile or the prop under its hole, or shows the clock there, and its hand and rim lie on
+/// what it frames.
+const std::vector<Target> kTileGuideTargets = {{"Guide/Hole", "UITileGameMain/", "UITileGameMain/Guide/Hole"},
+                                               {"Guide/Arrow", "UITileGameMain/", "UITileGameMain/Guide/Hole"}};
 
 const Screen kScreens[] = {
     {"ALevelWithTheRace", [] { return AtLevel(37); }, PlayALevel},
@@ -162,6 +195,13 @@ const Screen kScreens[] = {
          game.Wait(1);
          game.Swipe("NOG");
          game.WaitForText("You have that extra word already");
+         look("its note");
+     }},
+    // Home tells a player who has been on the tile journey why its way in is gone.
+    {"HomesNoteOffline", [] { return AtTileLevel(kPlayOnWeek, 4).With("TileGameJoinedActivityIds", "[10]").Offline(); },
+     [](RunningGame& game, const Look& look) {
+         game.WaitForText("no tile game");
+         game.Wait(1);
          look("its note");
      }},
     {"TheRacesNoteOffline", [] { return AtLevel(37).With("FRACID", "1709640000").Offline(); },
@@ -177,32 +217,49 @@ const Screen kScreens[] = {
      {{"WordSliceGuide/Hand", "PanLetter"}}},
     {"Level3sShuffleAndHint", [] { return AtLevel(3).With("noviceguidance_shuffleandhint", 0); },
      IntoLevelUntil("always free")},
-    {"Level3sFirstExtraWord", [] { return AtLevel(3).With("Unlock_ExtraWord", 0); },
+    {"Level3sFirstExtraWord",
+     [] { return AtLevel(3).With("Unlock_ExtraWord", 0); },
      [](RunningGame& game, const Look& look) {
          game.EnterLevel();
          game.Swipe("ETA");
          WaitAndLook(game, look, "extra word");
-     }},
-    {"Level4sFreeTry", [] { return AtLevel(4).With("noviceguidance_specifichint", 0); },
+     },
+     {},
+     {{"PlayScreen/UserGuide/Boards/BonusGuide/Card/Tail",
+       "PlayScreen/BaseUIGroup/Skills/LeftPanel/ExtraWordArea/ExtraWords"}}},
+    {"Level4sFreeTry",
+     [] { return AtLevel(4).With("noviceguidance_specifichint", 0); },
      [](RunningGame& game, const Look& look) {
          IntoLevelUntil("free try")(game, look);
          game.Tap("GuideButton");
          WaitAndLook(game, look, "Pick any empty square");
-     }},
-    {"Level10sShop", [] { return AtLevel(10).With("noviceguidance_removeads", 0); },
-     IntoLevelUntil("remove the adverts")},
+     },
+     // Its copy of the hint, which says that the try is free, is the button that it asks for.
+     {{"GuideSpecificHint/GuideButton", "SpecificHint"}}},
+    {"Level10sShop",
+     [] { return AtLevel(10).With("noviceguidance_removeads", 0); },
+     IntoLevelUntil("remove the adverts"),
+     {},
+     {{"PlayScreen/UserGuide/Boards/RemoveAdsGuide/Card/Tail", "PlayScreen/BaseUIGroup/RubyBalance", false}}},
     {"Level17sCoinWord", [] { return AtLevel(17).With("noviceguidance_challengeword", 0); },
      IntoLevelUntil("they are yours")},
-    {"Level42sShortWords", [] { return AtLevel(42).With("NoviceGuidance_BonusDisableLength", 0); },
-     IntoLevelUntil("3 letters or fewer")},
-    {"Level50sRocket", [] { return AtLevel(50).With("NoviceGuidance_MultiHint", 0); },
+    {"Level42sShortWords",
+     [] { return AtLevel(42).With("NoviceGuidance_BonusDisableLength", 0); },
+     IntoLevelUntil("3 letters or fewer"),
+     {},
+     {{"PlayScreen/UserGuide/Boards/DisableWordGuide/Card/Tail",
+       "PlayScreen/BaseUIGroup/Skills/LeftPanel/ExtraWordArea/ExtraWords"}}},
+    {"Level50sRocket",
+     [] { return AtLevel(50).With("NoviceGuidance_MultiHint", 0); },
      [](RunningGame& game, const Look& look) {
          game.WaitForHome();
          game.Tap("Canvas/PlayButton");
          game.WaitForText("The rocket is yours");
          game.Tap("OK");
          WaitAndLook(game, look, "Try it");
-     }},
+     },
+     {},
+     {{"PlayScreen/UserGuide/Boards/MultiHintGuid/Card/Tail", "PlayScreen/UserGuide/Boards/MultiHintGuid/FakeHint"}}},
     {"TheTournamentsStars",
      [] {
          return AtLevel(30)
@@ -217,7 +274,9 @@ const Screen kScreens[] = {
          game.WaitForScene("WeekRankGameScene1080P");
          game.WaitForLevel();
          look("its guide");
-     }},
+     },
+     {},
+     {{"PlayScreen/UserGuide/Boards/WeekRankGetStarGuide/Card/Tail", "PlayScreen/BaseUIGroup/StarCounter", false}}},
     {"TheDailysFirstLevel",
      [] { return AtLevel(30).With("DailyGuidStep", 0); },
      [](RunningGame& game, const Look& look) {
@@ -277,7 +336,7 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 
 class InSight : public testing::TestWithParam<Screen> {};
 
-TEST_P(InSight, NothingLiesOverTheBoardTheWheelOrTheTiles) {
+TEST_P(InSight, NothingLiesOverTheBoardTheWheelTheTilesOrTheControls) {
     const Screen& screen = GetParam();
     for (auto [width, height] : kShapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
@@ -287,6 +346,7 @@ TEST_P(InSight, NothingLiesOverTheBoardTheWheelOrTheTiles) {
             SCOPED_TRACE(moment);
             ++looks;
             EXPECT_THAT(Coverings(game, screen.targets), testing::IsEmpty());
+            EXPECT_THAT(Astray(game, screen.pointers), testing::IsEmpty());
             EXPECT_THAT(game.Send("cramped")["cramped"], testing::IsEmpty());
         });
         EXPECT_GT(looks, 0);

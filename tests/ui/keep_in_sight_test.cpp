@@ -1,4 +1,5 @@
-// What lies over the squares, letters and tiles that the player must see, and the bubbles that step out of their way.
+// What lies over the squares, letters, tiles and controls that the player must see, and the bubbles that step out of
+// their way.
 #include "ui/widgets/keep_in_sight.h"
 #include "ui_test.h"
 
@@ -41,6 +42,14 @@ TEST(Sight, SaysWhichBoxDrawnLaterHidesWhatIsKept) {
         {"one bubble over two letters",
          {{At(0, 0, 40, 40), Role::Kept}, {At(60, 0, 40, 40), Role::Kept}, {At(20, 10, 60, 20)}},
          {{2, 0}, {2, 1}}},
+        {"a card over a button", {{square, Role::Control}, {At(50, 50, 100, 100)}}, {{1, 0}}},
+        {"a toast over a button", {{square, Role::Control}, {At(0, 40, 300, 20), Role::Afloat, 1}}, {{1, 0}}},
+        {"a tip over a button", {{square, Role::Control}, {At(50, 0, 100, 100), Role::Control}}, {{1, 0}}},
+        {"a button over a square", {{square, Role::Kept}, {At(50, 0, 100, 100), Role::Control}}, {{1, 0}}},
+        {"a tile in the bar", {{square, Role::Control}, {At(10, 10, 80, 80), Role::Kept}}, {}},
+        {"a card over a button in another window",
+         {{square, Role::Control}, {At(50, 50, 100, 100), Role::Over, 1}},
+         {}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -76,6 +85,27 @@ TEST(Sight, FindsTheNearestClearPlaceUpOrDownFirst) {
     }
 }
 
+TEST(Sight, SaysWhetherATailCanReachFromABubbleToItsTarget) {
+    const Rect bubble = At(0, 0, 500, 100);
+    constexpr float kReach = 30, kInset = 0.2f;
+    struct Case {
+        const char* what;
+        Rect target;
+        bool reaches;
+    };
+    const Case cases[] = {
+        {"just below, under its middle", At(200, -40, 60, 30), true},
+        {"just beside it, level with it", At(520, 20, 60, 60), true},
+        {"below, further than the tail is long", At(200, -100, 60, 30), false},
+        {"below its very end, where no tail may stand", At(450, -40, 40, 30), false},
+        {"off a corner", At(520, -60, 40, 40), false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        EXPECT_EQ(Sight::TailReaches(bubble, each.target, kReach, kInset), each.reaches);
+    }
+}
+
 class KeepsClearTest : public UiTest {
 protected:
     /// A square kept in sight in the middle, a button, and a bubble that points at the button from where the layout
@@ -100,30 +130,25 @@ protected:
     }
 };
 
-TEST_F(KeepsClearTest, MovesItsBubbleOffASquareAndTurnsItsTailToWhatItPointsAt) {
-    struct Case {
-        const char *what, *buttonAt;
-        bool onSide;
-        float edge, along;  ///< the tail's anchor across its edge, and along it
-    };
-    // The bubble goes up, which is nearer, and the tail to the edge that faces the button, as near it as it may.
-    for (const Case& each : {Case{"a button to the right, now lower", "400 0", true, 1, 0.18f},
-                             Case{"a button straight below", "0 -400", false, 0, 0.5f},
-                             Case{"a button to the left, level with it", "-440 250", true, 0, 0.5f}}) {
-        SCOPED_TRACE(each.what);
-        SceneObject& screen = ShowBubbleOverASquare(each.buttonAt);
-        SceneObject& bubble = *screen.Find("Bubble");
+TEST_F(KeepsClearTest, MovesItsBubbleOffASquareToWhereItsTailReachesWhatItPointsAt) {
+    // Up would be nearer in each, but from there the tail would point at the button from afar. Beside the square,
+    // with the window's edge close by, the bubble has no room near the button, and puts its tail away.
+    for (auto [buttonAt, reachable] : {std::pair{"400 0", false}, {"0 -400", true}, {"-440 250", true}}) {
+        SCOPED_TRACE(buttonAt);
+        SceneObject& screen = ShowBubbleOverASquare(buttonAt);
+        const SceneObject& tail = *screen.Find("Bubble/Tail");
+        const Rect button = screen.Find("Button")->WorldRect(), tip = tail.WorldRect();
         EXPECT_TRUE(ClearOfTheSquare(screen));
-        EXPECT_EQ(bubble.WorldPosition().x, 0) << "it moves straight up or down";
-        EXPECT_GT(bubble.WorldPosition().y, 0);
-        const Vec2 tail = screen.Find("Bubble/Tail")->Place().anchorMin;
-        if (each.onSide) {
-            EXPECT_EQ(tail.x, each.edge);
-            EXPECT_NEAR(tail.y, each.along, 0.1f);
-        } else {
-            EXPECT_EQ(tail.y, each.edge);
-            EXPECT_NEAR(tail.x, each.along, 0.1f);
+        EXPECT_FALSE(Sight::Hides(screen.Find("Bubble")->WorldRect(), button, 0)) << "it leaves the button in sight";
+        ASSERT_EQ(tail.ActiveSelf(), reachable);
+        if (!reachable) {
+            Destroy(screen.Parent());
+            Frames(1);
+            continue;
         }
+        const float across = std::max({0.0f, button.min.x - tip.max.x, tip.min.x - button.max.x});
+        const float upright = std::max({0.0f, button.min.y - tip.max.y, tip.min.y - button.max.y});
+        EXPECT_LE(std::max(across, upright), tip.Width()) << "the tail ends at the button";
         Destroy(screen.Parent());
         Frames(1);
     }

@@ -1,8 +1,9 @@
-// The `covers` command: what lies over a square of the board, a letter of the wheel or a tile.
+// The `covers` command: what lies over a square of the board, a letter of the wheel, a tile or a control beside them.
 #include "driver.h"
 #include "engine/core/screen.h"
 #include "engine/draw/draw_order.h"
 #include "engine/draw/text.h"
+#include "engine/motion/particles.h"
 #include "sight.h"
 #include "ui/pages/page_base.h"
 #include "ui/widgets/keep_in_sight.h"
@@ -44,6 +45,8 @@ std::optional<Rect> Ink(const DrawnObject& drawn) {
     if (!graphic || !graphic->IsRunning() || drawn.alpha * graphic->color.a < kFaintest) return std::nullopt;
     if (drawn.toWorld.xAxis == Vec2{} || drawn.toWorld.yAxis == Vec2{}) return std::nullopt;
     Rect part = ShownPart(drawn);
+    // A burst of sparks passes in a moment and hides nothing for long.
+    if (dynamic_cast<Particles*>(graphic)) return std::nullopt;
     if (auto* label = dynamic_cast<Text*>(graphic)) {
         if (Trim(label->PlainText()).empty()) return std::nullopt;
         part = part.Intersection(drawn.toWorld.Bounds(label->InkRect()));
@@ -80,9 +83,14 @@ const Command covers("covers", [](const Arguments&) {
         const Owner owner = OwnerOf(*drawn.object);
         const int layer = layers.emplace(owner.layer, static_cast<int>(layers.size())).first->second;
         if (owner.kept == drawn.object) {
-            const Rect part = ShownPart(drawn);
+            Rect part = ShownPart(drawn);
+            // Of a label, such as the level's title, its letters are what must be seen.
+            if (auto* label = drawn.object->First<Text>()) {
+                part = label->InkRect().Empty() ? Rect{} : part.Intersection(drawn.toWorld.Bounds(label->InkRect()));
+            }
             if (part.Empty() || drawn.alpha < kFaintest) continue;
-            boxes.push_back({part, Sight::Role::Kept, layer});
+            const bool control = owner.kept->First<KeepInSight>()->IsControl();
+            boxes.push_back({part, control ? Sight::Role::Control : Sight::Role::Kept, layer});
             owners.push_back(drawn.object);
             continue;
         }

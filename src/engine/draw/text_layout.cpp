@@ -65,9 +65,10 @@ bool IsBlank(char32_t code) {
     return code == ' ' || code == '\t';
 }
 
-/// Chinese and Japanese are written without blanks and may break after any character.
+/// A line breaks at a blank, and never inside a word such as "sign-in". Chinese and Japanese are written without blanks
+/// and may break after any character.
 bool AllowsBreakAfter(char32_t code) {
-    return IsBlank(code) || code == '-' || (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF);
+    return IsBlank(code) || (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF);
 }
 
 void Measure(std::vector<Character>& characters) {
@@ -110,8 +111,7 @@ Break FindBreak(const std::vector<Character>& characters, std::size_t begin, flo
             while (end > begin && IsBlank(characters[end - 1].code)) --end;
             return {end, chance};
         }
-        bool isSign = character.code == '-' && (i == begin || IsBlank(characters[i - 1].code));
-        if (AllowsBreakAfter(character.code) && !isSign) chance = i + 1;
+        if (AllowsBreakAfter(character.code)) chance = i + 1;
     }
     return {characters.size(), characters.size() + 1};
 }

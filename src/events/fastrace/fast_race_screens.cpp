@@ -4,6 +4,7 @@
 #include "data/text/language_manager.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/draw/canvas.h"
 #include "engine/draw/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/slider.h"
@@ -22,6 +23,7 @@
 #include "monetization/store/currency_data.h"
 #include "online/photo.h"
 #include "ui/guides/tutorials.h"
+#include "ui/widgets/keep_in_sight.h"
 #include "ui/windows/static_ui.h"
 #include "ui/windows/ui_manager.h"
 
@@ -103,13 +105,17 @@ private:
 PEMMLE_COMPONENT(FastRaceGameButton);
 
 /// Hides itself again, each time it is shown, once it has been in sight for a while: a window or a tutorial that comes
-/// over it holds the count.
+/// over it holds the count. It steps out of sight while a tutorial shows, whose card needs the room beside the board.
 class FastRaceTips : public Component {
     static constexpr float kShowTime = 3;
 
-    void OnEnable() override { shownFor = 0; }
+    void OnEnable() override {
+        shownFor = 0;
+        StepAside(Tutorials::Showing());
+    }
 
     void Update() override {
+        StepAside(Tutorials::Showing());
         if (!InSight()) return;
         shownFor += Time::Delta();
         if (shownFor >= kShowTime) Object().SetActive(false);
@@ -118,6 +124,13 @@ class FastRaceTips : public Component {
     double StillFor() const override { return InSight() ? Time::RealSecondsFor(kShowTime - shownFor) : kStillForever; }
 
     bool InSight() const { return Object().CoverInScene() == Cover::None && !Tutorials::InTheWay(); }
+
+    void StepAside(bool aside) {
+        CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
+        if (group.alpha == (aside ? 0 : 1)) return;
+        group.alpha = aside ? 0 : 1;
+        if (Ref<KeepInSight> kept = Object().Get<KeepInSight>()) kept->SetEnabled(!aside);
+    }
 
     float shownFor = 0;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/screen.h"
+#include "engine/draw/text.h"
 #include "engine/layout/fields.h"
 #include "ui/pages/page_base.h"
 #include "ui/windows/ui_window_base.h"
@@ -43,6 +44,14 @@ Rect PanelBox(const SceneObject& panel, const SceneObject* leftOut = nullptr) {
     return FullSize(panel).Bounds(all);
 }
 
+/// How far a tail stands out from the edge that it stands on, at full size: half its width, as its middle is on the
+/// edge.
+float TailReach(const SceneObject& panel, const SceneObject& tail) {
+    const Rect own = panel.LocalRect();
+    const Rect box = FullSize(panel).Bounds(tail.Place().MatrixIn(own).Bounds(tail.LocalRect()));
+    return std::max(box.Width(), box.Height()) / 2;
+}
+
 /// The moves along one axis worth trying, from `low` to `high`, nearest to none first: none, or the least that keeps
 /// within the limits, and those that bring an edge of the box against an edge of something to keep clear of.
 std::vector<float> Moves(float low, float high, std::initializer_list<std::span<const float>> edges) {
@@ -70,28 +79,52 @@ std::vector<Ref<KeepInSight>>& Running() {
 
 PEMMLE_COMPONENT(KeepInSight);
 
-std::vector<Rect> KeepInSight::Boxes() {
-    std::vector<Rect> boxes;
-    for (const Ref<KeepInSight>& each : Running()) {
-        if (each && each->IsRunning()) boxes.push_back(each->Box());
+namespace {
+
+bool Inside(const SceneObject& object, const SceneObject* besides) {
+    for (const SceneObject* each = &object; besides && each; each = each->Parent().Get()) {
+        if (each == besides) return true;
     }
+    return false;
+}
+
+}  // namespace
+
+std::vector<KeepInSight::Kept> KeepInSight::KeptIn(const SceneObject* layer, bool inAll, const SceneObject* besides) {
+    std::vector<Kept> kept;
+    for (const Ref<KeepInSight>& each : Running()) {
+        if (!each || !each->IsRunning() || Inside(each->Object(), besides)) continue;
+        if (inAll || LayerOf(each->Object()) == layer) kept.push_back({each->Box(), each->control});
+    }
+    return kept;
+}
+
+std::vector<Rect> KeepInSight::Boxes(const SceneObject* besides) {
+    std::vector<Rect> boxes;
+    for (const Kept& each : KeptIn(nullptr, true, besides)) boxes.push_back(each.box);
     return boxes;
 }
 
-std::vector<Rect> KeepInSight::BoxesIn(const SceneObject* layer) {
+std::vector<Rect> KeepInSight::BoxesIn(const SceneObject* layer, const SceneObject* besides) {
     std::vector<Rect> boxes;
-    for (const Ref<KeepInSight>& each : Running()) {
-        if (each && each->IsRunning() && LayerOf(each->Object()) == layer) boxes.push_back(each->Box());
-    }
+    for (const Kept& each : KeptIn(layer, false, besides)) boxes.push_back(each.box);
     return boxes;
 }
 
 void KeepInSight::Describe(Fields& fields) {
     fields("growsIn", growsIn);
+    fields("control", control);
 }
 
 Rect KeepInSight::Box() const {
-    return growsIn ? FullSize(Object()).Bounds(Object().LocalRect()) : Object().WorldRect();
+    const SceneObject& self = Object();
+    const Affine toWorld = growsIn ? FullSize(self) : self.LocalToWorld();
+    // Of a label, such as the level's title, its letters are what must be seen.
+    if (const auto* label = self.First<Text>()) {
+        const Rect ink = label->InkRect().Intersection(self.LocalRect());
+        return ink.Empty() ? Rect{} : toWorld.Bounds(ink);
+    }
+    return toWorld.Bounds(self.LocalRect());
 }
 
 const SceneObject* KeepInSight::LayerOf(const SceneObject& object) {
@@ -136,10 +169,11 @@ std::vector<Rect> Sight::Without(const Rect& box, const Rect& cut) {
 std::vector<Sight::Covering> Sight::WhatCovers(std::span<const Box> boxes, float slack) {
     std::vector<Covering> coverings;
     for (std::size_t under = 0; under < boxes.size(); ++under) {
-        if (boxes[under].role != Role::Kept) continue;
+        const Role kept = boxes[under].role;
+        if (kept != Role::Kept && kept != Role::Control) continue;
         // Only the part that no kept thing drawn after it hides, as one tile hides part of another, can be covered.
         std::vector<Rect> shown{boxes[under].rect};
-        for (std::size_t later = under + 1; later < boxes.size(); ++later) {
+        for (std::size_t later = under + 1; kept == Role::Kept && later < boxes.size(); ++later) {
             if (boxes[later].role != Role::Kept || boxes[later].layer != boxes[under].layer) continue;
             std::vector<Rect> rest;
             for (const Rect& part : shown)
@@ -148,14 +182,47 @@ std::vector<Sight::Covering> Sight::WhatCovers(std::span<const Box> boxes, float
         }
         for (std::size_t over = under + 1; over < boxes.size(); ++over) {
             const Box& box = boxes[over];
-            const bool reaches =
-                box.role == Role::Afloat || (box.role == Role::Over && box.layer == boxes[under].layer);
+            // A square that lies on a control, as a tile in the bar does on the bar, hides nothing of it that matters.
+            const bool reaches = box.role == Role::Afloat || (box.layer == boxes[under].layer &&
+                                                              (box.role == Role::Over || box.role == Role::Control));
             const bool hides =
                 std::ranges::any_of(shown, [&](const Rect& part) { return Hides(box.rect, part, slack); });
             if (reaches && hides) coverings.push_back({over, under});
         }
     }
     return coverings;
+}
+
+namespace {
+
+/// How far apart two spans are, or 0 where they overlap.
+float Gap(float lowA, float highA, float lowB, float highB) {
+    return std::max({0.0f, lowB - highA, lowA - highB});
+}
+
+/// Whether `target` lies across the part of a span that a tail may stand on, away from its ends.
+bool Across(float low, float high, float targetLow, float targetHigh, float inset) {
+    const float margin = inset * (high - low);
+    return targetHigh >= low + margin && targetLow <= high - margin;
+}
+
+}  // namespace
+
+bool Sight::TailReaches(const Rect& body, const Rect& target, float reach, float inset) {
+    const float dx = Gap(body.min.x, body.max.x, target.min.x, target.max.x);
+    const float dy = Gap(body.min.y, body.max.y, target.min.y, target.max.y);
+    return (Across(body.min.x, body.max.x, target.min.x, target.max.x, inset) && dx == 0 && dy <= reach) ||
+           (Across(body.min.y, body.max.y, target.min.y, target.max.y, inset) && dy == 0 && dx <= reach);
+}
+
+Rect Sight::WithTail(const Rect& body, const Rect& target, float reach) {
+    Rect box = body;
+    const Vec2 middle = target.Center();
+    if (middle.y > body.max.y) box.max.y += reach;
+    if (middle.y < body.min.y) box.min.y -= reach;
+    if (middle.x > body.max.x) box.max.x += reach;
+    if (middle.x < body.min.x) box.min.x -= reach;
+    return box;
 }
 
 std::optional<Vec2> Sight::ClearMove(const Rect& box, std::span<const Rect> kept, const Rect& within, float slack) {
@@ -229,9 +296,16 @@ void KeepsClear::LateUpdate() {
     if (!tail) tail = self.Find("Tail");  // a piece's children come after its components
     const Affine parent = self.Parent() ? self.Parent()->LocalToWorld() : Affine{};
     const Vec2 at = self.AnchoredPosition();
-    std::vector<Rect> kept = KeptBoxes();
-    const bool keptMoved = kept != keptAt;
+    std::vector<KeepInSight::Kept> kept = KeptBoxes();
+    // What it keeps clear of besides, such as a guide's hand, and what it points at may move too.
+    std::vector<Rect> others;
+    for (const Ref<SceneObject>& other : clearOf) {
+        if (other && other->ActiveInScene()) others.push_back(PanelBox(*other));
+    }
+    if (const std::optional<Rect> pointee = Pointee()) others.push_back(*pointee);
+    const bool keptMoved = kept != keptAt || others != othersAt;
     keptAt = std::move(kept);
+    othersAt = std::move(others);
     if (placed && parent == parentAt && !keptMoved && (at == settled || at == home)) {
         // Placed again where it was placed before, as a guide that follows its target does in every frame.
         self.SetAnchoredPosition(settled);
@@ -247,29 +321,50 @@ void KeepsClear::Settle() {
     SceneObject& self = Object();
     self.SetAnchoredPosition(home);
     const float pixel = 1 / Screen::PixelsPerWorldUnit(), height = WindowInWorld().Height();
-    // With a little air around what it keeps clear of, unless that takes it much further than a place without.
-    const std::optional<Vec2> airy = ClearMove(kAirShare * height, kSlackInPixels * pixel);
-    const std::optional<Vec2> tight = ClearMove(0, kSlackInPixels * pixel);
-    const float detour = kDetourForAirShare * height;
-    const bool takeAir = airy && (!tight || Length(*airy) <= Length(*tight) + detour);
-    if (const std::optional<Vec2> move = takeAir ? airy : tight) self.SetWorldPosition(self.WorldPosition() + *move);
+    // With a little air around what it keeps clear of, unless that takes it much further than a place without; and
+    // clear of the controls too, where there is room for that.
+    bool reaches = true;
+    for (bool ofControls : {true, false}) {
+        bool airyReaches = false, tightReaches = false;
+        const std::optional<Vec2> airy =
+            ClearMove(ofControls, kAirShare * height, kSlackInPixels * pixel, &airyReaches);
+        const std::optional<Vec2> tight = ClearMove(ofControls, 0, kSlackInPixels * pixel, &tightReaches);
+        const float detour = kDetourForAirShare * height;
+        const bool takeAir = airy && (!tight || (airyReaches && !tightReaches) ||
+                                      (airyReaches == tightReaches && Length(*airy) <= Length(*tight) + detour));
+        if (const std::optional<Vec2> move = takeAir ? airy : tight) {
+            self.SetWorldPosition(self.WorldPosition() + *move);
+            reaches = takeAir ? airyReaches : tightReaches;
+            break;
+        }
+    }
     settled = self.AnchoredPosition();
+    if (tail && Pointee()) tail->SetActive(reaches);
     AimTail();
 }
 
-std::vector<Rect> KeepsClear::KeptBoxes() const {
-    return overAll ? KeepInSight::Boxes() : KeepInSight::BoxesIn(KeepInSight::LayerOf(Object()));
+std::vector<KeepInSight::Kept> KeepsClear::KeptBoxes() const {
+    // A tip that is kept in sight itself keeps clear of all but itself.
+    const SceneObject& self = Object();
+    return KeepInSight::KeptIn(KeepInSight::LayerOf(self), overAll, &self);
 }
 
-std::optional<Vec2> KeepsClear::ClearMove(float air, float slack) const {
+std::optional<Vec2> KeepsClear::ClearMove(bool ofControls, float air, float slack, bool* reaching) const {
     const SceneObject& self = Object();
-    std::vector<Rect> avoid = keptAt;
+    // What it points at it leaves in sight too, but its tail may reach it, unless it is a square, a letter or a tile;
+    // so may it reach a control that its target stands for, as a copy of a button lies on the button.
+    const std::optional<Rect> pointee = Pointee();
+    auto standsFor = [&](const KeepInSight::Kept& each) {
+        return pointee && each.control && pointee->Contains(each.box.Center());
+    };
+    std::vector<Rect> avoid, touched;
+    for (const KeepInSight::Kept& each : keptAt) {
+        if (ofControls || !each.control) (standsFor(each) ? touched : avoid).push_back(each.box);
+    }
     for (const Ref<SceneObject>& other : clearOf) {
         if (other && other->ActiveInScene()) avoid.push_back(PanelBox(*other));
     }
     for (Rect& each : avoid) each = {each.min - Vec2{air, air}, each.max + Vec2{air, air}};
-    // What it points at it leaves in sight too, but its tail may reach it, unless it is kept in sight itself.
-    const std::optional<Rect> pointee = Pointee();
     const Rect box = PanelBox(self), body = PanelBox(self, tail.Get());
     std::vector<Rect> edges = avoid;
     if (pointee) {
@@ -278,13 +373,42 @@ std::optional<Vec2> KeepsClear::ClearMove(float air, float slack) const {
             edges.push_back({pointee->min + shift, pointee->max + shift});
         }
     }
+    // Its tail will turn to the target, and is reckoned there; it stands out by half its width.
+    const Vec2 above = box.max - body.max, below = body.min - box.min;
+    const float reach = tail ? TailReach(self, *tail) : 0;
+    // Where the tail cannot reach the target it is put away.
+    bool turnsTail = false;
+    auto boxAfter = [&](Vec2 move) {
+        const Rect moved{body.min + move, body.max + move};
+        if (!pointee || !tail) return Rect{box.min + move, box.max + move};
+        return turnsTail ? Sight::WithTail(moved, *pointee, reach) : moved;
+    };
     auto clearAfter = [&](Vec2 move) {
-        return Sight::Clear({box.min + move, box.max + move}, avoid, slack) &&
+        const Rect moved = boxAfter(move);
+        return Sight::Clear(moved, avoid, slack) && Sight::Clear(moved, touched, slack) &&
                (!pointee || !Sight::Hides({body.min + move, body.max + move}, *pointee, slack));
     };
     // With air it keeps twice as far from the window's edges.
     const Rect window = WindowInWorld();
     const Rect within{window.min + Vec2{2 * air, 2 * air}, window.max - Vec2{2 * air, 2 * air}};
+    if (pointee && tail) {
+        // Best where its tail, turned to the target, reaches it: the moves tried bring the body that far from it.
+        const Vec2 room{reach + air, reach + air};
+        edges.push_back({pointee->min - room + above, pointee->max + room - below});
+        auto reaches = [&](Vec2 move) {
+            return Sight::TailReaches({body.min + move, body.max + move}, *pointee, reach + 2 * air + slack,
+                                      kTailInset);
+        };
+        turnsTail = true;
+        const std::optional<Vec2> found =
+            Sight::ClearMove(box, edges, within, [&](Vec2 move) { return clearAfter(move) && reaches(move); });
+        if (found) {
+            if (reaching) *reaching = true;
+            return found;
+        }
+        turnsTail = false;
+    }
+    if (reaching) *reaching = false;
     return Sight::ClearMove(box, edges, within, clearAfter);
 }
 

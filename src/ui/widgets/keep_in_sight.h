@@ -1,8 +1,10 @@
 // What the player must always see of a play screen, and the rule that says what lies over it.
 //
-// The squares of the board, the letters of the wheel and the tiles carry `KeepInSight`. No guide, bubble, toast or
-// button of their screen may be drawn over one, but for what a guide asks the player to tap. A bubble or a toast that
-// carries `KeepsClear` moves itself to the nearest place where it lies over none of them.
+// The squares of the board, the letters of the wheel and the tiles carry `KeepInSight`, and so do the controls beside
+// them: the buttons of the play screen, the tile game and home, the top bar, the counters and the race's tip. No guide,
+// bubble, toast or button of their screen may be drawn over one, nor a control over a square, but for what a guide asks
+// the player to tap. A bubble or a toast that carries `KeepsClear` moves itself to the nearest place where it lies over
+// none of them.
 #pragma once
 
 #include <cstddef>
@@ -20,12 +22,25 @@ class KeepInSight : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// The boxes in the world of those that are on screen now.
-    static std::vector<Rect> Boxes();
+    /// What of it must be seen, in the world: a label's letters, or else its box.
+    struct Kept {
+        Rect box;
+        bool control = false;
+
+        bool operator==(const Kept&) const = default;
+    };
+
+    /// The boxes in the world of those that are on screen now, but for `besides` and what lies in it.
+    static std::vector<Rect> Boxes(const SceneObject* besides = nullptr);
     /// Those of them in a window or page, or with null in the scene itself.
-    static std::vector<Rect> BoxesIn(const SceneObject* layer);
+    static std::vector<Rect> BoxesIn(const SceneObject* layer, const SceneObject* besides = nullptr);
+    /// The same, each with whether it is a control.
+    static std::vector<Kept> KeptIn(const SceneObject* layer, bool inAll, const SceneObject* besides);
     /// The window or page that an object lies in, or null for the scene itself.
     static const SceneObject* LayerOf(const SceneObject& object);
+
+    /// A button, a counter or a tip rather than a square, a letter or a tile.
+    bool IsControl() const { return control; }
 
 protected:
     void OnEnable() override;
@@ -36,12 +51,15 @@ private:
     Rect Box() const;
 
     bool growsIn = false;
+    bool control = false;
 };
 
 /// Keeps its object, a bubble, a card or a toast, where it lies over nothing that is kept in sight. Whoever places the
 /// object places it as before; in the same frame this moves it to the nearest place inside the window that is clear
 /// of what is kept, of its target (which its tail may reach, unless it is kept in sight itself) and of `clearOf`,
-/// straight up or down if it can, and leaves it where it was if nowhere is. Its `tail`, its child "Tail" unless the
+/// straight up or down if it can, and where its tail reaches its target if there is such a place; a tail that reaches
+/// it nowhere is put away. Where no such place is, it keeps clear of the squares, letters and tiles alone, and
+/// where none is either, it stays where it was. Its `tail`, its child "Tail" unless the
 /// layout names another, then goes to the edge that faces its `target` and along it to stand level with, or above or
 /// below, the target.
 class KeepsClear : public Component {
@@ -63,8 +81,9 @@ protected:
 
 private:
     void Settle();
-    std::vector<Rect> KeptBoxes() const;
-    std::optional<Vec2> ClearMove(float air, float slack) const;
+    std::vector<KeepInSight::Kept> KeptBoxes() const;
+    /// `reaching` says whether its tail reaches the target from there.
+    std::optional<Vec2> ClearMove(bool ofControls, float air, float slack, bool* reaching) const;
     void AimTail();
 
     /// The box around the targets, in the world.
@@ -75,7 +94,8 @@ private:
     Vec2 home;                              ///< where it was placed
     Vec2 settled;                           ///< where it was moved to
     Affine parentAt;                        ///< where its parent was then, in the world
-    std::vector<Rect> keptAt;               ///< and what it kept clear of
+    std::vector<KeepInSight::Kept> keptAt;  ///< and what it kept clear of
+    std::vector<Rect> othersAt;             ///< and where its `clearOf` and its target were
     bool placed = false;
 };
 
@@ -89,9 +109,10 @@ bool Hides(const Rect& over, const Rect& under, float slack);
 bool Clear(const Rect& box, std::span<const Rect> kept, float slack);
 
 enum class Role {
-    Kept,   ///< must stay in sight
-    Over,   ///< drawn over what is kept in its own layer: a guide, a bubble, a button
-    Afloat  ///< drawn over every layer, as a toast is
+    Kept,     ///< must stay in sight: a square, a letter, a tile
+    Control,  ///< must stay in sight, and lie over nothing that is kept: a button, a counter, a tip
+    Over,     ///< drawn over what is kept in its own layer: a guide, a bubble, a button
+    Afloat    ///< drawn over every layer, as a toast is
 };
 
 /// A box of a screen. `layer` tells windows and pages apart: what lies in one never covers what lies in another.
@@ -109,9 +130,16 @@ struct Covering {
     bool operator==(const Covering&) const = default;
 };
 
-/// Each kept box that a box drawn after it hides. The boxes come in drawing order, back to front. Of a kept box only
-/// what no kept box drawn after it in its layer hides counts, as the part of a tile that another tile lies on.
+/// Each kept box or control that a box drawn after it hides. The boxes come in drawing order, back to front. Of a kept
+/// box only what no kept box drawn after it in its layer hides counts, as the part of a tile that another tile lies on;
+/// a control hides what it lies on, as any box of its layer does, and a square that lies on a control hides nothing.
 std::vector<Covering> WhatCovers(std::span<const Box> boxes, float slack);
+
+/// Whether a tail that stands out `reach` from an edge of `body`, no nearer its ends than `inset` of its length, can
+/// touch `target`: the target lies beside or above or below that part of the edge, no further than `reach` from it.
+bool TailReaches(const Rect& body, const Rect& target, float reach, float inset);
+/// The body with its tail stood out towards the target.
+Rect WithTail(const Rect& body, const Rect& target, float reach);
 
 /// What is left of `box` once `cut` is taken out of it: up to four boxes.
 std::vector<Rect> Without(const Rect& box, const Rect& cut);

@@ -301,10 +301,14 @@ void UITileGameGuide::FollowTarget(const TileGameGuideStepData& step) {
     const Vec2 middle = place.Center();
     Vec2 holeSize = step.MaskSize == Vec2{} ? place.Size() : step.MaskSize;
     // A hole on a tile is a circle inside it, rim and all, so that it marks no other tile.
-    const bool onATile = bool(target->Get<KeepInSight>());
+    const Ref<KeepInSight> kept = target->Get<KeepInSight>();
+    const bool onATile = kept && !kept->IsControl();
     if (onATile)
         holeSize = Vec2{1, 1} *
                    std::min({holeSize.x, holeSize.y, place.Width() - 2 * kRimRoom, place.Height() - 2 * kRimRoom});
+    // Around a button it is no larger than the button, so that its rim leaves the controls beside it in sight.
+    if (kept && kept->IsControl())
+        holeSize = {std::min(holeSize.x, place.Width()), std::min(holeSize.y, place.Height())};
     mask->SetSize(holeSize);
     mask->SetLocalPosition(middle);
 
@@ -321,7 +325,8 @@ void UITileGameGuide::FollowTarget(const TileGameGuideStepData& step) {
     const Rect screen = toLocal.Bounds(Object().WorldRect());
     const float side = SideFor(hole, screen, bubble->Size(), earlier);
     PlaceBubble({0, middle.y + side * (mask->Size().y / 2 + kBubbleDistance)});
-    PlaceHand(hole, onATile ? std::optional(place) : std::nullopt, side, screen, earlier, later);
+    PlaceHand(hole, onATile ? std::optional(place) : std::nullopt, kept ? std::optional(place) : std::nullopt, side,
+              screen, earlier, later);
 }
 
 // Only when its place changes: in between, the message may have stepped off the tiles from where it was put.
@@ -333,21 +338,29 @@ void UITileGameGuide::PlaceBubble(Vec2 place) {
 
 // The hand turns aside from what the steps after ask for too, such as the next tile down. Beside a tile it keeps off
 // every other tile as well; where no turn does, it taps on the tile itself.
-void UITileGameGuide::PlaceHand(const Rect& hole, std::optional<Rect> tile, float side, const Rect& screen,
-                                std::vector<Rect> earlier, const std::vector<Rect>& later) {
+void UITileGameGuide::PlaceHand(const Rect& hole, std::optional<Rect> tile, std::optional<Rect> framed, float side,
+                                const Rect& screen, std::vector<Rect> earlier, const std::vector<Rect>& later) {
     std::vector<Rect> others = std::move(earlier);
     others.insert(others.end(), later.begin(), later.end());
     const Rect bobbing{handPlace.min, handPlace.max + Vec2{0, kHandBob}};
-    if (tile) {
+    if (framed) {
         const Affine toLocal = Object().LocalToWorld().Inverse();
         for (const Rect& kept : KeepInSight::BoxesIn(KeepInSight::LayerOf(Object()))) {
             const Rect box = toLocal.Bounds(kept);
-            if (Distance(box.Center(), tile->Center()) > kHandInset) others.push_back(box);  // but the tile itself
+            if (Distance(box.Center(), framed->Center()) > kHandInset) others.push_back(box);  // but what it frames
         }
     }
-    const HandPose pose(hole, side, TurnFor(hole, side, bobbing, screen, others));
-    const Rect reach = pose.Matrix().Bounds(bobbing);
-    if (!tile || std::ranges::none_of(others, [&](const Rect& box) { return Overlap(reach, box); })) {
+    auto clear = [&](const HandPose& pose) {
+        const Rect reach = pose.Matrix().Bounds(bobbing);
+        return std::ranges::none_of(others, [&](const Rect& box) { return Overlap(reach, box); });
+    };
+    HandPose pose(hole, side, TurnFor(hole, side, bobbing, screen, others));
+    // Beside a button that others crowd on its side, it points from the other.
+    if (framed && !tile && !clear(pose)) {
+        const HandPose across(hole, -side, TurnFor(hole, -side, bobbing, screen, others));
+        if (clear(across)) pose = across;
+    }
+    if (!tile || clear(pose)) {
         arrowImage->SetLocalPosition(pose.position);
         arrowImage->SetRotation(pose.turn);
         arrowImage->SetScale(pose.scale);

@@ -54,9 +54,10 @@ private:
     void StartGuideByStep(std::size_t step);
     void FollowTarget(const TileGameGuideStepData& step);
     void PlaceBubble(Vec2 place);
-    /// `tile` is the box of the tile that the hole is on, if it is on one.
-    void PlaceHand(const Rect& hole, std::optional<Rect> tile, float side, const Rect& screen,
-                   std::vector<Rect> earlier, const std::vector<Rect>& later);
+    /// `tile` is the box of the tile that the hole is on, if it is on one, and `framed` that of the tile or control;
+    /// the hand keeps off all else that is kept in sight.
+    void PlaceHand(const Rect& hole, std::optional<Rect> tile, std::optional<Rect> framed, float side,
+                   const Rect& screen, std::vector<Rect> earlier, const std::vector<Rect>& later);
     Routine CloseIn();
     void OnClickBackground();
     void Advance();
