@@ -105,17 +105,17 @@ private:
 PEMMLE_COMPONENT(FastRaceGameButton);
 
 /// Hides itself again, each time it is shown, once it has been in sight for a while: a window or a tutorial that comes
-/// over it holds the count. It steps out of sight while a tutorial shows, whose card needs the room beside the board.
+/// over it holds the count. It steps out of sight while a tutorial is in the way, whose card needs the room beside the board.
 class FastRaceTips : public Component {
     static constexpr float kShowTime = 3;
 
     void OnEnable() override {
         shownFor = 0;
-        StepAside(Tutorials::Showing());
+        StepAside(Tutorials::InTheWay());
     }
 
     void Update() override {
-        StepAside(Tutorials::Showing());
+        StepAside(Tutorials::InTheWay());
         if (!InSight()) return;
         shownFor += Time::Delta();
         if (shownFor >= kShowTime) Object().SetActive(false);
