@@ -67,11 +67,11 @@ bool PayLoginGift() {
     return true;
 }
 
-void ToastGiftWasHad() {
+}  // namespace
+
+void DataSyncManager::NoFbGiftToast() {
     UIManager::ShowMessage(LanguageManager::Get("FB_ConnectTip_Des5"), kGiftToastTime, ToastPositionEnum::low);
 }
-
-}  // namespace
 
 void DataSyncManager::Init() {
     Instance();
@@ -210,7 +210,7 @@ void DataSyncManager::ClaimLoginGift(Action<bool> done) {
     // A claim that is open already is the one whose answer the caller waits for.
     if (gift.OpenClaim().empty() && !gift.BeginClaim(fmt::format("{:016x}", Random::Bits()))) {
         // Settled meanwhile: the server has said that the account had it.
-        if (gift.IsSettled()) ToastGiftWasHad();
+        if (gift.IsSettled()) NoFbGiftToast();
         return done(false);
     }
     LoggerHelper::Log("登录奖励 claim {}", gift.OpenClaim());
@@ -229,7 +229,7 @@ void DataSyncManager::LetHadLoginGiftGo() {
     LoggerHelper::Log("登录奖励 the account has had it");
     gift.Forgo();
     if (UIManager::GetUI(UIKeys::FBLoginGiftDialog)) UIManager::CloseUIWindow(UIKeys::FBLoginGiftDialog);
-    ToastGiftWasHad();
+    NoFbGiftToast();
 }
 
 void DataSyncManager::SendClaim() {
@@ -256,7 +256,7 @@ void DataSyncManager::OnClaimAnswered(const IncomingMessage& message) {
     if (reply.paid) return EndClaim(PayLoginGift());
     if (!gift.IsSettled()) {
         gift.Forgo();
-        ToastGiftWasHad();
+        NoFbGiftToast();
     }
     EndClaim(false);
 }

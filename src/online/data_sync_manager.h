@@ -48,6 +48,8 @@ public:
     void ClaimLoginGift(Action<bool> done);
     /// The server says that the account has had its gift, so one that is still granted here is no longer offered.
     static void LetHadLoginGiftGo();
+    /// Tells the player that the account has had its gift, so none is paid here.
+    static void NoFbGiftToast();
     /// Sends again a claim that the server has not answered, as when the game closed before it could read the answer.
     void ResendLoginGiftClaim();
 

@@ -3,22 +3,15 @@
 #include "analytics/eventlog/report_data_manager.h"
 #include "analytics/warehouse/bq_analy_report.h"
 #include "data/models/data_manager.h"
-#include "data/text/language_manager.h"
 #include "framework/logging/logger_helper.h"
 #include "online/data_sync_manager.h"
 #include "online/login_gift.h"
 #include "online/sync_data.h"
-#include "ui/windows/ui_manager.h"
 
 namespace pemmle {
 namespace {
 
 constexpr float kSyncTimeout = 20;
-constexpr float kGiftToastTime = 3;
-
-void NoFbGiftToast() {
-    UIManager::ShowMessage(LanguageManager::Get("FB_ConnectTip_Des5"), kGiftToastTime, ToastPositionEnum::low);
-}
 
 /// The server has counted the account for the first time, which grants the sign-in gift.
 void GrantLoginGift(const RepSyncPacket& reply) {
@@ -111,7 +104,7 @@ private:
         if (reply.fb) return GrantLoginGift(reply);
         LoggerHelper::Log("登录奖励 not first time, no gift{}", reply.data ? " later" : "");
         DataManager::LoginGift().Forgo();
-        NoFbGiftToast();
+        DataSyncManager::NoFbGiftToast();
     }
 };
 

@@ -291,25 +291,52 @@ INSTANTIATE_TEST_SUITE_P(SignIn, ACopyMadeWhileTheGiftIsOffered,
                                          TheOriginalsClaim{"Refused", "refuse"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-/// The server has paid the claim, and the game is closed before it has read the answer or waited long enough to pay.
-TEST(SignIn, AClaimWhoseAnswerWasLostIsPaidAtTheNextStart) {
+/// When the game is killed after the tap on Claim, and what becomes of the claim: "cut 0" has the server pay it and the
+/// answer lost, "hang" keeps it from the server.
+struct AClaimsClose {
+    const char* name;
+    const char* fault;
+    /// Killed once the gift is paid without the answer, else a second after the tap.
+    bool onceUnansweredPaid;
+};
+
+void PrintTo(const AClaimsClose& close, std::ostream* out) {
+    *out << close.name;
+}
+
+class AClaimKilled : public testing::TestWithParam<AClaimsClose> {};
+
+/// The next start sends the claim again and hears its answer: what the close left unpaid is paid then, and what it left
+/// paid is not paid again.
+TEST_P(AClaimKilled, IsPaidOnceAtTheNextStart) {
     auto game = Launch(AtLevel(20).WithCoins(200));
     SignIn(game, "Zed");
     game.WaitForWindow(kGift);
-    game.Send("fault ZellClaimLoginGift cut 0");
+    game.Send(std::string("fault ZellClaimLoginGift ") + GetParam().fault);
     game.Tap("Panel/Claim");
-    game.Wait(1);
-    ASSERT_EQ(game.Coins(), 200) << "paid before the close";
+    if (GetParam().onceUnansweredPaid) {
+        game.WaitUntil("the gift paid without an answer", [&] { return game.Coins() == 400; });
+    } else {
+        game.Wait(1);
+        ASSERT_EQ(game.Coins(), 200) << "paid before the close";
+    }
     game.Kill();
 
     game.Relaunch();
     game.WaitForHome();
-    game.WaitUntil("the claim's answer", [&] { return game.Coins() == 400; });
+    game.WaitUntil("the claim's answer", [&] { return game.Prefs().value("FBLoginGiftClaim", "").empty(); });
+    EXPECT_EQ(game.Coins(), 400);
     game.Wait(5);
     EXPECT_FALSE(game.HasWindow(kGift));
     EXPECT_FALSE(game.HasText(kHadIt));
     EXPECT_EQ(game.Coins(), 400);
 }
+
+INSTANTIATE_TEST_SUITE_P(SignIn, AClaimKilled,
+                         testing::Values(AClaimsClose{"BeforeItIsPaid", "cut 0", false},
+                                         AClaimsClose{"OncePaidWithoutTheServersAnswer", "cut 0", true},
+                                         AClaimsClose{"OncePaidUnheardByTheServer", "hang", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SignIn, TwoCopiesThatSignInToANewAccountAtOnceArePaidItsGiftOnce) {
     SharedServer server;
