@@ -80,15 +80,23 @@ TEST_F(Economy, BankedCoinsCountAtOnceAndAreShownWhenTheCountersHearOfThem) {
     EXPECT_EQ(coins.ShownBalance(), 225);
     EXPECT_EQ(coins.CurrentBalance(), 225);
 
+    // So are coins stored by the credit that announces them later, for a counter that comes in meanwhile.
+    coins.CreditBalance(30, RubyAniType::MoreCoin, 0.5f);
+    EXPECT_EQ(Prefs::GetInt("coins"), 255);
+    Pass(0.3f);
+    EXPECT_EQ(coins.ShownBalance(), 225);
+    Pass(0.4f);
+    EXPECT_EQ(coins.ShownBalance(), 255);
+
     // Showing coins that were stored some other way holds nothing back.
     coins.CreditBalance(10, RubyAniType::None, 0, /*ani=*/false);
     coins.CreditBalance(10, RubyAniType::SingleCoin, 0, true, /*addValue=*/false);
     Pass(0.1f);
-    EXPECT_EQ(coins.ShownBalance(), 235);
+    EXPECT_EQ(coins.ShownBalance(), 265);
 
     coins.Bank(5);
     DataManager::Clear();
-    EXPECT_EQ(DataManager::CurrencyData().ShownBalance(), 240) << "a start shows all that is stored";
+    EXPECT_EQ(DataManager::CurrencyData().ShownBalance(), 270) << "a start shows all that is stored";
 }
 
 TEST_F(Economy, BothTestGroupsSellTheSameProducts) {

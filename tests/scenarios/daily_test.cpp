@@ -316,6 +316,14 @@ TEST(SignInGift, IsClaimedOnceADayWithOrWithoutItsVideo) {
     EXPECT_EQ(Pref(game, "DailySignCount"), "1|2");
 }
 
+TEST(SignInGift, TheCounterCountsItsCoinsAsTheyLand) {
+    auto game = Launch(Regular());
+    game.Tap("GreenBox");
+    game.Tap("JustClaim");
+    game.ExpectTheCoinCounterToFollowItsCoins();
+    EXPECT_EQ(game.Coins(), kStartCoins + kFirstGiftCoins);
+}
+
 TEST(SignInGift, TheVideosCoinsOutlastAKillBeforeTheClaim) {
     auto game = Launch(Regular());
     game.Tap("GreenBox");

@@ -164,6 +164,15 @@ TEST(Flow, TheTournamentStarsMoveFromTheCounterIntoTheWinPanelWithoutShowingTwic
     EXPECT_EQ(ShownNumber(game, "StarCounter/Count"), game.Prefs().value("weekrank_star", 0));
 }
 
+TEST(Flow, TheWinPanelsBonusIsCountedAsItsCoinsLand) {
+    auto game = Launch(WithoutAdverts(8));
+    game.EnterLevel();
+    for (const char* extra : {"EAT", "TEA", "ATE", "TAME", "MAT"}) game.Swipe(extra);
+    ASSERT_EQ(game.Board()["extra"].size(), 5u);
+    game.Solve();
+    game.ExpectTheCoinCounterToFollowItsCoins();
+}
+
 TEST(Flow, TheFirstChestPaysAndTheMapShowsTheWayOn) {
     auto game = Launch(WithoutAdverts(12));
     game.EnterLevel();

@@ -274,31 +274,52 @@ TEST(Rest, AWindowOverHomeLetsTheClocksUnderItWaitOnTheirLastDay) {
     }
 }
 
-TEST(Rest, AGuidesHandBeckonsAgainWhileItWaitsForItsTap) {
-    auto game = Launch(AtLevel(20).With("TileGameGuideClickEntrance", 1));
-    game.WaitForWindow("PickDailyGift.prefab");
-    game.Back();
-    game.WaitForText("Something new!");
-    game.Tap("Guide/Hole");
-    game.WaitForText("Your journey starts here");
-    RestFor(game, 10);  // its first few beckons, and the plane's bobs
-    // Second by second: it bobs for six seconds and a half and breathes for a few, and bobs again.
-    std::vector<bool> bobs;
-    for (int second = 0; second < kRestSeconds; ++second) bobs.push_back(RestFor(game, 1).For("Guide/Arrow/Hand") > 0);
-    const auto bob = std::ranges::find(bobs, true);
-    const auto breath = std::find(bob, bobs.end(), false);
-    ASSERT_NE(breath, bobs.end()) << "it bobs and breathes";
-    EXPECT_NE(std::find(breath, bobs.end(), true), bobs.end()) << "it bobs again after a breath";
-    game.Tap("Guide/Hole");
-    game.WaitForText("move it to the bar");
-}
-
 /// The top of the object of that name, in window pixels.
 int TopOf(RunningGame& game, const std::string& name) {
     const std::string line = game.Send("tree " + name)["tree"].at(0);
     int left = 0, top = 0;
     std::sscanf(line.c_str() + line.find('['), "[%d,%d", &left, &top);
     return top;
+}
+
+/// The top left corner of the object of that name, in window pixels.
+std::pair<int, int> CornerOf(RunningGame& game, const std::string& name) {
+    const std::string line = game.Send("tree " + name)["tree"].at(0);
+    int left = 0, top = 0;
+    std::sscanf(line.c_str() + line.find('['), "[%d,%d", &left, &top);
+    return {left, top};
+}
+
+TEST(Rest, AGuidesHandMovesAllTheWhileItWaitsForItsTap) {
+    constexpr double kShotGap = 0.25;
+    constexpr int kShots = 60;  // longer than a round of either hand, and than the breath that a hand once took
+    constexpr double kSeconds = 10;
+    const struct {
+        const char* guide;
+        LaunchSetup player;
+        std::string hand;
+    } guides[] = {
+        {"the tile game's", AtLevel(60).With("TileGameGuideClickEntrance", 1), "Guide/Arrow/Hand"},
+        {"the daily challenge's", AtLevel(30).With("DailyGuidStep", 0).At("2026-12-30T13:00:00Z"),
+         "DailyHomeGuide/Hand/hand"},
+    };
+    for (const auto& [guide, player, hand] : guides) {
+        SCOPED_TRACE(guide);
+        auto game = Launch(player);
+        game.WaitForWindow("PickDailyGift.prefab");
+        game.Back();
+        game.WaitUntil("the guide's hand", [&] { return game.Try("tree " + hand)["ok"].get<bool>(); });
+        RestFor(game, 2);
+        std::pair<int, int> corner = CornerOf(game, hand);
+        for (int shot = 1; shot <= kShots; ++shot) {
+            RestFor(game, kShotGap);
+            const std::pair<int, int> now = CornerOf(game, hand);
+            EXPECT_NE(now, corner) << "it stood still until " << shot * kShotGap << " s";
+            corner = now;
+        }
+        // At the full pace, most of its frames would draw the hand where it was.
+        EXPECT_LT(RestFor(game, kSeconds).For(hand), kSeconds * 30 / 3) << "it wakes the game only as it moves a pixel";
+    }
 }
 
 TEST(Rest, AGuidesHandAtHomeWakesTheGameOnlyAsItMovesAPixel) {

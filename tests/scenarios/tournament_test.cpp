@@ -196,6 +196,14 @@ TEST(Tournament, AClaimCutOffInItsFrameReachesTheServerAtTheNextStart) {
     EXPECT_TRUE(game.Requests("/activeSetAward").empty()) << "nothing is held any more";
 }
 
+TEST(Tournament, ThePrizeIsCountedAsItsCoinsLand) {
+    auto game = AtThePrize();
+    const int before = game.Coins();
+    game.Tap("Collect");
+    game.ExpectTheCoinCounterToFollowItsCoins();
+    EXPECT_EQ(game.Coins(), before + kFirstPrize);
+}
+
 /// Collects the prize on screen, which pays once, and comes back to find the next tournament begun.
 void CollectAndComeBackToTheNext(RunningGame& game, int coinsBefore) {
     game.Tap("Collect");

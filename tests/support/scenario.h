@@ -106,6 +106,9 @@ public:
                                            const std::function<void()>& meanwhile = {});
     /// The stored balance, which the display may still be counting up to.
     int Coins();
+    /// Runs while coins fly to the coin counter, which is to count them in only as they land: it holds its number
+    /// until the first has landed, stays short of the stored balance while any is in the air, and then reaches it.
+    void ExpectTheCoinCounterToFollowItsCoins();
 
     // ---- Waiting
 

@@ -106,6 +106,72 @@ void RunningGame::ExpectToWaitForTheRocketsTutorial(const std::string& window, c
     WaitForWindow(window);
 }
 
+namespace {
+
+constexpr double kOneFrame = 1.0 / 30;
+
+/// What the coin counter on screen shows.
+int ShownCoins(RunningGame& game) {
+    const std::string line = game.Send("tree RubyBalance/AniPack/Balance")["tree"].at(0);
+    const auto quote = line.find('\'');
+    std::string digits = line.substr(quote + 1, line.rfind('\'') - quote - 1);
+    std::erase(digits, ',');
+    return std::stoi(digits);
+}
+
+/// The middle of the box that a line of `tree` gives as `[left,top widthxheight]`.
+std::pair<int, int> MiddleOf(const std::string& line) {
+    int left = 0, top = 0, width = 0, height = 0;
+    std::sscanf(line.c_str() + line.find('['), "[%d,%d %dx%d]", &left, &top, &width, &height);
+    return {left + width / 2, top + height / 2};
+}
+
+struct Flight {
+    int coins = 0;          ///< in the air
+    bool arriving = false;  ///< one of them is over the counter's coin
+};
+
+/// The coins that fly above every window to the counter, whose coin's middle is `target`.
+Flight FlyingCoins(RunningGame& game, std::pair<int, int> target) {
+    constexpr int kNear = 12;  // pixels
+    Flight flight;
+    const nlohmann::json layer = game.Send("tree DefaultUI/TopBar");
+    for (const std::string line : layer["tree"]) {
+        if (line.find("(inactive)") != std::string::npos) continue;
+        if (line.starts_with("  singlecoinFly ") || line.starts_with("  coinFly ") || line.starts_with("  Coin ")) {
+            ++flight.coins;
+        }
+        // The picture of each kind of coin.
+        if (line.find(" Face [") == std::string::npos && !line.starts_with("  Coin ")) continue;
+        const auto [x, y] = MiddleOf(line);
+        if (std::abs(x - target.first) <= kNear && std::abs(y - target.second) <= kNear) flight.arriving = true;
+    }
+    return flight;
+}
+
+}  // namespace
+
+void RunningGame::ExpectTheCoinCounterToFollowItsCoins() {
+    const int from = ShownCoins(*this);
+    const auto target = MiddleOf(Send("tree RubyBalance/AniPack/Coin")["tree"].at(0));
+    int flownBefore = 0, mostFlying = 0;
+    bool anyLanded = false;
+    WaitUntil("the coins to land and the counter to count them", [&] {
+        const Flight flight = FlyingCoins(*this, target);
+        const int shown = ShownCoins(*this), stored = Coins();
+        anyLanded = anyLanded || flight.arriving || flight.coins < flownBefore;
+        mostFlying = std::max(mostFlying, flight.coins);
+        flownBefore = flight.coins;
+        if (!anyLanded) EXPECT_EQ(shown, from) << "counted before any coin has reached it";
+        if (flight.coins > 0) {
+            EXPECT_LT(shown, stored) << "the whole sum is shown with " << flight.coins << " coins in the air";
+        }
+        EXPECT_LE(shown, stored);
+        Wait(kOneFrame);
+        return mostFlying > 0 && flight.coins == 0 && shown == stored;
+    });
+}
+
 int RunningGame::Coins() {
     nlohmann::json prefs = Prefs();
     return prefs.value("CTUcoins", prefs.value("coins", 0));

@@ -356,6 +356,26 @@ TEST_F(Widgets, WithoutARatingRowTheSettingsStillAskForOneButOfferNoGift) {
     EXPECT_FALSE(prompt.Find("Reward")->ActiveInScene());
 }
 
+TEST_F(Widgets, TheBackKeyTakesTheHelpBackToTheSettingsThatOpenedIt) {
+    Assets::Mount("assets");
+    UIManager::OpenUIAsync(UIKeys::NewSettingPanel);
+    Pass(1);
+    Tap("Links/Help");
+    Pass(1);
+    EXPECT_THAT(Visible(), ElementsAre(UIKeys::SelectHowToPlayDialog));
+    keys.HandleBackPress();
+    Pass(1);
+    EXPECT_THAT(Visible(), ElementsAre(UIKeys::NewSettingPanel));
+
+    // Opened from elsewhere, it only closes.
+    UIManager::CloseAllUI(false);
+    UIManager::OpenUIAsync(UIKeys::SelectHowToPlayDialog);
+    Pass(1);
+    keys.HandleBackPress();
+    Pass(1);
+    EXPECT_TRUE(Visible().empty());
+}
+
 TEST_F(Widgets, AGiftIsPaidOnceWhetherItIsClaimedOrAChangeOfSceneClosesIt) {
     Assets::Mount("assets");
     const struct {

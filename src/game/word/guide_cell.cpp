@@ -11,6 +11,7 @@
 #include "framework/events/global_events.h"
 #include "framework/runtime/timer.h"
 #include "framework/utils/x_utils.h"
+#include "game/flow/currency_balance.h"
 #include "monetization/store/currency_data.h"
 
 namespace pemmle {
@@ -85,6 +86,7 @@ Routine GuideCell::CollectCoin() {
     star->SetActive(false);
     Ref<SceneObject> coin = Instantiate(rubyFly, Object());
     coin->SetScale(0.5f);
+    coin->Add<CoinToCounter>();
     Sequence(coin.Get())
         .Append(Tween::Move(coin, rubyBalance->WorldPosition(), kFlightTime))
         .Join(Tween::Scale(coin, 0.2f, kFlightTime))

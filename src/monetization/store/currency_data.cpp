@@ -39,10 +39,15 @@ void CurrencyData::SetBalance(int value) {
 }
 
 void CurrencyData::CreditBalance(int value, RubyAniType type, float delay, bool ani, bool addValue) {
-    if (addValue) SetBalance(CurrentBalance() + value);
-    if (!ani) return;
-    Timer::Schedule(Loom::Current(), delay, {this, [this, value, type, addValue] {
-                                                 if (!addValue) unshown = std::max(unshown - value, 0);
+    if (!ani) {
+        if (addValue) SetBalance(CurrentBalance() + value);
+        return;
+    }
+    // Coins that are to be announced stay off the counters until then, like banked ones, even for a counter that
+    // comes into the scene meanwhile.
+    if (addValue) Bank(value);
+    Timer::Schedule(Loom::Current(), delay, {this, [this, value, type] {
+                                                 unshown = std::max(unshown - value, 0);
                                                  Announce(value, type);
                                              }});
 }

@@ -16,8 +16,8 @@ public:
     virtual int CurrentBalance() const { return balance; }
     /// Tells no counter.
     virtual void SetBalance(int value);
-    /// With `addValue` the balance grows at once. With `ani` the counters hear of it after `delay` seconds; without
-    /// `addValue` they hear of coins stored earlier, by `Bank`.
+    /// With `addValue` the balance grows at once. With `ani` the counters hear of it after `delay` seconds, and leave
+    /// it out until then; without `addValue` they hear of coins stored earlier, by `Bank`.
     void CreditBalance(int value, RubyAniType type, float delay, bool ani = true, bool addValue = true);
     /// Stores coins that a window or page is still to show arriving. The counters leave them out until they hear of
     /// them through `CreditBalance` without `addValue`.

@@ -1,4 +1,5 @@
 // The help: a window that offers three topics, and the pages that explain the game.
+#include "ui/dialogs/how_to_play.h"
 #include "engine/draw/image.h"
 #include "framework/commands/command_channel.h"
 #include "ui/scroll/page_view.h"
@@ -14,6 +15,13 @@ public:
         fields.Handler("OpenHowToPlayDialog", this, &SelectHowToPlay::OpenHowToPlayDialog);
         fields.Handler("OpenSpecialLevelDialog", this, &SelectHowToPlay::OpenSpecialLevelDialog);
         fields.Handler("OpenBonusWorldDialog", this, &SelectHowToPlay::OpenBonusWorldDialog);
+    }
+
+protected:
+    /// The back key goes back to where the help was opened from; the cross only closes it.
+    void CloseByBackPress() override {
+        Close();
+        if (ArgOr(0, HelpOpener::Other) == HelpOpener::Settings) UIManager::OpenUIAsync(UIKeys::NewSettingPanel);
     }
 
 private:

@@ -23,6 +23,7 @@
 #include "monetization/store/purchaser_manager.h"
 #include "online/fb_setting_user_image.h"
 #include "online/platform_util.h"
+#include "ui/dialogs/how_to_play.h"
 #include "ui/dialogs/rating.h"
 #include "ui/widgets/screen_fader.h"
 #include "ui/windows/ui_manager.h"
@@ -135,7 +136,7 @@ private:
 
     void ClickSelectHowToPlay() {
         if (!Leave()) return;
-        UIManager::OpenUIAsync(UIKeys::SelectHowToPlayDialog);
+        UIManager::OpenUIAsync(UIKeys::SelectHowToPlayDialog, {.args = {HelpOpener::Settings}});
         ReportDataManager::pressHowToPlay();
     }
 
