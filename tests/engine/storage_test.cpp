@@ -261,6 +261,17 @@ TEST_F(PrefsTest, AFullDiskIsReportedOnceAndTriedAgain) {
     EXPECT_EQ(Prefs::All(), (Prefs::Entries{{"coins", 75}, {"level", 7}}));
 }
 
+TEST_F(PrefsTest, ASaveThatFailsAsTheGameEndsSaysWhyAndPromisesNoOtherTry) {
+    Prefs::SetInt("level", 7);
+    Frames();
+    FullDisk full;
+    Prefs::SetInt("coins", 75);
+    Prefs::Close();
+    EXPECT_THAT(messages, ElementsAre(AllOf(HasSubstr("The latest progress could not be saved in the folder " +
+                                                      folder.Path().string() + ": the disk is full"),
+                                            testing::Not(HasSubstr("trying")))));
+}
+
 TEST_F(PrefsTest, AFailedWriteKeepsTheFileForTheGameToTryAgainOn) {
     Prefs::SetInt("level", 7);
     Frames();

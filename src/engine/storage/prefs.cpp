@@ -36,8 +36,9 @@ const T* Find(std::string_view key) {
 }
 
 /// With `evenUnchanged`, the file is asked to write when nothing has changed too, so that it looks whether another file
-/// has taken its place, and keeps the game's progress beside it if so.
-bool Save(bool evenUnchanged);
+/// has taken its place, and keeps the game's progress beside it if so. The `last` save, as the game ends, says why it
+/// failed without promising another try.
+bool Save(bool evenUnchanged, bool last = false);
 
 void Set(std::string_view key, Value value) {
     Store& store = TheStore();
@@ -101,7 +102,7 @@ void Open(const std::filesystem::path& file) {
 
 void Close() {
     // Even with nothing new, since a save may have taken the place of the game's own while it was not written to.
-    if (!Save(/*evenUnchanged=*/true)) Log::TellPlayer("The latest progress could not be saved.");
+    Save(/*evenUnchanged=*/true, /*last=*/true);
     TheStore() = {};
 }
 
@@ -116,12 +117,19 @@ bool Flush() {
 
 namespace {
 
-bool Save(bool evenUnchanged) {
+bool Save(bool evenUnchanged, bool last) {
     Store& store = TheStore();
     if (store.changed.empty() && !(evenUnchanged && store.file)) return true;
     try {
         if (store.file) store.file->Write(store.entries, store.changed);
     } catch (const std::exception& error) {
+        if (last) {
+            const std::optional<std::string> why = Files::WhyUnwritable(store.file->Folder());
+            Log::TellPlayer(why ? fmt::format("The latest progress could not be saved in the folder {}: {}.",
+                                              store.file->Folder().string(), *why)
+                                : fmt::format("The latest progress could not be saved. {}", error.what()));
+            return false;
+        }
         if (!std::exchange(store.retryAt, Time::Unscaled() + kRetrySeconds) &&
             !Files::TellIfUnwritable(store.file->Folder())) {
             Log::TellPlayer(fmt::format("{} The game plays on and keeps trying.", error.what()));
