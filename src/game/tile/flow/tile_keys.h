@@ -24,6 +24,8 @@ inline constexpr char WatchAds[] = "UITileWatchAds";
 
 namespace TileKeys {
 inline constexpr char LevelRewards[] = "TileGameLevelRewards";
+/// The rewards of the last win, as pairs of id and count, from the win until its page opens.
+inline constexpr char WinPage[] = "TileGameWinPage";
 /// Level ends since the last interstitial.
 inline constexpr char InterCount[] = "TileGameInterCount";
 /// 1 while a heart is pledged for a flip or mahjong level.
