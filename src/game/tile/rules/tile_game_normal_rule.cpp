@@ -120,7 +120,7 @@ void TileGameNormalRule::Update() {
 }
 
 double TileGameNormalRule::StillFor() const {
-    // A group waits for its tiles to land, and a board that has just been cleared is won in the next frame.
+    // A group waits for its tiles to land, and a board that has just been cleared shows its win in the next frame.
     const bool due =
         TileGameManager::levelDataTest || !needDestroyBlock.empty() || (IsCleared() && !uiTileGame.IsWinShown());
     return due ? 0 : std::numeric_limits<double>::infinity();
