@@ -34,7 +34,12 @@ LaunchSetup AtTileLevel(int level, const std::string& time = "2024-03-05T12:00:0
 void OpenMap(RunningGame& game) {
     game.WaitForHome();
     game.Tap("TileEntrance");
-    game.WaitForButton("Start");
+    game.WaitUntil("the map", [&] { return game.HasButton("Start") || game.HasText("tap to claim"); });
+    // A close between a win and its page leaves the page to the map.
+    if (!game.HasButton("Start")) {
+        game.Tap("tap to claim");
+        game.WaitForButton("Start");
+    }
 }
 
 void StartLevel(RunningGame& game) {
@@ -368,6 +373,47 @@ TEST(TileJourney, APairLevelIsWonAtItsLastPairAndACloseWhileItsTilesLeaveKeepsTh
                 EXPECT_EQ(Settled(closed), expected);
             }
         }
+    }
+}
+
+TEST(TileJourney, ANormalLevelIsWonAtItsLastTapAndAfterACloseTheMapShowsItWonAndOffersItsPage) {
+    auto toLastTap = [] {
+        auto game = Launch(AtTileLevel(1));
+        OpenMap(game);
+        StartLevel(game);
+        game.Solve();
+        return game;
+    };
+    auto whole = toLastTap();
+    ToSuccessPage(whole);
+    whole.Tap("tap to claim");
+    whole.WaitForButton("Start");
+    const json expected = Settled(whole);
+    EXPECT_EQ(expected["TileGameCurLevelIndex"], 2);
+
+    for (bool isKilled : {true, false}) {
+        SCOPED_TRACE(isKilled ? "killed" : "closed");
+        auto closed = toLastTap();
+        closed.Wait(0.25);  // the last group is still on its way to the bar
+        EXPECT_EQ(Settled(closed), expected) << "the last tap stores the win";
+        isKilled ? closed.Kill() : closed.Quit();
+        closed.Relaunch();
+        closed.WaitForHome();
+        closed.Tap("TileEntrance");
+        closed.WaitForPage("UITileGameSuccess");
+        EXPECT_TRUE(closed.HasText("Level complete!"));
+        EXPECT_TRUE(closed.HasText("x10"));
+        closed.Tap("tap to claim");
+        closed.WaitForButton("Start");
+        EXPECT_TRUE(closed.HasText("Level 2"));
+        EXPECT_EQ(Settled(closed), expected) << "the claim only shows what the win paid";
+
+        closed.Relaunch();
+        closed.WaitForHome();
+        closed.Tap("TileEntrance");
+        closed.WaitForButton("Start");
+        closed.Wait(2);
+        EXPECT_THAT(closed.Pages(), ElementsAre("UITileGameStart")) << "the page is offered once";
     }
 }
 

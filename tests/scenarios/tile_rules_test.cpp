@@ -87,12 +87,14 @@ TEST(TileRules, ALevelKilledWithACompleteGroupInTheBarResumesAndIsWon) {
     EXPECT_EQ(Tiles(game).size(), tiles - 3);
     EXPECT_EQ(Saved(game, "TileGameSelectDataList").size(), 0);
 
-    // And again with nothing left but the last group, in the air.
+    // With nothing left but the last group, in the air, the level is won already, and the map offers its page.
     game.Solve();
-    ASSERT_NE(game.Prefs()["TileGameArchiveLevel"], -1);
-    KillAndResume(game);
-    game.WaitForPage("UITileGameSuccess");
     EXPECT_EQ(game.Prefs()["TileGameArchiveLevel"], -1);
+    game.Kill();
+    game.Relaunch();
+    game.WaitForHome();
+    game.Tap("TileEntrance");
+    game.WaitForPage("UITileGameSuccess");
 }
 
 TEST(TileRules, PlayingOnEmptiesTheBarAndSavesEachTileInThePlaceItTook) {

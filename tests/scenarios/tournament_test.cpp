@@ -245,6 +245,38 @@ TEST_P(APrizeLeftOnScreen, OutlastsTheNextTournament) {
 INSTANTIATE_TEST_SUITE_P(Tournament, APrizeLeftOnScreen, testing::Bool(),
                          [](const auto& info) { return info.param ? "Killed" : "Quit"; });
 
+/// The game restarts after a long absence in the frame after the player's Continue has asked for the prize, whose
+/// layout is still on its way.
+TEST(Tournament, APrizeOnItsWayWhenTheGameRestartsIsCancelledAndOfferedAfterTheRestart) {
+    auto game = WithStars(300);
+    OpenList(game);
+    game.Relaunch(2h);
+    game.WaitForHome();
+    game.Tap(kButton);
+    game.WaitForText("1st Place");
+    const int before = game.Coins();
+    game.Tap("Continue");
+    constexpr double kFrame = 1.0 / 30;
+    for (int frames = 0; game.HasWindow("WeekRankFinishDialog.prefab"); ++frames) {
+        ASSERT_LT(frames, 60);
+        game.Wait(kFrame);
+    }
+    ASSERT_FALSE(game.HasWindow(kGift));
+    game.SetFocus(false);
+    game.JumpClock(3h);
+    game.SetFocus(true);
+    ASSERT_EQ(game.LogLines("Restart 1").size(), 1u);
+    game.WaitForHome();
+    EXPECT_THAT(game.LogLines("cannot be opened"), testing::IsEmpty());
+
+    game.Wait(2);  // the button ignores taps that follow each other closely
+    game.Tap(kButton);
+    game.WaitForWindow(kGift);
+    game.Tap("Collect");
+    game.WaitForWindowToClose(kGift);
+    EXPECT_EQ(game.Coins(), before + kFirstPrize);
+}
+
 TEST(Tournament, ClaimIsReportedUntilTheServerAcceptsIt) {
     auto game = AtThePrize();
     game.Send(R"(fault /activeSetAward reply {"code":-1,"message":"room 1200"})");

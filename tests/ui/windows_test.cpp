@@ -297,6 +297,31 @@ TEST_F(Windows, AreForgottenAtARestart) {
     EXPECT_EQ(UIManager::GetNormalUICount(), 1);
 }
 
+/// A restart's teardown comes while windows are on their way, and what is left of the last start asks for more before
+/// the next start: none of them opens, then or after, and nothing is logged as missing.
+TEST_F(Windows, ThatARestartCutsOffOpenNeitherThenNorInTheNextStart) {
+    std::vector<std::string> errors;
+    Log::Written().Add({this, [&](const LogEntry& entry) {
+                            if (entry.level == LogLevel::Error) errors.push_back(entry.message);
+                        }});
+    UIManager::OpenUIAsync(kFirst, {.args = {1}});
+    UIManager::OpenUIAsync(kKept, {.delay = 0.1f});
+    windows.Shut();
+    ResMgr::ReleaseAll();  // as the restart does, which answers the loads on their way with nothing
+    UIManager::OpenUIAsync(kSecond);
+    UIManager::ShowMessage("from the last start");
+    EXPECT_FALSE(UIManager::IsShowingUI());
+    EXPECT_FALSE(Scenes::Find("UIManager")) << "no root is made for them";
+    Pass(0.5f);
+
+    windows.Init();
+    Pass(0.5f);
+    EXPECT_THAT(Visible(), IsEmpty());
+    EXPECT_THAT(errors, IsEmpty());
+    Open(kSecond);
+    EXPECT_THAT(Visible(), ElementsAre(kSecond)) << "the next start opens its own";
+}
+
 std::string MessageOf(const char* name) {
     auto window = UIManager::GetUI(name);
     return window ? window->Object().Find("Message")->Get<Text>()->GetText() : "";

@@ -28,6 +28,12 @@ struct State {
 
 State state;
 
+/// From a restart's teardown to the next start. What the last start still runs in that time belongs to managers that
+/// are gone, so it opens nothing.
+bool isShut = false;
+/// Counts the teardowns, so that a layout that an earlier start asked for opens nothing in this one.
+int teardowns = 0;
+
 UILayerManager& Layers() {
     return *UIManager::UIManagerGo().Get<UILayerManager>();
 }
@@ -105,12 +111,15 @@ void ShowNextToast() {
 }  // namespace
 
 void UIManager::Init() {
+    isShut = false;
     UIManagerGo();
 }
 
 void UIManager::Shut() {
     Destroy(state.root);
     state = {};
+    isShut = true;
+    ++teardowns;
 }
 
 SceneObject& UIManager::UIManagerGo() {
@@ -125,6 +134,7 @@ SceneObject& UIManager::Layer(UIType type) {
 // ---- Opening
 
 void UIManager::OpenUIAsync(std::string_view name, OpenOptions options) {
+    if (isShut) return Log::Info("The window {} is not opened: the game is restarting", name);
     std::string address(name);
     if (float delay = std::exchange(options.delay, 0); delay > 0) {
         Timer::Schedule(Ref<Component>(Stacks()), delay,
@@ -135,8 +145,9 @@ void UIManager::OpenUIAsync(std::string_view name, OpenOptions options) {
     if (!state.openingUI.try_emplace(address, std::move(options)).second) return;
     Block();
     UpdateCovers();
-    ResMgr::LoadAsync<Layout>(layoutAddress,
-                              Unowned([address](Asset<Layout> layout) { OnLayoutLoaded(address, layout); }));
+    ResMgr::LoadAsync<Layout>(layoutAddress, Unowned([address, asked = teardowns](Asset<Layout> layout) {
+                                  if (asked == teardowns) OnLayoutLoaded(address, layout);
+                              }));
 }
 
 void UIManager::OnLayoutLoaded(const std::string& name, const Asset<Layout>& layout) {
@@ -181,6 +192,7 @@ void UIManager::OpenUIWindow(const std::string& name, const Asset<Layout>& layou
 }
 
 void UIManager::ShowMessage(std::string message, float time, ToastPositionEnum positionEnum, float scale) {
+    if (isShut) return;
     state.toastQueue.push_back({std::move(message), positionEnum, time, scale});
     ShowNextToast();
 }

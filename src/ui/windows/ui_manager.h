@@ -31,7 +31,9 @@ struct OpenOptions {
     bool tutorial = false;
 };
 
-/// The module makes the root that holds all windows, across scenes, and forgets everything at a restart.
+/// The module makes the root that holds all windows, across scenes, and forgets everything at a restart. From the
+/// restart's teardown to the next start it opens nothing: the requests on their way are cancelled, and so are those
+/// and the toasts that what is left of the last start makes meanwhile, since they would reach managers that are gone.
 class UIManager : public IModule {
 public:
     void Init() override;

@@ -132,7 +132,8 @@ void ClearSaveData() {
     SetPlayonTimes(0);
     SetTileGamePlayTime(0);
     SetClickNum(0);
-    for (const char* key : {kBoard, kBar, kRecallArea, TileKeys::LevelRewards}) UPlayerPrefs::SetString(key, "");
+    for (const char* key : {kBoard, kBar, kRecallArea, TileKeys::LevelRewards, TileKeys::WinPage})
+        UPlayerPrefs::SetString(key, "");
 }
 
 }  // namespace TileGameArchive

@@ -277,6 +277,24 @@ void TileGameManager::LevelFinish() {
     NoteJourneyEnd();
 }
 
+void TileGameManager::OweWinPage(const std::vector<PropLocalData>& rewards) {
+    std::vector<std::vector<int>> pairs;
+    for (auto [id, count] : rewards) pairs.push_back({id, count});
+    UPlayerPrefs::SetObject(TileKeys::WinPage, pairs);
+}
+
+std::vector<PropLocalData> TileGameManager::OwedWinPage() const {
+    std::vector<PropLocalData> rewards;
+    for (const std::vector<int>& pair : UPlayerPrefs::GetObject<std::vector<std::vector<int>>>(TileKeys::WinPage)) {
+        if (pair.size() == 2) rewards.push_back({pair[0], pair[1]});
+    }
+    return rewards;
+}
+
+void TileGameManager::WinPageOpened() {
+    UPlayerPrefs::SetString(TileKeys::WinPage, "");
+}
+
 void TileGameManager::LevelFail() {
     playingLevelIndex = PlayingLevelIndex();
     if (!IsRepeatPlay()) SetCurLevelIndex(CurCheckLevelIndex());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/runtime/singleton.h"
+#include "framework/utils/x_utils.h"
 #include "game/tile/flow/tile_game_activity.h"
 #include "game/tile/flow/tile_keys.h"
 #include "game/tile/flow/tile_level_data_config.h"
@@ -94,6 +95,11 @@ public:
     /// When no heart is left, opens the page that sells one and answers true.
     bool TryOfferHeart();
     void LevelFinish();
+    /// A won level's page with its rewards is owed from the win, which stores them, until the page opens. When a close
+    /// comes between, the map opens it. Empty when none is owed.
+    void OweWinPage(const std::vector<PropLocalData>& rewards);
+    std::vector<PropLocalData> OwedWinPage() const;
+    void WinPageOpened();
     /// Falls back to the last checkpoint, if the current level was played.
     void LevelFail();
 

@@ -27,6 +27,9 @@ inline constexpr char WatchAds[] = "UITileWatchAds";
 namespace TileKeys {
 inline constexpr char LevelRewards[] = "TileGameLevelRewards";
 inline const Deferred::HeldKeys heldLevelRewards{LevelRewards};
+/// The rewards of the last win, as pairs of id and count, from the win until its page opens. The coins are stored
+/// with the win; this only says which page the map still owes.
+inline constexpr char WinPage[] = "TileGameWinPage";
 /// Level ends since the last interstitial.
 inline constexpr char InterCount[] = "TileGameInterCount";
 /// 1 while a heart is pledged for a flip or mahjong level.

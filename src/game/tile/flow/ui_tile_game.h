@@ -67,6 +67,7 @@ public:
     /// counts.
     void LevelSuccess();
     bool HasWon() const { return outcome == Outcome::Won; }
+    bool IsWinShown() const { return isWinShown; }
     void LevelFailed();
     /// Another try, which the slot-full page has been paid for.
     void Replay();

@@ -86,6 +86,7 @@ private:
         LevelEndPage::OnBeginOpen(isBack);
         const auto* param = FindParam<UITileGameSuccessParam>();
         rewards = param ? param->rewards : std::vector<PropLocalData>();
+        TileGameManager::Instance().WinPageOpened();
         list->Show(rewards);
         describe->SetActive(rewards.empty());
         claimButtonText->SetText(rewards.empty() ? "tap to continue" : "tap to claim");

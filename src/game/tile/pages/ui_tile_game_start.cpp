@@ -12,6 +12,7 @@
 #include "game/flow/scene_load_manager.h"
 #include "game/tile/flow/tile_game_manager.h"
 #include "game/tile/pages/page_steps.h"
+#include "game/tile/pages/tile_page_params.h"
 #include "game/tile/pages/ui_map_section.h"
 #include "game/tile/pages/ui_tile_game_guide.h"
 #include "ui/pages/page_manager.h"
@@ -160,6 +161,12 @@ protected:
     Routine Greet() {
         InputLock lock;
         if (showingLevelId != needToShowLevelId()) co_await airplaneMove();
+        // A close came between a win and its page, which the win has paid for already.
+        if (std::vector<PropLocalData> owed = Manager().OwedWinPage(); !owed.empty()) {
+            co_await Seconds(kPause);
+            PageManager::Instance().OpenUI(TilePages::Success, UITileGameSuccessParam{std::move(owed)});
+            co_return;
+        }
         const auto* params = FindParam<TileGameStartParams>();
         const OpenReason reason = params ? params->OpenReason : OpenReason::None;
         const bool isGuiding = tryShowGuide(reason);

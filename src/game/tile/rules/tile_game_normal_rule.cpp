@@ -65,6 +65,11 @@ bool TileGameNormalRule::IsCleared() const {
            !uiTileGame.propRoot->eliminate->isMagnetEliminating;
 }
 
+bool TileGameNormalRule::IsDecided() const {
+    return uiTileGame.blocks.empty() && uiTileGame.displaySelectBlocks.empty() &&
+           uiTileGame.GetRecallAreaBlockNum() == 0 && !uiTileGame.propRoot->eliminate->isMagnetEliminating;
+}
+
 bool TileGameNormalRule::CheckOnTap() const {
     return !IsBarFull() && !uiTileGame.propRoot->eliminate->isMagnetEliminating;
 }
@@ -82,6 +87,8 @@ void TileGameNormalRule::BlockTap(BaseBlock& block) {
 
     SendToBar(block);
     QueueCompleteGroup(block.cardData.card);
+    // The win is stored at the tap that decides it; its page waits for the last group to clear.
+    if (IsDecided()) uiTileGame.StoreWin();
 }
 
 void TileGameNormalRule::SendToBar(BaseBlock& block) {
@@ -107,14 +114,15 @@ void TileGameNormalRule::QueueCompleteGroup(int face) {
 
 void TileGameNormalRule::Update() {
     if (TileGameManager::levelDataTest) LevelTestStep();
+    if (IsDecided()) uiTileGame.StoreWin();
     if (!needDestroyBlock.empty()) ClearNextGroup();
     if (IsCleared()) uiTileGame.LevelSuccess();
 }
 
 double TileGameNormalRule::StillFor() const {
-    // A group waits for its tiles to land, and a board that has just been cleared is won in the next frame.
+    // A group waits for its tiles to land, and a board that has just been cleared shows its win in the next frame.
     const bool due =
-        TileGameManager::levelDataTest || !needDestroyBlock.empty() || (IsCleared() && !uiTileGame.HasWon());
+        TileGameManager::levelDataTest || !needDestroyBlock.empty() || (IsCleared() && !uiTileGame.IsWinShown());
     return due ? 0 : std::numeric_limits<double>::infinity();
 }
 

@@ -31,6 +31,8 @@ private:
     void TryShowGuide() override;
 
     bool IsBarFull() const;
+    /// No tile is left but those of complete groups, which clear themselves.
+    bool IsDecided() const;
     bool IsCleared() const;
     void SendToBar(BaseBlock& block);
     void QueueCompleteGroup(int face);

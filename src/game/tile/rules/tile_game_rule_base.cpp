@@ -83,6 +83,7 @@ void TileGameRuleBase::SettleLevel(std::vector<PropLocalData> rewards) {
         }
     }
     if (!rewards.empty()) {
+        manager.OweWinPage(rewards);
         TilePageSteps::ReportRewards(rewards, fmt::format("Tile-{}-{}", manager.EventId(), manager.PlayingLevelIndex()),
                                      "TileGameSuccess", "TileLevel");
     }
