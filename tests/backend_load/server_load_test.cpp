@@ -81,6 +81,12 @@ public:
         return received;
     }
 
+    /// Whether the server has neither said anything on it nor closed it.
+    bool Waiting() const {
+        pollfd watched{socket, POLLIN, 0};
+        return connected && poll(&watched, 1, 0) == 0;
+    }
+
     bool connected = false;
 
 private:
@@ -193,12 +199,16 @@ TEST_F(ServerLoad, ClientsThatStallInAnyWayHoldUpNoWholeRequest) {
     const int answered = static_cast<int>(std::ranges::count_if(
         outcomes, [&](const Outcome& each) { return each.status == Status::kOk && each.took < kPatience; }));
     const auto slowest = std::ranges::max(outcomes, {}, &Outcome::took).took;
+    // Answered behind them, not after the server had cut them off.
+    const auto stillStalling = std::count_if(stalling.begin(), stalling.begin() + kHalfHeads + kHeldBodies,
+                                             [](const auto& each) { return each->Waiting(); });
     fmt::print(
         "behind {} half heads, {} held bodies and {} that never read: {} of {} whole requests answered within "
-        "{} ms, the slowest after {} ms\n",
+        "{} ms, the slowest after {} ms; {} half heads and held bodies still waiting\n",
         kHalfHeads, kHeldBodies, kNeverRead, answered, kWhole, kPatience.count(),
-        std::chrono::duration_cast<milliseconds>(slowest).count());
+        std::chrono::duration_cast<milliseconds>(slowest).count(), stillStalling);
     EXPECT_EQ(answered, kWhole);
+    EXPECT_EQ(stillStalling, kHalfHeads + kHeldBodies);
 }
 
 TEST_F(ServerLoad, ACrowdOfWritersIsAnsweredAndEveryAcceptedWriteKept) {
@@ -249,6 +259,8 @@ TEST_F(ServerLoad, ACrowdOfWritersIsAnsweredAndEveryAcceptedWriteKept) {
         "{} closed or timed out unanswered, {} other\n",
         kWriters, kFor.count(), sent, accepted.size(), lost, busy, unanswered, other);
     EXPECT_EQ(unanswered, 0);
+    // Each writer holds one connection at a time, well within what the server serves.
+    EXPECT_EQ(busy, 0);
     EXPECT_EQ(other, 0);
     EXPECT_EQ(busyWithoutRetry, 0);
     EXPECT_EQ(lost, 0);
