@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -249,7 +250,7 @@ Server::Server(Config config, int port)
     url = fmt::format("http://{}:{}", kLoopback, bound);
     access.hosts = Access::LoopbackHosts(bound);
     mostConnections = ConnectionsWithinLimit();
-    busyConnections = kBusyConnections * mostConnections / kMostConnections;
+    busyConnections = std::max<std::size_t>(1, kBusyConnections * mostConnections / kMostConnections);
 
     daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD, 0, nullptr, nullptr, &Serving::Handle, this,  //
                               MHD_OPTION_LISTEN_SOCKET, listening,                                         //
