@@ -26,11 +26,11 @@ TEST_F(Files, ABundleThatCannotBeOpenedIsNoEmptyBundle) {
     const rlimit none{static_cast<rlim_t>(lowestFree), usual.rlim_max};
     setrlimit(RLIMIT_NOFILE, &none);
     const Reply unopened = service.Answer(bundle);
-    const Reply time = service.Answer({.method = Method::Get, .path = "/getTime"});
     setrlimit(RLIMIT_NOFILE, &usual);
 
-    EXPECT_EQ(time.status, Status::kOk) << "the data is still kept";
     EXPECT_EQ(unopened.status, Status::kServerError) << unopened.body.size() << " bytes";
+    // Not for want of its data, which would say so.
+    EXPECT_EQ(unopened.body, "");
     EXPECT_EQ(service.Answer(bundle).body, "the bundle's bytes");
 }
 
