@@ -5,9 +5,11 @@
 #include <fmt/format.h>
 #include <microhttpd.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -21,6 +23,9 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr int kFirstFreePort = 1024;
 /// Heads are a few hundred bytes; this holds one of 16 KiB with room to read.
 constexpr std::size_t kConnectionMemory = 32 * 1024;
+/// Descriptors kept for what the server opens besides its connections: its data and journal, a file that it serves,
+/// its listening socket and its event queue.
+constexpr rlim_t kOwnDescriptors = 64;
 
 /// A request that is still arriving: the address as it came, its headers, and as much of its body as is kept.
 struct Arriving {
@@ -136,6 +141,20 @@ int BoundPort(int listening) {
     return ntohs(address.sin_port);
 }
 
+/// How many connections may be open at once with descriptors to spare for the server's own files, raising the
+/// system's limit as far as it lets. Were connections to take the last descriptor, a bundle could not be opened.
+unsigned ConnectionsWithinLimit() {
+    constexpr rlim_t kWanted = Server::kMostConnections + kOwnDescriptors;
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur >= kWanted) {
+        return Server::kMostConnections;
+    }
+    descriptors.rlim_cur = std::min(kWanted, descriptors.rlim_max);
+    if (setrlimit(RLIMIT_NOFILE, &descriptors) != 0) getrlimit(RLIMIT_NOFILE, &descriptors);
+    if (descriptors.rlim_cur >= kWanted) return Server::kMostConnections;
+    return static_cast<unsigned>(descriptors.rlim_cur > kOwnDescriptors ? descriptors.rlim_cur - kOwnDescriptors : 1);
+}
+
 /// Without one, the server would answer anyone.
 std::string UsableToken(const std::string& token) {
     if (auto problem = TokenProblem(token)) {
@@ -202,7 +221,7 @@ struct Serving {
     static std::optional<Reply> Refusal(Server& server, MHD_Connection* connection, const char* method,
                                         DirectRequest& direct) {
         // A crowd beyond what the server serves well is told to come back, not left to wait or cut off.
-        if (server.open.load() > Server::kBusyConnections) return Reply{.status = Status::kUnavailable, .body = ""};
+        if (server.open.load() > server.busyConnections) return Reply{.status = Status::kUnavailable, .body = ""};
         const std::optional<Method> known = MethodNamed(method);
         if (!known) return Reply{.status = Status::kMethodNotAllowed, .body = ""};
         direct.method = *known;
@@ -230,10 +249,12 @@ Server::Server(Config config, int port)
     const int bound = BoundPort(listening);
     url = fmt::format("http://{}:{}", kLoopback, bound);
     access.hosts = Access::LoopbackHosts(bound);
+    mostConnections = ConnectionsWithinLimit();
+    busyConnections = std::max<std::size_t>(1, kBusyConnections * mostConnections / kMostConnections);
 
     daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD, 0, nullptr, nullptr, &Serving::Handle, this,  //
                               MHD_OPTION_LISTEN_SOCKET, listening,                                         //
-                              MHD_OPTION_CONNECTION_LIMIT, kMostConnections,                               //
+                              MHD_OPTION_CONNECTION_LIMIT, mostConnections,                                //
                               MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,                                 //
                               MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,                       //
                               MHD_OPTION_URI_LOG_CALLBACK, &Arrive, nullptr,                               //

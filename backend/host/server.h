@@ -33,7 +33,9 @@ public:
     /// Beyond so many open connections, a new request is answered 503, to come back after `kRetryAfterSeconds`.
     static constexpr std::size_t kBusyConnections = 512;
     static constexpr unsigned kRetryAfterSeconds = 1;
-    /// So many are open at most; more wait to be accepted. A file descriptor each, well within the usual 1024.
+    /// So many are open at most; more wait to be accepted. A file descriptor each, well within the usual 1024. Where
+    /// the system allows too few descriptors for these and the server's own files, and will not raise its limit, both
+    /// numbers are lowered in proportion.
     static constexpr unsigned kMostConnections = 768;
 
 private:
@@ -53,6 +55,8 @@ private:
     FolderLock lock;
     Service service;
     std::atomic<std::size_t> open = 0;
+    unsigned mostConnections = kMostConnections;
+    std::size_t busyConnections = kBusyConnections;
     int listening = -1;
     MHD_Daemon* daemon = nullptr;
     std::string url;

@@ -13,8 +13,11 @@ constexpr std::string_view kBundles = "/downloads/Android/";
 
 Reply FileReply(const std::filesystem::path& file, const char* contentType) {
     if (!std::filesystem::is_regular_file(file)) return {Status::kNotFound, ""};
+    std::ifstream stream(file, std::ios::binary);
+    // Such as when the system has no descriptor to spare: a download that came empty would pass for the whole.
+    if (!stream) return {Status::kServerError, ""};
     std::ostringstream bytes;
-    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    bytes << stream.rdbuf();
     return {Status::kOk, bytes.str(), contentType};
 }
 

@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -78,6 +79,12 @@ public:
             received.append(bytes.data(), static_cast<std::size_t>(count));
         }
         return received;
+    }
+
+    /// Whether the server has neither said anything on it nor closed it.
+    bool Waiting() const {
+        pollfd watched{socket, POLLIN, 0};
+        return connected && poll(&watched, 1, 0) == 0;
     }
 
     bool connected = false;
@@ -192,12 +199,16 @@ TEST_F(ServerLoad, ClientsThatStallInAnyWayHoldUpNoWholeRequest) {
     const int answered = static_cast<int>(std::ranges::count_if(
         outcomes, [&](const Outcome& each) { return each.status == Status::kOk && each.took < kPatience; }));
     const auto slowest = std::ranges::max(outcomes, {}, &Outcome::took).took;
+    // Answered behind them, not after the server had cut them off.
+    const auto stillStalling = std::count_if(stalling.begin(), stalling.begin() + kHalfHeads + kHeldBodies,
+                                             [](const auto& each) { return each->Waiting(); });
     fmt::print(
         "behind {} half heads, {} held bodies and {} that never read: {} of {} whole requests answered within "
-        "{} ms, the slowest after {} ms\n",
+        "{} ms, the slowest after {} ms; {} half heads and held bodies still waiting\n",
         kHalfHeads, kHeldBodies, kNeverRead, answered, kWhole, kPatience.count(),
-        std::chrono::duration_cast<milliseconds>(slowest).count());
+        std::chrono::duration_cast<milliseconds>(slowest).count(), stillStalling);
     EXPECT_EQ(answered, kWhole);
+    EXPECT_EQ(stillStalling, kHalfHeads + kHeldBodies);
 }
 
 TEST_F(ServerLoad, ACrowdOfWritersIsAnsweredAndEveryAcceptedWriteKept) {
@@ -248,6 +259,8 @@ TEST_F(ServerLoad, ACrowdOfWritersIsAnsweredAndEveryAcceptedWriteKept) {
         "{} closed or timed out unanswered, {} other\n",
         kWriters, kFor.count(), sent, accepted.size(), lost, busy, unanswered, other);
     EXPECT_EQ(unanswered, 0);
+    // Each writer holds one connection at a time, well within what the server serves.
+    EXPECT_EQ(busy, 0);
     EXPECT_EQ(other, 0);
     EXPECT_EQ(busyWithoutRetry, 0);
     EXPECT_EQ(lost, 0);
@@ -319,6 +332,77 @@ TEST_F(ServerLoad, ManyConnectsAtOnceAreAnsweredPromptly) {
                std::chrono::duration_cast<milliseconds>(took[took.size() / 2]).count(), allAnswered);
     EXPECT_TRUE(allAnswered);
     EXPECT_LT(took[at], kWanted);
+}
+
+TEST(ServerNearItsDescriptorLimit, KeepsDescriptorsForTheFilesItServes) {
+    // The server runs in a process of its own, whose limit does not count the clients' sockets and cannot be raised.
+    constexpr rlim_t kDescriptors = 200;
+    constexpr int kCrowd = 250;
+    constexpr std::size_t kBundle = 100'000;
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "bundles");
+    std::ofstream(folder / "bundles" / "small", std::ios::binary) << std::string(kBundle, 'b');
+    const Config config{.dataDir = folder.Path(),
+                        .assets = "assets",
+                        .clock = [] { return std::int64_t{1'709'640'000}; },
+                        .seed = 1,
+                        .token = "a-token-for-the-load-tests"};
+    std::array<int, 2> portPipe{};
+    std::array<int, 2> stopPipe{};
+    ASSERT_EQ(pipe(portPipe.data()), 0);
+    ASSERT_EQ(pipe(stopPipe.data()), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(portPipe[0]);
+        close(stopPipe[1]);
+        const rlimit few{kDescriptors, kDescriptors};
+        setrlimit(RLIMIT_NOFILE, &few);
+        int port = 0;
+        {
+            const Server server(config);
+            port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
+            ::write(portPipe[1], &port, sizeof port);
+            char ignored = 0;
+            ::read(stopPipe[0], &ignored, 1);
+        }
+        _exit(0);
+    }
+    close(portPipe[1]);
+    close(stopPipe[0]);
+    int port = 0;
+    ASSERT_EQ(::read(portPipe[0], &port, sizeof port), static_cast<ssize_t>(sizeof port));
+    const std::string request = fmt::format(
+        "GET /downloads/Android/small HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nAuthorization: Bearer {}\r\n"
+        "Connection: close\r\n\r\n",
+        port, config.token);
+
+    // Its head comes whole only once the crowd has taken every connection that the server opens.
+    Client asking(port);
+    asking.Send(request.substr(0, request.size() / 2));
+    std::this_thread::sleep_for(milliseconds(100));
+    std::vector<std::unique_ptr<Client>> crowd;
+    for (int i = 0; i < kCrowd; ++i)
+        crowd.emplace_back(std::make_unique<Client>(port))->Send("GET /getTime HTTP/1.1\r\n");
+    std::this_thread::sleep_for(milliseconds(300));
+    asking.Send(request.substr(request.size() / 2));
+    const std::string answer = asking.ReceiveUntil(Clock::now() + milliseconds(5000));
+    const std::size_t bodyAt = std::min(answer.find("\r\n\r\n") + 4, answer.size());
+    const int status = StatusOf(answer);
+    fmt::print("with {} descriptors, behind {} idle connections: {}, {} bytes of {}\n", kDescriptors, kCrowd, status,
+               answer.size() - bodyAt, kBundle);
+
+    close(stopPipe[1]);
+    int ended = 0;
+    waitpid(child, &ended, 0);
+    // Either the whole bundle or a refusal to come back: never a part of it that passes for the whole.
+    if (status == Status::kOk) {
+        EXPECT_EQ(answer.size() - bodyAt, kBundle);
+    } else {
+        EXPECT_EQ(status, Status::kUnavailable);
+        EXPECT_TRUE(SaysWhenToComeBack(answer));
+    }
+    EXPECT_TRUE(WIFEXITED(ended) && WEXITSTATUS(ended) == 0);
 }
 
 }  // namespace
