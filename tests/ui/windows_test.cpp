@@ -4,6 +4,8 @@
 #include "ui/dialogs/dialog_absolute.h"
 #include "ui/dialogs/generic_dialogs.h"
 #include "ui/dialogs/popup_checker.h"
+#include "ui/guides/guide_queue.h"
+#include "ui/guides/tutorials.h"
 #include "ui_test.h"
 
 namespace pemmle {
@@ -445,6 +447,46 @@ TEST_F(Windows, PopUpsTakeTurns) {
     PopupChecker::AddChecker(first);
     PopupChecker::ClearAll();
     EXPECT_THAT(visibleAfterChecks(), IsEmpty());
+}
+
+/// Nothing opens by itself over a tutorial, and a pointing guide that stays until it is used holds nothing back.
+TEST_F(Windows, PopUpsWaitForATutorialButNotForAGuideThatStaysUntilUsed) {
+    PopupChecker::Checker open = [] { return UIManager::OpenUIAsync(kFirst), true; };
+    SceneObject& screen = Build("<object/>");
+    screen.Add<GuideQueue>();
+    auto opens = [&] {
+        PopupChecker::AddChecker(open);
+        for (int i = 0; i < 5; ++i) {
+            PopupChecker::Check();
+            Frames();
+        }
+        const bool opened = !Visible().empty();
+        UIManager::CloseAllUI(false);
+        PopupChecker::ClearAll();
+        Frames();
+        return opened;
+    };
+
+    Component& holder = screen.Add<Component>();
+    Tutorials::Hold(holder);
+    EXPECT_FALSE(opens()) << "over a held tutorial";
+    EXPECT_FALSE(PopupChecker::MayOpen());
+    Tutorials::Release(holder);
+    EXPECT_TRUE(opens()) << "once it is released";
+
+    for (const auto lasting : {GuideQueue::Lasting::UntilTapped, GuideQueue::Lasting::UntilUsed}) {
+        const bool untilUsed = lasting == GuideQueue::Lasting::UntilUsed;
+        SCOPED_TRACE(untilUsed ? "until used" : "until tapped");
+        Component& host = screen.Add<Component>();
+        bool shown = false;
+        GuideQueue::Ask(
+            &host, [&] { shown = true; }, lasting);
+        Pass(1);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(opens(), untilUsed);
+        GuideQueue::Done(host);
+        EXPECT_TRUE(opens()) << "once the guide is done";
+    }
 }
 
 TEST_F(Windows, PopUpsThatCannotBeLoadedAreNamedAndSkippedButAMissingPictureIsLeftOut) {

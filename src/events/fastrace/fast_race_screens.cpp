@@ -22,6 +22,7 @@
 #include "game/word/ruby_fly_command.h"
 #include "monetization/store/currency_data.h"
 #include "online/photo.h"
+#include "ui/dialogs/popup_checker.h"
 #include "ui/guides/tutorials.h"
 #include "ui/widgets/keep_in_sight.h"
 #include "ui/windows/static_ui.h"
@@ -76,7 +77,7 @@ private:
     }
 
     bool TipInSight() const {
-        if (!Object().ActiveInScene() || Object().CoverInScene() != Cover::None || Tutorials::InTheWay()) return false;
+        if (!Object().ActiveInScene() || !PopupChecker::MayShowIn(Object())) return false;
         if (gameButton && StaticUI::Instance().isWinDialogShowing) return false;  // the win panel lies over the screen
         return LiesInWindow(*fastraceTip);
     }
@@ -123,7 +124,7 @@ class FastRaceTips : public Component {
 
     double StillFor() const override { return InSight() ? Time::RealSecondsFor(kShowTime - shownFor) : kStillForever; }
 
-    bool InSight() const { return Object().CoverInScene() == Cover::None && !Tutorials::InTheWay(); }
+    bool InSight() const { return PopupChecker::MayShowIn(Object()); }
 
     void StepAside(bool aside) {
         CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();

@@ -9,7 +9,7 @@
 #include "game/word/cell.h"
 #include "game/word/level_master.h"
 #include "game/word/swipe_gate.h"
-#include "ui/guides/tutorials.h"
+#include "ui/dialogs/popup_checker.h"
 
 namespace pemmle {
 namespace {
@@ -78,8 +78,8 @@ void ReleaseBees(const WordList& words, Vec2 hive) {
 
 Routine BaseGame::OfferBees(float wait) {
     co_await Seconds(wait);
-    // The offer's window replaces the one on top, which may be a tutorial's, so a tutorial is answered first.
-    if (Tutorials::InTheWay()) co_await Tutorials::OutOfTheWay();
+    // The offer's window replaces the one on top, so it waits for its turn, after the tutorials and the greetings.
+    if (!PopupChecker::MayOpen()) co_await PopupChecker::Turn();
     BeeMgr::TryShowBeeAdWindow({this, [this] { ResumeSwiping(*this); }}, *this);
 }
 

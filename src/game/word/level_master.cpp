@@ -22,7 +22,7 @@
 #include "monetization/ads/game_tv.h"
 #include "monetization/ads/rep_ads_data.h"
 #include "online/dictionary_button_script.h"
-#include "ui/guides/tutorials.h"
+#include "ui/dialogs/popup_checker.h"
 #include "ui/guides/user_guide.h"
 
 namespace pemmle {
@@ -141,7 +141,7 @@ void LevelMaster::ResetToOriginParent(Ref<SceneObject> object, const std::string
 /// A tutorial on show holds the offer back, which would otherwise run out under it.
 bool LevelMaster::OffersVideoNow() const {
     return DataManager::AdsData().GP_RV_IsShown && !gameFinished && gameTVHideCD <= 0 && gameTVShowCD <= 0 &&
-           !Tutorials::InTheWay();
+           PopupChecker::MayShowIn(Object());
 }
 
 void LevelMaster::Update() {

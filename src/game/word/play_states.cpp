@@ -27,7 +27,6 @@
 #include "online/protocol/request_commands.h"
 #include "ui/dialogs/popup_checker.h"
 #include "ui/guides/guide_data.h"
-#include "ui/guides/tutorials.h"
 
 namespace pemmle {
 namespace {
@@ -228,11 +227,11 @@ void PlaySceneStateController::OnStart() {
 
 /// The level's pop-ups wait for its tutorials, which begin as its letters come in.
 void PlaySceneStateController::Update() {
-    if (!Tutorials::InTheWay()) PopupChecker::Check();
+    PopupChecker::Check();
 }
 
 double PlaySceneStateController::StillFor() const {
-    return PopupChecker::HasDue() && !Tutorials::InTheWay() ? 0 : kStillForever;
+    return PopupChecker::HasDue() ? 0 : kStillForever;
 }
 
 /// The level's pop-ups are lined up before it starts, as its start adds the sale to them.

@@ -4,11 +4,13 @@
 #include <deque>
 
 #include "data/models/data_manager.h"
+#include "engine/scene/scene_object.h"
 #include "events/seasons/season_data_manager.h"
 #include "events/seasons/seasons_data.h"
 #include "framework/events/global_events.h"
 #include "framework/utils/date_time.h"
 #include "online/data_sync_manager.h"
+#include "ui/guides/tutorials.h"
 #include "ui/windows/ui_manager.h"
 
 namespace pemmle::PopupChecker {
@@ -60,14 +62,26 @@ void AddChecker(Checker checker) {
 }
 
 void Check() {
-    if (UIManager::IsShowingUI() || checkQueue.empty()) return;
+    if (checkQueue.empty() || !MayOpen()) return;
     Checker next = checkQueue.front();
     checkQueue.pop_front();
     next();
 }
 
 bool HasDue() {
-    return !checkQueue.empty() && !UIManager::IsShowingUI();
+    return !checkQueue.empty() && MayOpen();
+}
+
+bool MayOpen() {
+    return !UIManager::IsShowingUI() && !Tutorials::InTheWay();
+}
+
+Wait Turn() {
+    return {.isOver = MayOpen, .onRoutine = true};
+}
+
+bool MayShowIn(const SceneObject& place) {
+    return place.CoverInScene() == Cover::None && !Tutorials::InTheWay();
 }
 
 void ClearAll() {

@@ -40,8 +40,8 @@ void GuideQueue::Done(const Component& host) {
     if (current->showing.Get() == &host) current->showing = nullptr;
 }
 
-Ref<Component> GuideQueue::Showing() {
-    return current ? current->showing : nullptr;
+bool GuideQueue::ShowingUntilTapped() {
+    return current && current->showing && current->showingLasting == Lasting::UntilTapped;
 }
 
 bool GuideQueue::Has(const Component& host) const {
@@ -71,6 +71,7 @@ void GuideQueue::ShowNext() {
     Turn next = std::move(waiting.front());
     waiting.erase(waiting.begin());
     showing = next.host;
+    showingLasting = next.lasting;
     next.show();
 }
 

@@ -29,8 +29,9 @@ public:
     /// Ends the turn of `host`, or takes it out of the queue.
     static void Done(const Component& host);
 
-    /// The host whose guide is showing, if any.
-    static Ref<Component> Showing();
+    /// Whether a guide shows that goes with a tap. One that stays until the player uses what it points at does not
+    /// hold the screen's pop-ups back, which would otherwise wait for it forever.
+    static bool ShowingUntilTapped();
 
     /// Still until the screen has been quiet long enough for the next guide.
     double StillFor() const override;
@@ -52,6 +53,7 @@ private:
 
     std::vector<Turn> waiting;
     Ref<Component> showing;
+    Lasting showingLasting = Lasting::UntilTapped;
     float quietTime = 0;
 };
 

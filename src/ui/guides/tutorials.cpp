@@ -41,13 +41,8 @@ bool AnyDue() {
 
 bool InTheWay() {
     return UIManager::IsShowingTutorial() || UserGuide::IsShowingBoard() || UserGuide::HasGuideToCome() ||
-           GuideQueue::Showing() || AnyHeld() || AnyDue() || LevelGuides::LettersToCome() ||
+           GuideQueue::ShowingUntilTapped() || AnyHeld() || AnyDue() || LevelGuides::LettersToCome() ||
            LevelGuides::IsTeachingASwipe();
-}
-
-Wait OutOfTheWay() {
-    // As a wait for another routine does, it is asked in each frame that runs and sets no time.
-    return {.isOver = [] { return !InTheWay(); }, .onRoutine = true};
 }
 
 void Hold(Component& holder) {

@@ -1,9 +1,6 @@
 // Whether a tutorial has the player's attention, or is about to. The offers, prompts and tips that come by themselves,
-// on a timer or with a server's answer, ask this one rule and wait until it clears, so that none replaces or covers a
-// tutorial before its player has answered it.
-//
-//     if (Tutorials::InTheWay()) co_await Tutorials::OutOfTheWay();
-//     OfferBees();
+// on a timer or with a server's answer, wait until it clears, so that none replaces or covers a tutorial before its
+// player has answered it. They ask it through `PopupChecker`, whose queue opens them in turn.
 //
 // A tutorial is in the way from the moment it is due until its player has done what it asks: tapped its button, or
 // made the move that it teaches. The tutorials that step aside while the player tries, such as those that trace a
@@ -12,8 +9,6 @@
 // that the window leads into.
 #pragma once
 
-#include "engine/scene/routine.h"
-
 namespace pemmle {
 
 class Component;
@@ -21,12 +16,9 @@ class Component;
 namespace Tutorials {
 
 /// A tutorial shows, waits for its turn or for its timer, is being played through, or the level on screen has yet to
-/// show its letters and so to begin its tutorials.
+/// show its letters and so to begin its tutorials. A pointing guide that stays until the player uses what it points
+/// at is not in the way: it would hold back every pop-up of its screen for good.
 bool InTheWay();
-
-/// Over once nothing of the above is so. It asks for no frames of its own: a tutorial ends with a tap, a swipe, or its
-/// window's or its board's exit, and letters and timers come in frames of their own.
-Wait OutOfTheWay();
 
 /// A tutorial that no controller knows of is in the way while `holder` is active in its scene, until it is released.
 /// Its holder may be the part that leads into it, as the daily level's bar does while its butterfly comes.
