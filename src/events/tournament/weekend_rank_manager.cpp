@@ -355,12 +355,11 @@ void WeekendRankManager::OnSceneChanged() {
     BQAnalyReport::RetryFailedReport();
     TournamentReports::Resend();
 
-    // In a level they take their turn among its pop-ups, which wait for its tutorials.
-    if (Scenes::ActiveName() == SceneNames::kPlay) {
+    // They take their turn among the screen's pop-ups, which wait for its tutorials. The change of scene is told a
+    // second after the screen has set up its queue, so this comes after the screen's own greetings.
+    const std::string_view scene = Scenes::ActiveName();
+    if (scene == SceneNames::kPlay || scene == SceneNames::kHome)
         PopupChecker::AddChecker(&WeekendRankManager::OpenEndWindow);
-    } else if (Scenes::ActiveName() == SceneNames::kHome) {
-        OpenEndWindow();
-    }
 }
 
 bool WeekendRankManager::OpenEndWindow() {
