@@ -265,7 +265,7 @@ Routine DataSyncManager::PayUnansweredClaim() {
     co_await Seconds(MaxTime);
     // The end of the wait is the news that no answer came, and the gift is paid then, as a sign-in without an answer
     // grants it.
-    const Deferred::Act act;
+    const Deferred::Act act("ClaimUnanswered");
     LoggerHelper::Log("登录奖励 claim got no answer in time, paid");
     EndClaim(PayLoginGift());
 }
