@@ -113,6 +113,8 @@ TEST_F(HeldValues, EveryKeyMarkedAsHeldIsRefusedToATimerAndStoredByAnAct) {
                           "unlocked_level", "level_progress",                // the word level reached
                           "TileGameCurLevelIndex", "TileGameMaxLevelIndex",  // the tile level reached
                           "TileGameLevelRewards", "TileGameOpenedGifts",     // and what it paid
+                          "GetFacebookLoginGift", "FBPendingLoginGift",      // the sign-in gift
+                          "FBLoginGiftClaim",                                // and its claim, until heard
                       }));
     auto stored = [&held] {
         std::vector<std::string> values;

@@ -191,6 +191,7 @@ inline const Deferred::HeldKeys heldFbLoginGiftClaimed{FbLoginGiftClaimed};
 inline constexpr char FbLoginGiftPending[] = "FBPendingLoginGift";
 inline const Deferred::HeldKeys heldFbLoginGiftPending{FbLoginGiftPending};
 inline constexpr char FbLoginGiftClaim[] = "FBLoginGiftClaim";
+inline const Deferred::HeldKeys heldFbLoginGiftClaim{FbLoginGiftClaim};
 inline constexpr char FireBaseFakeFriendDictionary[] = "FireBaseFakeFriendDictionary";
 inline constexpr char FireBaseFriendDictionary[] = "FireBaseFriendDictionary";
 inline constexpr char IapNetUrl[] = "IapNetUrl";
