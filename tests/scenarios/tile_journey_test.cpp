@@ -376,44 +376,60 @@ TEST(TileJourney, APairLevelIsWonAtItsLastPairAndACloseWhileItsTilesLeaveKeepsTh
     }
 }
 
-TEST(TileJourney, ANormalLevelIsWonAtItsLastTapAndAfterACloseTheMapShowsItWonAndOffersItsPage) {
-    auto toLastTap = [] {
-        auto game = Launch(AtTileLevel(1));
+TEST(TileJourney, ALevelWonJustBeforeACloseIsShownWonByTheMapWhichOffersItsPageOnce) {
+    const struct {
+        const char* mode;
+        LaunchSetup player;
+        /// From the last tap to the close.
+        double close;
+    } levels[] = {
+        // The last group is still on its way to the bar.
+        {"a normal level", AtTileLevel(1), 0.25},
+        {"a flip level", AtTileLevel(1, kFlipWeek), 0},
+        {"a mahjong level", AtTileLevel(1, kMahjongWeek), 0},
+    };
+    auto toLastTap = [](const LaunchSetup& player) {
+        auto game = Launch(player);
         OpenMap(game);
         StartLevel(game);
         game.Solve();
         return game;
     };
-    auto whole = toLastTap();
-    ToSuccessPage(whole);
-    whole.Tap("tap to claim");
-    whole.WaitForButton("Start");
-    const json expected = Settled(whole);
-    EXPECT_EQ(expected["TileGameCurLevelIndex"], 2);
+    for (const auto& [mode, player, close] : levels) {
+        SCOPED_TRACE(mode);
+        auto whole = toLastTap(player);
+        ToSuccessPage(whole);
+        const std::vector<std::string> page = whole.Texts();
+        whole.Tap("tap to claim");
+        whole.ExpectTheCoinCounterToFollowItsCoins();
+        whole.WaitForButton("Start");
+        const json expected = Settled(whole);
+        EXPECT_EQ(expected["TileGameCurLevelIndex"], 2);
 
-    for (bool isKilled : {true, false}) {
-        SCOPED_TRACE(isKilled ? "killed" : "closed");
-        auto closed = toLastTap();
-        closed.Wait(0.25);  // the last group is still on its way to the bar
-        EXPECT_EQ(Settled(closed), expected) << "the last tap stores the win";
-        isKilled ? closed.Kill() : closed.Quit();
-        closed.Relaunch();
-        closed.WaitForHome();
-        closed.Tap("TileEntrance");
-        closed.WaitForPage("UITileGameSuccess");
-        EXPECT_TRUE(closed.HasText("Level complete!"));
-        EXPECT_TRUE(closed.HasText("x10"));
-        closed.Tap("tap to claim");
-        closed.WaitForButton("Start");
-        EXPECT_TRUE(closed.HasText("Level 2"));
-        EXPECT_EQ(Settled(closed), expected) << "the claim only shows what the win paid";
+        for (bool isKilled : {true, false}) {
+            SCOPED_TRACE(isKilled ? "killed" : "closed");
+            auto closed = toLastTap(player);
+            closed.Wait(close);
+            EXPECT_EQ(Settled(closed), expected) << "the last tap stores the win";
+            isKilled ? closed.Kill() : closed.Quit();
+            closed.Relaunch();
+            closed.WaitForHome();
+            closed.Tap("TileEntrance");
+            closed.WaitForPage("UITileGameSuccess");
+            EXPECT_EQ(closed.Texts(), page) << "the page that the close cut off, with the same rewards";
+            closed.Tap("tap to claim");
+            closed.ExpectTheCoinCounterToFollowItsCoins();
+            closed.WaitForButton("Start");
+            EXPECT_TRUE(closed.HasText("Level 2"));
+            EXPECT_EQ(Settled(closed), expected) << "the claim only shows what the win paid";
 
-        closed.Relaunch();
-        closed.WaitForHome();
-        closed.Tap("TileEntrance");
-        closed.WaitForButton("Start");
-        closed.Wait(2);
-        EXPECT_THAT(closed.Pages(), ElementsAre("UITileGameStart")) << "the page is offered once";
+            closed.Relaunch();
+            closed.WaitForHome();
+            closed.Tap("TileEntrance");
+            closed.WaitForButton("Start");
+            closed.Wait(2);
+            EXPECT_THAT(closed.Pages(), ElementsAre("UITileGameStart")) << "the page is offered once";
+        }
     }
 }
 

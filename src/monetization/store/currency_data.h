@@ -1,6 +1,8 @@
 // The coin balance, and the silver that measures progress in a season.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/core/action.h"
 
 namespace pemmle {
@@ -22,6 +24,9 @@ public:
     /// Stores coins that a window or page is still to show arriving. The counters leave them out until they hear of
     /// them through `CreditBalance` without `addValue`.
     void Bank(int value);
+    /// Leaves coins stored earlier off the counters again, as `Bank` does, for a page that is still to show them
+    /// arriving when a restart has shown them at once.
+    void HoldBack(int value) { unshown = std::clamp(unshown + value, 0, CurrentBalance()); }
     /// What the counters show: the balance without the coins banked and not yet shown.
     int ShownBalance() const { return CurrentBalance() - unshown; }
     /// False, and nothing changes, when the balance is too low.

@@ -1,5 +1,6 @@
 // The level map, the tile scene's home page, and the page that sells a replay from it.
 #include "data/assets/res_mgr.h"
+#include "data/models/data_manager.h"
 #include "data/text/language_manager.h"
 #include "engine/core/deferred.h"
 #include "engine/layout/fields.h"
@@ -15,6 +16,8 @@
 #include "game/tile/pages/tile_page_params.h"
 #include "game/tile/pages/ui_map_section.h"
 #include "game/tile/pages/ui_tile_game_guide.h"
+#include "game/tile/props/tile_prop_manager.h"
+#include "monetization/store/currency_data.h"
 #include "ui/pages/page_manager.h"
 #include "ui/widgets/ui_count_down.h"
 #include "ui/windows/ui_manager.h"
@@ -163,6 +166,10 @@ protected:
         if (showingLevelId != needToShowLevelId()) co_await airplaneMove();
         // A close came between a win and its page, which the win has paid for already.
         if (std::vector<PropLocalData> owed = Manager().OwedWinPage(); !owed.empty()) {
+            // The start showed its coins at once; the page shows them arriving.
+            for (auto [id, count] : owed) {
+                if (id == TilePropManager::kCoinId) DataManager::CurrencyData().HoldBack(count);
+            }
             co_await Seconds(kPause);
             PageManager::Instance().OpenUI(TilePages::Success, UITileGameSuccessParam{std::move(owed)});
             co_return;
