@@ -76,12 +76,12 @@ std::vector<std::string> Coverings(RunningGame& game, const std::vector<Target>&
 /// Looks at the screen at a moment of the row's play.
 using Look = std::function<void(const std::string& moment)>;
 
-/// A guide's tail, and what it names, by their paths. A card that cannot come near enough, for the thing is in the top
-/// bar and the board fills the room below it, puts its tail away rather than point at something else.
+/// A guide's tail, and what it names, by their paths. A card that cannot come near enough for its tail to reach, as
+/// when the thing is in the top bar and the board fills the room below it, points at it with its arrow instead, the
+/// tail's sibling "Arrow".
 struct Pointer {
-    const char* tail;
+    std::string tail;
     const char* named;
-    bool reachable = true;
 };
 
 struct Screen {
@@ -92,20 +92,31 @@ struct Screen {
     std::vector<Pointer> pointers;
 };
 
-/// The tails that do not end at what they name, in the words of a failure: a tail ends there when it comes as near to
-/// it as its own width.
+/// How far one box lies from another across and up or down, or 0 each way where they overlap.
+std::pair<int, int> Apart(const Pixels& one, const Pixels& other) {
+    return {std::max({0, other.left - (one.left + one.width), one.left - (other.left + other.width)}),
+            std::max({0, other.top - (one.top + one.height), one.top - (other.top + other.height)})};
+}
+
+/// The tails that do not end at what they name, in the words of a failure: a tail or an arrow ends there when it comes
+/// as near to it as its own width.
 std::vector<std::string> Astray(RunningGame& game, const std::vector<Pointer>& pointers) {
     std::vector<std::string> astray;
     for (const Pointer& pointer : pointers) {
         const Pixels tail = BoxOf(game, pointer.tail), named = BoxOf(game, pointer.named);
+        std::string pointing = pointer.tail;
+        Pixels end = tail;
         if (!tail.shown) {
-            if (pointer.reachable) astray.push_back(std::string(pointer.tail) + " is put away");
+            pointing = pointer.tail.substr(0, pointer.tail.rfind('/')) + "/Arrow";
+            end = BoxOf(game, pointing);
+        }
+        if (!end.shown) {
+            astray.push_back(pointer.tail + " is put away, and its arrow too");
             continue;
         }
-        const int across = std::max({0, named.left - (tail.left + tail.width), tail.left - (named.left + named.width)});
-        const int upright = std::max({0, named.top - (tail.top + tail.height), tail.top - (named.top + named.height)});
-        if (std::max(across, upright) > tail.width) {
-            astray.push_back(std::string(pointer.tail) + " ends " + std::to_string(across) + " px across and " +
+        const auto [across, upright] = Apart(end, named);
+        if (std::max(across, upright) > std::min(end.width, end.height)) {
+            astray.push_back(pointing + " ends " + std::to_string(across) + " px across and " +
                              std::to_string(upright) + " px up or down from " + pointer.named);
         }
     }
@@ -227,6 +238,17 @@ const Screen kScreens[] = {
      {},
      {{"PlayScreen/UserGuide/Boards/BonusGuide/Card/Tail",
        "PlayScreen/BaseUIGroup/Skills/LeftPanel/ExtraWordArea/ExtraWords"}}},
+    // By level 8 the dictionary's button stands over the jar, and the card finds no room beside it.
+    {"Level8sFirstExtraWord",
+     [] { return AtLevel(8).With("Unlock_ExtraWord", 0); },
+     [](RunningGame& game, const Look& look) {
+         game.EnterLevel();
+         game.Swipe("TAME");
+         WaitAndLook(game, look, "extra word");
+     },
+     {},
+     {{"PlayScreen/UserGuide/Boards/BonusGuide/Card/Tail",
+       "PlayScreen/BaseUIGroup/Skills/LeftPanel/ExtraWordArea/ExtraWords"}}},
     {"Level4sFreeTry",
      [] { return AtLevel(4).With("noviceguidance_specifichint", 0); },
      [](RunningGame& game, const Look& look) {
@@ -240,7 +262,7 @@ const Screen kScreens[] = {
      [] { return AtLevel(10).With("noviceguidance_removeads", 0); },
      IntoLevelUntil("remove the adverts"),
      {},
-     {{"PlayScreen/UserGuide/Boards/RemoveAdsGuide/Card/Tail", "PlayScreen/BaseUIGroup/RubyBalance", false}}},
+     {{"PlayScreen/UserGuide/Boards/RemoveAdsGuide/Card/Tail", "PlayScreen/BaseUIGroup/RubyBalance"}}},
     {"Level17sCoinWord", [] { return AtLevel(17).With("noviceguidance_challengeword", 0); },
      IntoLevelUntil("they are yours")},
     {"Level42sShortWords",
@@ -276,7 +298,7 @@ const Screen kScreens[] = {
          look("its guide");
      },
      {},
-     {{"PlayScreen/UserGuide/Boards/WeekRankGetStarGuide/Card/Tail", "PlayScreen/BaseUIGroup/StarCounter", false}}},
+     {{"PlayScreen/UserGuide/Boards/WeekRankGetStarGuide/Card/Tail", "PlayScreen/BaseUIGroup/StarCounter"}}},
     {"TheDailysFirstLevel",
      [] { return AtLevel(30).With("DailyGuidStep", 0); },
      [](RunningGame& game, const Look& look) {
@@ -288,6 +310,20 @@ const Screen kScreens[] = {
          WaitAndLook(game, look, "Catch butterflies");
      },
      {{"WordSliceGuide/Hand", "PanLetter"}}},
+    // The card on the stars of the bar above the board, after the first word.
+    {"TheDailysStars",
+     [] { return AtLevel(30).With("DailyGuidStep", 0); },
+     [](RunningGame& game, const Look& look) {
+         game.WaitForHome();
+         game.Tap("LeftEntries/Daily");
+         game.Tap("Play");
+         game.WaitForText("to catch the butterfly");
+         game.Wait(1);
+         game.Swipe("ONE");
+         WaitAndLook(game, look, "Catch butterflies");
+     },
+     {},
+     {{"StarGuid/Content/Bubble/Tail", "DailyProgressComp"}}},
     {"ADailyLevel", [] { return AtLevel(60).With("DailyGuidStep", 6).With("DailyGuidLevelIndex", 5); },
      [](RunningGame& game, const Look& look) {
          IntoDaily(game);
