@@ -21,7 +21,7 @@ constexpr std::pair<int, int> kShapes[] = {{540, 960}, {540, 1200}, {720, 960}, 
 /// A covering that a guide means: what lies over the thing that it asks the player to tap. `over` and `under` are
 /// parts of the paths; with `beneath`, only a thing whose middle lies inside that object counts as the target.
 struct Target {
-    const char* over;
+    std::string over;
     const char* under;
     const char* beneath = nullptr;
 };
@@ -92,6 +92,11 @@ struct Screen {
     std::vector<Pointer> pointers;
 };
 
+/// The hand that points in a tail's stead, its sibling.
+std::string ArrowOf(const Pointer& pointer) {
+    return pointer.tail.substr(0, pointer.tail.rfind('/')) + "/Arrow";
+}
+
 /// How far one box lies from another across and up or down, or 0 each way where they overlap.
 std::pair<int, int> Apart(const Pixels& one, const Pixels& other) {
     return {std::max({0, other.left - (one.left + one.width), one.left - (other.left + other.width)}),
@@ -107,7 +112,7 @@ std::vector<std::string> Astray(RunningGame& game, const std::vector<Pointer>& p
         std::string pointing = pointer.tail;
         Pixels end = tail;
         if (!tail.shown) {
-            pointing = pointer.tail.substr(0, pointer.tail.rfind('/')) + "/Arrow";
+            pointing = ArrowOf(pointer);
             end = BoxOf(game, pointing);
         }
         if (!end.shown) {
@@ -188,6 +193,23 @@ void MissTheButterfly(RunningGame& game, const Look& look) {
     game.WaitForWindow("DailyThreeWrong.prefab");
     game.Wait(1);
     look("the tip");
+}
+
+/// A player at that level whose first tournament level shows the guide to its stars.
+LaunchSetup TheTournamentsFirstLevel(int level) {
+    return AtLevel(level)
+        .At("2024-03-06T23:00:00Z")
+        .With("weekrank_guide_changename", 1)
+        .With("weekrank_guide_collect_star", 0);
+}
+
+void IntoTheTournament(RunningGame& game, const Look& look) {
+    game.WaitForHome();
+    game.Tap("WeekRankButton");
+    game.Tap("Panel/Play");
+    game.WaitForScene("WeekRankGameScene1080P");
+    game.WaitForLevel();
+    look("its guide");
 }
 
 /// The tile guide asks for the tile or the prop under its hole, or shows the clock there, and its hand and rim lie on
@@ -283,20 +305,14 @@ const Screen kScreens[] = {
      {},
      {{"PlayScreen/UserGuide/Boards/MultiHintGuid/Card/Tail", "PlayScreen/UserGuide/Boards/MultiHintGuid/FakeHint"}}},
     {"TheTournamentsStars",
-     [] {
-         return AtLevel(30)
-             .At("2024-03-06T23:00:00Z")
-             .With("weekrank_guide_changename", 1)
-             .With("weekrank_guide_collect_star", 0);
-     },
-     [](RunningGame& game, const Look& look) {
-         game.WaitForHome();
-         game.Tap("WeekRankButton");
-         game.Tap("Panel/Play");
-         game.WaitForScene("WeekRankGameScene1080P");
-         game.WaitForLevel();
-         look("its guide");
-     },
+     [] { return TheTournamentsFirstLevel(30); },
+     IntoTheTournament,
+     {},
+     {{"PlayScreen/UserGuide/Boards/WeekRankGetStarGuide/Card/Tail", "PlayScreen/BaseUIGroup/StarCounter"}}},
+    // The board's top row lies close under the counter, and leaves no room beside it.
+    {"TheTournamentsStarsOverAFullRow",
+     [] { return TheTournamentsFirstLevel(21); },
+     IntoTheTournament,
      {},
      {{"PlayScreen/UserGuide/Boards/WeekRankGetStarGuide/Card/Tail", "PlayScreen/BaseUIGroup/StarCounter"}}},
     {"TheDailysFirstLevel",
@@ -366,6 +382,13 @@ const Screen kScreens[] = {
      }},
 };
 
+/// What the screen's guides ask for, and the rim of what a card's arrow names, on which its tip may lie.
+std::vector<Target> Meant(const Screen& screen) {
+    std::vector<Target> meant = screen.targets;
+    for (const Pointer& pointer : screen.pointers) meant.push_back({ArrowOf(pointer), pointer.named});
+    return meant;
+}
+
 void PrintTo(const Screen& screen, std::ostream* out) {
     *out << screen.name;
 }
@@ -381,7 +404,7 @@ TEST_P(InSight, NothingLiesOverTheBoardTheWheelTheTilesOrTheControls) {
         screen.play(game, [&](const std::string& moment) {
             SCOPED_TRACE(moment);
             ++looks;
-            EXPECT_THAT(Coverings(game, screen.targets), testing::IsEmpty());
+            EXPECT_THAT(Coverings(game, Meant(screen)), testing::IsEmpty());
             EXPECT_THAT(Astray(game, screen.pointers), testing::IsEmpty());
             EXPECT_THAT(game.Send("cramped")["cramped"], testing::IsEmpty());
         });

@@ -20,6 +20,8 @@ constexpr float kAirShare = 1.0f / 160;
 constexpr float kDetourForAirShare = 1.0f / 15;
 /// A tail keeps this far from the ends of its edge, as a share of the edge, so that it never stands on a corner.
 constexpr float kTailInset = 0.18f;
+/// Where there is no room beside what a card names, its hand may lie on the thing's rim by this share of its size.
+constexpr float kArrowOnRim = 0.4f;
 
 Rect WindowInWorld() {
     const Vec2 one = Screen::ScreenToWorld({}), other = Screen::ScreenToWorld(Screen::Size());
@@ -367,26 +369,35 @@ bool KeepsClear::PlaceArrow() {
     }
     avoid.push_back(PanelBox(self, tail.Get()));
     const Rect window = WindowInWorld();
-    const Vec2 middle = pointee.Center(), reach = pointee.Size() / 2 + Vec2{side / 2 + air, side / 2 + air};
-    // Beside it first, in the row of a counter in the top bar, then below it, then above it.
-    for (Vec2 way : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
-        const Vec2 at = middle + Vec2{way.x * reach.x, way.y * reach.y};
-        const Rect box{at - Vec2{side / 2, side / 2}, at + Vec2{side / 2, side / 2}};
-        if (!window.Contains(box.min) || !window.Contains(box.max) || !Sight::Clear(box, avoid, slack)) continue;
-        // It is drawn pointing up; it turns to face the target, as the bubble's own axes see it once it has popped up.
-        const Affine inverse = full.Inverse();
-        const Vec2 local = inverse.Point(at), towards = inverse.Point(middle) - local;
-        Placement& place = arrow->Place();
-        place.anchorMin = place.anchorMax = {0.5f, 0.5f};
-        place.anchoredPosition = local - rect.Center();
-        if (std::abs(towards.x) > std::abs(towards.y)) {
-            arrow->SetRotation(towards.x > 0 ? -90 : 90);
-        } else {
-            arrow->SetRotation(towards.y > 0 ? 0 : 180);
+    const Vec2 middle = pointee.Center();
+    // Beside it first, in the row of a counter in the top bar, then below it, then above it; a little apart from it
+    // where there is room, and else with its tip on the thing's rim, as a finger laid on it.
+    for (float apart : {air, 0.0f, -kArrowOnRim * side}) {
+        const Vec2 reach = pointee.Size() / 2 + Vec2{side / 2 + apart, side / 2 + apart};
+        for (Vec2 way : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+            const Vec2 at = middle + Vec2{way.x * reach.x, way.y * reach.y};
+            const Rect box{at - Vec2{side / 2, side / 2}, at + Vec2{side / 2, side / 2}};
+            if (!window.Contains(box.min) || !window.Contains(box.max) || !Sight::Clear(box, avoid, slack)) continue;
+            TurnArrow(at, middle);
+            return true;
         }
-        return true;
     }
     return false;
+}
+
+void KeepsClear::TurnArrow(Vec2 at, Vec2 middle) {
+    const SceneObject& self = Object();
+    // It is drawn pointing up; it turns to face the target, as the bubble's own axes see it once it has popped up.
+    const Affine inverse = FullSize(self).Inverse();
+    const Vec2 local = inverse.Point(at), towards = inverse.Point(middle) - local;
+    Placement& place = arrow->Place();
+    place.anchorMin = place.anchorMax = {0.5f, 0.5f};
+    place.anchoredPosition = local - self.LocalRect().Center();
+    if (std::abs(towards.x) > std::abs(towards.y)) {
+        arrow->SetRotation(towards.x > 0 ? -90 : 90);
+    } else {
+        arrow->SetRotation(towards.y > 0 ? 0 : 180);
+    }
 }
 
 std::vector<KeepInSight::Kept> KeepsClear::KeptBoxes() const {
