@@ -21,7 +21,7 @@ constexpr std::pair<int, int> kShapes[] = {{540, 960}, {540, 1200}, {720, 960}, 
 /// A covering that a guide means: what lies over the thing that it asks the player to tap. `over` and `under` are
 /// parts of the paths; with `beneath`, only a thing whose middle lies inside that object counts as the target.
 struct Target {
-    const char* over;
+    std::string over;
     const char* under;
     const char* beneath = nullptr;
 };
@@ -76,12 +76,12 @@ std::vector<std::string> Coverings(RunningGame& game, const std::vector<Target>&
 /// Looks at the screen at a moment of the row's play.
 using Look = std::function<void(const std::string& moment)>;
 
-/// A guide's tail, and what it names, by their paths. A card that cannot come near enough, for the thing is in the top
-/// bar and the board fills the room below it, puts its tail away rather than point at something else.
+/// A guide's tail, and what it names, by their paths. A card that cannot come near enough for its tail to reach, as
+/// when the thing is in the top bar and the board fills the room below it, points at it with its arrow instead, the
+/// tail's sibling "Arrow".
 struct Pointer {
-    const char* tail;
+    std::string tail;
     const char* named;
-    bool reachable = true;
 };
 
 struct Screen {
@@ -92,20 +92,36 @@ struct Screen {
     std::vector<Pointer> pointers;
 };
 
-/// The tails that do not end at what they name, in the words of a failure: a tail ends there when it comes as near to
-/// it as its own width.
+/// The hand that points in a tail's stead, its sibling.
+std::string ArrowOf(const Pointer& pointer) {
+    return pointer.tail.substr(0, pointer.tail.rfind('/')) + "/Arrow";
+}
+
+/// How far one box lies from another across and up or down, or 0 each way where they overlap.
+std::pair<int, int> Apart(const Pixels& one, const Pixels& other) {
+    return {std::max({0, other.left - (one.left + one.width), one.left - (other.left + other.width)}),
+            std::max({0, other.top - (one.top + one.height), one.top - (other.top + other.height)})};
+}
+
+/// The tails that do not end at what they name, in the words of a failure: a tail or an arrow ends there when it comes
+/// as near to it as its own width.
 std::vector<std::string> Astray(RunningGame& game, const std::vector<Pointer>& pointers) {
     std::vector<std::string> astray;
     for (const Pointer& pointer : pointers) {
         const Pixels tail = BoxOf(game, pointer.tail), named = BoxOf(game, pointer.named);
+        std::string pointing = pointer.tail;
+        Pixels end = tail;
         if (!tail.shown) {
-            if (pointer.reachable) astray.push_back(std::string(pointer.tail) + " is put away");
+            pointing = ArrowOf(pointer);
+            end = BoxOf(game, pointing);
+        }
+        if (!end.shown) {
+            astray.push_back(pointer.tail + " is put away, and its arrow too");
             continue;
         }
-        const int across = std::max({0, named.left - (tail.left + tail.width), tail.left - (named.left + named.width)});
-        const int upright = std::max({0, named.top - (tail.top + tail.height), tail.top - (named.top + named.height)});
-        if (std::max(across, upright) > tail.width) {
-            astray.push_back(std::string(pointer.tail) + " ends " + std::to_string(across) + " px across and " +
+        const auto [across, upright] = Apart(end, named);
+        if (std::max(across, upright) > std::min(end.width, end.height)) {
+            astray.push_back(pointing + " ends " + std::to_string(across) + " px across and " +
                              std::to_string(upright) + " px up or down from " + pointer.named);
         }
     }
@@ -179,6 +195,23 @@ void MissTheButterfly(RunningGame& game, const Look& look) {
     look("the tip");
 }
 
+/// A player at that level whose first tournament level shows the guide to its stars.
+LaunchSetup TheTournamentsFirstLevel(int level) {
+    return AtLevel(level)
+        .At("2024-03-06T23:00:00Z")
+        .With("weekrank_guide_changename", 1)
+        .With("weekrank_guide_collect_star", 0);
+}
+
+void IntoTheTournament(RunningGame& game, const Look& look) {
+    game.WaitForHome();
+    game.Tap("WeekRankButton");
+    game.Tap("Panel/Play");
+    game.WaitForScene("WeekRankGameScene1080P");
+    game.WaitForLevel();
+    look("its guide");
+}
+
 /// The tile guide asks for the tile or the prop under its hole, or shows the clock there, and its hand and rim lie on
 /// what it frames.
 const std::vector<Target> kTileGuideTargets = {{"Guide/Hole", "UITileGameMain/", "UITileGameMain/Guide/Hole"},
@@ -227,6 +260,17 @@ const Screen kScreens[] = {
      {},
      {{"PlayScreen/UserGuide/Boards/BonusGuide/Card/Tail",
        "PlayScreen/BaseUIGroup/Skills/LeftPanel/ExtraWordArea/ExtraWords"}}},
+    // By level 8 the dictionary's button stands over the jar, and the card finds no room beside it.
+    {"Level8sFirstExtraWord",
+     [] { return AtLevel(8).With("Unlock_ExtraWord", 0); },
+     [](RunningGame& game, const Look& look) {
+         game.EnterLevel();
+         game.Swipe("TAME");
+         WaitAndLook(game, look, "extra word");
+     },
+     {},
+     {{"PlayScreen/UserGuide/Boards/BonusGuide/Card/Tail",
+       "PlayScreen/BaseUIGroup/Skills/LeftPanel/ExtraWordArea/ExtraWords"}}},
     {"Level4sFreeTry",
      [] { return AtLevel(4).With("noviceguidance_specifichint", 0); },
      [](RunningGame& game, const Look& look) {
@@ -240,7 +284,7 @@ const Screen kScreens[] = {
      [] { return AtLevel(10).With("noviceguidance_removeads", 0); },
      IntoLevelUntil("remove the adverts"),
      {},
-     {{"PlayScreen/UserGuide/Boards/RemoveAdsGuide/Card/Tail", "PlayScreen/BaseUIGroup/RubyBalance", false}}},
+     {{"PlayScreen/UserGuide/Boards/RemoveAdsGuide/Card/Tail", "PlayScreen/BaseUIGroup/RubyBalance"}}},
     {"Level17sCoinWord", [] { return AtLevel(17).With("noviceguidance_challengeword", 0); },
      IntoLevelUntil("they are yours")},
     {"Level42sShortWords",
@@ -261,22 +305,16 @@ const Screen kScreens[] = {
      {},
      {{"PlayScreen/UserGuide/Boards/MultiHintGuid/Card/Tail", "PlayScreen/UserGuide/Boards/MultiHintGuid/FakeHint"}}},
     {"TheTournamentsStars",
-     [] {
-         return AtLevel(30)
-             .At("2024-03-06T23:00:00Z")
-             .With("weekrank_guide_changename", 1)
-             .With("weekrank_guide_collect_star", 0);
-     },
-     [](RunningGame& game, const Look& look) {
-         game.WaitForHome();
-         game.Tap("WeekRankButton");
-         game.Tap("Panel/Play");
-         game.WaitForScene("WeekRankGameScene1080P");
-         game.WaitForLevel();
-         look("its guide");
-     },
+     [] { return TheTournamentsFirstLevel(30); },
+     IntoTheTournament,
      {},
-     {{"PlayScreen/UserGuide/Boards/WeekRankGetStarGuide/Card/Tail", "PlayScreen/BaseUIGroup/StarCounter", false}}},
+     {{"PlayScreen/UserGuide/Boards/WeekRankGetStarGuide/Card/Tail", "PlayScreen/BaseUIGroup/StarCounter"}}},
+    // The board's top row lies close under the counter, and leaves no room beside it.
+    {"TheTournamentsStarsOverAFullRow",
+     [] { return TheTournamentsFirstLevel(21); },
+     IntoTheTournament,
+     {},
+     {{"PlayScreen/UserGuide/Boards/WeekRankGetStarGuide/Card/Tail", "PlayScreen/BaseUIGroup/StarCounter"}}},
     {"TheDailysFirstLevel",
      [] { return AtLevel(30).With("DailyGuidStep", 0); },
      [](RunningGame& game, const Look& look) {
@@ -288,6 +326,20 @@ const Screen kScreens[] = {
          WaitAndLook(game, look, "Catch butterflies");
      },
      {{"WordSliceGuide/Hand", "PanLetter"}}},
+    // The card on the stars of the bar above the board, after the first word.
+    {"TheDailysStars",
+     [] { return AtLevel(30).With("DailyGuidStep", 0); },
+     [](RunningGame& game, const Look& look) {
+         game.WaitForHome();
+         game.Tap("LeftEntries/Daily");
+         game.Tap("Play");
+         game.WaitForText("to catch the butterfly");
+         game.Wait(1);
+         game.Swipe("ONE");
+         WaitAndLook(game, look, "Catch butterflies");
+     },
+     {},
+     {{"StarGuid/Content/Bubble/Tail", "DailyProgressComp"}}},
     {"ADailyLevel", [] { return AtLevel(60).With("DailyGuidStep", 6).With("DailyGuidLevelIndex", 5); },
      [](RunningGame& game, const Look& look) {
          IntoDaily(game);
@@ -330,6 +382,13 @@ const Screen kScreens[] = {
      }},
 };
 
+/// What the screen's guides ask for, and the rim of what a card's arrow names, on which its tip may lie.
+std::vector<Target> Meant(const Screen& screen) {
+    std::vector<Target> meant = screen.targets;
+    for (const Pointer& pointer : screen.pointers) meant.push_back({ArrowOf(pointer), pointer.named});
+    return meant;
+}
+
 void PrintTo(const Screen& screen, std::ostream* out) {
     *out << screen.name;
 }
@@ -345,7 +404,7 @@ TEST_P(InSight, NothingLiesOverTheBoardTheWheelTheTilesOrTheControls) {
         screen.play(game, [&](const std::string& moment) {
             SCOPED_TRACE(moment);
             ++looks;
-            EXPECT_THAT(Coverings(game, screen.targets), testing::IsEmpty());
+            EXPECT_THAT(Coverings(game, Meant(screen)), testing::IsEmpty());
             EXPECT_THAT(Astray(game, screen.pointers), testing::IsEmpty());
             EXPECT_THAT(game.Send("cramped")["cramped"], testing::IsEmpty());
         });

@@ -20,6 +20,8 @@ constexpr float kAirShare = 1.0f / 160;
 constexpr float kDetourForAirShare = 1.0f / 15;
 /// A tail keeps this far from the ends of its edge, as a share of the edge, so that it never stands on a corner.
 constexpr float kTailInset = 0.18f;
+/// Where there is no room beside what a card names, its hand may lie on the thing's rim by this share of its size.
+constexpr float kArrowOnRim = 0.4f;
 
 Rect WindowInWorld() {
     const Vec2 one = Screen::ScreenToWorld({}), other = Screen::ScreenToWorld(Screen::Size());
@@ -262,6 +264,7 @@ PEMMLE_COMPONENT(KeepsClear);
 
 void KeepsClear::Describe(Fields& fields) {
     fields("tail", tail);
+    fields("arrow", arrow);
     fields("target", target);
     fields("clearOf", clearOf);
     fields("overAll", overAll);
@@ -294,6 +297,7 @@ std::optional<Rect> KeepsClear::Pointee() const {
 void KeepsClear::LateUpdate() {
     SceneObject& self = Object();
     if (!tail) tail = self.Find("Tail");  // a piece's children come after its components
+    if (!arrow) arrow = self.Find("Arrow");
     const Affine parent = self.Parent() ? self.Parent()->LocalToWorld() : Affine{};
     const Vec2 at = self.AnchoredPosition();
     std::vector<KeepInSight::Kept> kept = KeptBoxes();
@@ -320,6 +324,7 @@ void KeepsClear::LateUpdate() {
 void KeepsClear::Settle() {
     SceneObject& self = Object();
     self.SetAnchoredPosition(home);
+    if (arrow) arrow->SetActive(false);
     const float pixel = 1 / Screen::PixelsPerWorldUnit(), height = WindowInWorld().Height();
     // With a little air around what it keeps clear of, unless that takes it much further than a place without; and
     // clear of the controls too, where there is room for that.
@@ -341,6 +346,58 @@ void KeepsClear::Settle() {
     settled = self.AnchoredPosition();
     if (tail && Pointee()) tail->SetActive(reaches);
     AimTail();
+    if (arrow && Pointee() && !reaches) arrow->SetActive(PlaceArrow());
+}
+
+bool KeepsClear::PlaceArrow() {
+    SceneObject& self = Object();
+    const Rect pointee = *Pointee();
+    const Rect rect = self.LocalRect();
+    const Affine full = FullSize(self);
+    const Rect own = full.Bounds(arrow->Place().MatrixIn(rect).Bounds(arrow->LocalRect()));
+    const float side = std::max(own.Width(), own.Height());
+    const float pixel = 1 / Screen::PixelsPerWorldUnit(), slack = kSlackInPixels * pixel;
+    const float air = kAirShare * WindowInWorld().Height();
+    // Clear of all that is kept but the control that the target stands for, of what it keeps clear of besides, and of
+    // the bubble itself.
+    std::vector<Rect> avoid;
+    for (const KeepInSight::Kept& each : keptAt) {
+        if (!(each.control && pointee.Contains(each.box.Center()))) avoid.push_back(each.box);
+    }
+    for (const Ref<SceneObject>& other : clearOf) {
+        if (other && other->ActiveInScene()) avoid.push_back(PanelBox(*other));
+    }
+    avoid.push_back(PanelBox(self, tail.Get()));
+    const Rect window = WindowInWorld();
+    const Vec2 middle = pointee.Center();
+    // Beside it first, in the row of a counter in the top bar, then below it, then above it; a little apart from it
+    // where there is room, and else with its tip on the thing's rim, as a finger laid on it.
+    for (float apart : {air, 0.0f, -kArrowOnRim * side}) {
+        const Vec2 reach = pointee.Size() / 2 + Vec2{side / 2 + apart, side / 2 + apart};
+        for (Vec2 way : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+            const Vec2 at = middle + Vec2{way.x * reach.x, way.y * reach.y};
+            const Rect box{at - Vec2{side / 2, side / 2}, at + Vec2{side / 2, side / 2}};
+            if (!window.Contains(box.min) || !window.Contains(box.max) || !Sight::Clear(box, avoid, slack)) continue;
+            TurnArrow(at, middle);
+            return true;
+        }
+    }
+    return false;
+}
+
+void KeepsClear::TurnArrow(Vec2 at, Vec2 middle) {
+    const SceneObject& self = Object();
+    // It is drawn pointing up; it turns to face the target, as the bubble's own axes see it once it has popped up.
+    const Affine inverse = FullSize(self).Inverse();
+    const Vec2 local = inverse.Point(at), towards = inverse.Point(middle) - local;
+    Placement& place = arrow->Place();
+    place.anchorMin = place.anchorMax = {0.5f, 0.5f};
+    place.anchoredPosition = local - self.LocalRect().Center();
+    if (std::abs(towards.x) > std::abs(towards.y)) {
+        arrow->SetRotation(towards.x > 0 ? -90 : 90);
+    } else {
+        arrow->SetRotation(towards.y > 0 ? 0 : 180);
+    }
 }
 
 std::vector<KeepInSight::Kept> KeepsClear::KeptBoxes() const {

@@ -57,11 +57,12 @@ private:
 /// Keeps its object, a bubble, a card or a toast, where it lies over nothing that is kept in sight. Whoever places the
 /// object places it as before; in the same frame this moves it to the nearest place inside the window that is clear
 /// of what is kept, of its target (which its tail may reach, unless it is kept in sight itself) and of `clearOf`,
-/// straight up or down if it can, and where its tail reaches its target if there is such a place; a tail that reaches
-/// it nowhere is put away. Where no such place is, it keeps clear of the squares, letters and tiles alone, and
-/// where none is either, it stays where it was. Its `tail`, its child "Tail" unless the
-/// layout names another, then goes to the edge that faces its `target` and along it to stand level with, or above or
-/// below, the target.
+/// straight up or down if it can, and where its tail reaches its target if there is such a place. A tail that reaches
+/// it nowhere is put away, and its `arrow`, its child "Arrow" if it has one, stands beside the target in its stead and
+/// points at it, where there is room clear of what is kept and of the bubble; it may lie on the target's rim. Where no
+/// such place is, it keeps clear of the squares, letters and tiles alone, and where none is either, it stays where it
+/// was. Its `tail`, its child "Tail" unless the layout names another, then goes to the edge that faces its `target` and
+/// along it to stand level with, or above or below, the target.
 class KeepsClear : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -85,11 +86,14 @@ private:
     /// `reaching` says whether its tail reaches the target from there.
     std::optional<Vec2> ClearMove(bool ofControls, float air, float slack, bool* reaching) const;
     void AimTail();
+    /// Stands the arrow beside the target, pointing at it; false where there is no room for it.
+    bool PlaceArrow();
+    void TurnArrow(Vec2 at, Vec2 middle);
 
     /// The box around the targets, in the world.
     std::optional<Rect> Pointee() const;
 
-    Ref<SceneObject> tail, target;
+    Ref<SceneObject> tail, arrow, target;
     std::vector<Ref<SceneObject>> targets;  ///< besides `target`
     Vec2 home;                              ///< where it was placed
     Vec2 settled;                           ///< where it was moved to
