@@ -62,6 +62,15 @@ TEST(Adverts, TheVideoInALevelPaysOnceAndIsReported) {
     EXPECT_EQ(PostedRows(game, "RewardAD").at(0)["ecpm"], 12.5);
 }
 
+TEST(Adverts, TheVideosCoinsAreCountedAsTheyLand) {
+    auto game = WithVideoOnOffer(Player(9));
+    game.Tap("GameTV");
+    game.WaitForWindow("GiftDialog.prefab");
+    game.Tap("Claim");
+    game.ExpectTheCoinCounterToFollowItsCoins();
+    EXPECT_EQ(game.Coins(), kStartCoins + kVideoCoins);
+}
+
 TEST(Adverts, ASkippedOrFailedVideoPaysNothing) {
     auto skipped = WithVideoOnOffer(Player(9));
     skipped.Tap("GameTV");

@@ -72,6 +72,20 @@ TEST(FastRace, PaysTheWinnerOnceAcrossKills) {
     EXPECT_EQ(game.Coins(), coins + 50);
 }
 
+TEST(FastRace, ThePrizeIsCountedAsItsCoinsLand) {
+    auto game = OneWinFromTheFlag();
+    game.EnterLevel();
+    game.WinLevel();
+    const int coins = game.Coins();
+    game.Relaunch();
+    game.EnterLevel();
+    game.Tap("RaceButton");
+    game.WaitForText("x 50");
+    game.Tap("Collect");
+    game.ExpectTheCoinCounterToFollowItsCoins();
+    EXPECT_EQ(game.Coins(), coins + 50);
+}
+
 TEST(FastRace, ClaimsAgainWhenTheAnswerWasLost) {
     auto game = OneWinFromTheFlag();
     game.EnterLevel();

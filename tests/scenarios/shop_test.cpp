@@ -70,6 +70,13 @@ TEST(Shop, CoinsAPackAndAdRemovalAreBoughtAndKept) {
     EXPECT_FALSE(game.HasText("No ads"));
 }
 
+TEST(Shop, APacksCoinsAreCountedAsTheyLand) {
+    auto game = InShop();
+    Buy(game, kSmallPack);
+    game.ExpectTheCoinCounterToFollowItsCoins();
+    EXPECT_EQ(game.Coins(), kStartCoins + kSmallPackCoins);
+}
+
 TEST(Shop, TheCoinButtonOpensItAsTheMapsShopAndCountsThePressInALevel) {
     auto sources = [](RunningGame& game) {
         std::vector<std::string> names;
