@@ -106,7 +106,8 @@ private:
 PEMMLE_COMPONENT(FastRaceGameButton);
 
 /// Hides itself again, each time it is shown, once it has been in sight for a while: a window or a tutorial that comes
-/// over it holds the count. It steps out of sight while a tutorial is in the way, whose card needs the room beside the board.
+/// over it holds the count. It steps out of sight while a tutorial is in the way, whose card needs the room beside the
+/// board.
 class FastRaceTips : public Component {
     static constexpr float kShowTime = 3;
 
